@@ -1,0 +1,97 @@
+#include "platform/clock.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace zv {
+
+namespace {
+
+QDateTime LocalWallTimeNow() {
+  const QDateTime local = QDateTime::currentDateTime();
+  return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
+// 30 December 1899, day 0 of the stored date-times.
+const QDateTime& OleEpoch() {
+  static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
+  return epoch;
+}
+
+}  // namespace
+
+QDateTime SystemClock::Now() const { return LocalWallTimeNow().addMSecs(offsetMs_); }
+
+void SystemClock::SetTo(const QDateTime& wallTime) {
+  // Setting the PC clock needs privileges the workstation does not normally
+  // have; the offset gives the program the frame's time either way.
+  offsetMs_ = LocalWallTimeNow().msecsTo(wallTime);
+}
+
+SimulatedClock::SimulatedClock(const QDateTime& start, double speed)
+    : base_(start), speed_(speed > 0 ? speed : 1.0), last_(start) {
+  elapsed_.start();
+}
+
+QDateTime SimulatedClock::Now() const {
+  const auto target = base_.addMSecs(static_cast<qint64>(std::llround(elapsed_.elapsed() * speed_)));
+  // Never more than one second per reading, so every second is seen.
+  const QDateTime limit = last_.addSecs(1);
+  last_ = target > limit ? limit : target;
+  if (last_ < base_) last_ = base_;
+  return last_;
+}
+
+void SimulatedClock::SetTo(const QDateTime& wallTime) {
+  base_ = wallTime;
+  last_ = wallTime;
+  elapsed_.restart();
+}
+
+std::optional<ClockSetting> ParseClockSetting(const QString& text) {
+  static const QRegularExpression re(
+      QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:x(\d+(?:\.\d+)?))?\s*$)"));
+  const auto m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+  if (!date.isValid() || !time.isValid()) return std::nullopt;
+  ClockSetting s;
+  s.start = QDateTime(date, time, Qt::UTC);
+  if (m.hasCaptured(7)) {
+    s.speed = m.captured(7).toDouble();
+    if (!(s.speed > 0) || s.speed > 100000) return std::nullopt;
+  }
+  return s;
+}
+
+std::unique_ptr<Clock> ProgramClock(const char* envName) {
+  const QString text = qEnvironmentVariable(envName);
+  if (!text.isEmpty()) {
+    if (const auto s = ParseClockSetting(text)) return std::make_unique<SimulatedClock>(s->start, s->speed);
+    std::fprintf(stderr, "%s=\"%s\" is not a clock setting (YYYY-MM-DDTHH:MM:SS[xN]); the system clock is used\n",
+                 envName, text.toLocal8Bit().constData());
+  }
+  return std::make_unique<SystemClock>();
+}
+
+QDateTime WallTime(int year, int month, int day, int hour, int minute, int second) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+}
+
+double ToOleDate(const QDateTime& t) {
+  if (!t.isValid()) return 0.0;
+  const QDateTime wall(t.date(), t.time(), Qt::UTC);
+  return static_cast<double>(OleEpoch().msecsTo(wall)) / 86400000.0;
+}
+
+QDateTime FromOleDate(double days) {
+  if (!std::isfinite(days)) return {};
+  // Whole milliseconds, rounded, so that a stored time reads back unchanged.
+  return OleEpoch().addMSecs(static_cast<qint64>(std::llround(days * 86400000.0)));
+}
+
+}  // namespace zv

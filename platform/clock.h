@@ -1,0 +1,99 @@
+#pragma once
+// The program clock.
+//
+// Every program reads the time from one Clock. Times are wall-clock times of
+// the aerodrome held in a QDateTime whose time spec is UTC: the system keeps
+// no time zone of its own (the observer's PC clock is the time base and the
+// reports carry it as UTC), and arithmetic on such times never meets a
+// daylight-saving jump.
+//
+// The system clock reads the PC's local wall-clock time. A simulated clock
+// starts at a given moment and runs a given number of times faster, but never
+// moves more than one second between two readings, so a program that reads
+// it every 20 ms still sees every second. Tests use a ManualClock and move it
+// themselves.
+//
+// OSTREL_CLOCK, KESTAN_CLOCK and PRENTA_CLOCK start a program on a simulated
+// clock: "2026-12-10T09:00:00" (real speed) or "2026-12-10T09:00:00x60".
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace zv {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // The current wall-clock time, millisecond resolution, time spec UTC.
+  virtual QDateTime Now() const = 0;
+  // Sets the PC clock from a received frame (the controller's and the
+  // forecaster's workstations do so). The system clock tries the system call
+  // and otherwise keeps an offset; simulated clocks jump.
+  virtual void SetTo(const QDateTime& wallTime) = 0;
+};
+
+// Wall-clock time of the PC, with an offset when the system time cannot be set.
+class SystemClock : public Clock {
+ public:
+  QDateTime Now() const override;
+  void SetTo(const QDateTime& wallTime) override;
+
+ private:
+  qint64 offsetMs_ = 0;
+};
+
+// Starts at `start` and runs `speed` times faster than real time, moving at
+// most one second between two readings.
+class SimulatedClock : public Clock {
+ public:
+  SimulatedClock(const QDateTime& start, double speed);
+  QDateTime Now() const override;
+  void SetTo(const QDateTime& wallTime) override;
+  double Speed() const { return speed_; }
+
+ private:
+  QDateTime base_;
+  double speed_;
+  QElapsedTimer elapsed_;
+  mutable QDateTime last_;
+};
+
+// A clock that moves only when told to: for tests.
+class ManualClock : public Clock {
+ public:
+  explicit ManualClock(const QDateTime& start) : now_(start) {}
+  QDateTime Now() const override { return now_; }
+  void SetTo(const QDateTime& wallTime) override { now_ = wallTime; }
+  void Advance(qint64 ms) { now_ = now_.addMSecs(ms); }
+  void AdvanceSeconds(qint64 s) { now_ = now_.addSecs(s); }
+
+ private:
+  QDateTime now_;
+};
+
+// A clock setting as given in the environment: start and speed.
+struct ClockSetting {
+  QDateTime start;
+  double speed = 1.0;
+};
+
+// Reads "YYYY-MM-DDTHH:MM:SS" with an optional "xN" speed. Empty on a bad text.
+std::optional<ClockSetting> ParseClockSetting(const QString& text);
+
+// The clock of a running program: a SimulatedClock when the environment
+// variable `envName` holds a valid setting, else the SystemClock. A variable
+// that does not parse is reported on stderr and ignored.
+std::unique_ptr<Clock> ProgramClock(const char* envName);
+
+// Builds a wall-clock time (time spec UTC) from its parts.
+QDateTime WallTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+// Date-times as the original platform stored them: days since 30 December
+// 1899, the fraction being the time of day.
+double ToOleDate(const QDateTime& t);
+QDateTime FromOleDate(double days);
+
+}  // namespace zv

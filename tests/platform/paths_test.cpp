@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/paths.h"
+#include "platform/scramble.h"
+#include "platform/single_instance.h"
+
+namespace {
+
+class PathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    saved_ = QDir::currentPath();
+    ASSERT_TRUE(zv::EnterProgramHome(home_.path()));
+    QDir(home_.path()).mkpath(QStringLiteral("izmerit/PochvaDatch"));
+    QFile f(home_.path() + QStringLiteral("/izmerit/MDV0M.kom"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  void TearDown() override { QDir::setCurrent(saved_); }
+  QString H(const QString& rel) const { return home_.path() + QLatin1Char('/') + rel; }
+  QTemporaryDir home_;
+  QString saved_;
+};
+
+TEST_F(PathsTest, MapsWindowsPaths) {
+  struct Case {
+    QString windows;
+    QString fs;
+  } cases[] = {
+      {QStringLiteral("IZMERIT\\MDV0M.KOM"), H(QStringLiteral("izmerit/MDV0M.kom"))},
+      {QStringLiteral("izmerit\\pochvadatch\\Datch1.KOM"), H(QStringLiteral("izmerit/PochvaDatch/Datch1.KOM"))},
+      {QStringLiteral("BASE\\2026_12\\10_12\\"), H(QStringLiteral("BASE/2026_12/10_12/"))},
+      {QStringLiteral(".\\IZMERIT\\"), H(QStringLiteral("izmerit/"))},
+      {QStringLiteral("c:\\Ostrel.sys"), H(QStringLiteral("drive_c/Ostrel.sys"))},
+      {QStringLiteral("\\reserv.sys"), H(QStringLiteral("drive_c/reserv.sys"))},
+      {QStringLiteral("D:\\Arh\\"), H(QStringLiteral("drive_d/Arh/"))},
+      {QStringLiteral("/tmp/some/where"), QStringLiteral("/tmp/some/where")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(zv::FsPath(c.windows), c.fs) << c.windows.toStdString();
+}
+
+TEST_F(PathsTest, DriveFolderFollowsTheEnvironment) {
+  qputenv("ZORVEK_DRIVE_C", H(QStringLiteral("cdrive")).toUtf8());
+  EXPECT_EQ(zv::FsPath(QStringLiteral("C:\\Ostrel.sys")), H(QStringLiteral("cdrive/Ostrel.sys")));
+  qunsetenv("ZORVEK_DRIVE_C");
+}
+
+TEST_F(PathsTest, MakesFoldersWithTheGivenSpellingAndReusesExistingOnes) {
+  ASSERT_TRUE(zv::MakeFolders(QStringLiteral("BASE\\2026_12\\10_12\\")));
+  EXPECT_TRUE(QDir(H(QStringLiteral("BASE/2026_12/10_12"))).exists());
+  ASSERT_TRUE(zv::MakeFolders(QStringLiteral("base\\2026_12\\11_12\\")));
+  EXPECT_TRUE(QDir(H(QStringLiteral("BASE/2026_12/11_12"))).exists());
+  EXPECT_FALSE(QDir(H(QStringLiteral("base"))).exists());
+  EXPECT_TRUE(zv::PathExists(QStringLiteral("Base\\2026_12")));
+}
+
+TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
+  QTemporaryDir dir;
+  zv::SingleInstanceLock first, second, other;
+  ASSERT_TRUE(first.TryAcquire(dir.path(), QStringLiteral("ostrel")));
+  EXPECT_FALSE(second.TryAcquire(dir.path(), QStringLiteral("ostrel")));
+  EXPECT_TRUE(other.TryAcquire(dir.path(), QStringLiteral("kestan")));
+  first.Release();
+  EXPECT_TRUE(second.TryAcquire(dir.path(), QStringLiteral("ostrel")));
+}
+
+TEST(Scramble, KeepsTextsAndSeparatorsUnambiguous) {
+  for (unsigned char key : {zv::kJournalXor, zv::kArchiveXor}) {
+    for (int b = 0; b < 256; ++b) {
+      const auto s = static_cast<unsigned char>(b ^ key);
+      // Printable bytes stay printable, so no text byte becomes a line end,
+      // NUL or end-of-file byte.
+      EXPECT_EQ(b >= 0x20, s >= 0x20) << b;
+    }
+    const QByteArray text("12:00:00 \xcd\xe0\xf7\xe0\xeb\xe8 \xb9\xb6=", 21);
+    const QByteArray s = zv::Scrambled(text, key);
+    EXPECT_FALSE(s.contains('\r') || s.contains('\n') || s.contains('\0') || s.contains('\x1a'));
+    EXPECT_EQ(s.count(char('=' ^ key)), 1);
+    EXPECT_EQ(zv::Scrambled(s, key), text);
+  }
+  EXPECT_NE(zv::kJournalXor, zv::kArchiveXor);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// OperatorDialogs that remember what they were asked to show.
+#include <QString>
+#include <QStringList>
+
+#include "station/core/operator_dialogs.h"
+
+namespace testing_support {
+
+class RecordingDialogs : public ostrel::OperatorDialogs {
+ public:
+  struct Shown {
+    enum Kind { Notice, MessageBox, Question } kind;
+    QString text;
+  };
+  void ShowNotice(const QString& text) override { shown.push_back({Shown::Notice, text}); }
+  void ShowMessageBox(const QString& text) override { shown.push_back({Shown::MessageBox, text}); }
+  bool AskYesNo(const QString& text) override {
+    shown.push_back({Shown::Question, text});
+    return answer;
+  }
+  QStringList Texts() const {
+    QStringList out;
+    for (const auto& s : shown) out << s.text;
+    return out;
+  }
+  std::vector<Shown> shown;
+  bool answer = true;
+};
+
+}  // namespace testing_support
