@@ -1,6 +1,8 @@
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zv {
 namespace {
@@ -61,23 +63,51 @@ QString Decode(const std::array<char16_t, 128>& table, QByteArrayView bytes) {
   return out;
 }
 
-QByteArray Encode(const std::array<char16_t, 128>& table, QStringView text) {
+// The characters of the bytes 0x80..0xFF sorted by character (an undefined
+// byte stands for itself), for a binary search when encoding; the Cyrillic
+// block U+0400..U+045F, most of every text, is looked up directly (0: none).
+struct ReverseTable {
+  std::array<char16_t, 128> chars{};
+  std::array<unsigned char, 128> bytes{};
+  std::array<unsigned char, 0x60> cyrillic{};
+};
+
+constexpr ReverseTable MakeReverse(const std::array<char16_t, 128>& table) {
+  ReverseTable r;
+  for (int k = 0; k < 128; ++k) {
+    r.chars[k] = table[k] ? table[k] : char16_t(0x80 + k);
+    r.bytes[k] = static_cast<unsigned char>(0x80 + k);
+    if (table[k] >= 0x400 && table[k] < 0x460) r.cyrillic[table[k] - 0x400] = static_cast<unsigned char>(0x80 + k);
+  }
+  for (int i = 1; i < 128; ++i) {
+    for (int j = i; j > 0 && r.chars[j - 1] > r.chars[j]; --j) {
+      std::swap(r.chars[j - 1], r.chars[j]);
+      std::swap(r.bytes[j - 1], r.bytes[j]);
+    }
+  }
+  return r;
+}
+
+constexpr ReverseTable kCp1251Reverse = MakeReverse(kCp1251);
+constexpr ReverseTable kCp866Reverse = MakeReverse(kCp866);
+
+QByteArray Encode(const ReverseTable& reverse, QStringView text) {
   QByteArray out;
   out.resize(text.size());
+  char* d = out.data();
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t u = text[i].unicode();
-    char b = '?';
     if (u < 0x80) {
-      b = static_cast<char>(u);
-    } else {
-      for (int k = 0; k < 128; ++k) {
-        if (table[k] == u || (table[k] == 0 && u == char16_t(0x80 + k))) {
-          b = static_cast<char>(0x80 + k);
-          break;
-        }
-      }
+      d[i] = static_cast<char>(u);
+      continue;
     }
-    out[i] = b;
+    if (u >= 0x400 && u < 0x460) {
+      const unsigned char b = reverse.cyrillic[u - 0x400];
+      d[i] = b ? static_cast<char>(b) : '?';
+      continue;
+    }
+    const auto it = std::lower_bound(reverse.chars.begin(), reverse.chars.end(), u);
+    d[i] = it != reverse.chars.end() && *it == u ? static_cast<char>(reverse.bytes[it - reverse.chars.begin()]) : '?';
   }
   return out;
 }
@@ -85,8 +115,8 @@ QByteArray Encode(const std::array<char16_t, 128>& table, QStringView text) {
 }  // namespace
 
 QString FromCp1251(QByteArrayView bytes) { return Decode(kCp1251, bytes); }
-QByteArray ToCp1251(QStringView text) { return Encode(kCp1251, text); }
+QByteArray ToCp1251(QStringView text) { return Encode(kCp1251Reverse, text); }
 QString FromCp866(QByteArrayView bytes) { return Decode(kCp866, bytes); }
-QByteArray ToCp866(QStringView text) { return Encode(kCp866, text); }
+QByteArray ToCp866(QStringView text) { return Encode(kCp866Reverse, text); }
 
 }  // namespace zv
