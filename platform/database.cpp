@@ -1,0 +1,244 @@
+#include "platform/database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace zv {
+
+namespace {
+
+const QString kDriver = QStringLiteral("QSQLITE");
+
+QString DriverText(const QSqlError& e) {
+  QString text = e.text().trimmed();
+  return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+}
+
+}  // namespace
+
+int DbRows::ColumnIndex(const QString& name) const {
+  for (int i = 0; i < columns.size(); ++i) {
+    if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+
+QVariant DbRows::Value(size_t row, const QString& name) const {
+  const int c = ColumnIndex(name);
+  if (c < 0 || row >= rows.size() || c >= rows[row].size()) return {};
+  return rows[row][c];
+}
+
+Database::Database() = default;
+
+Database::~Database() { Close(); }
+
+bool Database::IsOpen() const { return !connection_.isEmpty(); }
+
+bool Database::Fail(const QString& what) {
+  error_ = (path_.isEmpty() ? QString() : path_ + QStringLiteral(": ")) + what;
+  return false;
+}
+
+bool Database::Open(const QString& filePath, OpenMode mode) {
+  Close();
+  error_.clear();
+  path_ = filePath;
+
+  // Failures before the connection exists: the text names the file, then
+  // nothing stays open.
+  auto refuse = [this](const QString& what) {
+    Fail(what);
+    path_.clear();
+    return false;
+  };
+  const QFileInfo info(filePath);
+  if (filePath.isEmpty()) return refuse(QStringLiteral("no file name"));
+  if (info.isDir()) return refuse(QStringLiteral("is a folder, not a database file"));
+  if (!info.absoluteDir().exists()) return refuse(QStringLiteral("folder does not exist"));
+  if (mode != OpenMode::ReadWriteCreate && !info.isFile()) return refuse(QStringLiteral("file does not exist"));
+  if (mode != OpenMode::ReadOnly) {
+    // SQLite opens a write-protected file read-only without a word, and a
+    // commit needs its journal file beside the database: tell both now and
+    // not at the first insert.
+    if (info.exists() && !info.isWritable()) return refuse(QStringLiteral("file is write-protected"));
+    if (!QFileInfo(info.absolutePath()).isWritable()) return refuse(QStringLiteral("folder is write-protected"));
+  }
+  if (!QSqlDatabase::isDriverAvailable(kDriver)) {
+    return refuse(QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed"));
+  }
+
+  // A name unique among the live objects: this object's address.
+  connection_ = QString::asprintf("zv-db-%p", static_cast<const void*>(this));
+  readOnly_ = mode == OpenMode::ReadOnly;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection_);
+    db.setDatabaseName(filePath);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (readOnly_) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    if (!db.open()) {
+      const QString error = DriverText(db.lastError());
+      db = QSqlDatabase();
+      QSqlDatabase::removeDatabase(connection_);
+      connection_.clear();
+      return refuse(error);
+    }
+  }
+
+  // SQLite opens lazily: the first read tells whether this is a database.
+  bool ok = Query(QStringLiteral("SELECT count(*) FROM sqlite_master")).has_value();
+  if (ok && !readOnly_) {
+    // Both settings hold for this connection only, so every open sets them.
+    const auto journal = Query(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    ok = journal && !journal->rows.empty() &&
+         journal->rows[0].value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
+    if (journal && !ok) Fail(QStringLiteral("cannot use the rollback journal"));
+    ok = ok && Exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    if (ok) {
+      const auto sync = Query(QStringLiteral("PRAGMA synchronous"));
+      ok = sync && !sync->rows.empty() && sync->rows[0].value(0).toInt() == 2;
+      if (sync && !ok) Fail(QStringLiteral("cannot set synchronous=FULL"));
+    }
+  }
+  if (!ok) {
+    const QString error = error_;
+    Close();
+    error_ = error;
+    return false;
+  }
+  return true;
+}
+
+void Database::Close() {
+  if (connection_.isEmpty()) {
+    path_.clear();
+    return;
+  }
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (inTransaction_) db.rollback();
+    db.close();
+  }  // the last handle of the connection goes here, before it is removed
+  QSqlDatabase::removeDatabase(connection_);
+  connection_.clear();
+  path_.clear();
+  inTransaction_ = false;
+  readOnly_ = false;
+}
+
+bool Database::Run(QSqlQuery& query, const QString& sql) {
+  if (!query.exec()) return Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+  return true;
+}
+
+bool Database::Exec(const QString& sql, const QVariantList& values) {
+  if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  if (!query.prepare(sql)) return Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+  for (const QVariant& v : values) query.addBindValue(v);
+  if (!Run(query, sql)) return false;
+  error_.clear();
+  return true;
+}
+
+bool Database::ExecNamed(const QString& sql, const QVariantMap& values) {
+  if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  if (!query.prepare(sql)) return Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+  for (auto it = values.cbegin(); it != values.cend(); ++it) query.bindValue(QLatin1Char(':') + it.key(), it.value());
+  if (!Run(query, sql)) return false;
+  error_.clear();
+  return true;
+}
+
+std::optional<DbRows> Database::Fetch(QSqlQuery& query, const QString& sql) {
+  if (!Run(query, sql)) return std::nullopt;
+  DbRows out;
+  const QSqlRecord record = query.record();
+  for (int i = 0; i < record.count(); ++i) out.columns << record.fieldName(i);
+  while (query.next()) {
+    QVariantList row;
+    row.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i) row << query.value(i);
+    out.rows.push_back(std::move(row));
+  }
+  if (query.lastError().isValid()) {
+    Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    return std::nullopt;
+  }
+  query.finish();  // releases the read lock now
+  error_.clear();
+  return out;
+}
+
+std::optional<DbRows> Database::Query(const QString& sql, const QVariantList& values) {
+  if (!IsOpen()) {
+    Fail(QStringLiteral("database is not open"));
+    return std::nullopt;
+  }
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) {
+    Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    return std::nullopt;
+  }
+  for (const QVariant& v : values) query.addBindValue(v);
+  return Fetch(query, sql);
+}
+
+std::optional<DbRows> Database::QueryNamed(const QString& sql, const QVariantMap& values) {
+  if (!IsOpen()) {
+    Fail(QStringLiteral("database is not open"));
+    return std::nullopt;
+  }
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) {
+    Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    return std::nullopt;
+  }
+  for (auto it = values.cbegin(); it != values.cend(); ++it) query.bindValue(QLatin1Char(':') + it.key(), it.value());
+  return Fetch(query, sql);
+}
+
+bool Database::Begin() {
+  if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
+  if (inTransaction_) return Fail(QStringLiteral("a transaction is already open"));
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  if (!db.transaction()) return Fail(DriverText(db.lastError()));
+  inTransaction_ = true;
+  error_.clear();
+  return true;
+}
+
+bool Database::Commit() {
+  if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
+  if (!inTransaction_) return Fail(QStringLiteral("no transaction is open"));
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  if (!db.commit()) {
+    const QString error = DriverText(db.lastError());
+    db.rollback();
+    inTransaction_ = false;
+    return Fail(error);
+  }
+  inTransaction_ = false;
+  error_.clear();
+  return true;
+}
+
+bool Database::Rollback() {
+  if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
+  if (!inTransaction_) return Fail(QStringLiteral("no transaction is open"));
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  inTransaction_ = false;
+  if (!db.rollback()) return Fail(DriverText(db.lastError()));
+  error_.clear();
+  return true;
+}
+
+}  // namespace zv

@@ -1,0 +1,205 @@
+#pragma once
+// The observer's daily database: one file "vekl2.mdb" in every day folder of
+// the archive ("<ArchiveRoot>YYYY_MM\DD_MM\vekl2.mdb"), holding the
+// fifteen-second records, the starts and stops of the workstation and the
+// runway course in force.
+//
+// The file is an SQLite database (platform/database.h: synchronous=FULL,
+// rollback journal). The five tables and their columns, in their order, are
+// made by code here (DailyDatabaseTables) whenever a day's file is missing;
+// the file has no password. Every row is written through statements with
+// bound values.
+//
+// Times ("Vremya" in every table) are stored as the text "YYYY-MM-DD hh:mm:ss"
+// (DbTimeText), to the second: it sorts as the times do, compares with "=",
+// "<", ">=" and works with SQLite's date functions (date(), strftime()), so
+// the readers select periods, whole minutes and equal record times directly.
+//
+// DailyDatabaseStore owns today's database (`DailyDatabase`) and, during a
+// day change, the previous day's (`PreviousDailyDatabase`). Nothing throws:
+// every operation returns false (or an empty result) on failure and
+// LastError() tells why.
+#include "platform/database.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace zv {
+class Clock;
+}
+
+namespace ostrel {
+
+// File name of the day database in a day folder.
+inline constexpr char16_t kDailyDatabaseName[] = u"vekl2.mdb";
+
+// ---- Layout of the five tables ----
+
+struct DbColumn {
+  std::string_view name;
+  std::string_view type;  // SQL type as declared: DATETIME, SMALLINT, REAL, CHAR(n)
+};
+
+struct DbTable {
+  std::string_view name;
+  std::span<const DbColumn> columns;
+  bool indexedByTime;  // the fifteen-second tables get an index on Vremya
+};
+
+// VeterZnacheniya, NGO_MDV_RVR, OsnZnacheniya, SystemWork, Kurs, each with its
+// columns in their order.
+std::span<const DbTable> DailyDatabaseTables();
+
+// ---- Texts and paths ----
+
+// A time as stored in the Vremya columns and bound to compare with them:
+// "2026-12-10 21:05:07" (milliseconds dropped).
+QString DbTimeText(const QDateTime& t);
+
+// Windows path of the day database of date d:
+// archiveRoot & Format(d, "YYYY_MM") & "\" & Format(d, "DD_MM") & "\vekl2.mdb".
+// `archiveRoot` ends in "\".
+QString DailyDatabasePath(const QString& archiveRoot, const QDateTime& d);
+
+// The text that tells the observer the station cannot go on without its
+// database: the error, a line break (CR LF) and "Продолжение программы невозможно".
+QString DailyDatabaseFailureText(const QString& error);
+
+// ---- Rows of the fifteen-second record, one struct per table ----
+// Members carry the column names. Decimal values are stored as given: the
+// writer rounds them to the decimals of their column beforehand.
+
+struct VeterZnacheniyaRow {
+  int Kurs = 0;      // runway end 1, 2
+  int MainRes = 0;   // meter 1 main, 2 reserve
+  double Vsr1m = 0;
+  double Fsr1m = 0;
+  double Vsr2m = 0;
+  int Fsr2m = 0;
+  double Vmax2m = 0;
+  double vp2m = 0;
+  double vpmax2m = 0;
+  double vprod2m = 0;
+  double vprodmax2m = 0;
+  int IsActive = 0;
+};
+
+struct NgoMdvRvrRow {
+  int Kurs = 0;      // point 0, 1, 2
+  int MainRes = 0;   // meter 1 main, 2 reserve
+  int NGO = 0;
+  int MDV = 0;
+  int RVR = 0;
+  int IsActiveNGO = 0;
+  int IsActiveMDV = 0;
+};
+
+struct OsnZnacheniyaRow {
+  int NGO_Ruch = 0;
+  int MDV_Ruch = 0;
+  int RVR_Ruch = 0;
+  double Tv = 0;
+  int Vv = 0;
+  double PAtm = 0;
+  double QFE1 = 0;
+  double QFE2 = 0;
+  double QNH = 0;
+  double DPC = 0;
+  QString KodObl;   // 6 characters, trailing blanks kept
+  QString yavl;     // 18 characters
+  QString Obl2;     // 6 characters
+  QString Obl3;     // 6 characters
+  double NGO2 = 0;
+  double NGO3 = 0;
+  double V_Ruch = -1000;
+  double F_Ruch = -1000;
+  double Vmax_Ruch = -1000;
+  double vp_Ruch = -1000;
+  double vprod_Ruch = -1000;
+};
+
+// ---- The store ----
+
+class DailyDatabaseStore {
+ public:
+  // `archiveRoot` is the Windows path of the archive folder, ending in "\";
+  // `clock` gives "now" for the start, stop and course rows, the carry-over
+  // bound and the purge.
+  DailyDatabaseStore(QString archiveRoot, const zv::Clock& clock);
+  ~DailyDatabaseStore();
+  DailyDatabaseStore(const DailyDatabaseStore&) = delete;
+  DailyDatabaseStore& operator=(const DailyDatabaseStore&) = delete;
+
+  // Opens the day database of `nowTime` (the main cycle's time, whose day
+  // names the day folder), creating it with the five tables when it is
+  // missing. The database open until now becomes PreviousDailyDatabase. The
+  // day folder must exist. False when the file cannot be opened or made, or
+  // is not a day database (its tables differ); the station cannot record
+  // then (DailyDatabaseFailureText).
+  bool OpenDailyDatabase(const QDateTime& nowTime);
+
+  // SystemWork rows: 1 at start, 0 at a confirmed exit; Vremya is the clock's
+  // time now.
+  bool WriteStartRow();
+  bool WriteStopRow();
+  // Kurs row: the clock's time and the magnetic course of runway end 1.
+  bool WriteCourseRow(int runwayCourse);
+
+  // The eleven rows of one fifteen-second record, all stamped `nowTime`, in
+  // one transaction: the record is written whole or not at all. The rows go
+  // in in the order given.
+  bool InsertRecordRows(const QDateTime& nowTime, const std::array<VeterZnacheniyaRow, 4>& wind,
+                        const std::array<NgoMdvRvrRow, 6>& cloudMorRvr, const OsnZnacheniyaRow& main);
+
+  // At a day change, right after OpenDailyDatabase: copies the rows of
+  // VeterZnacheniya, NGO_MDV_RVR, OsnZnacheniya and SystemWork whose time is
+  // not earlier than three hours before the clock's time from the previous
+  // day's file into today's (Kurs is not carried), in one transaction, then
+  // releases PreviousDailyDatabase. Nothing to do (true) when there is no
+  // previous database or it is today's file itself.
+  bool CarryOverLastHours();
+
+  // At 03 h: deletes from VeterZnacheniya, OsnZnacheniya and SystemWork the
+  // rows whose date is not the clock's date today. NGO_MDV_RVR keeps them.
+  bool PurgeOldRows();
+
+  // Readers. Each opens its own read-only connection, reads every row and
+  // closes it again; nothing is cached. Values bind by name: key "DT" binds
+  // ":DT".
+  // A SELECT on today's database; empty when none is open or on error.
+  std::optional<zv::DbRows> OpenRecordset(const QString& sql, const QVariantMap& values = {});
+  // A SELECT on the day database of date d with d bound to ":DT" (as
+  // DbTimeText) besides `values`. Empty (an unopened result) when that day
+  // has no database, which is then not created, or on error.
+  std::optional<zv::DbRows> OpenParamRecordset(const QString& sql, const QDateTime& d, QVariantMap values = {});
+
+  // Releases DailyDatabase and PreviousDailyDatabase (the exit, after the
+  // stop row).
+  void ReleaseDailyDatabase();
+
+  // The open databases; null when none is open.
+  zv::Database* DailyDatabase() { return daily_.get(); }
+  zv::Database* PreviousDailyDatabase() { return previous_.get(); }
+
+  const QString& LastError() const { return error_; }
+
+ private:
+  bool WriteDatedRow(const QString& sql, int value);
+  bool Fail(const QString& error);
+  bool FailFrom(const zv::Database& db);
+
+  QString archiveRoot_;
+  const zv::Clock& clock_;
+  std::unique_ptr<zv::Database> daily_;
+  std::unique_ptr<zv::Database> previous_;
+  QString error_;
+};
+
+}  // namespace ostrel

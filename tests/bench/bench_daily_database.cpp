@@ -1,0 +1,121 @@
+// The daily database: writing one fifteen-second record (4 + 6 + 1 rows in
+// one transaction, synchronous=FULL, so every iteration waits for the disk)
+// and a ten-minute query over a full day of records (5760 records of 11 rows),
+// each query on its own new read-only connection as the readers do it.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/clock.h"
+#include "platform/database.h"
+#include "platform/paths.h"
+#include "station/processing/daily_database.h"
+
+namespace {
+
+const QString kRoot = QStringLiteral("BASE\\");
+
+// A program folder in a temporary folder, with the day folder of `day`.
+struct BenchStation {
+  explicit BenchStation(const QDateTime& day) : clock(day), store(kRoot, clock) {
+    saved = QDir::currentPath();
+    zv::EnterProgramHome(home.path());
+    const QString file = ostrel::DailyDatabasePath(kRoot, day);
+    zv::MakeFolders(file.left(file.lastIndexOf(QLatin1Char('\\')) + 1));
+    ok = store.OpenDailyDatabase(day);
+  }
+  ~BenchStation() {
+    store.ReleaseDailyDatabase();
+    QDir::setCurrent(saved);
+  }
+  QTemporaryDir home;
+  QString saved;
+  zv::ManualClock clock;
+  ostrel::DailyDatabaseStore store;
+  bool ok = false;
+};
+
+void BM_DailyDatabase_FifteenSecondRecord(benchmark::State& state) {
+  QDateTime t = zv::WallTime(2026, 12, 10, 0, 0, 0);
+  BenchStation station(t);
+  if (!station.ok) {
+    state.SkipWithError(station.store.LastError().toStdString().c_str());
+    return;
+  }
+  std::array<ostrel::VeterZnacheniyaRow, 4> wind{};
+  std::array<ostrel::NgoMdvRvrRow, 6> cloud{};
+  ostrel::OsnZnacheniyaRow main;
+  main.KodObl = QStringLiteral("SKC   ");
+  main.yavl = QString(18, QLatin1Char(' '));
+  main.Obl2 = main.Obl3 = QStringLiteral("      ");
+  for (auto _ : state) {
+    if (!station.store.InsertRecordRows(t, wind, cloud, main)) {
+      state.SkipWithError(station.store.LastError().toStdString().c_str());
+      break;
+    }
+    t = t.addSecs(15);
+  }
+  state.SetItemsProcessed(state.iterations() * 11);
+}
+BENCHMARK(BM_DailyDatabase_FifteenSecondRecord)->Unit(benchmark::kMillisecond);
+
+// Fills the day with 5760 records (every 15 s from 00:00:00), inside one
+// transaction so that the preparation takes a moment and not minutes.
+bool FillDay(zv::Database& db) {
+  const QString seq = QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<5759), "
+      "r(t) AS (SELECT datetime('2026-12-10 00:00:00', '+'||(i*15)||' seconds') FROM n) ");
+  zv::DbTransaction transaction(db);
+  return transaction.Active() &&
+         db.Exec(seq + QStringLiteral("INSERT INTO VeterZnacheniya SELECT t,e,m,4.2,270,5.3,271,9.1,1.5,2.1,-3.4,-5.2,"
+                                      "m=1 FROM r, (SELECT 1 AS e UNION SELECT 2), (SELECT 1 AS m UNION SELECT 2)")) &&
+         db.Exec(seq + QStringLiteral("INSERT INTO NGO_MDV_RVR SELECT t,p,m,CASE p WHEN 0 THEN -1000 ELSE 300 END,"
+                                      "1500,1800,m=1,m=1 FROM r, (SELECT 0 AS p UNION SELECT 1 UNION SELECT 2), "
+                                      "(SELECT 1 AS m UNION SELECT 2)")) &&
+         db.Exec(seq + QStringLiteral("INSERT INTO OsnZnacheniya SELECT t,-1000,-1000,-1000,1.5,80,995.1,1001.2,"
+                                      "1001.1,1013.2,-1.5,'SKC   ','                  ','      ','      ',0,0,"
+                                      "-1000,-1000,-1000,-1000,-1000 FROM r")) &&
+         transaction.Commit();
+}
+
+// The ten-minute wind query and the ten-minute MOR/RVR query of the minute
+// update, at 23:59:00, against a full day.
+void BM_DailyDatabase_TenMinuteQueries(benchmark::State& state) {
+  const QDateTime day = zv::WallTime(2026, 12, 10);
+  BenchStation station(day);
+  if (!station.ok || !FillDay(*station.store.DailyDatabase())) {
+    state.SkipWithError("cannot prepare the day");
+    return;
+  }
+  if (state.range(0) == 0) {
+    // Without the index on Vremya: what the index saves.
+    for (const char* table : {"VeterZnacheniya", "NGO_MDV_RVR", "OsnZnacheniya"}) {
+      station.store.DailyDatabase()->Exec(QStringLiteral("DROP INDEX %1_Vremya").arg(QLatin1String(table)));
+    }
+  }
+  const QDateTime at = zv::WallTime(2026, 12, 10, 23, 59, 0);
+  const QString wind = QStringLiteral(
+      "SELECT Vremya,Vsr2m,Fsr2m FROM VeterZnacheniya WHERE Kurs=:K AND IsActive=1 AND "
+      "Vremya>datetime(:DT,'-10 minutes') AND Vremya<=:DT AND strftime('%S',Vremya)='00'");
+  const QString mor = QStringLiteral(
+      "SELECT Vremya,MDV,RVR,MainRes FROM NGO_MDV_RVR WHERE Kurs=:K AND IsActiveMDV=1 AND "
+      "MainRes=(SELECT MainRes FROM NGO_MDV_RVR WHERE Kurs=:K AND IsActiveMDV=1 AND "
+      "Vremya=(SELECT max(Vremya) FROM NGO_MDV_RVR WHERE Kurs=:K)) AND "
+      "Vremya>datetime(:DT,'-10 minutes') AND Vremya<=:DT AND strftime('%S',Vremya)='00'");
+  size_t rows = 0;
+  for (auto _ : state) {
+    const auto w = station.store.OpenParamRecordset(wind, at, {{QStringLiteral("K"), 1}});
+    const auto m = station.store.OpenParamRecordset(mor, at, {{QStringLiteral("K"), 1}});
+    if (!w || !m) {
+      state.SkipWithError(station.store.LastError().toStdString().c_str());
+      break;
+    }
+    rows = w->rows.size() + m->rows.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_DailyDatabase_TenMinuteQueries)->Arg(1)->Arg(0)->ArgName("indexed")->Unit(benchmark::kMillisecond);
+
+}  // namespace
