@@ -55,7 +55,7 @@ QString DriveFolder(QChar letter) {
 QString FsPath(const QString& windowsPath) {
   QString p = windowsPath;
   QString root;
-  if (p.startsWith(QLatin1Char('/')) && !p.contains(QLatin1Char('\\'))) {
+  if (p.startsWith(QLatin1Char('/'))) {
     root = QStringLiteral("/");
     p = p.mid(1);
   } else if (p.size() >= 2 && p[1] == QLatin1Char(':') && p[0].isLetter()) {

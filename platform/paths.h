@@ -13,7 +13,9 @@
 //   - "\" and "/" both separate names; a trailing separator is kept;
 //   - a drive letter "X:" (and a leading "\" alone, drive C:) is the folder
 //     that ZORVEK_DRIVE_X names, else the folder "drive_x" in the program folder;
-//   - a path starting with "/" and holding no "\" is already a path here;
+//   - a path starting with "/" is a path of this file system; names joined
+//     to it with "\" follow ("/srv/ostrel\BASE\" is /srv/ostrel/BASE/), so
+//     a folder of this system can stand where the settings want "X:\...\";
 //   - any other path is relative to the current folder;
 //   - each existing name is found without regard to case ("IZMERIT\" finds
 //     izmerit/); a name that does not exist yet keeps the given spelling, so

@@ -39,6 +39,8 @@ TEST_F(PathsTest, MapsWindowsPaths) {
       {QStringLiteral("\\reserv.sys"), H(QStringLiteral("drive_c/reserv.sys"))},
       {QStringLiteral("D:\\Arh\\"), H(QStringLiteral("drive_d/Arh/"))},
       {QStringLiteral("/tmp/some/where"), QStringLiteral("/tmp/some/where")},
+      {H(QStringLiteral("IZMERIT\\mdv0m.KOM")), H(QStringLiteral("izmerit/MDV0M.kom"))},
+      {home_.path() + QStringLiteral("\\BASE\\2026_12\\"), H(QStringLiteral("BASE/2026_12/"))},
   };
   for (const auto& c : cases) EXPECT_EQ(zv::FsPath(c.windows), c.fs) << c.windows.toStdString();
 }
