@@ -1,0 +1,113 @@
+// zorvek-sim: plays the instruments of a scenario file on pseudo-terminals.
+//
+//   zorvek-sim SCENARIO [--ports-file FILE]
+//
+// Prints one line "COMn=/dev/pts/N" per port (and writes them to FILE, ready
+// to be the [Ports] section of the settings), then "ready". Control lines on
+// standard input ("mode METER silent", "delay METER 500", "set METER KEY
+// VALUE", "hangup PORT", "quit") are answered "ok" or "error: ...". Ends on
+// "quit", SIGTERM, SIGINT or SIGHUP. See docs/simulator.md.
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include <cstdio>
+#include <string>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include "sim/scenario.h"
+#include "sim/simulator.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: zorvek-sim SCENARIO [--ports-file FILE]\n");
+  return 2;
+}
+
+void Say(const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString scenarioPath, portsFile;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == u"--ports-file" && i + 1 < argc) {
+      portsFile = QString::fromLocal8Bit(argv[++i]);
+    } else if (arg.startsWith(u'-') || !scenarioPath.isEmpty()) {
+      return Usage();
+    } else {
+      scenarioPath = arg;
+    }
+  }
+  if (scenarioPath.isEmpty()) return Usage();
+
+  // Termination endSignals are read from a signalfd; block them before any
+  // thread starts so that every thread inherits the mask.
+  sigset_t endSignals;
+  sigemptyset(&endSignals);
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&endSignals, s);
+  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+  const int signalFd = ::signalfd(-1, &endSignals, SFD_CLOEXEC);
+
+  QString error;
+  const auto scenario = sim::LoadScenario(scenarioPath, &error);
+  if (!scenario) {
+    std::fprintf(stderr, "zorvek-sim: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  auto simulator = sim::Simulator::Create(*scenario, &error);
+  if (!simulator) {
+    std::fprintf(stderr, "zorvek-sim: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  simulator->Start();
+  const QString ports = simulator->PortsText();
+  if (!portsFile.isEmpty()) {
+    QSaveFile file(portsFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ports.toLocal8Bit()) < 0 || !file.commit()) {
+      std::fprintf(stderr, "zorvek-sim: cannot write %s\n", portsFile.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  Say(ports + QStringLiteral("ready\n"));
+
+  std::string line;
+  bool inputOpen = true;
+  for (;;) {
+    pollfd fds[2] = {{signalFd, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    if (::poll(fds, inputOpen ? 2 : 1, -1) < 0) continue;
+    if (fds[0].revents) break;
+    if (!inputOpen || !fds[1].revents) continue;
+    char buf[512];
+    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n <= 0) {
+      inputOpen = false;  // no more commands; run until told to end
+      continue;
+    }
+    line.append(buf, static_cast<size_t>(n));
+    size_t eol;
+    bool quit = false;
+    while ((eol = line.find('\n')) != std::string::npos) {
+      const QString command = QString::fromLocal8Bit(line.substr(0, eol)).trimmed();
+      line.erase(0, eol + 1);
+      if (command.isEmpty()) continue;
+      if (command == u"quit") {
+        quit = true;
+        break;
+      }
+      Say(simulator->Control(command) + u'\n');
+    }
+    if (quit) break;
+  }
+  simulator->Stop();
+  return 0;
+}

@@ -1,0 +1,376 @@
+#include "sim/simulator.h"
+
+#include <QRegularExpression>
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include "platform/device_setup.h"
+#include "platform/tty.h"
+#include "sim/meter_type.h"
+#include "sim/pseudo_terminal.h"
+#include "station/core/operator_dialogs.h"
+#include "station/instruments/kom_file.h"
+
+namespace sim {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using TimePoint = SteadyClock::time_point;
+
+// Keeps what the protocol-file loader would have told the operator.
+class CollectingDialogs : public ostrel::OperatorDialogs {
+ public:
+  void ShowNotice(const QString& text) override { shown = text; }
+  void ShowMessageBox(const QString& text) override { shown = text; }
+  bool AskYesNo(const QString& text) override {
+    shown = text;
+    return false;
+  }
+  QString shown;
+};
+
+struct Meter {
+  MeterConfig config;
+  zv::ComplexSpec protocol;
+  std::unique_ptr<MeterType> type;
+  Mode mode = Mode::kNormal;
+  int delayMs = 0;
+  uint32_t random = 0;
+};
+
+struct Port {
+  QString name;
+  PseudoTerminal pty;
+  std::vector<Meter*> meters;
+  QByteArray received;
+  qsizetype longestSend = 1;
+  const Meter* lastMeter = nullptr;
+  int lastCommand = -1;
+  int lastFrame = -1;
+  std::multimap<TimePoint, QByteArray> outgoing;
+};
+
+}  // namespace
+
+struct Simulator::Impl {
+  mutable std::mutex mu;
+  std::vector<std::unique_ptr<Meter>> meters;
+  std::vector<std::unique_ptr<Port>> ports;
+  std::vector<Request> requests;
+  std::thread thread;
+  int wakeFd = -1;
+  bool stop = false;
+
+  Meter* FindMeter(const QString& name) {
+    for (auto& m : meters)
+      if (m->config.name == name) return m.get();
+    return nullptr;
+  }
+
+  void Wake() {
+    const uint64_t one = 1;
+    [[maybe_unused]] const auto n = ::write(wakeFd, &one, sizeof one);
+  }
+
+  // Line noise for an answer: its length, never its start or end character.
+  static QByteArray Garbage(Meter& m, const zv::KadrSpec& k) {
+    const int length = std::max(1, k.answerLength + (k.endFixed ? 2 : 1));
+    QByteArray out;
+    while (out.size() < length) {
+      m.random ^= m.random << 13;
+      m.random ^= m.random >> 17;
+      m.random ^= m.random << 5;
+      const char c = static_cast<char>(0x21 + m.random % 94);
+      if (c == static_cast<char>(k.startChar) || c == static_cast<char>(k.endChar)) continue;
+      out.append(c);
+    }
+    return out;
+  }
+
+  // Recognises a request at the end of what the port received and schedules
+  // its answer.
+  void Match(Port& p) {
+    Meter* bestMeter = nullptr;
+    int bestCommand = -1, bestFrame = -1;
+    bool bestFollows = false;
+    qsizetype bestLength = 0;
+    for (Meter* m : p.meters) {
+      for (size_t c = 0; c < m->protocol.commands.size(); ++c) {
+        const auto& kadrs = m->protocol.commands[c].kadrs;
+        for (size_t f = 0; f < kadrs.size(); ++f) {
+          const QByteArray& send = kadrs[f].send;
+          if (!p.received.endsWith(send)) continue;
+          // The frame that follows the last one of the same command is the
+          // likeliest; then the longest match; then the first.
+          const bool follows = m == p.lastMeter && static_cast<int>(c) == p.lastCommand &&
+                               static_cast<int>(f) > p.lastFrame;
+          const bool better = !bestMeter || (follows && !bestFollows) ||
+                              (follows == bestFollows && send.size() > bestLength);
+          if (better) {
+            bestMeter = m;
+            bestCommand = static_cast<int>(c);
+            bestFrame = static_cast<int>(f);
+            bestFollows = follows;
+            bestLength = send.size();
+          }
+        }
+      }
+    }
+    if (!bestMeter) {
+      if (p.received.size() > p.longestSend) p.received = p.received.right(p.longestSend);
+      return;
+    }
+    const QByteArray bytes = p.received.right(bestLength);
+    p.received.clear();
+    p.lastMeter = bestMeter;
+    p.lastCommand = bestCommand;
+    p.lastFrame = bestFrame;
+    requests.push_back({bestMeter->config.name, bestCommand, bestFrame, bytes});
+
+    Meter& m = *bestMeter;
+    const zv::KadrSpec& kadr = m.protocol.commands[static_cast<size_t>(bestCommand)].kadrs[static_cast<size_t>(bestFrame)];
+    AnswerItem item;
+    switch (m.mode) {
+      case Mode::kSilent:
+        return;
+      case Mode::kGarbage:
+        item.kind = AnswerItem::kGarbage;
+        break;
+      case Mode::kNormal:
+        item = m.type->Answer({bestCommand, bestFrame, &kadr, bytes});
+        break;
+    }
+    if (item.kind == AnswerItem::kSilent) return;
+    const QByteArray answer = item.kind == AnswerItem::kGarbage ? Garbage(m, kadr) : item.bytes;
+    p.outgoing.emplace(SteadyClock::now() + std::chrono::milliseconds(m.delayMs), m.config.noise + answer);
+  }
+
+  void Loop() {
+    std::vector<pollfd> fds;
+    std::vector<Port*> polled;
+    std::unique_lock lock(mu);
+    while (!stop) {
+      fds.assign(1, pollfd{wakeFd, POLLIN, 0});
+      polled.clear();
+      TimePoint next = TimePoint::max();
+      for (auto& p : ports) {
+        if (!p->pty.IsOpen()) continue;
+        fds.push_back({p->pty.MasterFd(), POLLIN, 0});
+        polled.push_back(p.get());
+        if (!p->outgoing.empty()) next = std::min(next, p->outgoing.begin()->first);
+      }
+      int timeout = -1;
+      if (next != TimePoint::max()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - SteadyClock::now()).count();
+        timeout = static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
+      }
+      lock.unlock();
+      ::poll(fds.data(), fds.size(), timeout);
+      lock.lock();
+      if (fds[0].revents) {
+        uint64_t count;
+        [[maybe_unused]] const auto n = ::read(wakeFd, &count, sizeof count);
+      }
+      for (size_t i = 0; i < polled.size(); ++i) {
+        Port& p = *polled[i];
+        if (!fds[i + 1].revents || !p.pty.IsOpen()) continue;
+        char buf[512];
+        bool dead = false;
+        for (;;) {
+          const int64_t n = p.pty.Read(buf, sizeof buf);
+          if (n < 0) dead = true;
+          if (n <= 0) break;
+          for (int64_t k = 0; k < n; ++k) {
+            p.received.append(buf[k]);
+            Match(p);
+          }
+        }
+        // The simulator holds the slave open, so this is a line it closed
+        // itself; stop listening rather than spin on it.
+        if (dead || (fds[i + 1].revents & (POLLHUP | POLLERR | POLLNVAL) && !(fds[i + 1].revents & POLLIN)))
+          p.pty.HangUp();
+      }
+      const TimePoint now = SteadyClock::now();
+      for (auto& p : ports) {
+        while (!p->outgoing.empty() && p->outgoing.begin()->first <= now) {
+          p->pty.Write(p->outgoing.begin()->second);
+          p->outgoing.erase(p->outgoing.begin());
+        }
+      }
+    }
+  }
+};
+
+Simulator::Simulator() : d_(std::make_unique<Impl>()) {}
+
+Simulator::~Simulator() {
+  Stop();
+  if (d_->wakeFd >= 0) ::close(d_->wakeFd);
+}
+
+std::unique_ptr<Simulator> Simulator::Create(const Scenario& scenario, QString* error) {
+  std::unique_ptr<Simulator> s(new Simulator);
+  Impl& d = *s->d_;
+  auto fail = [&](const QString& why) -> std::unique_ptr<Simulator> {
+    if (error) *error = why;
+    return nullptr;
+  };
+  uint32_t seed = 0x2545F491u;
+  for (const MeterConfig& config : scenario.meters) {
+    auto m = std::make_unique<Meter>();
+    m->config = config;
+    m->mode = config.mode;
+    m->delayMs = config.delayMs;
+    m->random = seed;
+    seed = seed * 1664525u + 1013904223u;
+    // The protocol file, read by the workstation's own loader.
+    zv::ExchangeRecorder recorder;
+    CollectingDialogs dialogs;
+    ostrel::ComplexTable table;
+    const int32_t handle = ostrel::LoadKomFile(config.protocol, recorder, dialogs, table);
+    if (handle == 0) {
+      QString why = dialogs.shown.isEmpty() ? QStringLiteral("a command without frames, or the file cannot be read")
+                                            : dialogs.shown;
+      why.replace(QChar(13), u' ');
+      return fail(QStringLiteral("meter %1: protocol file %2: %3").arg(config.name, config.protocol, why));
+    }
+    m->protocol = *recorder.Complex(handle);
+    if (m->config.port.isEmpty()) m->config.port = QStringLiteral("COM%1").arg(zv::ComPortMap::ComNumber(m->protocol.portName));
+    m->type = MakeMeterType(config.type);
+    if (!m->type) return fail(QStringLiteral("meter %1: unknown type %2").arg(config.name, config.type));
+    for (const auto& k : config.typeKeys) {
+      QString why;
+      if (!m->type->Configure(k.key, k.value, &why))
+        return fail(QStringLiteral("line %1: meter %2: %3").arg(k.line).arg(config.name, why));
+    }
+    Port* port = nullptr;
+    for (auto& p : d.ports)
+      if (p->name.compare(m->config.port, Qt::CaseInsensitive) == 0) port = p.get();
+    if (!port) {
+      d.ports.push_back(std::make_unique<Port>());
+      port = d.ports.back().get();
+      port->name = m->config.port;
+      QString why;
+      if (!port->pty.Open(&why)) return fail(QStringLiteral("port %1: %2").arg(port->name, why));
+    }
+    port->meters.push_back(m.get());
+    for (const auto& cmd : m->protocol.commands)
+      for (const auto& k : cmd.kadrs) port->longestSend = std::max(port->longestSend, k.send.size());
+    d.meters.push_back(std::move(m));
+  }
+  d.wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (d.wakeFd < 0) return fail(QStringLiteral("eventfd failed"));
+  return s;
+}
+
+void Simulator::Start() {
+  std::lock_guard lock(d_->mu);
+  if (d_->thread.joinable()) return;
+  d_->stop = false;
+  d_->thread = std::thread([impl = d_.get()] { impl->Loop(); });
+}
+
+void Simulator::Stop() {
+  {
+    std::lock_guard lock(d_->mu);
+    if (!d_->thread.joinable()) return;
+    d_->stop = true;
+  }
+  d_->Wake();
+  d_->thread.join();
+}
+
+std::vector<std::pair<QString, QString>> Simulator::Ports() const {
+  std::lock_guard lock(d_->mu);
+  std::vector<std::pair<QString, QString>> out;
+  for (const auto& p : d_->ports) out.emplace_back(p->name, p->pty.SlavePath());
+  return out;
+}
+
+QString Simulator::PortsText() const {
+  QString out;
+  for (const auto& [name, path] : Ports()) out += name + u'=' + path + u'\n';
+  return out;
+}
+
+bool Simulator::SetMode(const QString& meter, Mode mode) {
+  std::lock_guard lock(d_->mu);
+  Meter* m = d_->FindMeter(meter);
+  if (m) m->mode = mode;
+  return m != nullptr;
+}
+
+bool Simulator::SetDelay(const QString& meter, int ms) {
+  std::lock_guard lock(d_->mu);
+  Meter* m = d_->FindMeter(meter);
+  if (!m || ms < 0) return false;
+  m->delayMs = ms;
+  return true;
+}
+
+bool Simulator::Set(const QString& meter, const QString& key, const QString& value, QString* error) {
+  std::lock_guard lock(d_->mu);
+  Meter* m = d_->FindMeter(meter);
+  if (!m) {
+    if (error) *error = QStringLiteral("no meter %1").arg(meter);
+    return false;
+  }
+  return m->type->Configure(key.toLower(), value, error);
+}
+
+bool Simulator::HangUp(const QString& port) {
+  std::lock_guard lock(d_->mu);
+  for (auto& p : d_->ports) {
+    if (p->name.compare(port, Qt::CaseInsensitive) != 0) continue;
+    p->pty.HangUp();
+    p->outgoing.clear();
+    d_->Wake();
+    return true;
+  }
+  return false;
+}
+
+QString Simulator::Control(const QString& line) {
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  const QString text = line.trimmed();
+  const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
+  if (words.isEmpty()) return QStringLiteral("error: empty command");
+  const QString verb = words[0].toLower();
+  if (verb == u"mode" && words.size() == 3) {
+    const auto mode = ModeFromText(words[2]);
+    if (!mode) return QStringLiteral("error: mode is normal, silent or garbage");
+    return SetMode(words[1], *mode) ? QStringLiteral("ok") : QStringLiteral("error: no meter %1").arg(words[1]);
+  }
+  if (verb == u"delay" && words.size() == 3) {
+    bool ok = false;
+    const int ms = words[2].toInt(&ok);
+    if (!ok || ms < 0) return QStringLiteral("error: delay is a number of ms");
+    return SetDelay(words[1], ms) ? QStringLiteral("ok") : QStringLiteral("error: no meter %1").arg(words[1]);
+  }
+  if (verb == u"set" && words.size() >= 4) {
+    // The value is the rest of the line after the key, as written.
+    const QRegularExpression head(QStringLiteral("^\\S+\\s+\\S+\\s+\\S+\\s+"));
+    const QString value = text.mid(head.match(text).capturedLength());
+    QString why;
+    return Set(words[1], words[2], value, &why) ? QStringLiteral("ok") : QStringLiteral("error: ") + why;
+  }
+  if (verb == u"hangup" && words.size() == 2)
+    return HangUp(words[1]) ? QStringLiteral("ok") : QStringLiteral("error: no port %1").arg(words[1]);
+  return QStringLiteral("error: unknown command (mode, delay, set, hangup)");
+}
+
+std::vector<Simulator::Request> Simulator::Requests() const {
+  std::lock_guard lock(d_->mu);
+  return d_->requests;
+}
+
+}  // namespace sim

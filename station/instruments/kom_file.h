@@ -1,0 +1,59 @@
+#pragma once
+// Protocol description files (*.KOM): the serial-port settings and the
+// numbered commands with their frames of one instrument. LoadKomFile reads
+// one file and builds its complex in the exchange engine; when the file is
+// wrong it tells the operator why the meter is left out and gives 0.
+//
+// Format (cp1251 text, one item per line; keys compared without regard to
+// case):
+//   Port= Baud= Parity= Bits= Stops= RTS= DTR=    the header; DTR ends it
+//   NameResurs=...                                 a resource shared with other complexes
+//   KOM=0 ... ENDKOM                               commands numbered 0, 1, 2 ...
+//     Resurse=n  Priority=n                        between frames
+//     KADR=0 ... ENDKADR                           frames numbered 0, 1, 2 ... in the command
+//       Send= Answer= Pause1= Pause2= GOTO= END= DEL=
+// docs/devices.md tells what the engine makes of the values.
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/device_setup.h"
+
+namespace ostrel {
+
+class OperatorDialogs;
+
+struct ComplexEntry {
+  QString FilePath;
+  QString PortName;
+  int32_t Complex = 0;
+};
+
+// One entry per complex made by LoadKomFile, whatever its handle; kept for
+// the record, read by nothing.
+struct ComplexTable {
+  static constexpr int kCapacity = 41;
+  std::array<ComplexEntry, kCapacity> Entries{};
+  int ComplexCount = 0;
+};
+
+// Reads the protocol file at `path` (a Windows path, also shown in the
+// messages) and builds its complex through `devices`. The complex handle, or
+// 0 after a notice or message box to the operator (or, for a command without
+// frames, silently).
+int32_t LoadKomFile(const QString& path, zv::ExchangeSetup& devices, OperatorDialogs& dialogs,
+                    ComplexTable& table);
+
+// The same for file contents already read; `path` only names the file in the
+// messages and the table.
+int32_t LoadKomFileData(const QString& path, QByteArrayView data, zv::ExchangeSetup& devices,
+                        OperatorDialogs& dialogs, ComplexTable& table);
+
+// The first six characters of `text` as three hexadecimal byte pairs, most
+// significant first; a pair that is not two hexadecimal digits counts as 0.
+int32_t HexToLong(QStringView text);
+
+}  // namespace ostrel

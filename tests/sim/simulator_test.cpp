@@ -1,0 +1,331 @@
+// The simulator against the real exchange engine over pseudo-terminals, and
+// its scenario files.
+#include "sim/simulator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/codepage.h"
+#include "platform/devices.h"
+#include "sim/meter_type.h"
+#include "sim/scenario.h"
+#include "station/instruments/kom_file.h"
+#include "support/recording_dialogs.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+using zv::Devices;
+
+// A made-up meter: command 0 measures with two frames, command 1 switches
+// with a frame per mask bit.
+const char* const kMeterKom =
+    "   // made-up meter\r\n"
+    "Port=6\r\nBaud=9600\r\nParity=0\r\nBits=8\r\nStops=0\r\nRTS=1\r\nDTR=1\r\n"
+    "KOM=0\r\n"
+    "KADR=0\r\nSend=M0¶\r\nAnswer=&H02XXXXX&H03\r\nPause1=150\r\nENDKADR\r\n"
+    "KADR=1\r\nSend=&H4D31\r\nAnswer=#XXXX\r\nPause1=150\r\nENDKADR\r\n"
+    "ENDKOM\r\n"
+    "KOM=1\r\n"
+    "KADR=0\r\nSend=S0¶\r\nAnswer=*OK*\r\nPause1=150\r\nDEL=1\r\nENDKADR\r\n"
+    "KADR=1\r\nSend=S1¶\r\nAnswer=*OK*\r\nPause1=150\r\nDEL=2\r\nENDKADR\r\n"
+    "ENDKOM\r\n";
+
+class SimulatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    Write("METER.KOM", zv::ToCp1251(QString::fromUtf8(kMeterKom)));
+  }
+
+  void Write(const QString& name, const QByteArray& bytes) {
+    QFile f(dir_.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  // Starts the simulator on a scenario text and an engine whose ports map to it.
+  void Start(const QString& scenarioText) {
+    QString error;
+    auto scenario = sim::ParseScenario(scenarioText, dir_.path(), &error);
+    ASSERT_TRUE(scenario) << error.toStdString();
+    sim_ = sim::Simulator::Create(*scenario, &error);
+    ASSERT_TRUE(sim_) << error.toStdString();
+    sim_->Start();
+    zv::ComPortMap map;
+    for (const auto& [name, path] : sim_->Ports()) ASSERT_TRUE(map.Take(name, path));
+    devices_ = std::make_unique<Devices>(map);
+  }
+
+  int32_t Load(const QString& file) {
+    return ostrel::LoadKomFile(dir_.filePath(file), *devices_, dialogs_, table_);
+  }
+
+  int32_t Run(int32_t h, int command, int parameter = 0) {
+    devices_->_dvAddRequest(h, command, parameter);
+    const auto until = Steady::now() + 3s;
+    int32_t c = -1, p = 0, s;
+    while ((s = devices_->_dvGetPerformedCommand(h, c, p)) == Devices::kUnderWay && Steady::now() < until)
+      std::this_thread::sleep_for(1ms);
+    return s;
+  }
+
+  QByteArray Frame(int32_t h, int kadr) {
+    char buf[64];
+    int32_t len = 0;
+    devices_->_dvGetResultKadr(h, kadr, buf, sizeof buf, len);
+    return QByteArray(buf, len);
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<sim::Simulator> sim_;
+  std::unique_ptr<Devices> devices_;
+  testing_support::RecordingDialogs dialogs_;
+  ostrel::ComplexTable table_;
+};
+
+TEST_F(SimulatorTest, TheEngineGetsTheAnswersOfAMadeUpMeter) {
+  Start(
+      "[meter M]\n"
+      "protocol = METER.KOM\n"
+      "answer.0.0 = &H02 31 32 33 34 35 03\n"
+      "answer.0.1 = \"#ABCD\", \"#EFGH\"\n"
+      "answer.1.0 = \"*OK*\"\n"
+      "answer.1.1 = \"*OK*\"\n");
+  ASSERT_EQ(sim_->Ports().size(), 1u);
+  EXPECT_EQ(sim_->Ports()[0].first, "COM6");  // taken from the protocol file
+  const int32_t h = Load("METER.KOM");
+  ASSERT_GT(h, 0);
+  EXPECT_TRUE(dialogs_.shown.empty());
+
+  ASSERT_EQ(Run(h, 0), Devices::kFinished);
+  EXPECT_EQ(Frame(h, 0), QByteArray("\x02" "12345\x03"));
+  EXPECT_EQ(Frame(h, 1), QByteArray("#ABCD"));
+  devices_->_dvKillCurrentKadr(h);
+  ASSERT_EQ(Run(h, 0), Devices::kFinished);
+  EXPECT_EQ(Frame(h, 1), QByteArray("#EFGH"));  // the list is used in turn
+  devices_->_dvKillCurrentKadr(h);
+
+  // The switch command sends only the frames its mask asks for.
+  ASSERT_EQ(Run(h, 1, 2), Devices::kFinished);
+  devices_->_dvKillCurrentKadr(h);
+  const auto seen = sim_->Requests();
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].bytes, QByteArray("M0\r"));
+  EXPECT_EQ(seen[1].bytes, QByteArray("M1"));
+  EXPECT_EQ(seen[4].command, 1);
+  EXPECT_EQ(seen[4].frame, 1);
+  EXPECT_EQ(seen[4].bytes, QByteArray("S1\r"));
+}
+
+TEST_F(SimulatorTest, SilenceGarbageAndLateAnswersFailWithinTheFramesTime) {
+  Start(
+      "[meter M]\n"
+      "protocol = METER.KOM\n"
+      "noise = &H00 FF 31\n"
+      "answer.0.0 = \"\\x02" "12345\\x03\", silent, garbage\n"
+      "answer.0.1 = \"#ABCD\"\n");
+  const int32_t h = Load("METER.KOM");
+  ASSERT_GT(h, 0);
+  ASSERT_EQ(Run(h, 0), Devices::kFinished);  // noise before an answer is skipped
+  devices_->_dvKillCurrentKadr(h);
+
+  for (const char* scripted : {"silent", "garbage"}) {
+    const auto t0 = Steady::now();
+    EXPECT_EQ(Run(h, 0), Devices::kNoAnswer) << scripted;
+    EXPECT_GE(Steady::now() - t0, 150ms);
+    devices_->_dvKillCurrentKadr(h);
+  }
+
+  EXPECT_EQ(sim_->Control("mode M silent"), "ok");
+  EXPECT_EQ(Run(h, 0), Devices::kNoAnswer);
+  devices_->_dvKillCurrentKadr(h);
+  EXPECT_EQ(sim_->Control("mode M normal"), "ok");
+  EXPECT_EQ(sim_->Control("delay M 400"), "ok");
+  EXPECT_EQ(Run(h, 0), Devices::kNoAnswer);  // answers after the frame's 150 ms
+  devices_->_dvKillCurrentKadr(h);
+  EXPECT_EQ(sim_->Control("delay M 0"), "ok");
+  // The list went on (the late answer took its turn): set both frames anew.
+  EXPECT_EQ(sim_->Control("set M answer.0.0 &H02 3132333435 03"), "ok");
+  EXPECT_EQ(sim_->Control("set M answer.0.1 \"#WXYZ\""), "ok");
+  ASSERT_EQ(Run(h, 0), Devices::kFinished);
+  EXPECT_EQ(Frame(h, 1), QByteArray("#WXYZ"));
+  devices_->_dvKillCurrentKadr(h);
+
+  EXPECT_EQ(sim_->Control("hangup COM6"), "ok");
+  EXPECT_EQ(Run(h, 0), Devices::kPortFailed);
+
+  EXPECT_EQ(sim_->Control("mode X silent"), "error: no meter X");
+  EXPECT_EQ(sim_->Control("mode M loud"), "error: mode is normal, silent or garbage");
+  EXPECT_TRUE(sim_->Control("set M colour red").startsWith("error: unknown key colour"));
+  EXPECT_TRUE(sim_->Control("fly").startsWith("error: unknown command"));
+}
+
+TEST_F(SimulatorTest, MetersOnOnePortShareItsLine) {
+  Write("TEMP.KOM", "Port=2\r\nBaud=1200\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=T?\r\nAnswer=<X>\r\n"
+                    "Pause1=200\r\nENDKADR\r\nENDKOM\r\n");
+  Write("HUM.KOM", "Port=2\r\nBaud=1200\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=H?\r\nAnswer=<X>\r\n"
+                   "Pause1=200\r\nENDKADR\r\nENDKOM\r\n");
+  Start(
+      "# two channels of one unit\n"
+      "[meter T]\nprotocol = TEMP.KOM\nanswer.0.0 = \"<t>\"\n"
+      "; the other channel\n"
+      "[meter H]\nport = COM2\nprotocol = HUM.KOM\ndelay = 20\nanswer.0.0 = \"<h>\"\n");
+  ASSERT_EQ(sim_->Ports().size(), 1u);
+  const int32_t t = Load("TEMP.KOM");
+  const int32_t hum = Load("HUM.KOM");
+  ASSERT_GT(t, 0);
+  ASSERT_GT(hum, 0);
+  devices_->_dvAddRequest(t, 0, 0);
+  ASSERT_EQ(Run(hum, 0), Devices::kFinished);
+  ASSERT_EQ(Run(t, 0), Devices::kFinished);  // already done, or done now
+  EXPECT_EQ(Frame(t, 0), QByteArray("<t>"));
+  EXPECT_EQ(Frame(hum, 0), QByteArray("<h>"));
+}
+
+TEST(Scenario, ReadsMetersAndRejectsMistakesWithTheirLine) {
+  QString error;
+  const auto s = sim::ParseScenario(
+      "# demo\n[meter W1]  # wind\nport = COM3\nprotocol = kom/W.KOM\ntype = generic\ndelay = 40\nmode = silent\n"
+      "noise = \"~#~\"   # not the comment\nanswer.0.0 = \"x\\\"# y\" # the comment\n\n[ meter B ]\nprotocol=/abs/B.KOM\n",
+      "/base", &error);
+  ASSERT_TRUE(s) << error.toStdString();
+  ASSERT_EQ(s->meters.size(), 2u);
+  const auto& w = s->meters[0];
+  EXPECT_EQ(w.name, "W1");
+  EXPECT_EQ(w.port, "COM3");
+  EXPECT_EQ(w.protocol, "/base/kom/W.KOM");
+  EXPECT_EQ(w.delayMs, 40);
+  EXPECT_EQ(w.mode, sim::Mode::kSilent);
+  EXPECT_EQ(w.noise, QByteArray("~#~"));
+  ASSERT_EQ(w.typeKeys.size(), 1u);
+  EXPECT_EQ(w.typeKeys[0].key, "answer.0.0");
+  EXPECT_EQ(w.typeKeys[0].value, "\"x\\\"# y\"");
+  EXPECT_EQ(w.typeKeys[0].line, 9);
+  EXPECT_EQ(s->meters[1].protocol, "/abs/B.KOM");
+  EXPECT_TRUE(s->meters[1].port.isEmpty());
+
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"port = COM1\n", "line 1: a key outside a [meter NAME] section"},
+      {"[meter]\n", "line 1: a section is written [meter NAME]"},
+      {"[meter A]\nprotocol=a\n[meter A]\nprotocol=b\n", "line 3: meter A is there twice"},
+      {"[meter A]\ndelay = 5\n[meter B]\n", "line 3: meter A has no protocol file"},
+      {"[meter A]\nprotocol=a\ntype = wind\n", "line 3: unknown meter type wind (known: generic)"},
+      {"[meter A]\nprotocol=a\ndelay = -1\n", "line 3: delay is a number of ms, 0 .. 600000"},
+      {"[meter A]\nprotocol=a\nmode = loud\n", "line 3: mode is normal, silent or garbage"},
+      {"[meter A]\nprotocol=a\nnoise = silent\n", "line 3: noise is one text or one run of hexadecimal bytes"},
+      {"[meter A]\nprotocol=a\njust words\n", "line 3: expected key = value"},
+      {"# nothing\n", "line 2: no [meter NAME] section"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(sim::ParseScenario(c.text, "/", &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(Scenario, AnswerListsOfTextHexSilenceAndGarbage) {
+  QString error;
+  const auto items = sim::ParseAnswerItems(
+      "\"A\\r\\n\\t\\\\\\\"\\x02\\xfe\", &H 02 3a FF , silent,GARBAGE, \"Ж,\"", &error);
+  ASSERT_TRUE(items) << error.toStdString();
+  ASSERT_EQ(items->size(), 5u);
+  EXPECT_EQ((*items)[0].bytes, QByteArray("A\r\n\t\\\"\x02\xfe"));
+  EXPECT_EQ((*items)[1].bytes, QByteArray("\x02\x3a\xff"));
+  EXPECT_EQ((*items)[2].kind, sim::AnswerItem::kSilent);
+  EXPECT_EQ((*items)[3].kind, sim::AnswerItem::kGarbage);
+  EXPECT_EQ((*items)[4].bytes, QByteArray("\xc6,"));  // cp1251
+
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"", "an answer is missing"},
+      {"\"a\",", "an answer is missing"},
+      {"\"abc", "text without its closing quote"},
+      {"\"\\q\"", "unknown escape \\q"},
+      {"\"\\x4\"", "\\x needs two hexadecimal digits"},
+      {"&H123", "hexadecimal bytes come in pairs of digits"},
+      {"&H1G", "not a hexadecimal byte: 1G"},
+      {"loud", "unknown answer: loud"},
+      {"\"a\" \"b\"", "a comma must separate answers"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(sim::ParseAnswerItems(c.text, &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(ZorvekSim, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
+  QTemporaryDir dir;
+  {
+    QFile kom(dir.filePath("A.KOM"));
+    ASSERT_TRUE(kom.open(QIODevice::WriteOnly));
+    kom.write("Port=4\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=A\r\nAnswer=<X>\r\nPause1=100\r\n"
+              "ENDKADR\r\nENDKOM\r\n");
+    QFile scenario(dir.filePath("s.txt"));
+    ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
+    scenario.write("[meter A]\nprotocol = A.KOM\nanswer.0.0 = \"<a>\"\n");
+  }
+  QProcess p;
+  p.start(ZORVEK_BINARY_DIR "/sim/zorvek-sim", {dir.filePath("s.txt"), "--ports-file", dir.filePath("ports.ini")});
+  ASSERT_TRUE(p.waitForStarted(5000));
+  QByteArray out;
+  while (!out.contains("ready\n") && p.waitForReadyRead(5000)) out += p.readAllStandardOutput();
+  ASSERT_TRUE(out.startsWith("COM4=/dev/pts/")) << out.toStdString();
+  QFile ports(dir.filePath("ports.ini"));
+  ASSERT_TRUE(ports.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ports.readAll() + "ready\n", out);
+
+  p.write("mode A silent\n");
+  out.clear();
+  while (!out.contains("\n") && p.waitForReadyRead(5000)) out += p.readAllStandardOutput();
+  EXPECT_EQ(out, "ok\n");
+  p.write("quit\n");
+  ASSERT_TRUE(p.waitForFinished(5000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0);
+
+  // From outside: the probe runs a command through the engine on the simulator's line.
+  p.start(ZORVEK_BINARY_DIR "/sim/zorvek-sim", {dir.filePath("s.txt"), "--ports-file", dir.filePath("ports.ini")});
+  ASSERT_TRUE(p.waitForStarted(5000));
+  out.clear();
+  while (!out.contains("ready\n") && p.waitForReadyRead(5000)) out += p.readAllStandardOutput();
+  auto probe = [&](QByteArray* printed) {
+    QProcess q;
+    q.start(ZORVEK_BINARY_DIR "/sim/zorvek-probe", {"--ports-file", dir.filePath("ports.ini"), dir.filePath("A.KOM")});
+    EXPECT_TRUE(q.waitForFinished(10000));
+    *printed = q.readAllStandardOutput();
+    return q.exitCode();
+  };
+  QByteArray printed;
+  EXPECT_EQ(probe(&printed), 0);
+  EXPECT_EQ(printed, "state 2\nframe 0: <3C>a>\n");
+  p.write("mode A silent\n");
+  out.clear();
+  while (!out.contains("\n") && p.waitForReadyRead(5000)) out += p.readAllStandardOutput();
+  EXPECT_EQ(probe(&printed), 3);
+  EXPECT_EQ(printed, "state 3\nframe 0: \n");
+  p.terminate();  // SIGTERM ends it cleanly
+  ASSERT_TRUE(p.waitForFinished(5000));
+  EXPECT_EQ(p.exitCode(), 0);
+
+  // A scenario that cannot be set up is reported and ends the program.
+  QProcess bad;
+  bad.start(ZORVEK_BINARY_DIR "/sim/zorvek-sim", {dir.filePath("missing.txt")});
+  ASSERT_TRUE(bad.waitForFinished(5000));
+  EXPECT_EQ(bad.exitCode(), 1);
+  EXPECT_TRUE(bad.readAllStandardError().startsWith("zorvek-sim: "));
+}
+
+}  // namespace
