@@ -1,0 +1,119 @@
+#pragma once
+// Sounds: recorded voice files played one after another, and beeps.
+//
+// A SoundPlayer plays one wave file at a time and tells when a play is done.
+// The real player runs the system's "aplay" (ALSA) as a child process with an
+// argument list; where aplay is missing, the file cannot be read or no audio
+// device answers, the play fails fast and its "done" still arrives, always
+// from the event loop and never inside Play(), so a queue of sounds never
+// stalls and never re-enters its caller.
+//
+// VoicePlayer is the queue every program uses: a sound asked for while
+// another plays waits in SoundQueue ("name;name;") and starts when the one
+// before is done; a sound asked for while nothing plays starts at once. The
+// files are "Wav\" & name, relative to the current folder.
+//
+// A Beeper sounds the platform's alert beep; tests count beeps with a
+// recorder instead.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+class QProcess;
+
+namespace zv {
+
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // Starts playing `file` (a path of this file system) and returns at once.
+  // A play still running is stopped first and gives no done of its own.
+  virtual void Play(const QString& file) = 0;
+  // True from Play() until that play's done has been delivered.
+  virtual bool IsPlaying() const = 0;
+  // Called once per play, on the event thread, when it has ended or failed.
+  void SetDoneHandler(std::function<void()> onDone) { onDone_ = std::move(onDone); }
+
+ protected:
+  void NotifyDone() {
+    if (onDone_) onDone_();
+  }
+
+ private:
+  std::function<void()> onDone_;
+};
+
+class Beeper {
+ public:
+  virtual ~Beeper() = default;
+  // One standard alert beep.
+  virtual void Beep() = 0;
+};
+
+// The desktop's alert beep (QApplication::beep); without a widget
+// application, a bell on the terminal when stderr is one, else nothing.
+class SystemBeeper : public Beeper {
+ public:
+  void Beep() override;
+};
+
+// Plays wave files with aplay.
+class AplayPlayer : public QObject, public SoundPlayer {
+  Q_OBJECT
+ public:
+  // `program` is the player to run (a name found on PATH or a path): aplay
+  // unless a test supplies a stand-in.
+  explicit AplayPlayer(QString program = QStringLiteral("aplay"), QObject* parent = nullptr);
+  ~AplayPlayer() override;
+
+  void Play(const QString& file) override;
+  bool IsPlaying() const override { return playing_; }
+
+  // A play that runs this much longer than its file lasts is stopped, so a
+  // player hung on a busy device cannot hold the queue. Files whose length
+  // cannot be read get `unknownLengthLimitMs`.
+  void SetOverrunLimits(int slackMs, int unknownLengthLimitMs);
+
+  // Length of a wave file in milliseconds from its header, -1 when unknown.
+  static qint64 WavDurationMs(const QString& file);
+  static qint64 WavDurationMs(QIODevice& file);
+
+ private:
+  void Finish(quint64 play);
+  void FinishLater(quint64 play);
+  void StopProcess();
+
+  QString program_;
+  QProcess* process_ = nullptr;
+  quint64 play_ = 0;  // number of the current play
+  bool playing_ = false;
+  int slackMs_ = 5000;
+  int unknownLimitMs_ = 60000;
+};
+
+// The queue of voice files of a program.
+class VoicePlayer {
+ public:
+  // `folder` is the Windows folder of the files, "Wav\" in every program.
+  explicit VoicePlayer(SoundPlayer& player, QString folder = QStringLiteral("Wav\\"));
+  ~VoicePlayer();
+  VoicePlayer(const VoicePlayer&) = delete;
+  VoicePlayer& operator=(const VoicePlayer&) = delete;
+
+  // Plays "Wav\" & name now when nothing plays, else queues it.
+  void PlaySound(const QString& name);
+  // The names waiting, each followed by ";", oldest first.
+  const QString& SoundQueue() const { return queue_; }
+
+ private:
+  void StartPlay(const QString& name);
+  void OnDone();
+
+  SoundPlayer& player_;
+  QString folder_;
+  QString queue_;
+};
+
+}  // namespace zv

@@ -1,0 +1,13 @@
+#pragma once
+// The time of day: 0 day, 1 twilight, 2 night, 3 bright day.
+#include <cstdint>
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+// Sets TimeOfDay and recomputes what depends on it.
+void SetTimeOfDay(Station& station, Form1& form, int16_t newTimeOfDay);
+
+}  // namespace ostrel

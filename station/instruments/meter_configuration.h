@@ -1,0 +1,28 @@
+#pragma once
+// Meter configuration at start-up: the MOR, cloud-base, wind, barometer and
+// temperature/humidity (and soil) meters of the settings and their
+// exchanges with the instrument exchange engine.
+#include <cstdint>
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+// The MOR meters of points 0..2; ends with the first switch request to the
+// MOR meters. False when the program must end.
+bool ReadMorMeters(Station& station, Form1& form);
+// The cloud-base meters of points 0..2.
+void ReadCloudMeters(Station& station, Form1& form);
+// The wind meters of the two runway ends.
+void ReadWindMeters(Station& station, Form1& form);
+// The barometer.
+void ReadBaroMeters(Station& station, Form1& form);
+// The temperature, humidity and precipitation meters and the soil sensors.
+void ReadItvMeters(Station& station, Form1& form);
+
+// The exchange complex of the reserve MOR meter of point 2, through which
+// the switch requests to the MOR meters go; 0 while there is none.
+int32_t MorSwitchComplex(const Station& station);
+
+}  // namespace ostrel

@@ -1,0 +1,9 @@
+#include "station/processing/rvr_new.h"
+
+namespace ostrel {
+
+void InitRvrNew(Station&, Form1&) {
+  // Filled when RVR by the new method is built.
+}
+
+}  // namespace ostrel

@@ -1,0 +1,108 @@
+// The main window as a window: its pages, its control arrays and the status
+// line it lends the station.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "platform/clock.h"
+#include "station/core/station.h"
+#include "station/window/form1.h"
+#include "station/window/winder_place.h"
+#include "support/recording_dialogs.h"
+#include "support/recording_sound.h"
+
+namespace {
+
+QStringList Captions(const QTabWidget* tabs) {
+  QStringList out;
+  for (int i = 0; i < tabs->count(); ++i) out << tabs->tabText(i);
+  return out;
+}
+
+struct Window {
+  zv::ManualClock clock{zv::WallTime(2026, 12, 10, 9, 0, 0)};
+  testing_support::RecordingDialogs dialogs;
+  testing_support::RecordingPlayer player;
+  testing_support::RecordingBeeper beeper;
+  ostrel::Station station{clock, dialogs, player, beeper};
+  ostrel::Form1 form{station};
+};
+
+TEST(Form1, PagesOfTheTabControls) {
+  Window w;
+  EXPECT_EQ(Captions(w.form.SSTab1),
+            (QStringList{"METAR", "SPECI", "SYNOP", "Таблица", "Графики", "Таблицы сут.", "Таблицы 3час", "Журнал",
+                         " 10мин. НГО граф."}));
+  EXPECT_EQ(Captions(w.form.TabReport),
+            (QStringList{"Параметры ", "Другие телеграммы", "Пороги SPECI", "Пороги SPECIAL", "COR", "Опоз."}));
+  EXPECT_EQ(Captions(w.form.SSTab3).at(1), QStringLiteral("Датчики почвы"));
+  // TabReport lies on page 0, SSTab3 on page 2.
+  EXPECT_TRUE(w.form.SSTab1->widget(0)->isAncestorOf(w.form.TabReport));
+  EXPECT_TRUE(w.form.SSTab1->widget(2)->isAncestorOf(w.form.SSTab3));
+  EXPECT_TRUE(w.form.SSTab1->widget(3)->isAncestorOf(w.form.lData));
+}
+
+TEST(Form1, ControlsAsDesigned) {
+  Window w;
+  // Control arrays keep their index ranges and names.
+  for (int p = 0; p <= 2; ++p) {
+    EXPECT_EQ(w.form.L_MDV(p)->objectName(), QStringLiteral("L_MDV_%1").arg(p));
+    EXPECT_EQ(w.form.L_NGO(p)->objectName(), QStringLiteral("L_NGO_%1").arg(p));
+  }
+  for (int e = 1; e <= 2; ++e) {
+    EXPECT_EQ(w.form.Winder1(e)->objectName(), QStringLiteral("Winder1_%1").arg(e));
+    EXPECT_EQ(w.form.L_Vsr2m(e)->objectName(), QStringLiteral("L_Vsr2m_%1").arg(e));
+    EXPECT_TRUE(w.form.FrameV(e - 1)->isAncestorOf(w.form.Winder1(e)));
+    EXPECT_EQ(w.form.Winder1(e)->property("StripDir").toFloat(), 250.0F);
+  }
+  EXPECT_TRUE(w.form.OptionKurs(0)->isChecked());
+  EXPECT_EQ(w.form.ComboOgni->count(), 8);
+  EXPECT_EQ(w.form.ComboOgni->itemText(7), QStringLiteral("     ОМИ"));
+  EXPECT_EQ(w.form.ComboOgni->currentIndex(), -1);
+  EXPECT_EQ(w.form.ComboOgniNew->itemText(3), QStringLiteral("100%"));
+  EXPECT_TRUE(w.form.cbSumerki->isHidden());
+  EXPECT_TRUE(w.form.cbYarkiyDen->isHidden());
+  EXPECT_TRUE(w.form.frTODNew->isHidden());
+  EXPECT_FALSE(w.form.OptionDay_Night(2)->isEnabled());
+  EXPECT_EQ(w.form.VidTelegr->count(), 0);
+  // Timers as designed: off, with their intervals.
+  EXPECT_FALSE(w.form.Timer1->isActive());
+  EXPECT_EQ(w.form.Timer1->interval(), 20);
+  EXPECT_EQ(w.form.Timer3->interval(), 10000);
+  EXPECT_EQ(w.form.TimerMRLTel->interval(), 1000);
+}
+
+TEST(Form1, StatusLineShowsWhatTheServicesSet) {
+  Window w;
+  EXPECT_EQ(w.form.LabelMSG->palette().color(QPalette::Window), QColor(0, 64, 0));  // &H4000 at start
+  w.station.Services.SetStatusLine(14, true, QStringLiteral("09:00:00 Нарушение связи"));
+  EXPECT_EQ(w.form.LabelMSG->text(), QStringLiteral("09:00:00 Нарушение связи"));
+  EXPECT_EQ(w.form.LabelMSG->palette().color(QPalette::Window), QColor(255, 255, 0));
+  EXPECT_EQ(w.beeper.beeps, 2);
+}
+
+TEST(Form1, BackStyleOfALabel) {
+  Window w;
+  ostrel::Form1::SetBackStyle(w.form.L_HNDL(4), 0);
+  EXPECT_EQ(ostrel::Form1::BackStyle(w.form.L_HNDL(4)), 0);
+  ostrel::Form1::SetBackStyle(w.form.L_HNDL(4), 1);
+  EXPECT_EQ(ostrel::Form1::BackStyle(w.form.L_HNDL(4)), 1);
+}
+
+TEST(Form1, ClosingBeforeStartupEndsDoesNotEndTheStation) {
+  Window w;
+  // Before Main has run the window is not in use; a close asks nothing and ends nothing.
+  w.form.show();
+  EXPECT_FALSE(w.form.close());
+  EXPECT_TRUE(w.dialogs.shown.empty());
+  EXPECT_FALSE(w.station.ProgramEnded());
+}
+
+}  // namespace
