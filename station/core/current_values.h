@@ -83,7 +83,7 @@ void ResetCurrentValues(CurrentValuesRecord& values);
 // The current values at each minute of the three-hour period that begins at
 // 00, 03, ..., 21 h; slot MinuteSlotOf(time).
 inline constexpr int MinuteRingSize = 180;
-using MinuteRing = std::array<CurrentValuesRecord, MinuteRingSize>;
+using MinuteRingRecords = std::array<CurrentValuesRecord, MinuteRingSize>;
 
 // (hour mod 3) x 60 + minute: 14:07 is slot 127, 15:00 slot 0.
 int MinuteSlotOf(const QDateTime& time);

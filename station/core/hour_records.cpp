@@ -119,14 +119,14 @@ QString MonthFilePath(const QString& archiveRoot, const QDateTime& time) {
   return archiveRoot + time.toString(QStringLiteral("yyyy_MM")) + QStringLiteral("\\ALLmonth.TCH");
 }
 
-bool ReadMonthFile(const QString& path, HourTable& table, QString* error) {
+bool ReadMonthFile(const QString& path, HourRecordTable& table, QString* error) {
   const QString fsPath = zv::FsPath(path);
   if (!QFileInfo::exists(fsPath)) {
     table.Clear();
     return true;
   }
   QFile file(fsPath);
-  constexpr qint64 kFileBytes = qint64(HourTable::Slots) * HourRecordBytes;
+  constexpr qint64 kFileBytes = qint64(HourRecordTable::Slots) * HourRecordBytes;
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.errorString();
     return false;
@@ -137,8 +137,8 @@ bool ReadMonthFile(const QString& path, HourTable& table, QString* error) {
     return false;
   }
   // Decoded aside and then taken over, so a failed read leaves the table as it was.
-  auto fresh = std::make_unique<HourTable>();
-  for (int slot = 1; slot <= HourTable::Slots; ++slot) {
+  auto fresh = std::make_unique<HourRecordTable>();
+  for (int slot = 1; slot <= HourRecordTable::Slots; ++slot) {
     const qsizetype at = qsizetype(slot - 1) * HourRecordBytes;
     if (at >= data.size()) break;
     fresh->Slot(slot) = DecodeHourRecord(QByteArrayView(data).sliced(at));
@@ -147,10 +147,10 @@ bool ReadMonthFile(const QString& path, HourTable& table, QString* error) {
   return true;
 }
 
-bool WriteMonthFile(const QString& path, const HourTable& table, QString* error) {
+bool WriteMonthFile(const QString& path, const HourRecordTable& table, QString* error) {
   QByteArray data;
-  data.reserve(HourTable::Slots * HourRecordBytes);
-  for (int slot = 1; slot <= HourTable::Slots; ++slot) data.append(EncodeHourRecord(table.Slot(slot)));
+  data.reserve(HourRecordTable::Slots * HourRecordBytes);
+  for (int slot = 1; slot <= HourRecordTable::Slots; ++slot) data.append(EncodeHourRecord(table.Slot(slot)));
   QSaveFile file(zv::FsPath(path));
   if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
     if (error) *error = file.errorString();

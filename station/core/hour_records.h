@@ -1,6 +1,6 @@
 #pragma once
-// Hour records: one `HourRecord` per hour of a month. `HourTable` holds the
-// current month, `PrevHourTable` (just another HourTable) the previous one.
+// Hour records: one `HourRecord` per hour of a month. `HourTable` (a HourRecordTable) holds the
+// current month, `PrevHourTable` (another HourRecordTable) the previous one.
 // The record is also the 108-byte record of the month file "ALLmonth.TCH":
 // fields in order without gaps, numbers little-endian (Integer int16_t,
 // Single IEEE float), texts one cp1251 byte per character. Record n of the
@@ -55,7 +55,7 @@ HourRecord DecodeHourRecord(QByteArrayView bytes);
 
 // Slots 1..770 of HourRecord, addressed 1-based. A month uses slots 1..744
 // (the slot of an hour is HourSlotOf); a value-initialised table is all zero.
-class HourTable {
+class HourRecordTable {
  public:
   static constexpr int Slots = 770;
 
@@ -67,7 +67,7 @@ class HourTable {
 
   void Clear() { records_.fill(HourRecord{}); }
 
-  friend bool operator==(const HourTable&, const HourTable&) = default;
+  friend bool operator==(const HourRecordTable&, const HourRecordTable&) = default;
 
  private:
   std::array<HourRecord, Slots> records_{};
@@ -90,11 +90,11 @@ QString MonthFilePath(const QString& archiveRoot, const QDateTime& time);
 // an empty table. Bytes beyond record 770 are ignored. Returns false, with
 // `table` unchanged and the reason in `error`, when the file exists but
 // cannot be read.
-bool ReadMonthFile(const QString& path, HourTable& table, QString* error = nullptr);
+bool ReadMonthFile(const QString& path, HourRecordTable& table, QString* error = nullptr);
 
 // Writes all 770 records (83160 bytes) to the month file. The new file is
 // written aside, synced and then put in the old one's place, so a failed
 // write leaves the old file whole. Returns false with the reason in `error`.
-bool WriteMonthFile(const QString& path, const HourTable& table, QString* error = nullptr);
+bool WriteMonthFile(const QString& path, const HourRecordTable& table, QString* error = nullptr);
 
 }  // namespace ostrel

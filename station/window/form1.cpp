@@ -1,10 +1,607 @@
 #include "station/window/form1.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/palette.h"
+#include "station/core/main_cycle.h"
+#include "station/core/startup.h"
+#include "station/core/station.h"
+#include "station/window/value_display.h"
+#include "station/window/winder_place.h"
+
 namespace ostrel {
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("OSTREL"));
+namespace {
+
+// Colours of the value panel: light cyan captions on dark green (&H4000).
+const QColor kPanelBack(0, 64, 0);
+const QColor kPanelText(0, 255, 255);
+
+void Paint(QWidget* w, const QColor& back, const QColor& text) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::WindowText, text);
+  w->setPalette(p);
+}
+
+// A value caption of the panel: opaque dark green with light cyan text,
+// empty until its writer fills it.
+QLabel* ValueLabel(QWidget* parent, const QString& name, int pointSize = 12) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  QFont f = l->font();
+  f.setPointSize(pointSize);
+  f.setBold(true);
+  l->setFont(f);
+  l->setAlignment(Qt::AlignCenter);
+  l->setMinimumWidth(72);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  Paint(l, kPanelBack, kPanelText);
+  l->setAutoFillBackground(true);
+  return l;
+}
+
+// A fixed title beside a value caption.
+QLabel* Title(QWidget* parent, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  Paint(l, kPanelBack, QColor(255, 255, 255));
+  return l;
+}
+
+QString Indexed(const char* name, int index) {
+  return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+}  // namespace
+
+Form1::Form1(Station& station, QWidget* parent) : QMainWindow(parent), station_(station) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("ОСТРЕЛ"));
+
+  auto* central = new QWidget(this);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(4, 4, 4, 4);
+  outer->setSpacing(4);
+
+  auto* panel = new QWidget(central);
+  panel->setObjectName(QStringLiteral("ValuePanel"));
+  Paint(panel, kPanelBack, kPanelText);
+  panel->setAutoFillBackground(true);
+  BuildValuePanel(panel);
+  outer->addWidget(panel);
+
+  SSTab1 = new QTabWidget(central);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  SSTab1->addTab(BuildMetarPage(), QStringLiteral("METAR"));
+  SSTab1->addTab(new QWidget, QStringLiteral("SPECI"));
+  SSTab1->addTab(BuildSynopPage(), QStringLiteral("SYNOP"));
+  SSTab1->addTab(BuildTablePage(), QStringLiteral("Таблица"));
+  SSTab1->addTab(new QWidget, QStringLiteral("Графики"));
+  SSTab1->addTab(new QWidget, QStringLiteral("Таблицы сут."));
+  SSTab1->addTab(new QWidget, QStringLiteral("Таблицы 3час"));
+  SSTab1->addTab(BuildJournalPage(), QStringLiteral("Журнал"));
+  SSTab1->addTab(new QWidget, QStringLiteral(" 10мин. НГО граф."));
+  outer->addWidget(SSTab1, 1);
+
+  outer->addWidget(BuildStatusRow());
+  setCentralWidget(central);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(20);
+  Timer3 = new QTimer(this);
+  Timer3->setObjectName(QStringLiteral("Timer3"));
+  Timer3->setInterval(10000);
+  TimerMRLTel = new QTimer(this);
+  TimerMRLTel->setObjectName(QStringLiteral("TimerMRLTel"));
+  TimerMRLTel->setInterval(1000);
+  PochvaDatchTimer = new QTimer(this);
+  PochvaDatchTimer->setObjectName(QStringLiteral("PochvaDatchTimer"));
+  PochvaDatchTimer->setInterval(30000);
+  TimerBlink = new QTimer(this);
+  TimerBlink->setObjectName(QStringLiteral("TimerBlink"));
+  TimerBlink->setInterval(500);
+  TimerBlink2 = new QTimer(this);
+  TimerBlink2->setObjectName(QStringLiteral("TimerBlink2"));
+  TimerBlink2->setInterval(500);
+
+  ConnectHandlers();
   resize(1024, 740);
+  station_.Services.AttachStatusLine(this);
+  station_.Services.SetMainWindowActive([this] { return QApplication::activeWindow() == this; });
+  Form_Load();
+}
+
+Form1::~Form1() { station_.Services.AttachStatusLine(nullptr); }
+
+void Form1::ShowStatusLine(const QColor& background, const QString& text) {
+  QPalette p = LabelMSG->palette();
+  p.setColor(QPalette::Window, background);
+  LabelMSG->setPalette(p);
+  LabelMSG->setText(text);
+}
+
+void Form1::BuildValuePanel(QWidget* host) {
+  auto* top = new QVBoxLayout(host);
+  top->setContentsMargins(4, 4, 4, 4);
+  auto* row = new QHBoxLayout;
+  row->addWidget(BuildRunwayEndPanel(1));
+  row->addWidget(BuildPointsPanel(), 1);
+  row->addWidget(BuildRunwayEndPanel(2));
+  top->addLayout(row);
+  top->addWidget(BuildReportGroups());
+}
+
+QWidget* Form1::BuildRunwayEndPanel(int end) {
+  auto* frame = new QGroupBox;
+  frame->setObjectName(Indexed("FrameV", end - 1));
+  Paint(frame, kPanelBack, QColor(255, 255, 255));
+  frame->setAutoFillBackground(true);
+  FrameV(end - 1) = frame;
+
+  auto* grid = new QGridLayout(frame);
+  auto* rose = new WinderPlace(frame);
+  rose->setObjectName(Indexed("Winder1", end));
+  Winder1(end) = rose;
+  grid->addWidget(rose, 0, 0, 5, 1);
+
+  auto add = [&](ControlArray<QLabel, 1, 2>& array, const char* name, int r, int c, const QString& title,
+                 int size) {
+    grid->addWidget(Title(frame, title), r, c);
+    array(end) = ValueLabel(frame, Indexed(name, end), size);
+    grid->addWidget(array(end), r, c + 1);
+  };
+  add(L_Fsr2m, "L_Fsr2m", 0, 1, QStringLiteral("ddd"), 14);
+  add(L_Vsr2m, "L_Vsr2m", 1, 1, QStringLiteral("ff"), 14);
+  add(L_VMax2m, "L_VMax2m", 2, 1, QStringLiteral("ffm"), 10);
+  add(L_VPMax2m, "L_VPMax2m", 3, 1, QStringLiteral("бок."), 10);
+  add(L_VMaxProd, "L_VMaxProd", 4, 1, QStringLiteral("прод."), 10);
+  add(L_FMin2m, "L_FMin2m", 5, 1, QStringLiteral("от"), 10);
+  add(L_FMax2m, "L_FMax2m", 6, 1, QStringLiteral("до"), 10);
+  // The last sample of the wind meter, under the rose.
+  L_Fmgn(end) = ValueLabel(frame, Indexed("L_Fmgn", end), 10);
+  L_Vmgn(end) = ValueLabel(frame, Indexed("L_Vmgn", end), 10);
+  auto* sample = new QHBoxLayout;
+  sample->addWidget(L_Fmgn(end));
+  sample->addWidget(L_Vmgn(end));
+  grid->addLayout(sample, 5, 0, 2, 1);
+  return frame;
+}
+
+QWidget* Form1::BuildPointsPanel() {
+  auto* box = new QWidget;
+  auto* grid = new QGridLayout(box);
+  // Columns: point 1 (end of Kurs1), point 0 (main observation point), point 2.
+  grid->addWidget(Title(box, QStringLiteral("Курс 1")), 0, 1, Qt::AlignCenter);
+  grid->addWidget(Title(box, QStringLiteral("ОПН")), 0, 2, Qt::AlignCenter);
+  grid->addWidget(Title(box, QStringLiteral("Курс 2")), 0, 3, Qt::AlignCenter);
+  grid->addWidget(Title(box, QStringLiteral("МДВ")), 1, 0);
+  grid->addWidget(Title(box, QStringLiteral("RVR")), 2, 0);
+  grid->addWidget(Title(box, QStringLiteral("ВНГО")), 3, 0);
+  grid->addWidget(Title(box, QStringLiteral("ВНГО 2мин")), 4, 0);
+  for (int point = 0; point <= 2; ++point) {
+    // Point 1 stands left, point 0 in the middle, point 2 right.
+    const int c = point == 0 ? 2 : (point == 1 ? 1 : 3);
+    L_MDV(point) = ValueLabel(box, Indexed("L_MDV", point), 16);
+    L_RVR(point) = ValueLabel(box, Indexed("L_RVR", point), 14);
+    L_NGO(point) = ValueLabel(box, Indexed("L_NGO", point), 14);
+    grid->addWidget(L_MDV(point), 1, c);
+    grid->addWidget(L_RVR(point), 2, c);
+    grid->addWidget(L_NGO(point), 3, c);
+  }
+  for (int end = 1; end <= 2; ++end) {
+    Ngo_Ruch(end) = ValueLabel(box, Indexed("Ngo_Ruch", end), 14);
+    grid->addWidget(Ngo_Ruch(end), 4, end == 1 ? 1 : 3);
+  }
+  DaTime = ValueLabel(box, QStringLiteral("DaTime"), 16);
+  grid->addWidget(DaTime, 4, 2);
+
+  // Ten-minute values of the runway end in use.
+  grid->addWidget(Title(box, QStringLiteral("10 мин")), 5, 0);
+  L_Fsr10m = ValueLabel(box, QStringLiteral("L_Fsr10m"), 11);
+  L_Vsr10m = ValueLabel(box, QStringLiteral("L_Vsr10m"), 11);
+  L_VMax10m = ValueLabel(box, QStringLiteral("L_VMax10m"), 11);
+  grid->addWidget(L_Fsr10m, 5, 1);
+  grid->addWidget(L_Vsr10m, 5, 2);
+  grid->addWidget(L_VMax10m, 5, 3);
+  grid->addWidget(Title(box, QStringLiteral("RVR 10 мин")), 6, 0);
+  L_RVRS = ValueLabel(box, QStringLiteral("L_RVRS"), 11);
+  L_DRVR = ValueLabel(box, QStringLiteral("L_DRVR"), 11);
+  LabelToscRVR = ValueLabel(box, QStringLiteral("LabelToscRVR"), 9);
+  grid->addWidget(L_RVRS, 6, 1);
+  grid->addWidget(L_DRVR, 6, 2);
+  grid->addWidget(LabelToscRVR, 6, 3);
+
+  // Pressures, temperature, humidity and dew point.
+  auto* meteo = new QGridLayout;
+  auto put = [&](QLabel*& label, const QString& name, const QString& title, int r, int c) {
+    QLabel* t = Title(box, title);
+    meteo->addWidget(t, r, c);
+    label = ValueLabel(box, name, 11);
+    meteo->addWidget(label, r, c + 1);
+    return t;
+  };
+  put(L_BAR, QStringLiteral("L_BAR"), QStringLiteral("P, гПа"), 0, 0);
+  put(L_QNH, QStringLiteral("L_QNH"), QStringLiteral("QNH"), 0, 2);
+  put(L_QFE(1), Indexed("L_QFE", 1), QStringLiteral("QFE 1"), 1, 0);
+  put(L_QFE(2), Indexed("L_QFE", 2), QStringLiteral("QFE 2"), 1, 2);
+  put(L_ITV(0), Indexed("L_ITV", 0), QStringLiteral("T°C"), 2, 0);
+  put(L_ITV(1), Indexed("L_ITV", 1), QStringLiteral("f%"), 2, 2);
+  LabZ(20) = put(L_TROSY, QStringLiteral("L_TROSY"), QStringLiteral("DP°C "), 3, 0);
+  LabZ(20)->setObjectName(Indexed("LabZ", 20));
+  grid->addLayout(meteo, 7, 0, 1, 4);
+  return box;
+}
+
+QWidget* Form1::BuildReportGroups() {
+  auto* box = new QWidget;
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i <= 4; ++i) {
+    L_HNDL(i) = ValueLabel(box, Indexed("L_HNDL", i), 11);
+    row->addWidget(L_HNDL(i), i == 3 ? 2 : 1);
+  }
+  l_RE = ValueLabel(box, QStringLiteral("l_RE"), 11);
+  L_SDVIG_Vetra = ValueLabel(box, QStringLiteral("L_SDVIG_Vetra"), 11);
+  row->addWidget(l_RE, 1);
+  row->addWidget(L_SDVIG_Vetra, 1);
+  return box;
+}
+
+QWidget* Form1::BuildMetarPage() {
+  auto* page = new QWidget;
+  auto* row = new QHBoxLayout(page);
+
+  TabReport = new QTabWidget(page);
+  TabReport->setObjectName(QStringLiteral("TabReport"));
+  TabReport->addTab(BuildParametersPage(), QStringLiteral("Параметры "));
+  TabReport->addTab(BuildOtherTelegramsPage(), QStringLiteral("Другие телеграммы"));
+  TabReport->addTab(new QWidget, QStringLiteral("Пороги SPECI"));
+  TabReport->addTab(new QWidget, QStringLiteral("Пороги SPECIAL"));
+  TabReport->addTab(new QWidget, QStringLiteral("COR"));
+  TabReport->addTab(new QWidget, QStringLiteral("Опоз."));
+  row->addWidget(TabReport, 2);
+
+  auto* reports = new QVBoxLayout;
+  LabelSROK(0) = new QLabel(QStringLiteral("Текст сообщения METAR"), page);
+  LabelSROK(0)->setObjectName(Indexed("LabelSROK", 0));
+  txtMetar = new QPlainTextEdit(page);
+  txtMetar->setObjectName(QStringLiteral("txtMetar"));
+  LabelSROK(1) = new QLabel(QStringLiteral("Текст последнего MET REPORT"), page);
+  LabelSROK(1)->setObjectName(Indexed("LabelSROK", 1));
+  txtMetRep = new QPlainTextEdit(page);
+  txtMetRep->setObjectName(QStringLiteral("txtMetRep"));
+  Label_Soob_Nabl = new QLabel(QStringLiteral("Дополнительная  информация "), page);
+  Label_Soob_Nabl->setObjectName(QStringLiteral("Label_Soob_Nabl"));
+  Messa = new QLineEdit(page);
+  Messa->setObjectName(QStringLiteral("Messa"));
+  cbMRLTel = new QPushButton(QStringLiteral("МРЛ"), page);
+  cbMRLTel->setObjectName(QStringLiteral("cbMRLTel"));
+  cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
+  reports->addWidget(LabelSROK(0));
+  reports->addWidget(txtMetar, 1);
+  reports->addWidget(LabelSROK(1));
+  reports->addWidget(txtMetRep, 1);
+  reports->addWidget(Label_Soob_Nabl);
+  auto* extra = new QHBoxLayout;
+  extra->addWidget(Messa, 1);
+  extra->addWidget(cbMRLTel);
+  reports->addLayout(extra);
+  cmSendMETAR = new QPushButton(QStringLiteral("METAR"), page);
+  cmSendMETAR->setObjectName(QStringLiteral("cmSendMETAR"));
+  cmSendMETREP = new QPushButton(QStringLiteral("MET REPORT"), page);
+  cmSendMETREP->setObjectName(QStringLiteral("cmSendMETREP"));
+  auto* send = new QHBoxLayout;
+  send->addWidget(cmSendMETAR);
+  send->addWidget(cmSendMETREP);
+  send->addStretch(1);
+  reports->addLayout(send);
+  row->addLayout(reports, 3);
+  return page;
+}
+
+QWidget* Form1::BuildParametersPage() {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+
+  Frame4 = new QGroupBox(QStringLiteral("Курс рабочего старта"), page);
+  Frame4->setObjectName(QStringLiteral("Frame4"));
+  auto* courses = new QHBoxLayout(Frame4);
+  for (int i = 0; i <= 1; ++i) {
+    OptionKurs(i) = new QRadioButton(Frame4);
+    OptionKurs(i)->setObjectName(Indexed("OptionKurs", i));
+    courses->addWidget(OptionKurs(i));
+  }
+  OptionKurs(0)->setChecked(true);  // end 1 in use as designed
+  grid->addWidget(Frame4, 0, 0);
+
+  Frame5 = new QGroupBox(QStringLiteral("Время суток"), page);
+  Frame5->setObjectName(QStringLiteral("Frame5"));
+  auto* tod = new QVBoxLayout(Frame5);
+  lTOD = new QLabel(QStringLiteral("Время суток определено автоматически"), Frame5);
+  lTOD->setObjectName(QStringLiteral("lTOD"));
+  cbSumerki = new QCheckBox(QStringLiteral("Сумерки"), Frame5);
+  cbSumerki->setObjectName(QStringLiteral("cbSumerki"));
+  cbSumerki->setVisible(false);
+  cbYarkiyDen = new QCheckBox(QStringLiteral("Яркий день"), Frame5);
+  cbYarkiyDen->setObjectName(QStringLiteral("cbYarkiyDen"));
+  cbYarkiyDen->setVisible(false);
+  ComboOgni = new QComboBox(Frame5);
+  ComboOgni->setObjectName(QStringLiteral("ComboOgni"));
+  ComboOgni->addItems({QStringLiteral("  Выключены"), QStringLiteral("ОВИ ступень 4"), QStringLiteral("ОВИ ступень 5"),
+                       QStringLiteral("ОВИ ступень 6"), QStringLiteral("     ОМИ ступень 4"),
+                       QStringLiteral("     ОМИ ступень 5"), QStringLiteral("     ОМИ ступень 6"),
+                       QStringLiteral("     ОМИ")});
+  ComboOgni->setCurrentIndex(-1);  // no item chosen until start-up chooses one
+  ComboOgniNew = new QComboBox(Frame5);
+  ComboOgniNew->setObjectName(QStringLiteral("ComboOgniNew"));
+  ComboOgniNew->addItems(
+      {QStringLiteral("Выключены"), QStringLiteral("10%"), QStringLiteral("30%"), QStringLiteral("100%")});
+  ComboOgniNew->setCurrentIndex(-1);
+  ComboOgniNew->setVisible(false);
+  tod->addWidget(lTOD);
+  auto* boxes = new QHBoxLayout;
+  boxes->addWidget(cbSumerki);
+  boxes->addWidget(cbYarkiyDen);
+  tod->addLayout(boxes);
+  tod->addWidget(ComboOgni);
+  tod->addWidget(ComboOgniNew);
+  grid->addWidget(Frame5, 1, 0, 2, 1);
+
+  frTOD = new QGroupBox(page);
+  frTOD->setObjectName(QStringLiteral("frTOD"));
+  auto* manual = new QVBoxLayout(frTOD);
+  const QString dayNight[] = {QStringLiteral("День"), QStringLiteral("Сумерки"), QStringLiteral("Ночь")};
+  for (int i = 0; i <= 2; ++i) {
+    OptionDay_Night(i) = new QRadioButton(dayNight[i], frTOD);
+    OptionDay_Night(i)->setObjectName(Indexed("OptionDay_Night", i));
+    manual->addWidget(OptionDay_Night(i));
+  }
+  OptionDay_Night(0)->setChecked(true);
+  OptionDay_Night(2)->setEnabled(false);
+  grid->addWidget(frTOD, 0, 1, 2, 1);
+
+  frTODNew = new QGroupBox(page);
+  frTODNew->setObjectName(QStringLiteral("frTODNew"));
+  auto* manualNew = new QVBoxLayout(frTODNew);
+  const QString dayNightNew[] = {QStringLiteral("День"), QStringLiteral("Сумерки"), QStringLiteral("Ночь"),
+                                 QStringLiteral("Яркий день")};
+  for (int i = 0; i <= 3; ++i) {
+    OptionDay_Nightnew(i) = new QRadioButton(dayNightNew[i], frTODNew);
+    OptionDay_Nightnew(i)->setObjectName(Indexed("OptionDay_Nightnew", i));
+    manualNew->addWidget(OptionDay_Nightnew(i));
+  }
+  OptionDay_Nightnew(0)->setChecked(true);
+  OptionDay_Nightnew(2)->setEnabled(false);
+  frTODNew->setVisible(false);
+  grid->addWidget(frTODNew, 0, 2, 2, 1);
+  grid->setRowStretch(3, 1);
+  grid->setColumnStretch(3, 1);
+  return page;
+}
+
+QWidget* Form1::BuildOtherTelegramsPage() {
+  auto* page = new QWidget;
+  auto* col = new QVBoxLayout(page);
+  VidTelegr = new QComboBox(page);
+  VidTelegr->setObjectName(QStringLiteral("VidTelegr"));
+  EditSvodka = new QPlainTextEdit(page);
+  EditSvodka->setObjectName(QStringLiteral("EditSvodka"));
+  col->addWidget(VidTelegr);
+  col->addWidget(EditSvodka, 1);
+  return page;
+}
+
+QWidget* Form1::BuildSynopPage() {
+  auto* page = new QWidget;
+  auto* col = new QVBoxLayout(page);
+  SSTab3 = new QTabWidget(page);
+  SSTab3->setObjectName(QStringLiteral("SSTab3"));
+  auto* synop = new QWidget;
+  auto* synopCol = new QVBoxLayout(synop);
+  LabelSROK(2) = new QLabel(QStringLiteral("Текст сообщения SYNOP"), synop);
+  LabelSROK(2)->setObjectName(Indexed("LabelSROK", 2));
+  TextSynop = new QPlainTextEdit(synop);
+  TextSynop->setObjectName(QStringLiteral("TextSynop"));
+  LTimeSYNOP = new QLabel(synop);
+  LTimeSYNOP->setObjectName(QStringLiteral("LTimeSYNOP"));
+  synopCol->addWidget(LabelSROK(2));
+  synopCol->addWidget(TextSynop, 1);
+  synopCol->addWidget(LTimeSYNOP);
+  SSTab3->addTab(synop, QStringLiteral("SYNOP"));
+  auto* soil = new QWidget;
+  auto* soilCol = new QVBoxLayout(soil);
+  Command6 = new QPushButton(QStringLiteral("Запрос"), soil);
+  Command6->setObjectName(QStringLiteral("Command6"));
+  soilCol->addWidget(Command6, 0, Qt::AlignLeft);
+  soilCol->addStretch(1);
+  SSTab3->addTab(soil, QStringLiteral("Датчики почвы"));
+  col->addWidget(SSTab3);
+  return page;
+}
+
+QWidget* Form1::BuildTablePage() {
+  auto* page = new QWidget;
+  auto* row = new QHBoxLayout(page);
+  lData = new QListWidget(page);
+  lData->setObjectName(QStringLiteral("lData"));
+  lData->setMaximumWidth(200);
+  row->addWidget(lData);
+  row->addStretch(1);
+  return page;
+}
+
+QWidget* Form1::BuildJournalPage() {
+  auto* page = new QWidget;
+  auto* col = new QVBoxLayout(page);
+  TextArx = new QTextEdit(page);
+  TextArx->setObjectName(QStringLiteral("TextArx"));
+  TextArx->setReadOnly(true);
+  col->addWidget(TextArx);
+  return page;
+}
+
+QWidget* Form1::BuildStatusRow() {
+  auto* box = new QWidget;
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  LabelMSG = new QLabel(box);
+  LabelMSG->setObjectName(QStringLiteral("LabelMSG"));
+  LabelMSG->setAutoFillBackground(true);
+  LabelMSG->setFrameShape(QFrame::Panel);
+  LabelMSG->setFrameShadow(QFrame::Sunken);
+  LabelMSG->setMinimumHeight(26);
+  QFont f = LabelMSG->font();
+  f.setPointSize(11);
+  f.setBold(true);
+  LabelMSG->setFont(f);
+  Paint(LabelMSG, zv::ColourFromBgr(0x4000), QColor(0, 0, 0));
+  CommClsMsg = new QPushButton(QStringLiteral("O"), box);
+  CommClsMsg->setObjectName(QStringLiteral("CommClsMsg"));
+  CommClsMsg->setFixedWidth(32);
+  CommandExit = new QPushButton(QStringLiteral("Выход"), box);
+  CommandExit->setObjectName(QStringLiteral("CommandExit"));
+  row->addWidget(LabelMSG, 1);
+  row->addWidget(CommClsMsg);
+  row->addWidget(CommandExit);
+  return box;
+}
+
+void Form1::ConnectHandlers() {
+  connect(CommandExit, &QPushButton::clicked, this, [this] { CommandExit_Click(); });
+  connect(CommClsMsg, &QPushButton::clicked, this, [this] { CommClsMsg_Click(); });
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int shown) {
+    const int previous = shownTab_;
+    shownTab_ = shown;
+    SSTab1_Click(previous);
+  });
+  for (int i = 0; i <= 1; ++i) {
+    connect(OptionKurs(i), &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptionKurs_Click(i);
+    });
+  }
+  for (int i = 0; i <= 2; ++i) {
+    connect(OptionDay_Night(i), &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptionDay_Night_Click(i);
+    });
+  }
+  for (int i = 0; i <= 3; ++i) {
+    connect(OptionDay_Nightnew(i), &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) OptionDay_Nightnew_Click(i);
+    });
+  }
+  connect(ComboOgni, &QComboBox::currentIndexChanged, this, [this] { ComboOgni_Click(); });
+  connect(ComboOgniNew, &QComboBox::currentIndexChanged, this, [this] { ComboOgniNew_Click(); });
+  connect(cbSumerki, &QCheckBox::toggled, this, [this] { cbSumerki_Click(); });
+  connect(cbYarkiyDen, &QCheckBox::toggled, this, [this] { cbYarkiyDen_Click(); });
+  connect(VidTelegr, &QComboBox::currentIndexChanged, this, [this] { VidTelegr_Click(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
+  connect(TimerMRLTel, &QTimer::timeout, this, [this] { TimerMRLTel_Timer(); });
+  connect(PochvaDatchTimer, &QTimer::timeout, this, [this] { PochvaDatchTimer_Timer(); });
+  connect(TimerBlink, &QTimer::timeout, this, [this] { TimerBlink_Timer(); });
+  connect(TimerBlink2, &QTimer::timeout, this, [this] { TimerBlink2_Timer(); });
+}
+
+void Form1::SetBackStyle(QLabel* label, int style) { label->setAutoFillBackground(style != 0); }
+
+int Form1::BackStyle(const QLabel* label) { return label->autoFillBackground() ? 1 : 0; }
+
+// ---- Event handlers ----
+
+void Form1::Form_Load() {
+  // The list of keyboard layouts is filled here once the keyboard layouts are built.
+}
+
+void Form1::CommandExit_Click() { ExitWorkstation(station_, *this, ExitRequest::Operator); }
+
+void Form1::CommClsMsg_Click() {
+  // Clears the status line once the core commands of the main window are built.
+}
+
+void Form1::SSTab1_Click(int /*previousTab*/) {
+  // Refreshes the page brought to the front once the pages' displays are built.
+}
+
+void Form1::OptionKurs_Click(int /*index*/) {
+  // Switches the runway end in use once the runway-end switch is built.
+}
+
+void Form1::ComboOgni_Click() {
+  // Sets the lights stage (old RVR method) once the runway lights are built.
+}
+
+void Form1::ComboOgniNew_Click() {
+  // Sets the lights stage (new RVR method) once the runway lights are built.
+}
+
+void Form1::cbSumerki_Click() {
+  // Forces twilight once the time-of-day switches are built.
+}
+
+void Form1::cbYarkiyDen_Click() {
+  // Forces bright day once the time-of-day switches are built.
+}
+
+void Form1::OptionDay_Night_Click(int /*index*/) {
+  // Manual day/twilight/night (old RVR method) once the time-of-day switches are built.
+}
+
+void Form1::OptionDay_Nightnew_Click(int /*index*/) {
+  // Manual day/twilight/night/bright day (new RVR method) once the time-of-day switches are built.
+}
+
+void Form1::VidTelegr_Click() {
+  // Shows the header of the chosen summary telegram once the other-telegrams page is built.
+}
+
+void Form1::Timer1_Timer() { MainCycleTick(station_, *this); }
+
+void Form1::PochvaDatchTimer_Timer() {
+  // Nothing: the soil request's timer only runs out.
+}
+
+void Form1::TimerBlink_Timer() { BlinkQfe(station_, *this); }
+
+void Form1::TimerBlink2_Timer() { BlinkQnh(station_, *this); }
+
+void Form1::Timer3_Timer() {
+  // Refreshes the cloud-base chart once the chart is built.
+}
+
+void Form1::TimerMRLTel_Timer() {
+  // Scans the weather-radar folder once the radar telegrams are built.
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Only the exit sequence ends the workstation: every other way of closing
+  // the window goes through it, confirmation included.
+  if (station_.ProgramEnded()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  CommandExit_Click();
+  if (station_.ProgramEnded()) event->accept();
 }
 
 }  // namespace ostrel

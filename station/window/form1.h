@@ -1,13 +1,191 @@
 #pragma once
 // Form1: the observer's main window.
+//
+// At the top the value panel: the panel of runway end 1 (frame FrameV(0) with
+// the wind rose Winder1(1) and the wind captions of end 1), the points in the
+// middle (MOR, RVR and cloud base of point 1, the main observation point 0
+// and point 2; the 2-minute cloud base of the two ends), the panel of runway
+// end 2 (FrameV(1), Winder1(2)), then the row of pressures, temperature and
+// humidity and the row of the observer's report groups (L_HNDL ...). Below
+// them the main tab control SSTab1 with its nine pages, and at the bottom the
+// status line LabelMSG with its clear button and the exit button.
+//
+// Controls keep the system's names and are reached by name from the station
+// core, the meter readers and the report code. Control arrays keep the
+// system's index ranges (ControlArray). Pages that start-up, the settings or
+// the meter readers make unavailable stay in their place, shown disabled:
+// the operator sees that the page exists and that it is not in use.
+//
+// Closing the window by any means (the window's close button, Alt+F4, the
+// desktop's window list) runs the exit sequence of CommandExit_Click, the
+// confirmation included; only the station ending the program lets it close.
+//
+// The window attaches itself to the station's services as the status line
+// and as the window that must be active for a question to be asked.
 #include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+#include "station/core/operator_services.h"
+#include "station/window/control_array.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
 
 namespace ostrel {
 
-class Form1 : public QMainWindow {
+class Station;
+class WinderPlace;
+
+class Form1 : public QMainWindow, public StatusLine {
   Q_OBJECT
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  explicit Form1(Station& station, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  Station& station() { return station_; }
+
+  // ---- Tab controls ----
+  QTabWidget* SSTab1 = nullptr;     // 0 "METAR" ... 8 " 10мин. НГО граф."
+  QTabWidget* TabReport = nullptr;  // on page 0: "Параметры " ... "Опоз."
+  QTabWidget* SSTab3 = nullptr;     // on page 2: 0 SYNOP, 1 "Датчики почвы"
+
+  // ---- Value panel ----
+  ControlArray<QGroupBox, 0, 1> FrameV;     // panel of the runway end; index CourseIndex
+  ControlArray<WinderPlace, 1, 2> Winder1;  // wind roses; index runway end
+  // Wind captions per runway end.
+  ControlArray<QLabel, 1, 2> L_Fsr2m, L_Vsr2m, L_FMax2m, L_FMin2m, L_VMax2m, L_VPMax2m, L_VMaxProd, L_Fmgn,
+      L_Vmgn;
+  // MOR, RVR and cloud base per point 0..2; 2-minute cloud base per runway end.
+  ControlArray<QLabel, 0, 2> L_MDV, L_RVR, L_NGO;
+  ControlArray<QLabel, 1, 2> Ngo_Ruch;
+  // Ten-minute wind and RVR of the runway end in use.
+  QLabel* L_Fsr10m = nullptr;
+  QLabel* L_Vsr10m = nullptr;
+  QLabel* L_VMax10m = nullptr;
+  QLabel* L_RVRS = nullptr;
+  QLabel* L_DRVR = nullptr;
+  QLabel* LabelToscRVR = nullptr;
+  // Pressures, temperature (0) and humidity (1), dew point.
+  QLabel* L_BAR = nullptr;
+  QLabel* L_QNH = nullptr;
+  ControlArray<QLabel, 1, 2> L_QFE;
+  ControlArray<QLabel, 0, 1> L_ITV;
+  QLabel* L_TROSY = nullptr;
+  // The observer's report groups: clouds (0..2), weather (3), runway state (4).
+  ControlArray<QLabel, 0, 4> L_HNDL;
+  QLabel* l_RE = nullptr;
+  QLabel* L_SDVIG_Vetra = nullptr;
+  QLabel* DaTime = nullptr;  // date and time of the main cycle
+  // Title labels; LabZ(20) is the title of the dew point (its tooltip carries
+  // the vapour pressure of the last term).
+  ControlArray<QLabel, 0, 57> LabZ;
+
+  // ---- Page 0, "Параметры " of TabReport ----
+  QGroupBox* Frame4 = nullptr;  // "Курс рабочего старта"
+  ControlArray<QRadioButton, 0, 1> OptionKurs;
+  QGroupBox* Frame5 = nullptr;  // "Время суток"
+  QLabel* lTOD = nullptr;
+  QCheckBox* cbSumerki = nullptr;
+  QCheckBox* cbYarkiyDen = nullptr;
+  QComboBox* ComboOgni = nullptr;     // lights of the old RVR method
+  QComboBox* ComboOgniNew = nullptr;  // lights of the new RVR method
+  QGroupBox* frTOD = nullptr;         // manual day/twilight/night, old RVR method
+  ControlArray<QRadioButton, 0, 2> OptionDay_Night;
+  QGroupBox* frTODNew = nullptr;  // manual day/twilight/night/bright day, new RVR method
+  ControlArray<QRadioButton, 0, 3> OptionDay_Nightnew;
+  // ---- Page 0, "Другие телеграммы" of TabReport ----
+  QComboBox* VidTelegr = nullptr;
+  QPlainTextEdit* EditSvodka = nullptr;
+  // ---- Page 0, report area ----
+  ControlArray<QLabel, 0, 2> LabelSROK;  // 0 METAR, 1 MET REPORT (page 0), 2 SYNOP (page 2)
+  QPlainTextEdit* txtMetar = nullptr;
+  QPlainTextEdit* txtMetRep = nullptr;
+  QLabel* Label_Soob_Nabl = nullptr;
+  QLineEdit* Messa = nullptr;
+  QPushButton* cbMRLTel = nullptr;  // "МРЛ": radar telegrams
+  QPushButton* cmSendMETAR = nullptr;   // sends the METAR
+  QPushButton* cmSendMETREP = nullptr;  // sends the MET REPORT
+  // ---- Page 2 ----
+  QPlainTextEdit* TextSynop = nullptr;
+  QLabel* LTimeSYNOP = nullptr;      // when the SYNOP was sent
+  QPushButton* Command6 = nullptr;   // "Запрос" of the soil sensors (SSTab3 page 1)
+  // ---- Page 3, "Таблица" ----
+  QListWidget* lData = nullptr;  // quantities of the data table, with ticks
+  // ---- Page 7, "Журнал" ----
+  QTextEdit* TextArx = nullptr;
+
+  // ---- Status line and exit ----
+  QLabel* LabelMSG = nullptr;
+  QPushButton* CommClsMsg = nullptr;
+  QPushButton* CommandExit = nullptr;
+
+  // ---- Timers (all off as designed) ----
+  QTimer* Timer1 = nullptr;       // 20 ms: the main cycle
+  QTimer* Timer3 = nullptr;       // 10 s: the cloud-base chart
+  QTimer* TimerMRLTel = nullptr;  // 1 s: the weather-radar folder scan
+  QTimer* PochvaDatchTimer = nullptr;  // 30 s, started by the soil "Запрос"
+  QTimer* TimerBlink = nullptr;        // 500 ms: QFE title blink (never enabled)
+  QTimer* TimerBlink2 = nullptr;       // 500 ms: QNH title blink
+
+  // The status line LabelMSG: background colour and text.
+  void ShowStatusLine(const QColor& background, const QString& text) override;
+
+  // Background style of a label: 0 transparent, 1 opaque.
+  static void SetBackStyle(QLabel* label, int style);
+  static int BackStyle(const QLabel* label);
+
+  // ---- Event handlers ----
+  void Form_Load();
+  void CommandExit_Click();
+  void CommClsMsg_Click();
+  void SSTab1_Click(int previousTab);
+  void OptionKurs_Click(int index);
+  void ComboOgni_Click();
+  void ComboOgniNew_Click();
+  void cbSumerki_Click();
+  void cbYarkiyDen_Click();
+  void OptionDay_Night_Click(int index);
+  void OptionDay_Nightnew_Click(int index);
+  void VidTelegr_Click();
+  void Timer1_Timer();
+  void Timer3_Timer();
+  void TimerMRLTel_Timer();
+  void PochvaDatchTimer_Timer();
+  void TimerBlink_Timer();
+  void TimerBlink2_Timer();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildValuePanel(QWidget* host);
+  QWidget* BuildRunwayEndPanel(int end);
+  QWidget* BuildPointsPanel();
+  QWidget* BuildReportGroups();
+  QWidget* BuildMetarPage();
+  QWidget* BuildParametersPage();
+  QWidget* BuildOtherTelegramsPage();
+  QWidget* BuildSynopPage();
+  QWidget* BuildTablePage();
+  QWidget* BuildJournalPage();
+  QWidget* BuildStatusRow();
+  void ConnectHandlers();
+
+  Station& station_;
+  int shownTab_ = 0;
 };
 
 }  // namespace ostrel

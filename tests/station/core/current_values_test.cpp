@@ -66,7 +66,7 @@ TEST(CurrentValues, MinuteSlotIsMinuteOfTheThreeHourPeriod) {
   EXPECT_EQ(ostrel::MinuteSlotOf(zv::WallTime(2026, 3, 1, 21, 0, 0)), 0);
 
   // The ring holds a whole record per slot; a copy keeps every field.
-  auto ring = std::make_unique<ostrel::MinuteRing>();
+  auto ring = std::make_unique<ostrel::MinuteRingRecords>();
   EXPECT_EQ(ring->size(), 180u);
   CurrentValuesRecord v{};
   ostrel::ResetCurrentValues(v);

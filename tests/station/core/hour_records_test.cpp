@@ -16,7 +16,7 @@
 namespace {
 
 using ostrel::HourRecord;
-using ostrel::HourTable;
+using ostrel::HourRecordTable;
 
 // A record with a distinct value in every field.
 HourRecord Sample() {
@@ -117,43 +117,43 @@ TEST(HourRecord, DecodesAHandBuiltRecordAndRoundTrips) {
   EXPECT_EQ(cut.Filled, 0);
 }
 
-TEST(HourTable, SlotsOfTheHoursOfAMonth) {
+TEST(HourRecordTable, SlotsOfTheHoursOfAMonth) {
   EXPECT_EQ(ostrel::HourSlotOf(31, 23), 744);
   EXPECT_EQ(ostrel::HourSlotOf(1, 0), 1);
   EXPECT_EQ(ostrel::HourSlotOf(zv::WallTime(2026, 1, 31, 23, 59, 59)), 744);
   EXPECT_EQ(ostrel::HourSlotOf(zv::WallTime(2026, 2, 1, 0, 0, 0)), 1);
   EXPECT_EQ(ostrel::HourSlotOf(zv::WallTime(2026, 2, 10, 14, 30)), 231);
 
-  auto table = std::make_unique<HourTable>();
-  EXPECT_FALSE(HourTable::IsSlot(0));
-  EXPECT_TRUE(HourTable::IsSlot(1));
-  EXPECT_TRUE(HourTable::IsSlot(770));
-  EXPECT_FALSE(HourTable::IsSlot(771));
+  auto table = std::make_unique<HourRecordTable>();
+  EXPECT_FALSE(HourRecordTable::IsSlot(0));
+  EXPECT_TRUE(HourRecordTable::IsSlot(1));
+  EXPECT_TRUE(HourRecordTable::IsSlot(770));
+  EXPECT_FALSE(HourRecordTable::IsSlot(771));
   EXPECT_THROW(table->Slot(0), std::out_of_range);
   table->Slot(744).Precipitation = 1.2f;
   EXPECT_EQ(table->Slot(744).Precipitation, 1.2f);
   EXPECT_EQ(table->Slot(743), HourRecord{});
 }
 
-TEST(HourTable, MonthFilePathAndFileRoundTrip) {
+TEST(HourRecordTable, MonthFilePathAndFileRoundTrip) {
   EXPECT_EQ(ostrel::MonthFilePath(QStringLiteral("BASE\\"), zv::WallTime(2026, 12, 10, 9)),
             QStringLiteral("BASE\\2026_12\\ALLmonth.TCH"));
 
   QTemporaryDir dir;
   const QString path = dir.filePath("ALLmonth.TCH");
-  auto table = std::make_unique<HourTable>();
+  auto table = std::make_unique<HourRecordTable>();
   table->Slot(1) = Sample();
   table->Slot(770).Filled = 5;
   ASSERT_TRUE(ostrel::WriteMonthFile(path, *table));
   EXPECT_EQ(QFileInfo(path).size(), 770 * 108);
 
-  auto read = std::make_unique<HourTable>();
+  auto read = std::make_unique<HourRecordTable>();
   read->Slot(5).Filled = 9;  // replaced by the file's content
   ASSERT_TRUE(ostrel::ReadMonthFile(path, *read));
   EXPECT_EQ(*read, *table);
 }
 
-TEST(HourTable, ShortAndMissingFilesLeaveTheRestEmpty) {
+TEST(HourRecordTable, ShortAndMissingFilesLeaveTheRestEmpty) {
   QTemporaryDir dir;
   const QString path = dir.filePath("ALLmonth.TCH");
   QFile f(path);
@@ -162,7 +162,7 @@ TEST(HourTable, ShortAndMissingFilesLeaveTheRestEmpty) {
   f.write(ostrel::EncodeHourRecord(Sample()).left(50));  // record 2 cut short
   f.close();
 
-  auto table = std::make_unique<HourTable>();
+  auto table = std::make_unique<HourRecordTable>();
   table->Slot(3).Filled = 1;
   ASSERT_TRUE(ostrel::ReadMonthFile(path, *table));
   EXPECT_EQ(table->Slot(1), Sample());
@@ -172,12 +172,12 @@ TEST(HourTable, ShortAndMissingFilesLeaveTheRestEmpty) {
 
   table->Slot(3).Filled = 1;
   ASSERT_TRUE(ostrel::ReadMonthFile(dir.filePath("NONE.TCH"), *table));
-  EXPECT_EQ(*table, HourTable{});
+  EXPECT_EQ(*table, HourRecordTable{});
 }
 
-TEST(HourTable, UnreadableFileLeavesTheTableAsItWas) {
+TEST(HourRecordTable, UnreadableFileLeavesTheTableAsItWas) {
   QTemporaryDir dir;
-  auto table = std::make_unique<HourTable>();
+  auto table = std::make_unique<HourRecordTable>();
   table->Slot(7).Filled = 1;
   QString error;
   // A folder in place of the file cannot be read as one.

@@ -1,0 +1,67 @@
+#pragma once
+// The main cycle: the clock of the observer's workstation.
+//
+// Form1.Timer1 ticks every 20 ms. Every tick takes NowTime from the program's
+// clock (whole seconds); when the second has changed since the last pass the
+// tick runs one pass of the schedule in its fixed order:
+//
+//   day change, month change; the date and time caption; link silence; time
+//   of day; the instrument poll; at seconds 0/15/30/45 the two-minute cloud
+//   base, the display refresh, the fifteen-second record and the link
+//   exchange; at 9/19/.../59 the telegram receipt; at 0/30 the backup marker;
+//   at 58/59 the snapshot; the heartbeat; and at a minute change the soil
+//   poll, the hour and three-hour work, the minute store, the stale-value
+//   marking, the ten-minute labels, the report term steps and the
+//   SPECI/SPECIAL watch; then PrevTime := NowTime and the telegram counters.
+//
+// Minute, hour, day and month work compares NowTime with PrevTime by
+// calendar unit, so it is done in the next pass even when seconds were
+// skipped; work of an exact second runs only in a pass of that second. Every
+// step leaves a line in the day's trace file (WriteTrace).
+//
+// A pass never overlaps another: a tick that arrives while a called
+// procedure lets window events run is dropped.
+#include <QString>
+
+#include <cstdint>
+
+#include "station/core/cycle_files.h"
+#include "station/core/term_schedule.h"
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+// What the cycle keeps from pass to pass beyond the station's shared records.
+struct MainCycleState {
+  BackupMarkerWatch Backup;                 // BackupMarker, BackupInProgress
+  int16_t LinkSilenceSeconds = 0;           // seconds without a valid reply from the forecaster
+  QString LinkFrame;                        // the data frame being built for the other workstations
+  TelegramCounterArray TelegramCounters{};  // header sequence numbers of the telegram filler
+  bool HourRecordsStarted = false;          // the month file has been read and HourSlot set
+  bool InPass = false;                      // a tick is running
+};
+
+// LinkSilenceSeconds above kLinkSilenceLimit is a lost link; the count stops
+// at kLinkCountStop (ForecasterLinkLost parks the counter above it, so the
+// loss is reported once, until a valid reply sets the counter back to 0).
+inline constexpr int16_t kLinkSilenceLimit = 60;
+inline constexpr int16_t kLinkCountStop = 100;
+
+// Form1.Timer1.Timer: one tick of the main cycle.
+void MainCycleTick(Station& station, Form1& form);
+
+// Appends "hh:mm:ss " & text & CR LF to the trace file of the day of NowTime.
+void WriteTrace(Station& station, const QString& text);
+
+// The time-of-day step: acts on an answer of the time-of-day calculator
+// (1 day, 0 or 2 twilight, 3 night; anything else changes nothing) through
+// the forcing boxes, the lights selector of the RVR method in force and
+// SetTimeOfDay.
+void ApplyTimeOfDayAnswer(Station& station, Form1& form, int32_t answer);
+
+// The report boxes and send buttons as a step of the term schedule leaves them.
+void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look);
+
+}  // namespace ostrel

@@ -1,0 +1,9 @@
+#include "station/instruments/meter_poll.h"
+
+namespace ostrel {
+
+void POS_All_Datch(Station&, Form1&) {
+  // Filled when the poll cycle is built.
+}
+
+}  // namespace ostrel

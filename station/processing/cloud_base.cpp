@@ -1,0 +1,9 @@
+#include "station/processing/cloud_base.h"
+
+namespace ostrel {
+
+void NGO2MinMain(Station&, Form1&) {
+  // Filled when the cloud-base processing is built.
+}
+
+}  // namespace ostrel

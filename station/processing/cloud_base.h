@@ -1,0 +1,12 @@
+#pragma once
+// The two-minute cloud base of every cloud-base meter.
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+// Every 15 s: the two-minute cloud base from the samples of the last 125 s.
+void NGO2MinMain(Station& station, Form1& form);
+
+}  // namespace ostrel

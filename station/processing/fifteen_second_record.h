@@ -1,0 +1,12 @@
+#pragma once
+// The fifteen-second record of the current values in the day database.
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+// Every 15 s: the rows of VeterZnacheniya, NGO_MDV_RVR and OsnZnacheniya.
+void InsertData15SecToDB(Station& station);
+
+}  // namespace ostrel

@@ -1,0 +1,9 @@
+#include "station/processing/ten_minute_values.h"
+
+namespace ostrel {
+
+void ObnovlTekLabel(Station&, Form1&) {
+  // Filled when the ten-minute values are built.
+}
+
+}  // namespace ostrel

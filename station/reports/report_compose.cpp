@@ -1,0 +1,9 @@
+#include "station/reports/report_compose.h"
+
+namespace ostrel {
+
+void PrepareReport(Station&, Form1&, int16_t&, bool) {
+  // Filled when the report composition is built.
+}
+
+}  // namespace ostrel

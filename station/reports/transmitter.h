@@ -1,0 +1,13 @@
+#pragma once
+// The telegram transmitter of the communications-station line.
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+// Returns at once unless a telegram is pending; otherwise reads the
+// communications station's receipt and resends or gives up.
+void CheckTelegramReceipt(Station& station, Form1& form);
+
+}  // namespace ostrel

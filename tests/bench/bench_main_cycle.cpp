@@ -1,0 +1,75 @@
+// The main cycle: a simulated hour (3600 passes, across a minute change every
+// minute and an hour change) of a started demo workstation on a manual clock,
+// with every file the cycle writes: the trace line of each step, the
+// heartbeat, the journal and the month file at the hour change. Each pass is
+// followed by the 49 other ticks of its second, which only trace their exit.
+// Counters: the median and 99th percentile of one pass and the median of a
+// tick without a pass, in microseconds. The budget of a pass is the second;
+// the target is under 0.5 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "tests/support/cycle_station.h"
+
+namespace {
+
+// Widgets need an application object; the benchmarks run without a screen.
+void EnsureApplication() {
+  static std::unique_ptr<QApplication> app;
+  if (QCoreApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "zorvek_bench";
+  static char* argv[] = {name, nullptr};
+  app = std::make_unique<QApplication>(argc, argv);
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  const size_t k = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+  return v[k];
+}
+
+void BM_MainCycle_SimulatedHour(benchmark::State& state) {
+  EnsureApplication();
+  testing_support::CycleStation w(zv::WallTime(2026, 12, 10, 9, 30, 0));
+  if (!w.Start()) {
+    state.SkipWithError("the demo workstation did not start");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> passes;
+  std::vector<double> ticks;
+  passes.reserve(3600);
+  ticks.reserve(3600 * 49);
+  for (auto _ : state) {
+    const QDateTime next = w.clock.Now().addSecs(1);
+    w.clock.SetTo(next.addMSecs(-next.time().msec()));
+    const auto t0 = Clock::now();
+    w.Tick();
+    const auto t1 = Clock::now();
+    passes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    state.PauseTiming();
+    for (int t = 1; t < 50; ++t) {
+      w.clock.Advance(20);
+      const auto a = Clock::now();
+      w.Tick();
+      ticks.push_back(std::chrono::duration<double, std::micro>(Clock::now() - a).count());
+    }
+    if (w.player.playing) w.player.FinishPlay();
+    state.ResumeTiming();
+  }
+  state.counters["pass_median_us"] = Percentile(passes, 0.5);
+  state.counters["pass_p99_us"] = Percentile(passes, 0.99);
+  state.counters["tick_median_us"] = Percentile(ticks, 0.5);
+}
+BENCHMARK(BM_MainCycle_SimulatedHour)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
