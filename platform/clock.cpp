@@ -31,24 +31,36 @@ void SystemClock::SetTo(const QDateTime& wallTime) {
   offsetMs_ = LocalWallTimeNow().msecsTo(wallTime);
 }
 
-SimulatedClock::SimulatedClock(const QDateTime& start, double speed)
-    : base_(start), speed_(speed > 0 ? speed : 1.0), last_(start) {
-  elapsed_.start();
+SimulatedClock::SimulatedClock(const QDateTime& start, double speed, std::function<qint64()> realMs)
+    : base_(start), speed_(speed > 0 ? speed : 1.0), realMs_(std::move(realMs)), last_(start) {
+  if (!realMs_) {
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    realMs_ = [timer] { return timer->elapsed(); };
+  }
+  realBase_ = realMs_();
+  lastStepReal_ = realBase_;
 }
 
 QDateTime SimulatedClock::Now() const {
-  const auto target = base_.addMSecs(static_cast<qint64>(std::llround(elapsed_.elapsed() * speed_)));
-  // Never more than one second per reading, so every second is seen.
+  const qint64 real = realMs_();
+  if (real - lastStepReal_ < kStepMs) return last_;
+  const QDateTime target = base_.addMSecs(static_cast<qint64>(std::llround((real - realBase_) * speed_)));
+  // At most one second per step, so every second is seen.
   const QDateTime limit = last_.addSecs(1);
-  last_ = target > limit ? limit : target;
-  if (last_ < base_) last_ = base_;
+  const QDateTime next = target > limit ? limit : target;
+  if (next > last_) {
+    last_ = next;
+    lastStepReal_ = real;
+  }
   return last_;
 }
 
 void SimulatedClock::SetTo(const QDateTime& wallTime) {
   base_ = wallTime;
   last_ = wallTime;
-  elapsed_.restart();
+  realBase_ = realMs_();
+  lastStepReal_ = realBase_;
 }
 
 std::optional<ClockSetting> ParseClockSetting(const QString& text) {

@@ -8,9 +8,11 @@
 // daylight-saving jump.
 //
 // The system clock reads the PC's local wall-clock time. A simulated clock
-// starts at a given moment and runs a given number of times faster, but never
-// moves more than one second between two readings, so a program that reads
-// it every 20 ms still sees every second. Tests use a ManualClock and move it
+// starts at a given moment and runs a given number of times faster, but moves
+// at most one second per step, and steps at most once per 15 ms of real time:
+// all the readings of one main-cycle pass see the same time, and a program
+// whose main cycle ticks every 20 ms sees every second (so the clock runs at
+// most 50 times faster than real time). Tests use a ManualClock and move it
 // themselves.
 //
 // OSTREL_CLOCK, KESTAN_CLOCK and PRENTA_CLOCK start a program on a simulated
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,20 +48,25 @@ class SystemClock : public Clock {
   qint64 offsetMs_ = 0;
 };
 
-// Starts at `start` and runs `speed` times faster than real time, moving at
-// most one second between two readings.
+// Starts at `start` and runs `speed` times faster than real time, one step
+// of at most a second per kStepMs of real time.
 class SimulatedClock : public Clock {
  public:
-  SimulatedClock(const QDateTime& start, double speed);
+  static constexpr qint64 kStepMs = 15;
+  // `realMs` gives the real time in milliseconds (a monotonic clock unless a
+  // test supplies its own).
+  SimulatedClock(const QDateTime& start, double speed, std::function<qint64()> realMs = {});
   QDateTime Now() const override;
   void SetTo(const QDateTime& wallTime) override;
   double Speed() const { return speed_; }
 
  private:
-  QDateTime base_;
+  QDateTime base_;    // the simulated time at realBase_
+  qint64 realBase_;
   double speed_;
-  QElapsedTimer elapsed_;
-  mutable QDateTime last_;
+  std::function<qint64()> realMs_;
+  mutable QDateTime last_;         // the last reading
+  mutable qint64 lastStepReal_;    // real time of the last step
 };
 
 // A clock that moves only when told to: for tests.

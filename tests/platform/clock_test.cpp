@@ -29,25 +29,41 @@ TEST(ClockSetting, ReadsStartAndSpeed) {
   }
 }
 
-TEST(SimulatedClock, VisitsEverySecondHoweverFast) {
+TEST(SimulatedClock, StepsAtMostASecondPerCycleTickAndHoldsWithinAPass) {
   const QDateTime start = zv::WallTime(2026, 12, 10, 9, 0, 0);
-  zv::SimulatedClock clock(start, 100000.0);
+  qint64 real = 0;
+  zv::SimulatedClock clock(start, 60.0, [&real] { return real; });
+  // Readings within one pass (no real time between them) all agree.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(clock.Now(), start);
+  // Sixty times faster, read every 20 ms: one second per tick, never two,
+  // and several readings in a pass see the same second.
   QDateTime prev = clock.Now();
-  // However much real time passes between readings, a reading is at most one
-  // second after the one before it.
-  for (int i = 0; i < 200; ++i) {
+  for (int tick = 1; tick <= 300; ++tick) {
+    real += 20;
     const QDateTime now = clock.Now();
-    EXPECT_LE(prev.msecsTo(now), 1000);
-    EXPECT_GE(prev.msecsTo(now), 0);
+    EXPECT_EQ(prev.secsTo(now), 1) << tick;
+    EXPECT_EQ(clock.Now(), now);
+    EXPECT_EQ(clock.Now(), now);
     prev = now;
   }
-  EXPECT_GE(prev, start);
+  // At real speed it follows real time.
+  qint64 real1 = 0;
+  zv::SimulatedClock slow(start, 1.0, [&real1] { return real1; });
+  real1 = 2500;
+  EXPECT_EQ(start.msecsTo(slow.Now()), 1000);  // at most a second per step
+  real1 = 2520;
+  EXPECT_EQ(start.msecsTo(slow.Now()), 2000);
+  real1 = 2540;
+  EXPECT_EQ(start.msecsTo(slow.Now()), 2540);
 }
 
 TEST(SimulatedClock, SetToJumps) {
-  zv::SimulatedClock clock(zv::WallTime(2026, 12, 10, 9, 0, 0), 1.0);
+  qint64 real = 0;
+  zv::SimulatedClock clock(zv::WallTime(2026, 12, 10, 9, 0, 0), 1.0, [&real] { return real; });
   clock.SetTo(zv::WallTime(2027, 1, 1, 0, 0, 0));
-  EXPECT_LT(zv::WallTime(2027, 1, 1, 0, 0, 0).msecsTo(clock.Now()), 1000);
+  EXPECT_EQ(clock.Now(), zv::WallTime(2027, 1, 1, 0, 0, 0));
+  real = 500;
+  EXPECT_EQ(clock.Now(), zv::WallTime(2027, 1, 1, 0, 0, 0).addMSecs(500));
 }
 
 TEST(ProgramClock, TakesTheEnvironment) {
