@@ -75,6 +75,8 @@ void StartHourRecords(HourTables tables, HourRecordsState& state, const QString&
                       const TraceSink& trace) {
   state.MonthFilePath = MonthFilePath(archiveRoot, now);
   if (!LoadMonthFile(state.MonthFilePath, tables.Current, trace)) tables.Current.Clear();
+  const QString previousMonth = MonthFilePath(archiveRoot, now.addMonths(-1));
+  if (!LoadMonthFile(previousMonth, tables.Previous, trace)) tables.Previous.Clear();
   state.HourSlot = static_cast<int16_t>(HourSlotOf(now));
 }
 

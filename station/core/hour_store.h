@@ -13,8 +13,8 @@
 //   StartHourRecords), so it always addresses a record of the month.
 // - The hour that ends with a month is stored into the closing month's
 //   table (`PrevHourTable` by then) and into the closing month's file.
-// - The table is loaded from the month file at start and at each month
-//   change; at each hour end the fields this workstation keeps
+// - The tables are loaded from the month files at start (the current and
+//   the previous month) and at each month change; at each hour end the fields this workstation keeps
 //   (Precipitation, MinTemperature, MaxTemperature, HourRvr) of the ended
 //   hour go into the month file. They are merged into the file as it stands
 //   on disk, so what another program put into the file is kept.
@@ -61,8 +61,9 @@ struct HourTables {
 // Minutes since the epoch of the minute of `t`.
 qint64 MinuteNumber(const QDateTime& t);
 
-// Start: loads the month file of `now` into the current table and sets
-// HourSlot to the running hour.
+// Start: loads the month file of `now` into the current table and that of
+// the month before into the previous table, and sets HourSlot to the hour of
+// `now`.
 void StartHourRecords(HourTables tables, HourRecordsState& state, const QString& archiveRoot, const QDateTime& now,
                       const TraceSink& trace);
 

@@ -255,7 +255,10 @@ void MainCycleTick(Station& station, Form1& form) {
     // The folder that stands for drive C: holds the heartbeat and the backup
     // marker; on this system it may not exist yet.
     zv::MakeFolders(QStringLiteral("c:\\"));
-    StartHourRecords(TablesOf(station), station.HourRecords, station.Settings.ArchiveRoot, times.NowTime,
+    // The tables of the start time (PrevTime): a month that has turned since
+    // start-up is then changed by the pass below, moving the start month's
+    // hours into PrevHourTable.
+    StartHourRecords(TablesOf(station), station.HourRecords, station.Settings.ArchiveRoot, times.PrevTime,
                      TraceTo(station));
     cycle.HourRecordsStarted = true;
   }

@@ -68,7 +68,14 @@ TEST_F(CycleFilesTest, ADeniedOpenIsTriedABoundedNumberOfTimes) {
   QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner);
   QFile locked(Path("locked"));
   if (ostrel::GuardedOpen(locked, QIODevice::WriteOnly | QIODevice::Append, Sink())) {
-    GTEST_SKIP() << "file permissions do not bind this user";
+    // File permissions do not bind this user (root): a kernel setting that
+    // cannot be written refuses every user.
+    locked.close();
+    traced.clear();
+    QFile setting(QStringLiteral("/proc/sys/kernel/osrelease"));
+    if (!setting.exists() || ostrel::GuardedOpen(setting, QIODevice::WriteOnly | QIODevice::Append, Sink())) {
+      GTEST_SKIP() << "no file here refuses this user";
+    }
   }
   ASSERT_EQ(traced.size(), ostrel::kGuardedOpenAttempts);
   EXPECT_EQ(traced[0], QStringLiteral("70 Permission denied"));

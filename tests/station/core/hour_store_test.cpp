@@ -103,6 +103,34 @@ TEST_F(HourStoreTest, HourEndStoresPrecipitationAndExtremesAndSavesThem) {
   EXPECT_TRUE(traced.isEmpty()) << traced.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(HourStoreTest, AStartReadsTheMonthAndTheMonthBefore) {
+  // A restart on the first of a month still shows the hours of the month before.
+  for (const char* month : {"2026_12", "2027_01", "2027_02"}) {
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/BASE/") + QLatin1String(month)));
+  }
+  auto table = std::make_unique<HourRecordTable>();
+  table->Slot(744).Qfe = 1012.5f;
+  ASSERT_TRUE(ostrel::WriteMonthFile(MonthFile("2027_01"), *table));
+  table->Clear();
+  table->Slot(3).Qfe = 998.0f;
+  ASSERT_TRUE(ostrel::WriteMonthFile(MonthFile("2027_02"), *table));
+  table->Clear();
+  table->Slot(700).Qfe = 1030.0f;
+  ASSERT_TRUE(ostrel::WriteMonthFile(MonthFile("2026_12"), *table));
+
+  ostrel::StartHourRecords(tables.refs(), state, root, zv::WallTime(2027, 2, 1, 0, 30), Sink());
+  EXPECT_EQ(tables.current->Slot(3).Qfe, 998.0f);
+  EXPECT_EQ(tables.previous->Slot(744).Qfe, 1012.5f);
+  EXPECT_EQ(state.HourSlot, 1);
+
+  // Across the turn of the year.
+  Tables january;
+  ostrel::StartHourRecords(january.refs(), state, root, zv::WallTime(2027, 1, 5, 8, 0), Sink());
+  EXPECT_EQ(january.current->Slot(744).Qfe, 1012.5f);
+  EXPECT_EQ(january.previous->Slot(700).Qfe, 1030.0f);
+  EXPECT_TRUE(traced.isEmpty());
+}
+
 TEST_F(HourStoreTest, SavingKeepsWhatOthersWroteIntoTheMonthFile) {
   ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/BASE/2026_12")));
   auto table = std::make_unique<HourRecordTable>();

@@ -163,6 +163,10 @@ TEST(MainCycle, ReportBoxesThroughATerm) {
   // A dew point at the next term gives the vapour-pressure note.
   s.CurrentValues.DewPoint = 10.0f;
   w.RunUntil(WallTime(2026, 12, 10, 10, 0, 0));
+  EXPECT_FALSE(f.txtMetar->isReadOnly());  // the term of minute 0 as that of minute 30
+  EXPECT_FALSE(f.txtMetRep->isReadOnly());
+  EXPECT_TRUE(f.cmSendMETAR->isEnabled());
+  EXPECT_TRUE(s.Services.SoundQueue().endsWith(QStringLiteral(";formMetar.wav;sendMetar.wav;")));
   EXPECT_EQ(s.Minute.VapourNote, Q(" ПР.E=12.27"));
   EXPECT_EQ(f.L_TROSY->toolTip(), Q("E=12.27  A=9.40 ПР.E=12.27"));
   EXPECT_EQ(f.LabZ(20)->toolTip(), f.L_TROSY->toolTip());
@@ -261,6 +265,25 @@ TEST(MainCycle, TimeOfDayAnswersMoveTheForcingBoxesAndTheLights) {
   ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodMorningTwilight);
   EXPECT_FALSE(f.cbYarkiyDen->isChecked());
   EXPECT_TRUE(f.cbYarkiyDen->isHidden());
+}
+
+TEST(MainCycle, AMonthTurningBeforeTheFirstTickKeepsTheStartMonthAsThePreviousOne) {
+  // Started in the last second of January; the first tick falls into February.
+  CycleStation w(WallTime(2027, 1, 31, 23, 59, 59));
+  auto january = std::make_unique<ostrel::HourRecordTable>();
+  january->Slot(744).Qfe = 1012.5f;
+  january->Slot(744).Filled = 1;
+  ASSERT_TRUE(QDir().mkpath(w.dir.filePath(QStringLiteral("BASE/2027_01"))));
+  ASSERT_TRUE(ostrel::WriteMonthFile(w.dir.filePath(QStringLiteral("BASE/2027_01/ALLmonth.TCH")), *january));
+  ASSERT_TRUE(w.Start());
+  ostrel::Station& s = *w.station;
+  s.HourRecords.HourPrecipitation = 0.3f;
+  w.RunSeconds(1);
+  EXPECT_EQ(s.PrevHourTable.Slot(744).Qfe, 1012.5f);
+  EXPECT_EQ(s.PrevHourTable.Slot(744).Filled, 1);
+  EXPECT_FLOAT_EQ(s.PrevHourTable.Slot(744).Precipitation, 0.3f);
+  EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
+  EXPECT_EQ(s.HourRecords.HourSlot, 1);
 }
 
 // A whole simulated day through the real cycle, from the last day of a month
