@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -411,8 +412,15 @@ StartResult Main(Station& station, Form1& form) {
   station.Program.Running = true;
   form.show();
   // The list has items only when telegram templates were read; selecting in
-  // an empty list would select nothing.
-  if (form.VidTelegr->count() > 0) form.VidTelegr->setCurrentIndex(0);
+  // an empty list would select nothing. Choosing item 0 runs the list's
+  // handler now, also when item 0 was already chosen.
+  if (form.VidTelegr->count() > 0) {
+    {
+      const QSignalBlocker quiet(form.VidTelegr);
+      form.VidTelegr->setCurrentIndex(-1);
+    }
+    form.VidTelegr->setCurrentIndex(0);
+  }
   station.Minute.VapourNote = QStringLiteral(" ПР.Е=нет");
   return {true, 0};
 }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 #include "station/processing/daily_database.h"
 
 namespace ostrel {
@@ -13,7 +15,15 @@ Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlay
       ProgramFolder(programFolder.isEmpty() ? QDir::currentPath() : QDir(programFolder).absolutePath()),
       Comm(Ports),
       Journal(clock),
-      Services(dialogs, player, beeper, Settings) {}
+      Services(dialogs, player, beeper, Settings) {
+  // A serial line that hangs up or fails is reported once, on the program's
+  // error output; the code that uses the line tells the operator in its own
+  // words (a link lost) when the line stays silent.
+  Comm.SetFailureReporter([](const QString& name, const QString& reason) {
+    std::fprintf(stderr, "ostrel: serial line %s failed: %s\n", name.toLocal8Bit().constData(),
+                 reason.toLocal8Bit().constData());
+  });
+}
 
 Station::~Station() = default;
 

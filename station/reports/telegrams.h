@@ -11,7 +11,8 @@ bool ReadExchangeFolders(Station& station);
 
 // Reads the telegram template file and adds the names of the extra
 // telegrams to Form1.VidTelegr (DispatchMode above 1). False when a key is
-// missing: the program must end.
+// missing: the program must end. The names are only added, none is chosen:
+// start-up chooses the first at its end, which runs the list's handler.
 bool ReadTelegramTemplates(Station& station, Form1& form);
 
 }  // namespace ostrel

@@ -127,7 +127,17 @@ Form1::Form1(Station& station, QWidget* parent) : QMainWindow(parent), station_(
   ConnectHandlers();
   resize(1024, 740);
   station_.Services.AttachStatusLine(this);
-  station_.Services.SetMainWindowActive([this] { return QApplication::activeWindow() == this; });
+  // The main window counts as the active window of the program when it is
+  // the active window, and also when the program as a whole is in the
+  // background with no box of its own open (the operator closing the window
+  // from the desktop's window list, or a question of a timer handler while
+  // another program has the focus). Another window or a box of the program
+  // being active keeps the question back.
+  station_.Services.SetMainWindowActive([this] {
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr) return active == this;
+    return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr;
+  });
   Form_Load();
 }
 
@@ -404,6 +414,11 @@ QWidget* Form1::BuildOtherTelegramsPage() {
   auto* col = new QVBoxLayout(page);
   VidTelegr = new QComboBox(page);
   VidTelegr->setObjectName(QStringLiteral("VidTelegr"));
+  // The kinds are added at start (DispatchMode above 1) with none chosen:
+  // start-up chooses the first once everything its handler reads is ready.
+  // Without a placeholder the combo box would choose the first item by
+  // itself as soon as it is added, and run the handler too early.
+  VidTelegr->setPlaceholderText(QStringLiteral(" "));
   EditSvodka = new QPlainTextEdit(page);
   EditSvodka->setObjectName(QStringLiteral("EditSvodka"));
   col->addWidget(VidTelegr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -315,6 +316,47 @@ TEST(Startup, StartMinuteSetsTermWindowOrSpeciWatch) {
   }
 }
 
+// The same through the clock setting the program takes from OSTREL_CLOCK.
+TEST(Startup, StartMinuteThroughTheProgramClockSetting) {
+  struct Case {
+    const char* setting;
+    bool termWindow;
+  };
+  for (const Case c : {Case{"2026-12-10T14:30:00", true}, Case{"2026-12-10T14:02:00", false}}) {
+    SCOPED_TRACE(c.setting);
+    qputenv("OSTREL_TEST_START_CLOCK", c.setting);
+    const auto clock = zv::ProgramClock("OSTREL_TEST_START_CLOCK");
+    qunsetenv("OSTREL_TEST_START_CLOCK");
+    Workstation w;
+    w.Install(DemoSettings());
+    Station station(*clock, w.dialogs, w.player, w.beeper, w.dir.path());
+    Form1 form(station);
+    ASSERT_TRUE(ostrel::Main(station, form).Running);
+    EXPECT_EQ(station.Minute.MetarTermWindow, c.termWindow);
+    EXPECT_EQ(station.Minute.SpeciWatch, !c.termWindow);
+    EXPECT_TRUE(station.Journal.JournalPath().contains(QStringLiteral("2026_12\\10_12\\GUR10_12.GUR")));
+  }
+}
+
+// Kinds of other telegrams read at start: the first is chosen at the end of
+// start-up, once the kept texts of every kind exist, and its handler runs then.
+TEST(Startup, FirstKindOfOtherTelegramIsChosenAtTheEnd) {
+  Workstation w;
+  w.Install(DemoSettings());
+  Station station(w.clock, w.dialogs, w.player, w.beeper, w.dir.path());
+  Form1 form(station);
+  station.Services.SetMainWindowActive([] { return true; });
+  std::vector<std::pair<int, size_t>> chosen;  // index, kept texts at that moment
+  QObject::connect(form.VidTelegr, &QComboBox::currentIndexChanged,
+                   [&](int index) { chosen.emplace_back(index, station.Reports.KeptSummaryTexts.size()); });
+  // As the telegram templates add them.
+  form.VidTelegr->addItems({QStringLiteral("ШТОРМ"), QStringLiteral("АВИА")});
+  ASSERT_TRUE(ostrel::Main(station, form).Running);
+  ASSERT_EQ(chosen.size(), 1U);
+  EXPECT_EQ(chosen[0].first, 0);
+  EXPECT_EQ(chosen[0].second, 3U);
+}
+
 // Runway captions, wind-rose strips and the designators of the data-table list.
 TEST(Startup, RunwayCaptionsStripsAndDesignators) {
   struct Case {
@@ -443,7 +485,18 @@ struct SettingsCase {
   QString settings;  // empty: no settings file
   std::vector<std::pair<Shown::Kind, QString>> shown;
   bool runs;
+  // Files put into the program folder besides the demo's: name, content.
+  std::vector<std::pair<QString, QByteArray>> files = {};
 };
+
+// The demo's time-of-day table with the 15 March line carrying the wrong date.
+QByteArray FaultyTimeOfDayTable() {
+  QFile f(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/TOD.TXT"));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray table = f.readAll();
+  EXPECT_TRUE(table.contains("\n15.03 "));
+  return table.replace("\n15.03 ", "\n16.03 ");
+}
 
 TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
   const QString n1 = Three(" Не определен код аэродрома или нет файла velk2_n.INI !!!",
@@ -469,6 +522,40 @@ TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
   const QString n19 =
       Two(Q("Не найден файл указанный параметром \"NameTOD\"  в секции VELK_ALL в файле velk2_n.INI"),
           "Переключение День-Сумерки-Ночь будет осуществлятся в ручном режиме!!!");
+  const QString n4 = Three(" Не задана официальная высота аэродрома над уровнем моря !!!",
+                           "Укажите параметр Heigh_Offic=NNN в секции VELK_ALL в файле velk2_n.INI",
+                           "По умолчанию эта величина равна 200м");
+  const QString n5 = Three(" Не задана высота установки барометра над уровнем моря !!!",
+                           "Укажите параметр Heigh_BAR=NNN в секции VELK_ALL в файле velk2_n.INI",
+                           "По умолчанию эта величина равна официальной высоте аэродрома");
+  const QString n6 = Three(" Не определена высота 1-го раб.старта над уровнем моря !!!",
+                           "Укажите параметр Heigh1=NNN в секции VELK_ALL в файле velk2_n.INI",
+                           "По умолчанию эта величина равна высоте установки барометра");
+  const QString n7 = Three(" Не определена высота 2-го раб.старта над уровнем моря !!!",
+                           "Укажите параметр Heigh2=NNN в секции VELK_ALL в файле velk2_n.INI",
+                           "По умолчанию эта величина равна высоте установки барометра");
+  const QString n8 = Three(" Не определено превышение места установки ИВНГО-1 над ОПН !!!",
+                           "Укажите параметр DH_IVO1=NNN в секции VELK_ALL в файле velk2_n.INI",
+                           "По умолчанию эта величина равна 0");
+  const QString n9 = Three(" Не определено превышение места установки ИВНГО-1 над ОПН !!!",
+                           "Укажите параметр DH_IVO2=NNN в секции VELK_ALL в файле velk2_n.INI",
+                           "По умолчанию эта величина равна 0");
+  const QString n11 = Three(" Не определена минимальная измеряемая скорость ветра !!!",
+                            "Укажите параметр MinValWind=N.N в секции VELK_ALL в файле velk2_n.INI",
+                            "По умолчанию минимальная измеряемая скорость ветра =1м/с");
+  const QString n13 = Three(" Не определена минимальная измеряемая величина высоты НГО",
+                            "Укажите параметр MinValNGO=NNN в секции VELK_ALL в файле velk2_n.INI",
+                            "По умолчанию эта величина равна 10м");
+  const QString n15 = Three(" Не определен рабочий каталог или нет файла velk2_n.INI !!!",
+                            "Укажите параметр PathWork=путь в секции VELK_ALL в файле velk2_n.INI",
+                            "Без этого рабочим каталогом будет текущая директория");
+  const QString n16 = Three(" Не определен каталог для архивов или нет файла velk2_n.ini !!!",
+                            "Укажите параметр PathArh=путь в секции VELK_ALL в файле velk2_n.ini",
+                            "Без этого архивным каталогом будет ..\\BASE в текущей директории");
+  const QString n18 = Two(Q("Не определен параметр \"DefaultOgni\"=  в секции VELK_ALL в файле velk2_n.INI"),
+                          "По умолчанию установлены огни \"ОВИ 4-я ступень\"");
+  const QString n20 = Two(Q("Ошибка в таблице определения День-Сумерки-Ночь: Месяц 3 День15."),
+                          "Переключение День-Сумерки-Ночь будет осуществлятся в ручном режиме!!!");
   const QString n21 = Two(Q("Невозможно открыть порт COM7 для связи с ПД и АРМ синоптика."),
                           "Он или не существует, или занят другой задачей");
   const QString n23 = Two(Q("Невозможно открыть порт COM8 для связи с ПЭВМ телеграфной связи"),
@@ -490,6 +577,26 @@ TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
       {"deviation and MOR limit missing",
        DemoSettings({{QStringLiteral("M_Deviac"), QString()}, {QStringLiteral("MaxValMDV"), QString()}}),
        {{Shown::Notice, n10}, {Shown::Notice, n12}}, true},
+      {"every other missing key that keeps its preset",
+       DemoSettings({{QStringLiteral("Heigh_Offic"), QString()},
+                     {QStringLiteral("Heigh_Bar"), QString()},
+                     {QStringLiteral("Heigh1"), QString()},
+                     {QStringLiteral("Heigh2"), QString()},
+                     {QStringLiteral("DH_IVO1"), QString()},
+                     {QStringLiteral("DH_IVO2"), QString()},
+                     {QStringLiteral("MinValWind"), QString()},
+                     {QStringLiteral("MinValNGO"), QString()},
+                     {QStringLiteral("PathWork"), QString()},
+                     {QStringLiteral("PathArh"), QString()}}),
+       {{Shown::Notice, n4}, {Shown::Notice, n5}, {Shown::Notice, n6}, {Shown::Notice, n7}, {Shown::Notice, n8},
+        {Shown::Notice, n9}, {Shown::Notice, n11}, {Shown::Notice, n13}, {Shown::Notice, n15},
+        {Shown::Notice, n16}},
+       true},
+      {"old RVR method without the default lights, faulty time-of-day table",
+       DemoSettings({{QStringLiteral("Kurs1Bok"), QString()},
+                     {QStringLiteral("DefaultOgni"), QString()},
+                     {QStringLiteral("NameTOD"), QStringLiteral("BADTOD.TXT")}}),
+       {{Shown::Notice, n18}, {Shown::Notice, n20}}, true, {{QStringLiteral("BADTOD.TXT"), FaultyTimeOfDayTable()}}},
       {"no time-of-day table named", DemoSettings({{QStringLiteral("NameTOD"), QString()}}),
        {{Shown::Notice, n17}}, true},
       {"time-of-day table missing", DemoSettings({{QStringLiteral("NameTOD"), QStringLiteral("NOTOD.TXT")}}),
@@ -505,6 +612,11 @@ TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
     SCOPED_TRACE(c.name);
     Workstation w;
     w.Install(c.settings);
+    for (const auto& [name, content] : c.files) {
+      QFile f(w.dir.filePath(name));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(content);
+    }
     const StartResult r = w.Start();
     EXPECT_EQ(r.Running, c.runs);
     EXPECT_EQ(r.ExitCode, c.runs ? 0 : 1);

@@ -2,8 +2,10 @@
 // line it lends the station.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -94,6 +96,47 @@ TEST(Form1, BackStyleOfALabel) {
   EXPECT_EQ(ostrel::Form1::BackStyle(w.form.L_HNDL(4)), 0);
   ostrel::Form1::SetBackStyle(w.form.L_HNDL(4), 1);
   EXPECT_EQ(ostrel::Form1::BackStyle(w.form.L_HNDL(4)), 1);
+}
+
+// A question is asked over the main window, and also while the program as a
+// whole is in the background (the operator closing the window from the
+// desktop's window list); another window or a box of the program being
+// active keeps it back.
+TEST(Form1, QuestionsAreAskedWhenTheMainWindowIsTheProgramsActiveWindow) {
+  Window w;
+  w.form.show();
+  QWidget other;
+  other.show();
+  const QString q = QStringLiteral("Вопрос?");
+
+  QApplication::setActiveWindow(&other);
+  EXPECT_FALSE(w.station.Services.AskQuestion(q));
+  EXPECT_TRUE(w.dialogs.shown.empty());
+
+  QApplication::setActiveWindow(&w.form);
+  EXPECT_TRUE(w.station.Services.AskQuestion(q));
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_TRUE(w.station.Services.AskQuestion(q));
+  EXPECT_EQ(w.dialogs.shown.size(), 2U);
+
+  QDialog box;
+  box.setModal(true);
+  box.show();
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_FALSE(w.station.Services.AskQuestion(q));
+  EXPECT_EQ(w.dialogs.shown.size(), 2U);
+  box.hide();
+}
+
+// The list of other telegrams chooses nothing by itself when its kinds are
+// added: start-up chooses the first (and so runs its handler) at its end.
+TEST(Form1, KindsOfOtherTelegramsAreAddedWithNoneChosen) {
+  Window w;
+  int changes = 0;
+  QObject::connect(w.form.VidTelegr, &QComboBox::currentIndexChanged, [&] { ++changes; });
+  w.form.VidTelegr->addItems({QStringLiteral("ШТОРМ"), QStringLiteral("АВИА")});
+  EXPECT_EQ(w.form.VidTelegr->currentIndex(), -1);
+  EXPECT_EQ(changes, 0);
 }
 
 TEST(Form1, ClosingBeforeStartupEndsDoesNotEndTheStation) {
