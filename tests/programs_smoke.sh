@@ -13,15 +13,33 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$home
 export OSTREL_HOME=$home KESTAN_HOME=$home PRENTA_HOME=$home
 "$program" >"$home/out.log" 2>&1 &
 pid=$!
-# Wait (bounded) until the process is up and idle in its event loop.
-for _ in $(seq 1 100); do
-  state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) || break
-  [ "$state" = "S" ] && break
+# Wait (bounded: a cold font cache on a fresh machine can take seconds) until
+# the program catches SIGTERM (its termination handler is in place; before
+# that the signal would simply kill it) and is idle, then a little longer so
+# that it is in its event loop.
+sigterm_bit=$((1 << (15 - 1)))
+for _ in $(seq 1 600); do
+  status=$(cat "/proc/$pid/status" 2>/dev/null) || break
+  caught=$(awk '/^SigCgt:/ {print $2}' <<<"$status")
+  state=$(awk '/^State:/ {print $2}' <<<"$status")
+  [ "$state" = "Z" ] && break
+  if [ -n "$caught" ] && (( 16#$caught & sigterm_bit )) && [ "$state" = "S" ]; then break; fi
   sleep 0.05
 done
 sleep 0.5
-kill -TERM "$pid" 2>/dev/null
+# The program must still be running (not a zombie): one that ended by itself
+# did not start.
+state=$(awk '/^State:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+if [ -z "$state" ] || [ "$state" = "Z" ] || ! kill -TERM "$pid" 2>/dev/null; then
+  wait "$pid"
+  echo "the program ended before it was asked to (exit code $?)"
+  cat "$home/out.log"
+  exit 1
+fi
 wait "$pid"
 rc=$?
-if [ $rc -ne 0 ]; then cat "$home/out.log"; fi
+if [ $rc -ne 0 ]; then
+  echo "exit code $rc"
+  cat "$home/out.log"
+fi
 exit $rc

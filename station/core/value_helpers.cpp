@@ -122,9 +122,10 @@ float WindDirFromComponents(float x, float y) {
     n = y;
     d = -x;
   }
-  // The quotients are Single, as the components are; the angles Double.
-  const double a = n < d ? base + std::atan(static_cast<float>(n / d))
-                         : base + P / 2 - std::atan(static_cast<float>(d / n));
+  // The quotients are Single, as the components are; the arc tangent and the
+  // angles are Double (std::atan of a float would work in single precision).
+  const double a = n < d ? base + std::atan(static_cast<double>(n / d))
+                         : base + P / 2 - std::atan(static_cast<double>(d / n));
   const float degrees = static_cast<float>(a / P * 180);
   // Just west of north the sum can round up to a full turn: that is north, 0.
   return degrees >= 360.0f ? degrees - 360.0f : degrees;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/scramble.h"
 #include "platform/single_instance.h"
@@ -85,6 +86,29 @@ TEST(Scramble, KeepsTextsAndSeparatorsUnambiguous) {
     EXPECT_EQ(zv::Scrambled(s, key), text);
   }
   EXPECT_NE(zv::kJournalXor, zv::kArchiveXor);
+}
+
+TEST(Scramble, ArchiveCharactersKeepTheirCp1251Byte) {
+  // What the archive's fields hold: ASCII (and the zero character of a blank
+  // record), Russian letters, "°" of the temperatures, the no-break blank.
+  QString held;
+  for (char16_t c = 0; c < 0x80; ++c) held += QChar(c);
+  for (char16_t c = 0x410; c <= 0x44F; ++c) held += QChar(c);
+  held += QStringLiteral("Ёё°\u00A0");
+  const QString scrambled = zv::ScrambledChars(held, zv::kArchiveXor);
+  ASSERT_EQ(scrambled.size(), held.size());
+  for (qsizetype i = 0; i < held.size(); ++i) {
+    const QString one = scrambled.mid(i, 1);
+    // Stored as its cp1251 byte and read back, it unscrambles to the character.
+    const QString back = zv::ScrambledChars(zv::FromCp1251(zv::ToCp1251(one)), zv::kArchiveXor);
+    EXPECT_EQ(back, held.mid(i, 1)) << "U+" << QString::number(held[i].unicode(), 16).toStdString();
+  }
+  // The high eight bits stay: "А" (U+0410) becomes U+0417, "З".
+  EXPECT_EQ(zv::ScrambledChars(QStringLiteral("А"), zv::kArchiveXor), QStringLiteral("З"));
+  EXPECT_EQ(zv::ScrambledChars(scrambled, zv::kArchiveXor), held);
+  // A blank record is bytes of the scrambled zero character.
+  EXPECT_EQ(zv::ToCp1251(zv::ScrambledChars(QString(205, QChar(0)), zv::kArchiveXor)),
+            QByteArray(205, char(zv::kArchiveXor)));
 }
 
 }  // namespace

@@ -119,6 +119,11 @@ TEST(WindDirFromComponents, DirectionClockwiseFromNorth) {
       {-3, -4, 216.8699f}, {4, -3, 126.8699f},
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(ostrel::WindDirFromComponents(c.x, c.y), c.expected) << c.x << "," << c.y;
+  // The arc tangent of the Single quotient is taken in Double: exact to the
+  // last bit of the Single result (a single-precision arc tangent gives
+  // 304.992004 and 244.798889).
+  EXPECT_EQ(ostrel::WindDirFromComponents(-10, 7), 304.992035f);
+  EXPECT_EQ(ostrel::WindDirFromComponents(-8.5f, -4), 244.798874f);
   // Just west of north rounds to a full turn, which is north.
   const float d = ostrel::WindDirFromComponents(-1e-7f, 1);
   EXPECT_GE(d, 0.0f);
