@@ -2,7 +2,7 @@
 
 namespace prenta {
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(const zv::Clock& clock, QWidget* parent) : QMainWindow(parent), Clock(clock) {
   setWindowTitle(QStringLiteral("PRENTA"));
   resize(1024, 740);
 }

@@ -2,12 +2,17 @@
 // Form1: the forecaster's main window.
 #include <QMainWindow>
 
+#include "platform/clock.h"
+
 namespace prenta {
 
 class Form1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  explicit Form1(const zv::Clock& clock, QWidget* parent = nullptr);
+
+  // The program clock: every time the program uses is read from it.
+  const zv::Clock& Clock;
 };
 
 }  // namespace prenta

@@ -71,6 +71,15 @@ TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
   EXPECT_TRUE(second.TryAcquire(dir.path(), QStringLiteral("ostrel")));
 }
 
+TEST(SingleInstanceLock, AReadOnlyFolderStillHasOneLock) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  zv::SingleInstanceLock first, second;
+  ASSERT_TRUE(first.TryAcquire(dir.path(), QStringLiteral("ostrel")));
+  EXPECT_FALSE(second.TryAcquire(dir.path(), QStringLiteral("ostrel")));
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST(Scramble, KeepsTextsAndSeparatorsUnambiguous) {
   for (unsigned char key : {zv::kJournalXor, zv::kArchiveXor}) {
     for (int b = 0; b < 256; ++b) {
