@@ -136,15 +136,19 @@ bool ReadMonthFile(const QString& path, HourRecordTable& table, QString* error) 
     if (error) *error = file.errorString();
     return false;
   }
-  // Decoded aside and then taken over, so a failed read leaves the table as it was.
+  DecodeMonthFile(data, table);
+  return true;
+}
+
+void DecodeMonthFile(QByteArrayView data, HourRecordTable& table) {
+  // Decoded aside and then taken over whole.
   auto fresh = std::make_unique<HourRecordTable>();
   for (int slot = 1; slot <= HourRecordTable::Slots; ++slot) {
     const qsizetype at = qsizetype(slot - 1) * HourRecordBytes;
     if (at >= data.size()) break;
-    fresh->Slot(slot) = DecodeHourRecord(QByteArrayView(data).sliced(at));
+    fresh->Slot(slot) = DecodeHourRecord(data.sliced(at));
   }
   table = *fresh;
-  return true;
 }
 
 bool WriteMonthFile(const QString& path, const HourRecordTable& table, QString* error) {

@@ -92,6 +92,9 @@ QString MonthFilePath(const QString& archiveRoot, const QDateTime& time);
 // cannot be read.
 bool ReadMonthFile(const QString& path, HourRecordTable& table, QString* error = nullptr);
 
+// The records of a month file's bytes into `table`, by the same rules.
+void DecodeMonthFile(QByteArrayView data, HourRecordTable& table);
+
 // Writes all 770 records (83160 bytes) to the month file. The new file is
 // written aside, synced and then put in the old one's place, so a failed
 // write leaves the old file whole. Returns false with the reason in `error`.

@@ -42,13 +42,7 @@ bool LoadMonthFile(const QString& windowsPath, HourRecordTable& table, const Tra
     if (trace) trace(QString::number(e.Number) + QLatin1Char(' ') + e.Description);
     return false;
   }
-  auto fresh = std::make_unique<HourRecordTable>();
-  for (int slot = 1; slot <= HourRecordTable::Slots; ++slot) {
-    const qsizetype at = qsizetype(slot - 1) * HourRecordBytes;
-    if (at >= data.size()) break;
-    fresh->Slot(slot) = DecodeHourRecord(QByteArrayView(data).sliced(at));
-  }
-  table = *fresh;
+  DecodeMonthFile(data, table);
   return true;
 }
 
