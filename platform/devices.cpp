@@ -457,10 +457,11 @@ Devices::~Devices() {
     d_->stop = true;
   }
   for (auto& [device, port] : d_->portByDevice) Impl::Wake(port.get());
-  for (auto& [device, port] : d_->portByDevice) {
+  // Every worker ends before any wake-up descriptor is closed: a worker
+  // leaving a resource wakes the workers of the other ports that share it.
+  for (auto& [device, port] : d_->portByDevice)
     if (port->worker.joinable()) port->worker.join();
-    ::close(port->wakeFd);
-  }
+  for (auto& [device, port] : d_->portByDevice) ::close(port->wakeFd);
 }
 
 int32_t Devices::_dvCreateComplex(const QString& port, int32_t baud, int32_t parity, int32_t bits, int32_t stops,

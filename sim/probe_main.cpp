@@ -6,7 +6,8 @@
 //
 // FILE holds "COMn=/dev/..." lines (as zorvek-sim writes them, or as the
 // settings' [Ports] section). Prints "state N" and one line per answer frame
-// ("frame 0: <02>12345<03>", bytes outside printable ASCII in hex). Exit
+// ("frame 0: <02>12345<03>", bytes outside printable ASCII in hex). What
+// the loader would tell the operator goes to standard error. Exit
 // status 0 when the command finished (state 2), 3 when it failed, 1 when the
 // protocol file could not be loaded, 2 on a usage error.
 #include <QFile>
@@ -24,19 +25,22 @@
 
 namespace {
 
+// Prints what the workstation would show, on standard error, under a line
+// that names the box ("notice:" for the notice box, "message box:" for the
+// platform's plain one); the lines of the text are split at its CRs.
 class PrintingDialogs : public ostrel::OperatorDialogs {
  public:
-  void ShowNotice(const QString& text) override { Print(text); }
-  void ShowMessageBox(const QString& text) override { Print(text); }
+  void ShowNotice(const QString& text) override { Print("notice", text); }
+  void ShowMessageBox(const QString& text) override { Print("message box", text); }
   bool AskYesNo(const QString& text) override {
-    Print(text);
+    Print("question", text);
     return false;
   }
 
  private:
-  static void Print(QString text) {
+  static void Print(const char* box, QString text) {
     text.replace(QChar(13), u'\n');
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s:\n%s\n", box, text.toLocal8Bit().constData());
   }
 };
 

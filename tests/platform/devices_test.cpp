@@ -185,7 +185,10 @@ TEST(Devices, NoAnswerInTheFramesTimeFailsTheCommand) {
   EXPECT_EQ(ins.Read(1), QByteArray("Q"));
   ins.Write("<12");  // begun, never ended
   EXPECT_EQ(WaitDone(d, h), Devices::kNoAnswer);
+  // It fails when the frame's time is up, not before and not long after
+  // (the margin is for a loaded machine).
   EXPECT_GE(Steady::now() - t0, 150ms);
+  EXPECT_LT(Steady::now() - t0, 150ms + 850ms);
   int32_t cmd = -1, param = -1;
   EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kNoAnswer);
   EXPECT_EQ(cmd, 0);

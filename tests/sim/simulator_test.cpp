@@ -142,6 +142,7 @@ TEST_F(SimulatorTest, SilenceGarbageAndLateAnswersFailWithinTheFramesTime) {
     const auto t0 = Steady::now();
     EXPECT_EQ(Run(h, 0), Devices::kNoAnswer) << scripted;
     EXPECT_GE(Steady::now() - t0, 150ms);
+    EXPECT_LT(Steady::now() - t0, 150ms + 850ms);  // within the frame's time, not seconds later
     devices_->_dvKillCurrentKadr(h);
   }
 
@@ -189,6 +190,89 @@ TEST_F(SimulatorTest, MetersOnOnePortShareItsLine) {
   ASSERT_EQ(Run(t, 0), Devices::kFinished);  // already done, or done now
   EXPECT_EQ(Frame(t, 0), QByteArray("<t>"));
   EXPECT_EQ(Frame(hum, 0), QByteArray("<h>"));
+}
+
+// The caller's side at random, as fast as it can: requests, dismissals of
+// commands waiting, on the line, in a long pause or done, on three complexes
+// (two on one line) that share a resource. Every finished command has its
+// right answers, and when the caller stops everything drains. (Run it under
+// ThreadSanitizer for the engine's locking.)
+TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) {
+  // Each meter answers in its own brackets: a late answer to a frame that
+  // was dismissed on the line is noise to the next meter's frame, never its
+  // answer.
+  auto kom = [](int port, const char* tag, const char* answer) {
+    return QStringLiteral(
+               "Port=%1\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nNameResurs=UNIT\r\n"
+               "KOM=0\r\nResurse=1\r\n"
+               "KADR=0\r\nSend=%2a\r\nAnswer=%3\r\nPause1=80\r\nENDKADR\r\n"
+               "KADR=1\r\nSend=%2b\r\nAnswer=%3\r\nPause1=80\r\nPause2=210\r\nENDKADR\r\nENDKOM\r\n"
+               "KOM=1\r\nKADR=0\r\nSend=%2c\r\nAnswer=%3\r\nPause1=80\r\nENDKADR\r\nENDKOM\r\n")
+        .arg(port)
+        .arg(QLatin1String(tag), QLatin1String(answer))
+        .toLatin1();
+  };
+  Write("A.KOM", kom(6, "A", "<X>"));
+  Write("B.KOM", kom(6, "B", "[X]"));
+  Write("C.KOM", kom(8, "C", "{X}"));
+  const QByteArray names[] = {"<A>", "[B]", "{C}"};
+  QString scenario;
+  for (int i = 0; i < 3; ++i)
+    scenario += QStringLiteral("[meter %1]\nprotocol = %1.KOM\ndelay = 2\nanswer.0.0 = \"%2\"\n"
+                               "answer.0.1 = \"%2\", silent\nanswer.1.0 = \"%2\"\n")
+                    .arg(QChar(u'A' + i))
+                    .arg(QLatin1String(names[i]));
+  Start(scenario);
+  const int32_t handles[] = {Load("A.KOM"), Load("B.KOM"), Load("C.KOM")};
+  for (int32_t h : handles) ASSERT_GT(h, 0);
+
+  uint32_t random = 12345;
+  auto next = [&](uint32_t n) {
+    random = random * 1103515245u + 12345u;
+    return (random >> 16) % n;
+  };
+  int finished = 0;
+  const auto until = Steady::now() + 400ms;
+  while (Steady::now() < until) {
+    const size_t i = next(3);
+    const int32_t h = handles[i];
+    int32_t c = -1, p = 0;
+    const int32_t s = devices_->_dvGetPerformedCommand(h, c, p);
+    if (s == Devices::kFinished) {
+      ++finished;
+      EXPECT_EQ(Frame(h, 0), names[i]);
+      if (c == 0) {
+        EXPECT_EQ(Frame(h, 1), names[i]);
+      }
+    }
+    switch (next(4)) {
+      case 0: devices_->_dvKillCurrentKadr(h); break;  // whatever its state
+      case 1: devices_->_dvAddRequest(h, static_cast<int32_t>(next(3)), 0); break;  // 2: no such command
+      default: if (s >= Devices::kFinished) devices_->_dvKillCurrentKadr(h); break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + next(4000)));
+  }
+  EXPECT_GT(finished, 0);
+  // The caller stops asking: every queue drains to nothing.
+  const auto drained = Steady::now() + 20s;
+  for (;;) {
+    int idle = 0;
+    for (int32_t h : handles) {
+      int32_t c = -1, p = 0;
+      const int32_t s = devices_->_dvGetPerformedCommand(h, c, p);
+      if (s >= Devices::kFinished) devices_->_dvKillCurrentKadr(h);
+      if (s == Devices::kNothing) ++idle;
+    }
+    if (idle == 3 || Steady::now() > drained) break;
+    std::this_thread::sleep_for(2ms);
+  }
+  for (int32_t h : handles) {
+    int32_t c = -1, p = 0;
+    EXPECT_EQ(devices_->_dvGetPerformedCommand(h, c, p), Devices::kNothing);
+  }
+  // And the line still works.
+  EXPECT_EQ(Run(handles[2], 1), Devices::kFinished);
+  EXPECT_EQ(Frame(handles[2], 0), names[2]);
 }
 
 TEST(Scenario, ReadsMetersAndRejectsMistakesWithTheirLine) {
@@ -301,11 +385,12 @@ TEST(ZorvekSim, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
   ASSERT_TRUE(p.waitForStarted(5000));
   out.clear();
   while (!out.contains("ready\n") && p.waitForReadyRead(5000)) out += p.readAllStandardOutput();
-  auto probe = [&](QByteArray* printed) {
+  auto probe = [&](QByteArray* printed, const QString& kom = QStringLiteral("A.KOM"), QByteArray* told = nullptr) {
     QProcess q;
-    q.start(ZORVEK_BINARY_DIR "/sim/zorvek-probe", {"--ports-file", dir.filePath("ports.ini"), dir.filePath("A.KOM")});
+    q.start(ZORVEK_BINARY_DIR "/sim/zorvek-probe", {"--ports-file", dir.filePath("ports.ini"), dir.filePath(kom)});
     EXPECT_TRUE(q.waitForFinished(10000));
     *printed = q.readAllStandardOutput();
+    if (told) *told = q.readAllStandardError();
     return q.exitCode();
   };
   QByteArray printed;
@@ -316,6 +401,20 @@ TEST(ZorvekSim, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
   while (!out.contains("\n") && p.waitForReadyRead(5000)) out += p.readAllStandardOutput();
   EXPECT_EQ(probe(&printed), 3);
   EXPECT_EQ(printed, "state 3\nframe 0: \n");
+  // A faulty protocol file on the simulator's line: the operator's message
+  // and the kind of box it comes in.
+  {
+    QFile bad(dir.filePath("B.KOM"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("Port=4\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=A\r\nAnswer=<X>\r\nPause1=100\r\n");
+  }
+  QByteArray told;
+  EXPECT_EQ(probe(&printed, QStringLiteral("B.KOM"), &told), 1);
+  EXPECT_EQ(QString::fromLocal8Bit(told),
+            QStringLiteral("message box:\nДля измерителя, описанного в файле ") + dir.filePath("B.KOM") +
+                QStringLiteral(" указанa неправильная структура кадра в команде (нет ENDKADR) \n"
+                               "  Измеритель из конфигурации будет исключен\n"
+                               "zorvek-probe: the protocol file was not loaded\n"));
   p.terminate();  // SIGTERM ends it cleanly
   ASSERT_TRUE(p.waitForFinished(5000));
   EXPECT_EQ(p.exitCode(), 0);
