@@ -286,6 +286,23 @@ struct Devices::Impl {
     p->reopenAt = SteadyClock::now() + milliseconds(reopenMs.load());
   }
 
+  // Keeps the line of a frame abandoned while on it until that frame's
+  // answer time is over: the instrument may still answer it, and no other
+  // frame may be sent that could take the late answer for its own. The next
+  // frame discards whatever arrived meanwhile. Only the engine's end cuts it
+  // short.
+  void HoldLine(Port* p, TimePoint until) {
+    for (;;) {
+      {
+        std::lock_guard lock(mu);
+        if (stop) return;
+      }
+      if (SteadyClock::now() >= until) return;
+      short rev = 0;
+      WaitIo(p, 0, until, &rev);
+    }
+  }
+
   Outcome RunKadr(Port* p, const Complex* c, uint64_t run, const KadrSpec& k, const TtySettings& settings,
                   QByteArray* answer) {
     p->tty.DiscardInput();
@@ -301,7 +318,10 @@ struct Devices::Impl {
       short rev = 0;
       const WaitResult w = WaitIo(p, POLLOUT, writeDeadline, &rev);
       if (w == WaitResult::kTimeout) return Outcome::NoAnswer;  // the line does not take the bytes
-      if (w == WaitResult::kWoken && Aborted(c, run)) return Outcome::Aborted;
+      if (w == WaitResult::kWoken && Aborted(c, run)) {
+        HoldLine(p, writeDeadline);
+        return Outcome::Aborted;
+      }
       if (w == WaitResult::kReady && (rev & (POLLHUP | POLLERR | POLLNVAL))) return Outcome::PortFailed;
     }
     const TimePoint deadline = SteadyClock::now() + transmit + milliseconds(k.answerTimeMs);
@@ -311,7 +331,10 @@ struct Devices::Impl {
       short rev = 0;
       const WaitResult w = WaitIo(p, POLLIN, deadline, &rev);
       if (w == WaitResult::kWoken) {
-        if (Aborted(c, run)) return Outcome::Aborted;
+        if (Aborted(c, run)) {
+          HoldLine(p, deadline);
+          return Outcome::Aborted;
+        }
         if (SteadyClock::now() >= deadline) return Outcome::NoAnswer;
         continue;
       }

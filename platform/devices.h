@@ -74,7 +74,9 @@ class Devices : public ExchangeSetup {
   int32_t _dvGetResultKadr(int32_t complex, int32_t kadr, char* buffer, int32_t size, int32_t& length);
   // Dismisses the oldest request: a finished or failed one is forgotten, one
   // on the line is abandoned at once, one still waiting is dropped. 1 when
-  // there was one.
+  // there was one. Returns at once; the worker keeps an abandoned frame's
+  // line until that frame's answer time is over, so that no other frame
+  // takes its late answer.
   int32_t _dvKillCurrentKadr(int32_t complex);
   // Closes the complex's port (for every complex on it) as soon as no command
   // is on the line; the next command opens it again.

@@ -21,20 +21,57 @@ bool Fail(QString* error, const QString& why) {
 }
 
 // A quoted text starting at `pos` (on the opening quote); advances past the
-// closing quote. Characters go out in cp1251, \xHH as the byte itself.
-std::optional<QByteArray> QuotedText(const QString& text, qsizetype& pos, QString* error) {
+// closing quote. Characters go out in cp1251, \xHH as the byte itself. With
+// `pieces` it is a template: placeholders in braces become pieces of their
+// own, the text between them text pieces (a brace written as \x7B or \x7D
+// is text).
+std::optional<QByteArray> QuotedText(const QString& text, qsizetype& pos, QString* error,
+                                     std::vector<TemplatePiece>* pieces = nullptr) {
   QByteArray out;
   QString pending;
   auto flush = [&] {
     out += zv::ToCp1251(pending);
     pending.clear();
   };
+  auto endText = [&] {
+    flush();
+    if (pieces && !out.isEmpty()) pieces->push_back({TemplatePiece::kText, out});
+  };
   for (++pos; pos < text.size(); ++pos) {
     const QChar c = text[pos];
     if (c == u'"') {
       ++pos;
-      flush();
+      endText();
       return out;
+    }
+    if (pieces && c == u'{') {
+      const qsizetype close = text.indexOf(u'}', pos);
+      const qsizetype quote = text.indexOf(u'"', pos);
+      if (close < 0 || (quote >= 0 && quote < close)) {
+        Fail(error, QStringLiteral("placeholder without its closing brace"));
+        return std::nullopt;
+      }
+      const QString name = text.mid(pos + 1, close - pos - 1);
+      TemplatePiece piece;
+      if (name == u"n") {
+        piece.kind = TemplatePiece::kCount;
+      } else if (name == u"value") {
+        piece.kind = TemplatePiece::kValue;
+      } else if (name == u"sum8") {
+        piece.kind = TemplatePiece::kSum8;
+      } else {
+        Fail(error, QStringLiteral("unknown placeholder {%1} (known: {n}, {value}, {sum8})").arg(name));
+        return std::nullopt;
+      }
+      endText();
+      out.clear();
+      pieces->push_back(piece);
+      pos = close;
+      continue;
+    }
+    if (c == u'}' && pieces) {
+      Fail(error, QStringLiteral("a closing brace without its placeholder"));
+      return std::nullopt;
     }
     if (c != u'\\') {
       pending += c;
@@ -107,6 +144,16 @@ std::optional<std::vector<AnswerItem>> ParseAnswerItems(const QString& text, QSt
         }
         item.bytes.append(static_cast<char>(hi * 16 + lo));
       }
+    } else if (text.mid(pos, 8).compare(u"template", Qt::CaseInsensitive) == 0 &&
+               [&] {
+                 qsizetype q = pos + 8;
+                 while (q < text.size() && text[q].isSpace()) ++q;
+                 return q < text.size() && text[q] == u'"';
+               }()) {
+      pos += 8;
+      skipBlanks();
+      item.kind = AnswerItem::kTemplate;
+      if (!QuotedText(text, pos, error, &item.pieces)) return std::nullopt;
     } else {
       qsizetype end = pos;
       while (end < text.size() && text[end] != u',') ++end;
@@ -132,13 +179,42 @@ std::optional<std::vector<AnswerItem>> ParseAnswerItems(const QString& text, QSt
   }
 }
 
+QByteArray FillTemplate(const std::vector<TemplatePiece>& pieces, int64_t count, const QByteArray& value) {
+  QByteArray out;
+  for (const TemplatePiece& p : pieces) {
+    switch (p.kind) {
+      case TemplatePiece::kText:
+        out += p.bytes;
+        break;
+      case TemplatePiece::kCount:
+        out += QByteArray::number(static_cast<qlonglong>(count));
+        break;
+      case TemplatePiece::kValue:
+        out += value;
+        break;
+      case TemplatePiece::kSum8: {
+        unsigned sum = 0;
+        for (const char b : out) sum += static_cast<unsigned char>(b);
+        out += QByteArray::number(sum % 256, 16).toUpper().rightJustified(2, '0');
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 bool GenericMeter::Configure(const QString& key, const QString& value, QString* error) {
+  if (key == u"value") {
+    value_ = zv::ToCp1251(value.trimmed());
+    return true;
+  }
   const QStringList parts = key.split(u'.');
   bool okC = false, okF = false;
   const int c = parts.size() == 3 ? parts[1].toInt(&okC) : -1;
   const int f = parts.size() == 3 ? parts[2].toInt(&okF) : -1;
   if (parts.size() != 3 || parts[0] != u"answer" || !okC || !okF || c < 0 || f < 0)
-    return Fail(error, QStringLiteral("unknown key %1 (the generic meter takes answer.<command>.<frame>)").arg(key));
+    return Fail(error,
+                QStringLiteral("unknown key %1 (the generic meter takes answer.<command>.<frame> and value)").arg(key));
   auto items = ParseAnswerItems(value, error);
   if (!items) return false;
   answers_[{c, f}] = List{std::move(*items), 0};
@@ -147,10 +223,15 @@ bool GenericMeter::Configure(const QString& key, const QString& value, QString* 
 
 AnswerItem GenericMeter::Answer(const FrameRequest& request) {
   auto it = answers_.find({request.command, request.frame});
-  if (it == answers_.end() || it->second.items.empty()) return {AnswerItem::kSilent, {}};
+  if (it == answers_.end() || it->second.items.empty()) return {AnswerItem::kSilent, {}, {}};
   List& list = it->second;
-  const AnswerItem item = list.items[list.next];
+  AnswerItem item = list.items[list.next];
   list.next = (list.next + 1) % list.items.size();
+  if (item.kind == AnswerItem::kTemplate) {
+    item.bytes = FillTemplate(item.pieces, request.count, value_);
+    item.kind = AnswerItem::kBytes;
+    item.pieces.clear();
+  }
   return item;
 }
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 #include <map>
 #include <optional>
 #include <memory>
@@ -20,10 +22,25 @@
 
 namespace sim {
 
-// One answer: bytes, no answer at all, or line noise instead of an answer.
-struct AnswerItem {
-  enum Kind { kBytes, kSilent, kGarbage } kind = kBytes;
+// A piece of a template answer: bytes as written, or a placeholder filled
+// when the answer goes out.
+struct TemplatePiece {
+  enum Kind {
+    kText,   // the bytes as written
+    kCount,  // {n}: the meter's request count, this request included
+    kValue,  // {value}: the meter's value, set in the scenario or by "set"
+    kSum8,   // {sum8}: the bytes before it added up modulo 256, two hex digits
+  } kind = kText;
   QByteArray bytes;
+  bool operator==(const TemplatePiece&) const = default;
+};
+
+// One answer: bytes, a template filled at each request, no answer at all, or
+// line noise instead of an answer.
+struct AnswerItem {
+  enum Kind { kBytes, kSilent, kGarbage, kTemplate } kind = kBytes;
+  QByteArray bytes;
+  std::vector<TemplatePiece> pieces;  // of a template
   bool operator==(const AnswerItem&) const = default;
 };
 
@@ -33,6 +50,7 @@ struct FrameRequest {
   int frame = 0;
   const zv::KadrSpec* kadr = nullptr;
   QByteArray received;
+  int64_t count = 0;  // requests of this meter recognised so far, this one included
 };
 
 class MeterType {
@@ -51,12 +69,18 @@ QStringList MeterTypeNames();
 
 // An answer list of the scenario: items separated by commas, each a quoted
 // text ("<12>\r", escapes \r \n \t \\ \" \xHH; the text goes out in cp1251),
-// hexadecimal bytes (&H02 31 32 03), silent or garbage. Nothing on error.
+// a template (template "<{value}>{sum8}\r": a quoted text with placeholders
+// {n}, {value}, {sum8}), hexadecimal bytes (&H02 31 32 03), silent or
+// garbage. Nothing on error.
 std::optional<std::vector<AnswerItem>> ParseAnswerItems(const QString& text, QString* error);
 
+// The bytes of a template answer for the meter's request count and value.
+QByteArray FillTemplate(const std::vector<TemplatePiece>& pieces, int64_t count, const QByteArray& value);
+
 // The generic meter: answers given per frame in the scenario,
-// "answer.<command>.<frame> = <list>", used in turn and cycling. A frame
-// without answers gets none.
+// "answer.<command>.<frame> = <list>", used in turn and cycling, and the
+// value its templates show, "value = <text>" (default 0). A frame without
+// answers gets none.
 class GenericMeter : public MeterType {
  public:
   bool Configure(const QString& key, const QString& value, QString* error) override;
@@ -68,6 +92,7 @@ class GenericMeter : public MeterType {
     size_t next = 0;
   };
   std::map<std::pair<int, int>, List> answers_;
+  QByteArray value_ = "0";
 };
 
 }  // namespace sim

@@ -45,6 +45,7 @@ struct Meter {
   Mode mode = Mode::kNormal;
   int delayMs = 0;
   uint32_t random = 0;
+  int64_t requests = 0;  // recognised so far
 };
 
 struct Port {
@@ -137,6 +138,7 @@ struct Simulator::Impl {
     requests.push_back({bestMeter->config.name, bestCommand, bestFrame, bytes});
 
     Meter& m = *bestMeter;
+    ++m.requests;
     const zv::KadrSpec& kadr = m.protocol.commands[static_cast<size_t>(bestCommand)].kadrs[static_cast<size_t>(bestFrame)];
     AnswerItem item;
     switch (m.mode) {
@@ -146,7 +148,7 @@ struct Simulator::Impl {
         item.kind = AnswerItem::kGarbage;
         break;
       case Mode::kNormal:
-        item = m.type->Answer({bestCommand, bestFrame, &kadr, bytes});
+        item = m.type->Answer({bestCommand, bestFrame, &kadr, bytes, m.requests});
         break;
     }
     if (item.kind == AnswerItem::kSilent) return;

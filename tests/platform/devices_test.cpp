@@ -208,14 +208,17 @@ TEST(Devices, AnAnswerRunningPastTheLongestAnswerIsBad) {
 TEST(Devices, KillFreesTheQueue) {
   Instrument ins;
   Devices d(MapOf({{6, &ins}}));
-  const int32_t h = AddComplex(d, 6, {{Frame{"A"}}, {Frame{"B"}}, {Frame{"C"}}});
+  Frame a{"A"};
+  a.pause1 = 200;
+  const int32_t h = AddComplex(d, 6, {{a}, {Frame{"B"}}, {Frame{"C"}}});
   d._dvAddRequest(h, 0, 0);
   d._dvAddRequest(h, 1, 0);
   d._dvAddRequest(h, 2, 0);
   EXPECT_EQ(ins.Read(1), QByteArray("A"));
-  // The first is on the line and unanswered: dismissing it lets the second run at once.
+  // The first is on the line and unanswered: dismissing it lets the second
+  // run as soon as the first one's answer time is over.
   EXPECT_EQ(d._dvKillCurrentKadr(h), 1);
-  EXPECT_EQ(ins.Read(1, 500ms), QByteArray("B"));
+  EXPECT_EQ(ins.Read(1), QByteArray("B"));
   ins.Write("<b>");
   ASSERT_EQ(WaitDone(d, h), Devices::kFinished);
   int32_t cmd = -1, param = 0;
@@ -462,6 +465,34 @@ TEST(Devices, ComplexesOnOneLineTakeTurnsPriorityFirst) {
   EXPECT_EQ(ins.Read(1), "y");
   ins.Write("<>");
   for (int32_t h : {x, y, z}) EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
+}
+
+// A frame dismissed while on a shared line keeps the line until its answer
+// time is over: its late answer, shaped like the next frame's, must not be
+// taken for that frame's answer.
+TEST(Devices, ALateAnswerToADismissedFrameIsNotTakenByTheNext) {
+  Instrument ins;
+  zv::ComPortMap map = MapOf({{20, &ins}});
+  map.Take(u"COM21", ins.Path());
+  Devices d(map);
+  Frame first{"a"};
+  first.pause1 = 800;
+  const int32_t a = AddComplex(d, 20, {{first}});
+  const int32_t b = AddComplex(d, 21, {{Frame{"b"}}});
+  d._dvAddRequest(a, 0, 0);
+  EXPECT_EQ(ins.Read(1), "a");
+  d._dvAddRequest(b, 0, 0);
+  const auto t0 = Steady::now();
+  EXPECT_EQ(d._dvKillCurrentKadr(a), 1);
+  EXPECT_LT(Steady::now() - t0, 100ms);  // the dismissal itself does not wait
+  int32_t cmd = -1, param = 0;
+  EXPECT_EQ(d._dvGetPerformedCommand(a, cmd, param), Devices::kNothing);
+  EXPECT_EQ(ins.Read(1, 200ms), QByteArray());  // the line is still the first frame's
+  ins.Write("<late>");                          // within the first frame's Pause1
+  EXPECT_EQ(ins.Read(1), "b");
+  ins.Write("<own>");
+  ASSERT_EQ(WaitDone(d, b), Devices::kFinished);
+  EXPECT_EQ(Result(d, b, 0), QByteArray("<own>"));
 }
 
 TEST(Devices, AHungUpLineFailsTheCommandIsNotSpunOnAndIsReopenedLater) {

@@ -126,6 +126,29 @@ TEST_F(SimulatorTest, TheEngineGetsTheAnswersOfAMadeUpMeter) {
   EXPECT_EQ(seen[4].bytes, QByteArray("S1\r"));
 }
 
+// Template answers are filled at each request: the request count, the
+// meter's value (changed by a control line) and a checksum.
+TEST_F(SimulatorTest, TemplateAnswersChangePerRequestAndWithSet) {
+  Start(
+      "[meter M]\n"
+      "protocol = METER.KOM\n"
+      "value = +12.5\n"
+      "answer.0.0 = template \"\\x02{value}\\x03\"\n"
+      "answer.0.1 = template \"#0{n}{sum8}\"\n");
+  const int32_t h = Load("METER.KOM");
+  ASSERT_GT(h, 0);
+  ASSERT_EQ(Run(h, 0), Devices::kFinished);
+  EXPECT_EQ(Frame(h, 0), QByteArray("\x02+12.5\x03"));
+  EXPECT_EQ(Frame(h, 1), QByteArray("#0285"));  // request 2; '#' + '0' + '2' = 0x85
+  devices_->_dvKillCurrentKadr(h);
+
+  EXPECT_EQ(sim_->Control("set M value -03.0"), "ok");
+  ASSERT_EQ(Run(h, 0), Devices::kFinished);
+  EXPECT_EQ(Frame(h, 0), QByteArray("\x02-03.0\x03"));
+  EXPECT_EQ(Frame(h, 1), QByteArray("#0487"));  // request 4
+  devices_->_dvKillCurrentKadr(h);
+}
+
 TEST_F(SimulatorTest, SilenceGarbageAndLateAnswersFailWithinTheFramesTime) {
   Start(
       "[meter M]\n"
@@ -343,6 +366,52 @@ TEST(Scenario, AnswerListsOfTextHexSilenceAndGarbage) {
       {"&H1G", "not a hexadecimal byte: 1G"},
       {"loud", "unknown answer: loud"},
       {"\"a\" \"b\"", "a comma must separate answers"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(sim::ParseAnswerItems(c.text, &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(Scenario, TemplateAnswersAndTheirPlaceholders) {
+  QString error;
+  const auto items = sim::ParseAnswerItems("template \"<{n}|{value}\\x7B>{sum8}\\r\", TEMPLATE\"{sum8}\"", &error);
+  ASSERT_TRUE(items) << error.toStdString();
+  ASSERT_EQ(items->size(), 2u);
+  using P = sim::TemplatePiece;
+  EXPECT_EQ((*items)[0].kind, sim::AnswerItem::kTemplate);
+  EXPECT_EQ((*items)[0].pieces, (std::vector<P>{{P::kText, "<"},
+                                                 {P::kCount, {}},
+                                                 {P::kText, "|"},
+                                                 {P::kValue, {}},
+                                                 {P::kText, "{>"},
+                                                 {P::kSum8, {}},
+                                                 {P::kText, "\r"}}));
+
+  // Filled: the checksum adds up every byte before it, placeholders filled.
+  EXPECT_EQ(sim::FillTemplate((*items)[0].pieces, 7, "ab"), QByteArray("<7|ab{>6B\r"));
+  EXPECT_EQ(sim::FillTemplate((*items)[0].pieces, 123456, ""), QByteArray("<123456|{>A6\r"));
+  EXPECT_EQ(sim::FillTemplate((*items)[1].pieces, 1, "x"), QByteArray("00"));  // nothing before it
+  EXPECT_EQ(sim::FillTemplate({{P::kText, "\xff\xff\x03"}, {P::kSum8, {}}}, 1, ""),
+            QByteArray("\xff\xff\x03" "01"));  // modulo 256
+
+  // A generic meter fills its templates with its own value.
+  sim::GenericMeter meter;
+  ASSERT_TRUE(meter.Configure("answer.0.0", "template \"{value}\", \"{value}\"", &error));
+  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 1}).bytes, QByteArray("0"));
+  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 2}).bytes, QByteArray("{value}"));  // plain text stays as written
+  ASSERT_TRUE(meter.Configure("value", " 7.25 ", &error));
+  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 3}).bytes, QByteArray("7.25"));
+
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"template \"{x}\"", "unknown placeholder {x} (known: {n}, {value}, {sum8})"},
+      {"template \"{n\"", "placeholder without its closing brace"},
+      {"template \"a}\"", "a closing brace without its placeholder"},
+      {"template \"{n}", "text without its closing quote"},
+      {"template", "unknown answer: template"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(sim::ParseAnswerItems(c.text, &error)) << c.text;
