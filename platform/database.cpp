@@ -136,22 +136,46 @@ bool Database::Run(QSqlQuery& query, const QString& sql) {
   return true;
 }
 
-bool Database::Exec(const QString& sql, const QVariantList& values) {
-  if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
+std::optional<QSqlQuery> Database::Prepare(const QString& sql) {
+  if (!IsOpen()) {
+    Fail(QStringLiteral("database is not open"));
+    return std::nullopt;
+  }
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  if (!query.prepare(sql)) return Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) {
+    Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    return std::nullopt;
+  }
+  return query;
+}
+
+namespace {
+
+void Bind(QSqlQuery& query, const QVariantList& values) {
   for (const QVariant& v : values) query.addBindValue(v);
-  if (!Run(query, sql)) return false;
+}
+
+void Bind(QSqlQuery& query, const QVariantMap& values) {
+  for (auto it = values.cbegin(); it != values.cend(); ++it) query.bindValue(QLatin1Char(':') + it.key(), it.value());
+}
+
+}  // namespace
+
+bool Database::Exec(const QString& sql, const QVariantList& values) {
+  auto query = Prepare(sql);
+  if (!query) return false;
+  Bind(*query, values);
+  if (!Run(*query, sql)) return false;
   error_.clear();
   return true;
 }
 
 bool Database::ExecNamed(const QString& sql, const QVariantMap& values) {
-  if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  if (!query.prepare(sql)) return Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
-  for (auto it = values.cbegin(); it != values.cend(); ++it) query.bindValue(QLatin1Char(':') + it.key(), it.value());
-  if (!Run(query, sql)) return false;
+  auto query = Prepare(sql);
+  if (!query) return false;
+  Bind(*query, values);
+  if (!Run(*query, sql)) return false;
   error_.clear();
   return true;
 }
@@ -177,33 +201,17 @@ std::optional<DbRows> Database::Fetch(QSqlQuery& query, const QString& sql) {
 }
 
 std::optional<DbRows> Database::Query(const QString& sql, const QVariantList& values) {
-  if (!IsOpen()) {
-    Fail(QStringLiteral("database is not open"));
-    return std::nullopt;
-  }
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.setForwardOnly(true);
-  if (!query.prepare(sql)) {
-    Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
-    return std::nullopt;
-  }
-  for (const QVariant& v : values) query.addBindValue(v);
-  return Fetch(query, sql);
+  auto query = Prepare(sql);
+  if (!query) return std::nullopt;
+  Bind(*query, values);
+  return Fetch(*query, sql);
 }
 
 std::optional<DbRows> Database::QueryNamed(const QString& sql, const QVariantMap& values) {
-  if (!IsOpen()) {
-    Fail(QStringLiteral("database is not open"));
-    return std::nullopt;
-  }
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.setForwardOnly(true);
-  if (!query.prepare(sql)) {
-    Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
-    return std::nullopt;
-  }
-  for (auto it = values.cbegin(); it != values.cend(); ++it) query.bindValue(QLatin1Char(':') + it.key(), it.value());
-  return Fetch(query, sql);
+  auto query = Prepare(sql);
+  if (!query) return std::nullopt;
+  Bind(*query, values);
+  return Fetch(*query, sql);
 }
 
 bool Database::Begin() {

@@ -96,6 +96,9 @@ class Database {
   bool InTransaction() const { return inTransaction_; }
 
  private:
+  // A statement prepared on this database, forward only; empty (with the
+  // error kept) when the database is closed or the text does not prepare.
+  std::optional<QSqlQuery> Prepare(const QString& sql);
   bool Run(QSqlQuery& query, const QString& sql);
   std::optional<DbRows> Fetch(QSqlQuery& query, const QString& sql);
   bool Fail(const QString& what);
