@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,8 +44,10 @@ void Paint(QWidget* w, const QColor& back, const QColor& text) {
 }
 
 // A value caption of the panel: opaque dark green with light cyan text,
-// empty until its writer fills it.
-QLabel* ValueLabel(QWidget* parent, const QString& name, int pointSize = 12) {
+// empty until its writer fills it. Its width is set by the widest text its
+// writers put in it (sample), so the panel keeps its geometry while values
+// come and go, and its height by its font: a caption never stretches.
+QLabel* ValueLabel(QWidget* parent, const QString& name, int pointSize, const QString& sample) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
   QFont f = l->font();
@@ -52,9 +55,10 @@ QLabel* ValueLabel(QWidget* parent, const QString& name, int pointSize = 12) {
   f.setBold(true);
   l->setFont(f);
   l->setAlignment(Qt::AlignCenter);
-  l->setMinimumWidth(72);
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
+  l->setMinimumWidth(QFontMetrics(f).horizontalAdvance(sample) + 2 * l->frameWidth() + 4);
+  l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   Paint(l, kPanelBack, kPanelText);
   l->setAutoFillBackground(true);
   return l;
@@ -153,54 +157,90 @@ void Form1::ShowStatusLine(const QColor& background, const QString& text) {
 void Form1::BuildValuePanel(QWidget* host) {
   auto* top = new QVBoxLayout(host);
   top->setContentsMargins(4, 4, 4, 4);
+  top->setSpacing(4);
   auto* row = new QHBoxLayout;
+  row->setSpacing(4);
   row->addWidget(BuildRunwayEndPanel(1));
-  row->addWidget(BuildPointsPanel(), 1);
+  auto* middle = new QVBoxLayout;
+  middle->setSpacing(4);
+  middle->addWidget(BuildPointsPanel());
+  middle->addWidget(BuildTenMinutePanel());
+  middle->addStretch(1);
+  row->addLayout(middle, 1);
   row->addWidget(BuildRunwayEndPanel(2));
   top->addLayout(row);
+  top->addWidget(BuildMeteoPanel());
   top->addWidget(BuildReportGroups());
 }
 
+// The panel of one runway end: the wind rose with the last sample of the
+// wind meter under it; beside the rose the 2-minute direction and speeds and
+// the edges of the direction sector; under them the wind components.
 QWidget* Form1::BuildRunwayEndPanel(int end) {
   auto* frame = new QGroupBox;
   frame->setObjectName(Indexed("FrameV", end - 1));
   Paint(frame, kPanelBack, QColor(255, 255, 255));
   frame->setAutoFillBackground(true);
+  frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   FrameV(end - 1) = frame;
 
   auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(5, 5, 5, 5);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
   auto* rose = new WinderPlace(frame);
   rose->setObjectName(Indexed("Winder1", end));
   Winder1(end) = rose;
-  grid->addWidget(rose, 0, 0, 5, 1);
+  grid->addWidget(rose, 0, 0, 5, 1, Qt::AlignTop);
 
-  auto add = [&](ControlArray<QLabel, 1, 2>& array, const char* name, int r, int c, const QString& title,
-                 int size) {
-    grid->addWidget(Title(frame, title), r, c);
-    array(end) = ValueLabel(frame, Indexed(name, end), size);
-    grid->addWidget(array(end), r, c + 1);
+  const QString direction = QStringLiteral("360°");
+  const QString speed = QStringLiteral("99.9 м/с");
+  auto add = [&](ControlArray<QLabel, 1, 2>& array, const char* name, int r, const QString& title, int size,
+                 const QString& sample) {
+    grid->addWidget(Title(frame, title), r, 1);
+    array(end) = ValueLabel(frame, Indexed(name, end), size, sample);
+    grid->addWidget(array(end), r, 2);
   };
-  add(L_Fsr2m, "L_Fsr2m", 0, 1, QStringLiteral("ddd"), 14);
-  add(L_Vsr2m, "L_Vsr2m", 1, 1, QStringLiteral("ff"), 14);
-  add(L_VMax2m, "L_VMax2m", 2, 1, QStringLiteral("ffm"), 10);
-  add(L_VPMax2m, "L_VPMax2m", 3, 1, QStringLiteral("бок."), 10);
-  add(L_VMaxProd, "L_VMaxProd", 4, 1, QStringLiteral("прод."), 10);
-  add(L_FMin2m, "L_FMin2m", 5, 1, QStringLiteral("от"), 10);
-  add(L_FMax2m, "L_FMax2m", 6, 1, QStringLiteral("до"), 10);
+  add(L_Fsr2m, "L_Fsr2m", 0, QStringLiteral("ddd"), 14, speed);
+  add(L_Vsr2m, "L_Vsr2m", 1, QStringLiteral("ff"), 14, speed);
+  add(L_VMax2m, "L_VMax2m", 2, QStringLiteral("ffm"), 10, speed);
+  add(L_FMin2m, "L_FMin2m", 3, QStringLiteral("от"), 10, direction);
+  add(L_FMax2m, "L_FMax2m", 4, QStringLiteral("до"), 10, direction);
+
   // The last sample of the wind meter, under the rose.
-  L_Fmgn(end) = ValueLabel(frame, Indexed("L_Fmgn", end), 10);
-  L_Vmgn(end) = ValueLabel(frame, Indexed("L_Vmgn", end), 10);
+  L_Fmgn(end) = ValueLabel(frame, Indexed("L_Fmgn", end), 10, direction);
+  L_Vmgn(end) = ValueLabel(frame, Indexed("L_Vmgn", end), 10, speed);
   auto* sample = new QHBoxLayout;
+  sample->setSpacing(4);
   sample->addWidget(L_Fmgn(end));
   sample->addWidget(L_Vmgn(end));
-  grid->addLayout(sample, 5, 0, 2, 1);
+  grid->addLayout(sample, 5, 0);
+
+  // The crosswind and along-runway maxima, across the panel.
+  auto* components = new QHBoxLayout;
+  components->setSpacing(4);
+  components->addWidget(Title(frame, QStringLiteral("бок.")));
+  L_VPMax2m(end) = ValueLabel(frame, Indexed("L_VPMax2m", end), 10, QStringLiteral("99.9 м/c Справа"));
+  components->addWidget(L_VPMax2m(end), 3);
+  components->addWidget(Title(frame, QStringLiteral("прод.")));
+  L_VMaxProd(end) = ValueLabel(frame, Indexed("L_VMaxProd", end), 10, speed);
+  components->addWidget(L_VMaxProd(end), 2);
+  grid->addLayout(components, 6, 0, 1, 3);
+  grid->setRowStretch(5, 1);
+  grid->setRowStretch(6, 0);
   return frame;
 }
 
+// The points: a column per point (the threshold of Kurs1, the main
+// observation point, the reciprocal threshold) with MOR, RVR and cloud base;
+// the 2-minute cloud base belongs to the runway ends, under their thresholds.
 QWidget* Form1::BuildPointsPanel() {
-  auto* box = new QWidget;
+  auto* box = new QFrame;
+  box->setFrameShape(QFrame::StyledPanel);
   auto* grid = new QGridLayout(box);
-  // Columns: point 1 (end of Kurs1), point 0 (main observation point), point 2.
+  grid->setContentsMargins(6, 4, 6, 6);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
   grid->addWidget(Title(box, QStringLiteral("Курс 1")), 0, 1, Qt::AlignCenter);
   grid->addWidget(Title(box, QStringLiteral("ОПН")), 0, 2, Qt::AlignCenter);
   grid->addWidget(Title(box, QStringLiteral("Курс 2")), 0, 3, Qt::AlignCenter);
@@ -211,67 +251,112 @@ QWidget* Form1::BuildPointsPanel() {
   for (int point = 0; point <= 2; ++point) {
     // Point 1 stands left, point 0 in the middle, point 2 right.
     const int c = point == 0 ? 2 : (point == 1 ? 1 : 3);
-    L_MDV(point) = ValueLabel(box, Indexed("L_MDV", point), 16);
-    L_RVR(point) = ValueLabel(box, Indexed("L_RVR", point), 14);
-    L_NGO(point) = ValueLabel(box, Indexed("L_NGO", point), 14);
+    L_MDV(point) = ValueLabel(box, Indexed("L_MDV", point), 16, QStringLiteral("////M"));
+    L_RVR(point) = ValueLabel(box, Indexed("L_RVR", point), 14, QStringLiteral("BLW 200"));
+    L_NGO(point) = ValueLabel(box, Indexed("L_NGO", point), 14, QStringLiteral(">7500"));
     grid->addWidget(L_MDV(point), 1, c);
     grid->addWidget(L_RVR(point), 2, c);
     grid->addWidget(L_NGO(point), 3, c);
   }
   for (int end = 1; end <= 2; ++end) {
-    Ngo_Ruch(end) = ValueLabel(box, Indexed("Ngo_Ruch", end), 14);
+    Ngo_Ruch(end) = ValueLabel(box, Indexed("Ngo_Ruch", end), 14, QStringLiteral(">7500"));
     grid->addWidget(Ngo_Ruch(end), 4, end == 1 ? 1 : 3);
   }
-  DaTime = ValueLabel(box, QStringLiteral("DaTime"), 16);
-  grid->addWidget(DaTime, 4, 2);
+  for (int c = 1; c <= 3; ++c) grid->setColumnStretch(c, 1);
+  return box;
+}
 
-  // Ten-minute values of the runway end in use.
-  grid->addWidget(Title(box, QStringLiteral("10 мин")), 5, 0);
-  L_Fsr10m = ValueLabel(box, QStringLiteral("L_Fsr10m"), 11);
-  L_Vsr10m = ValueLabel(box, QStringLiteral("L_Vsr10m"), 11);
-  L_VMax10m = ValueLabel(box, QStringLiteral("L_VMax10m"), 11);
-  grid->addWidget(L_Fsr10m, 5, 1);
-  grid->addWidget(L_Vsr10m, 5, 2);
-  grid->addWidget(L_VMax10m, 5, 3);
-  grid->addWidget(Title(box, QStringLiteral("RVR 10 мин")), 6, 0);
-  L_RVRS = ValueLabel(box, QStringLiteral("L_RVRS"), 11);
-  L_DRVR = ValueLabel(box, QStringLiteral("L_DRVR"), 11);
-  LabelToscRVR = ValueLabel(box, QStringLiteral("LabelToscRVR"), 9);
-  grid->addWidget(L_RVRS, 6, 1);
-  grid->addWidget(L_DRVR, 6, 2);
-  grid->addWidget(LabelToscRVR, 6, 3);
+// Ten-minute wind and RVR of the runway end in use.
+QWidget* Form1::BuildTenMinutePanel() {
+  auto* box = new QFrame;
+  box->setFrameShape(QFrame::StyledPanel);
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
+  const QString speed = QStringLiteral("99.9м/с");
+  grid->addWidget(Title(box, QStringLiteral("10 мин")), 0, 0);
+  auto* wind = new QHBoxLayout;
+  wind->setSpacing(4);
+  L_Fsr10m = ValueLabel(box, QStringLiteral("L_Fsr10m"), 11, QStringLiteral("360°"));
+  L_Vsr10m = ValueLabel(box, QStringLiteral("L_Vsr10m"), 11, speed);
+  L_VMax10m = ValueLabel(box, QStringLiteral("L_VMax10m"), 11, speed);
+  wind->addWidget(Title(box, QStringLiteral("ddd")));
+  wind->addWidget(L_Fsr10m, 2);
+  wind->addWidget(Title(box, QStringLiteral("ff")));
+  wind->addWidget(L_Vsr10m, 3);
+  wind->addWidget(Title(box, QStringLiteral("ffm")));
+  wind->addWidget(L_VMax10m, 3);
+  grid->addLayout(wind, 0, 1);
 
-  // Pressures, temperature, humidity and dew point.
-  auto* meteo = new QGridLayout;
-  auto put = [&](QLabel*& label, const QString& name, const QString& title, int r, int c) {
+  grid->addWidget(Title(box, QStringLiteral("RVR 10 мин")), 1, 0);
+  auto* rvr = new QHBoxLayout;
+  rvr->setSpacing(4);
+  L_RVRS = ValueLabel(box, QStringLiteral("L_RVRS"), 11, QStringLiteral(">2000"));
+  L_DRVR = ValueLabel(box, QStringLiteral("L_DRVR"), 11, QStringLiteral("ув.100"));
+  LabelToscRVR = ValueLabel(box, QStringLiteral("LabelToscRVR"), 9, QStringLiteral("RVR предш.минуты"));
+  rvr->addWidget(L_RVRS, 2);
+  rvr->addWidget(L_DRVR, 2);
+  rvr->addWidget(LabelToscRVR, 3);
+  grid->addLayout(rvr, 1, 1);
+  grid->setColumnStretch(1, 1);
+  return box;
+}
+
+// Pressures, temperature, humidity and dew point as title and value pairs:
+// QNH and the station pressure, the QFE of the two thresholds, temperature
+// and dew point, humidity; the time of the main cycle at the right.
+QWidget* Form1::BuildMeteoPanel() {
+  auto* box = new QFrame;
+  box->setFrameShape(QFrame::StyledPanel);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(6, 4, 6, 4);
+  row->setSpacing(12);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
+  const QString pressure = QStringLiteral("1099.9 гПа (824.9мм)");
+  auto put = [&](QLabel*& label, const QString& name, const QString& title, int r, int c, const QString& sample) {
     QLabel* t = Title(box, title);
-    meteo->addWidget(t, r, c);
-    label = ValueLabel(box, name, 11);
-    meteo->addWidget(label, r, c + 1);
+    grid->addWidget(t, r, c);
+    label = ValueLabel(box, name, 11, sample);
+    grid->addWidget(label, r, c + 1);
     return t;
   };
-  put(L_BAR, QStringLiteral("L_BAR"), QStringLiteral("P, гПа"), 0, 0);
-  put(L_QNH, QStringLiteral("L_QNH"), QStringLiteral("QNH"), 0, 2);
-  put(L_QFE(1), Indexed("L_QFE", 1), QStringLiteral("QFE 1"), 1, 0);
-  put(L_QFE(2), Indexed("L_QFE", 2), QStringLiteral("QFE 2"), 1, 2);
-  put(L_ITV(0), Indexed("L_ITV", 0), QStringLiteral("T°C"), 2, 0);
-  put(L_ITV(1), Indexed("L_ITV", 1), QStringLiteral("f%"), 2, 2);
-  LabZ(20) = put(L_TROSY, QStringLiteral("L_TROSY"), QStringLiteral("DP°C "), 3, 0);
+  put(L_QNH, QStringLiteral("L_QNH"), QStringLiteral("QNH"), 0, 0, pressure);
+  put(L_BAR, QStringLiteral("L_BAR"), QStringLiteral("P, гПа"), 1, 0, QStringLiteral("1099.9"));
+  put(L_QFE(1), Indexed("L_QFE", 1), QStringLiteral("QFE 1"), 0, 2, pressure);
+  put(L_QFE(2), Indexed("L_QFE", 2), QStringLiteral("QFE 2"), 1, 2, pressure);
+  put(L_ITV(0), Indexed("L_ITV", 0), QStringLiteral("T°C"), 0, 4, QStringLiteral("-99.9"));
+  LabZ(20) = put(L_TROSY, QStringLiteral("L_TROSY"), QStringLiteral("DP°C "), 1, 4, QStringLiteral("-99.9"));
   LabZ(20)->setObjectName(Indexed("LabZ", 20));
-  grid->addLayout(meteo, 7, 0, 1, 4);
+  put(L_ITV(1), Indexed("L_ITV", 1), QStringLiteral("f%"), 0, 6, QStringLiteral("100"));
+  for (int c : {1, 3}) grid->setColumnStretch(c, 3);
+  for (int c : {5, 7}) grid->setColumnStretch(c, 1);
+  for (int c : {2, 4, 6}) grid->setColumnMinimumWidth(c, 0);
+  row->addLayout(grid, 1);
+
+  DaTime = ValueLabel(box, QStringLiteral("DaTime"), 16, QStringLiteral("00.00.0000 00:00:00"));
+  DaTime->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  row->addWidget(DaTime, 0, Qt::AlignVCenter);
   return box;
 }
 
 QWidget* Form1::BuildReportGroups() {
+  // The widest forms of the groups: the first cloud layer, a further layer
+  // (its height and code), present weather, the runway state.
+  const QString kGroupSample[] = {QStringLiteral("BKN015"), QStringLiteral(" 1500  BKN015"),
+                                  QStringLiteral(" 1500  BKN015"), QStringLiteral("+TSRAGS BR FG"),
+                                  QStringLiteral("R25/290050")};
   auto* box = new QWidget;
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i <= 4; ++i) {
-    L_HNDL(i) = ValueLabel(box, Indexed("L_HNDL", i), 11);
+    L_HNDL(i) = ValueLabel(box, Indexed("L_HNDL", i), 11, kGroupSample[i]);
     row->addWidget(L_HNDL(i), i == 3 ? 2 : 1);
   }
-  l_RE = ValueLabel(box, QStringLiteral("l_RE"), 11);
-  L_SDVIG_Vetra = ValueLabel(box, QStringLiteral("L_SDVIG_Vetra"), 11);
+  l_RE = ValueLabel(box, QStringLiteral("l_RE"), 11, QStringLiteral("SHRA"));
+  L_SDVIG_Vetra = ValueLabel(box, QStringLiteral("L_SDVIG_Vetra"), 11, QStringLiteral("WS ALL RWY"));
   row->addWidget(l_RE, 1);
   row->addWidget(L_SDVIG_Vetra, 1);
   return box;
@@ -289,7 +374,12 @@ QWidget* Form1::BuildMetarPage() {
   TabReport->addTab(new QWidget, QStringLiteral("Пороги SPECIAL"));
   TabReport->addTab(new QWidget, QStringLiteral("COR"));
   TabReport->addTab(new QWidget, QStringLiteral("Опоз."));
-  row->addWidget(TabReport, 2);
+  // Every page caption stays in sight: the tab control is never narrower
+  // than its row of captions, and the report texts take the rest.
+  TabReport->setUsesScrollButtons(false);
+  TabReport->setElideMode(Qt::ElideNone);
+  TabReport->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  row->addWidget(TabReport);
 
   auto* reports = new QVBoxLayout;
   LabelSROK(0) = new QLabel(QStringLiteral("Текст сообщения METAR"), page);
@@ -325,7 +415,7 @@ QWidget* Form1::BuildMetarPage() {
   send->addWidget(cmSendMETREP);
   send->addStretch(1);
   reports->addLayout(send);
-  row->addLayout(reports, 3);
+  row->addLayout(reports, 1);
   return page;
 }
 

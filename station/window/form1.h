@@ -2,13 +2,19 @@
 // Form1: the observer's main window.
 //
 // At the top the value panel: the panel of runway end 1 (frame FrameV(0) with
-// the wind rose Winder1(1) and the wind captions of end 1), the points in the
-// middle (MOR, RVR and cloud base of point 1, the main observation point 0
-// and point 2; the 2-minute cloud base of the two ends), the panel of runway
-// end 2 (FrameV(1), Winder1(2)), then the row of pressures, temperature and
-// humidity and the row of the observer's report groups (L_HNDL ...). Below
-// them the main tab control SSTab1 with its nine pages, and at the bottom the
-// status line LabelMSG with its clear button and the exit button.
+// the wind rose Winder1(1), the last wind sample under it, the 2-minute wind
+// captions beside it and the wind components across the bottom), the points
+// in the middle (a column per point under "Курс 1", "ОПН", "Курс 2" with MOR,
+// RVR and cloud base, and the 2-minute cloud base of each runway end under
+// its threshold; below them the ten-minute wind and RVR of the end in use),
+// the panel of runway end 2 (FrameV(1), Winder1(2)); then the pressures,
+// temperature, humidity and dew point as title and value pairs with the time
+// of the main cycle, and the row of the observer's report groups (L_HNDL ...).
+// Value captions are as wide as the widest text their writers put in them, so
+// the panel keeps its geometry while values come and go. Below the panel the
+// main tab control SSTab1 with its nine pages (on page 0 the tab control
+// TabReport, never narrower than its six page captions), and at the bottom
+// the status line LabelMSG with its clear button and the exit button.
 //
 // Controls keep the system's names and are reached by name from the station
 // core, the meter readers and the report code. Control arrays keep the
@@ -174,6 +180,8 @@ class Form1 : public QMainWindow, public StatusLine {
   void BuildValuePanel(QWidget* host);
   QWidget* BuildRunwayEndPanel(int end);
   QWidget* BuildPointsPanel();
+  QWidget* BuildTenMinutePanel();
+  QWidget* BuildMeteoPanel();
   QWidget* BuildReportGroups();
   QWidget* BuildMetarPage();
   QWidget* BuildParametersPage();

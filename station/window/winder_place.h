@@ -23,7 +23,7 @@ class WinderPlace : public QWidget {
   QColor BackColor() const { return backColor_; }
   void SetBackColor(const QColor& colour);
 
-  QSize sizeHint() const override { return {160, 160}; }
+  QSize sizeHint() const override { return {150, 150}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

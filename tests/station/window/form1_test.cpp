@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -146,6 +147,27 @@ TEST(Form1, ClosingBeforeStartupEndsDoesNotEndTheStation) {
   EXPECT_FALSE(w.form.close());
   EXPECT_TRUE(w.dialogs.shown.empty());
   EXPECT_FALSE(w.station.ProgramEnded());
+}
+
+}  // namespace
+
+namespace {
+
+// The window fits a 1024-pixel screen, and every page of TabReport shows its
+// tab without scrolling.
+TEST(Form1, FitsTheScreenWithEveryReportTabInView) {
+  Window w;
+  w.form.resize(1024, 740);
+  w.form.show();
+  QApplication::processEvents();
+  EXPECT_LE(w.form.minimumSizeHint().width(), 1024);
+  EXPECT_LE(w.form.width(), 1024);
+  QTabBar* bar = w.form.TabReport->tabBar();
+  ASSERT_EQ(bar->count(), 6);
+  for (int i = 0; i < bar->count(); ++i) {
+    EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << bar->tabText(i).toStdString();
+  }
+  w.form.hide();
 }
 
 }  // namespace
