@@ -14,6 +14,13 @@ QString& HomeFolder() {
   return home;
 }
 
+// The current folder from before the program folder was entered: relative
+// folders named in the environment are taken from there, as the user gave them.
+QString& StartFolder() {
+  static QString start;
+  return start;
+}
+
 // Finds `name` in `dir`: the exact name when it exists, else an entry that
 // differs only in case, else the name as given.
 QString FindEntry(const QString& dir, const QString& name) {
@@ -40,6 +47,7 @@ QString ProgramHome(const char* homeEnv) {
 bool EnterProgramHome(const QString& folder) {
   QDir d(folder);
   if (!d.exists() && !QDir().mkpath(folder)) return false;
+  StartFolder() = QDir::currentPath();
   HomeFolder() = d.absolutePath();
   return QDir::setCurrent(HomeFolder());
 }
@@ -47,7 +55,10 @@ bool EnterProgramHome(const QString& folder) {
 QString DriveFolder(QChar letter) {
   const QChar l = letter.toLower();
   const QString env = qEnvironmentVariable(("ZORVEK_DRIVE_" + QString(l.toUpper())).toLatin1().constData());
-  if (!env.isEmpty()) return QDir(env).absolutePath();
+  if (!env.isEmpty()) {
+    const QDir start(StartFolder().isEmpty() ? QDir::currentPath() : StartFolder());
+    return QDir::cleanPath(start.absoluteFilePath(env));
+  }
   const QString home = HomeFolder().isEmpty() ? QDir::currentPath() : HomeFolder();
   return home + QStringLiteral("/drive_") + l;
 }

@@ -32,7 +32,9 @@ QString ProgramHome(const char* homeEnv);
 // folder does not exist and cannot be made.
 bool EnterProgramHome(const QString& folder);
 
-// The folder that stands for drive `letter`.
+// The folder that stands for drive `letter`: $ZORVEK_DRIVE_<LETTER> when set
+// (a relative one is taken from the folder the program was started in), else
+// drive_<letter> in the program folder.
 QString DriveFolder(QChar letter);
 
 // The file-system path of a Windows path (see above).

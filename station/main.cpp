@@ -6,6 +6,7 @@
 // event loop runs until the exit sequence ends it. A termination request of
 // the system (SIGTERM at shutdown) runs the exit sequence without a question.
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 
@@ -26,13 +27,16 @@ int main(int argc, char** argv) {
 
   const auto clock = zv::ProgramClock("OSTREL_CLOCK");
   const QString home = zv::ProgramHome("OSTREL_HOME");
+  // The test hook's log, named from the folder the program is started in.
+  QString dialogLog = qEnvironmentVariable("OSTREL_TEST_DIALOG_LOG");
+  if (!dialogLog.isEmpty()) dialogLog = QDir::current().absoluteFilePath(dialogLog);
   if (!zv::EnterProgramHome(home)) {
     std::fprintf(stderr, "ostrel: the program folder %s cannot be used\n", home.toLocal8Bit().constData());
     return 1;
   }
 
   ostrel::OperatorBoxes boxes;
-  ostrel::ProgramDialogs dialogs(boxes, qEnvironmentVariable("OSTREL_TEST_DIALOG_LOG"));
+  ostrel::ProgramDialogs dialogs(boxes, dialogLog);
   zv::AplayPlayer player;
   zv::SystemBeeper beeper;
   ostrel::Station station(*clock, dialogs, player, beeper, home);

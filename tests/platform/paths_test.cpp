@@ -49,6 +49,10 @@ TEST_F(PathsTest, MapsWindowsPaths) {
 TEST_F(PathsTest, DriveFolderFollowsTheEnvironment) {
   qputenv("ZORVEK_DRIVE_C", H(QStringLiteral("cdrive")).toUtf8());
   EXPECT_EQ(zv::FsPath(QStringLiteral("C:\\Ostrel.sys")), H(QStringLiteral("cdrive/Ostrel.sys")));
+  // A relative folder is the user's, taken from where the program was
+  // started, not from the program folder it has entered since.
+  qputenv("ZORVEK_DRIVE_C", "rel/./cdrive");
+  EXPECT_EQ(zv::FsPath(QStringLiteral("C:\\Ostrel.sys")), QDir::cleanPath(saved_ + QStringLiteral("/rel/cdrive/Ostrel.sys")));
   qunsetenv("ZORVEK_DRIVE_C");
 }
 

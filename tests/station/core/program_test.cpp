@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -38,13 +39,15 @@ class Program {
     }
   }
 
-  void Start(QProcess& p, const QString& log) {
+  // `extra` adds to or overrides the environment.
+  void Start(QProcess& p, const QString& log, const QProcessEnvironment& extra = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("OSTREL_HOME"), dir.path());
     env.insert(QStringLiteral("OSTREL_CLOCK"), QStringLiteral("2026-12-10T09:30:00"));
     env.insert(QStringLiteral("OSTREL_TEST_DIALOG_LOG"), dir.filePath(log));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.insert(extra);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(kOstrel, {});
@@ -108,6 +111,46 @@ TEST(OstrelProgram, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
   EXPECT_TRUE(program.Journal().last().endsWith(QString::fromUtf8(" Окончили работу с системой=")));
   EXPECT_EQ(program.SystemWork(), (std::vector<int>{1, 0}));
   EXPECT_TRUE(program.Log(QStringLiteral("first.log")).isEmpty());  // no question was asked
+}
+
+// Relative folders in the environment are the user's: taken from the folder
+// the program is started in, not from the program folder it enters.
+TEST(OstrelProgram, RelativeFoldersOfTheEnvironmentAreTakenFromTheStartFolder) {
+  Program program;
+  QTemporaryDir outside;
+  ASSERT_TRUE(outside.isValid());
+  // No time-of-day table named: a notice, and the program goes on.
+  QFile ini(program.dir.filePath(QStringLiteral("Velk2_N.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  QByteArray settings = ini.readAll();
+  ini.close();
+  settings.replace("NameTOD=TOD.TXT", "");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write(settings);
+  ini.close();
+
+  QProcess p;
+  p.setWorkingDirectory(outside.path());
+  QProcessEnvironment extra;
+  extra.insert(QStringLiteral("OSTREL_TEST_DIALOG_LOG"), QStringLiteral("boxes.log"));
+  extra.insert(QStringLiteral("ZORVEK_DRIVE_C"), QStringLiteral("cdrive"));
+  program.Start(p, QString(), extra);
+  ASSERT_TRUE(WaitForStartRow(program, p, 30000)) << p.readAll().toStdString();
+  const QString heartbeat = outside.filePath(QStringLiteral("cdrive/Ostrel.sys"));
+  QDeadlineTimer deadline(30000);
+  while (!QFileInfo::exists(heartbeat) && !deadline.hasExpired() && p.state() == QProcess::Running) {
+    p.waitForFinished(50);
+  }
+  ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+
+  EXPECT_TRUE(QFileInfo::exists(heartbeat));
+  QFile boxes(outside.filePath(QStringLiteral("boxes.log")));
+  ASSERT_TRUE(boxes.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(boxes.readAll()).contains(QStringLiteral("NameTOD")));
+  EXPECT_FALSE(QFileInfo::exists(program.dir.filePath(QStringLiteral("boxes.log"))));
+  EXPECT_FALSE(QFileInfo::exists(program.dir.filePath(QStringLiteral("cdrive"))));
 }
 
 }  // namespace
