@@ -62,6 +62,8 @@ Changes ChangesBetween(const QDateTime& prev, const QDateTime& now) {
   return c;
 }
 
+void OpenDayDatabase(Station& station, bool show);
+
 // The day change.
 void ChangeDay(Station& station) {
   const QDateTime& now = station.Times.NowTime;
@@ -72,16 +74,24 @@ void ChangeDay(Station& station) {
   }
   station.Journal.SetJournalPath(JournalPathFor(root, now.date()));
   station.Journal.WriteJournal(QStringLiteral("Начат новый суточный журнал. Система продолжает работу"));
+  OpenDayDatabase(station, true);
+}
+
+// The day's database at the day change: opened, the last three hours of the
+// day before carried over, the course row written. A fault must not stop the
+// cycle at midnight: it is traced (and, when `show`, put on the status line),
+// and the cycle goes on; while the day has no database the open is tried
+// again at each minute, so the day's records and the stop row are not lost.
+void OpenDayDatabase(Station& station, bool show) {
   if (!station.Database) return;
   DailyDatabaseStore& db = *station.Database;
-  // A database fault must not stop the cycle at midnight: it is traced and
-  // shown on the status line, and the cycle goes on.
-  const auto report = [&station, &db] {
+  const auto report = [&station, &db, show] {
     WriteTrace(station, db.LastError());
+    if (!show) return;
     station.Services.SetStatusLine(
         12, true, zv::FormatTime(station.Clock.Now(), u"hh:mm:ss") + QStringLiteral(" - ") + db.LastError());
   };
-  if (!db.OpenDailyDatabase(now)) {
+  if (!db.OpenDailyDatabase(station.Times.NowTime)) {
     report();
     return;
   }
@@ -154,6 +164,7 @@ void RunTermSchedule(Station& station, Form1& form, int minute) {
 // The minute change.
 void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
   const QDateTime& now = station.Times.NowTime;
+  if (!changes.Day && station.Database && station.Database->DailyDatabase() == nullptr) OpenDayDatabase(station, false);
   OprosPochvaDatchAll(station, form);
   WriteTrace(station, QStringLiteral(";; прошел Call OprosPochvaDatchAll"));
   form.Command6->setEnabled(false);

@@ -153,7 +153,9 @@ bool DailyDatabaseStore::FailFrom(const zv::Database& db) { return Fail(db.LastE
 bool DailyDatabaseStore::OpenDailyDatabase(const QDateTime& nowTime) {
   // The Windows path finds an existing file whatever the case of its name.
   const QString file = zv::FsPath(DailyDatabasePath(archiveRoot_, nowTime));
-  previous_ = std::move(daily_);
+  // The day's database becomes the previous one; after a failed open the
+  // previous one stays (the carry-over still needs it).
+  if (daily_) previous_ = std::move(daily_);
   auto db = std::make_unique<zv::Database>();
   if (!db->Open(file, zv::Database::OpenMode::ReadWriteCreate)) return FailFrom(*db);
   QString error;

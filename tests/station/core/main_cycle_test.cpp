@@ -16,6 +16,7 @@
 
 #include "platform/database.h"
 #include "station/core/hour_store.h"
+#include "station/processing/daily_database.h"
 #include "tests/support/cycle_station.h"
 
 namespace {
@@ -96,6 +97,30 @@ TEST(MainCycle, DayChangeGivesTheJournalsOfBothDaysAndANewDayFolder) {
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(rows->rows.size(), 1U);
   EXPECT_EQ(rows->rows[0].at(0).toInt(), 125);
+}
+
+TEST(MainCycle, ADayDatabaseThatCannotBeOpenedAtMidnightIsTriedAgainEachMinute) {
+  CycleStation w(WallTime(2026, 12, 10, 23, 59, 50));
+  ASSERT_TRUE(w.Start());
+  const QDateTime day2 = WallTime(2026, 12, 11);
+  // Something that is not a database stands in the new day's place.
+  const QString blocker = w.DayFolder(day2) + QStringLiteral("/vekl2.mdb");
+  ASSERT_TRUE(QDir().mkpath(blocker));
+  w.RunSeconds(20);  // past midnight
+  EXPECT_EQ(w.station->Database->DailyDatabase(), nullptr);
+  ASSERT_TRUE(QDir(blocker).removeRecursively());
+  w.RunSeconds(60);  // the next minute change opens it
+  ASSERT_NE(w.station->Database->DailyDatabase(), nullptr);
+  zv::Database db;
+  ASSERT_TRUE(db.Open(blocker, zv::Database::OpenMode::ReadOnly));
+  const auto course = db.Query(QStringLiteral("SELECT MagKurs FROM Kurs"));
+  ASSERT_TRUE(course.has_value());
+  EXPECT_EQ(course->rows.size(), 1U);
+  // The start row of the day before came over with the last three hours.
+  const auto work = db.Query(QStringLiteral("SELECT IsWorking FROM SystemWork"));
+  ASSERT_TRUE(work.has_value());
+  ASSERT_EQ(work->rows.size(), 1U);
+  EXPECT_EQ(work->rows[0].at(0).toInt(), 1);
 }
 
 TEST(MainCycle, ASilentForecasterIsReportedOnceAfter61Seconds) {
