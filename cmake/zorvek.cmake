@@ -1,110 +1,191 @@
 # Helpers shared by every folder of the build.
 #
-# A folder is one library: every .cpp/.h in it (not in subfolders) is part of
-# it, so new files need no change here. A folder that has no sources yet is an
-# interface library until its first file arrives.
+# A folder is one static library: every .cpp/.h in it (not in subfolders) is
+# part of it, so new files need no change here. Its links are explicit and run
+# one way (downwards): a folder names the folders it uses, PUBLIC when its
+# headers include theirs, PRIVATE when only its sources do. A loop between
+# folders is a configure error (zorvek_check_layers), and a test checks that
+# every include of a folder stays inside the folders it links
+# (cmake/check_layers.cmake).
 
-set(ZORVEK_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(ZORVEK_WARNINGS -Wall -Wextra -Wno-unused-parameter -Werror)
 
-# zorvek_folder_library(NAME <target> DEPS <libs...> [EXCLUDE <files...>])
+# Qt's header folders whose classes are widgets: only the window and
+# orchestration folders may include them.
+set(ZORVEK_WIDGET_MODULES Widgets Charts PrintSupport)
+
+# zorvek_folder_library(NAME <target> [DEPS <libs...>] [PRIVATE_DEPS <libs...>]
+#                       [EXCLUDE <files...>] [WIDGETS])
+# WIDGETS marks a window or orchestration folder: it may include widget
+# headers and name window classes.
 function(zorvek_folder_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "NAME" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_ex})
   endforeach()
-  set(_has_cpp FALSE)
-  foreach(_f IN LISTS _src)
-    if(_f MATCHES "\\.cpp$")
-      set(_has_cpp TRUE)
-    endif()
-  endforeach()
-  if(_has_cpp)
+  set(_cpp ${_src})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  if(_cpp)
     add_library(${ARG_NAME} STATIC ${_src})
     target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     target_compile_options(${ARG_NAME} PRIVATE ${ZORVEK_WARNINGS})
   else()
-    add_library(${ARG_NAME} INTERFACE)
+    add_library(${ARG_NAME} INTERFACE ${_src})
     target_include_directories(${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
   endif()
+  # What the layer check needs: the folder, its links and whether it may
+  # hold windows.
+  file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY ZORVEK_FOLDER_LIBS ${ARG_NAME})
+  set_property(GLOBAL PROPERTY ZORVEK_FOLDER_OF_${ARG_NAME} ${_folder})
+  set(_links "")
+  foreach(_d IN LISTS ARG_DEPS ARG_PRIVATE_DEPS)
+    if(NOT _d MATCHES "::")
+      list(APPEND _links ${_d})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY ZORVEK_LINKS_OF_${ARG_NAME} "${_links}")
+  set_property(GLOBAL PROPERTY ZORVEK_WIDGETS_OF_${ARG_NAME} ${ARG_WIDGETS})
+endfunction()
+
+# zorvek_program(NAME <executable> SOURCES <files...> DEPS <libs...>)
+function(zorvek_program)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
+  target_compile_options(${ARG_NAME} PRIVATE ${ZORVEK_WARNINGS})
+endfunction()
+
+# Depth-first walk of the folder links; a folder met again on the path in
+# hand is a loop.
+function(_zorvek_visit lib path)
+  get_property(_done GLOBAL PROPERTY ZORVEK_VISITED_${lib})
+  if(_done)
+    return()
+  endif()
+  list(FIND path ${lib} _at)
+  if(NOT _at EQUAL -1)
+    list(SUBLIST path ${_at} -1 _loop)
+    list(APPEND _loop ${lib})
+    list(JOIN _loop " -> " _text)
+    message(FATAL_ERROR "Folder libraries link in a loop: ${_text}")
+  endif()
+  list(APPEND path ${lib})
+  get_property(_links GLOBAL PROPERTY ZORVEK_LINKS_OF_${lib})
+  foreach(_l IN LISTS _links)
+    _zorvek_visit(${_l} "${path}")
+  endforeach()
+  set_property(GLOBAL PROPERTY ZORVEK_VISITED_${lib} TRUE)
+endfunction()
+
+# Called once at the end of the top-level CMakeLists: fails the configure on
+# a loop between folders and writes the folder graph for the include check
+# (one line per folder: "<folder>|<widgets 0/1>|<folders it may include>").
+function(zorvek_check_layers)
+  get_property(_libs GLOBAL PROPERTY ZORVEK_FOLDER_LIBS)
+  foreach(_l IN LISTS _libs)
+    _zorvek_visit(${_l} "")
+  endforeach()
+  set(_graph "")
+  foreach(_l IN LISTS _libs)
+    # Every folder reachable through the links (itself included).
+    set(_reach ${_l})
+    set(_todo ${_l})
+    while(_todo)
+      list(POP_FRONT _todo _x)
+      get_property(_links GLOBAL PROPERTY ZORVEK_LINKS_OF_${_x})
+      foreach(_y IN LISTS _links)
+        list(FIND _reach ${_y} _seen)
+        if(_seen EQUAL -1 AND TARGET ${_y})
+          list(APPEND _reach ${_y})
+          list(APPEND _todo ${_y})
+        endif()
+      endforeach()
+    endwhile()
+    set(_folders "")
+    foreach(_r IN LISTS _reach)
+      get_property(_f GLOBAL PROPERTY ZORVEK_FOLDER_OF_${_r})
+      if(_f)
+        list(APPEND _folders ${_f})
+      endif()
+    endforeach()
+    get_property(_f GLOBAL PROPERTY ZORVEK_FOLDER_OF_${_l})
+    get_property(_w GLOBAL PROPERTY ZORVEK_WIDGETS_OF_${_l})
+    if(_w)
+      set(_w 1)
+    else()
+      set(_w 0)
+    endif()
+    list(JOIN _folders "," _ftext)
+    string(APPEND _graph "${_f}|${_w}|${_ftext}\n")
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/folder_layers.txt "${_graph}")
+  # The widget classes of Qt, by the header folders of the widget modules.
+  set(_widgets "")
+  foreach(_m IN LISTS ZORVEK_WIDGET_MODULES)
+    get_target_property(_dirs Qt6::${_m} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(_d IN LISTS _dirs)
+      if(_d MATCHES "Qt${_m}$" AND IS_DIRECTORY ${_d})
+        file(GLOB _heads RELATIVE ${_d} ${_d}/Q*)
+        list(APPEND _widgets Qt${_m} ${_heads})
+      endif()
+    endforeach()
+  endforeach()
+  list(FILTER _widgets EXCLUDE REGEX "\\.h$")
+  list(REMOVE_DUPLICATES _widgets)
+  list(JOIN _widgets "\n" _wtext)
+  file(WRITE ${PROJECT_BINARY_DIR}/widget_headers.txt "${_wtext}\n")
 endfunction()
 
 # zorvek_test_folder(NAME <target> DEPS <libs...> [WIDGETS]): one GoogleTest
 # executable of every .cpp/.h in the folder; each test case is a CTest test.
 # WIDGETS gives the tests a QApplication (offscreen), otherwise a
-# QCoreApplication.
+# QCoreApplication. Files named *_pty_test.cpp hold the tests on real
+# pseudo-terminals: they make a second executable, <target>_pty, whose tests
+# run one at a time (resource lock "pty").
 function(zorvek_test_folder)
   cmake_parse_arguments(ARG "WIDGETS" "NAME" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(NOT _src)
-    return()
+  set(_pty ${_src})
+  list(FILTER _pty INCLUDE REGEX "_pty_test\\.cpp$")
+  list(FILTER _src EXCLUDE REGEX "_pty_test\\.cpp$")
+  set(_heads ${_src})
+  list(FILTER _heads INCLUDE REGEX "\\.h$")
+  set(_cpp ${_src})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  if(_cpp)
+    _zorvek_test_executable(${ARG_NAME} "${_src}" "${ARG_DEPS}" "${ARG_WIDGETS}" "")
   endif()
-  add_executable(${ARG_NAME} ${_src} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
-  target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  if(ARG_WIDGETS)
-    target_link_libraries(${ARG_NAME} PRIVATE Qt6::Widgets)
-    target_compile_definitions(${ARG_NAME} PRIVATE ZORVEK_TEST_WIDGETS)
+  if(_pty)
+    _zorvek_test_executable(${ARG_NAME}_pty "${_pty};${_heads}" "${ARG_DEPS}" "${ARG_WIDGETS}" pty)
   endif()
-  target_compile_options(${ARG_NAME} PRIVATE ${ZORVEK_WARNINGS})
-  target_compile_definitions(${ARG_NAME} PRIVATE
+endfunction()
+
+function(_zorvek_test_executable name sources deps widgets lock)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+  target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock Qt6::Test)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(widgets)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    target_compile_definitions(${name} PRIVATE ZORVEK_TEST_WIDGETS)
+  endif()
+  target_compile_options(${name} PRIVATE ${ZORVEK_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
       ZORVEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       ZORVEK_BINARY_DIR="${PROJECT_BINARY_DIR}"
       ZORVEK_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
-  gtest_discover_tests(${ARG_NAME}
+  set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(lock)
+    list(APPEND _props RESOURCE_LOCK ${lock})
+  endif()
+  gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
-endfunction()
-
-# A program's folders (station/core, station/window, ...) call each other both
-# ways: the main cycle calls the polls and the display, they use the core's
-# records and journal. Each folder is an object library of its own; the
-# program library is one archive of all of them, so the linker resolves
-# references across folders in any direction.
-#
-# zorvek_object_folder(NAME <target> DEPS <libs...> [EXCLUDE <files...>])
-function(zorvek_object_folder)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  foreach(_ex IN LISTS ARG_EXCLUDE)
-    list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_ex})
-  endforeach()
-  list(FILTER _src INCLUDE REGEX "\\.(cpp|h|qrc)$")
-  set(_cpp ${_src})
-  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
-  if(NOT _cpp)
-    return()
-  endif()
-  add_library(${ARG_NAME} OBJECT ${_src})
-  target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
-  target_compile_options(${ARG_NAME} PRIVATE ${ZORVEK_WARNINGS})
-endfunction()
-
-# zorvek_program_library(NAME <target> PARTS <object folders...> DEPS <libs...>)
-function(zorvek_program_library)
-  cmake_parse_arguments(ARG "" "NAME" "PARTS;DEPS" ${ARGN})
-  set(_objs "")
-  foreach(_p IN LISTS ARG_PARTS)
-    if(TARGET ${_p})
-      list(APPEND _objs $<TARGET_OBJECTS:${_p}>)
-    endif()
-  endforeach()
-  if(NOT _objs)
-    # Nothing compiled yet: an empty placeholder keeps the program linkable.
-    set(_stub ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_empty.cpp)
-    file(WRITE ${_stub} "// no sources yet\n")
-    list(APPEND _objs ${_stub})
-  endif()
-  add_library(${ARG_NAME} STATIC ${_objs})
-  target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+      PROPERTIES ${_props})
 endfunction()

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,18 +13,6 @@
 #include "platform/paths.h"
 
 namespace zv {
-
-// ---------------------------------------------------------------- beeps
-
-void SystemBeeper::Beep() {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-    QApplication::beep();
-    return;
-  }
-  if (::isatty(STDERR_FILENO) == 1) {
-    [[maybe_unused]] const auto n = ::write(STDERR_FILENO, "\a", 1);
-  }
-}
 
 // ---------------------------------------------------------------- aplay
 

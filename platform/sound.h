@@ -52,13 +52,6 @@ class Beeper {
   virtual void Beep() = 0;
 };
 
-// The desktop's alert beep (QApplication::beep); without a widget
-// application, a bell on the terminal when stderr is one, else nothing.
-class SystemBeeper : public Beeper {
- public:
-  void Beep() override;
-};
-
 // Plays wave files with aplay.
 class AplayPlayer : public QObject, public SoundPlayer {
   Q_OBJECT

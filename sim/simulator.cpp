@@ -17,7 +17,7 @@
 #include "platform/tty.h"
 #include "sim/meter_type.h"
 #include "sim/pseudo_terminal.h"
-#include "station/core/operator_dialogs.h"
+#include "station/model/operator_dialogs.h"
 #include "station/instruments/kom_file.h"
 
 namespace sim {

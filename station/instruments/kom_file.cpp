@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "common/form_msg.h"
+#include "common/notice_text.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
-#include "station/core/operator_dialogs.h"
+#include "station/model/operator_dialogs.h"
 
 namespace ostrel {
 namespace {

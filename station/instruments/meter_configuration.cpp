@@ -2,24 +2,24 @@
 
 namespace ostrel {
 
-bool ReadMorMeters(Station&, Form1&) {
+bool ReadMorMeters(Station&) {
   // Filled when the meter configuration is built.
   return true;
 }
 
-void ReadCloudMeters(Station&, Form1&) {
+void ReadCloudMeters(Station&) {
   // Filled when the meter configuration is built.
 }
 
-void ReadWindMeters(Station&, Form1&) {
+void ReadWindMeters(Station&) {
   // Filled when the meter configuration is built.
 }
 
-void ReadBaroMeters(Station&, Form1&) {
+void ReadBaroMeters(Station&) {
   // Filled when the meter configuration is built.
 }
 
-void ReadItvMeters(Station&, Form1&) {
+void ReadItvMeters(Station&) {
   // Filled when the meter configuration is built.
 }
 

@@ -6,20 +6,19 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // The MOR meters of points 0..2; ends with the first switch request to the
 // MOR meters. False when the program must end.
-bool ReadMorMeters(Station& station, Form1& form);
+bool ReadMorMeters(Station& station);
 // The cloud-base meters of points 0..2.
-void ReadCloudMeters(Station& station, Form1& form);
+void ReadCloudMeters(Station& station);
 // The wind meters of the two runway ends.
-void ReadWindMeters(Station& station, Form1& form);
+void ReadWindMeters(Station& station);
 // The barometer.
-void ReadBaroMeters(Station& station, Form1& form);
+void ReadBaroMeters(Station& station);
 // The temperature, humidity and precipitation meters and the soil sensors.
-void ReadItvMeters(Station& station, Form1& form);
+void ReadItvMeters(Station& station);
 
 // The exchange complex of the reserve MOR meter of point 2, through which
 // the switch requests to the MOR meters go; 0 while there is none.

@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void POS_All_Datch(Station&, Form1&) {
+void POS_All_Datch(Station&) {
   // Filled when the poll cycle is built.
 }
 

@@ -5,11 +5,10 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // One poll step of every meter group (MOR, cloud base, wind, pressure,
 // temperature and humidity, soil), called once per main-cycle pass.
-void POS_All_Datch(Station& station, Form1& form);
+void POS_All_Datch(Station& station);
 
 }  // namespace ostrel

@@ -4,7 +4,6 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 void WriteSensorDat(Station& station);

@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void OprosPochvaDatchAll(Station&, Form1&) {
+void OprosPochvaDatchAll(Station&) {
   // Filled when the soil sensors are built.
 }
 

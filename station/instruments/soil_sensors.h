@@ -3,12 +3,11 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // Takes in the answers of the soil sensors that are switched on and queues a
 // new measuring request for each; called at every minute change and by the
 // soil "Запрос" button.
-void OprosPochvaDatchAll(Station& station, Form1& form);
+void OprosPochvaDatchAll(Station& station);
 
 }  // namespace ostrel

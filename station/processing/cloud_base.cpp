@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void NGO2MinMain(Station&, Form1&) {
+void NGO2MinMain(Station&) {
   // Filled when the cloud-base processing is built.
 }
 

@@ -3,10 +3,9 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // Every 15 s: the two-minute cloud base from the samples of the last 125 s.
-void NGO2MinMain(Station& station, Form1& form);
+void NGO2MinMain(Station& station);
 
 }  // namespace ostrel

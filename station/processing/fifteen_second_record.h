@@ -3,7 +3,6 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // Every 15 s: the rows of VeterZnacheniya, NGO_MDV_RVR and OsnZnacheniya.

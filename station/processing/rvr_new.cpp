@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void InitRvrNew(Station&, Form1&) {
+void InitRvrNew(Station&) {
   // Filled when RVR by the new method is built.
 }
 

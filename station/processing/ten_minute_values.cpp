@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void ObnovlTekLabel(Station&, Form1&) {
+void ObnovlTekLabel(Station&) {
   // Filled when the ten-minute values are built.
 }
 

@@ -2,11 +2,11 @@
 
 namespace ostrel {
 
-void CheckSpeciProposal(Station&, Form1&) {
+void CheckSpeciProposal(Station&) {
   // Filled when the SPECI criteria are built.
 }
 
-void ProvSPECIAL(Station&, Form1&) {
+void ProvSPECIAL(Station&) {
   // Filled when the SPECIAL criteria are built.
 }
 

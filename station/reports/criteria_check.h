@@ -3,14 +3,13 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // Compares the current values with the last METAR (SPECI criteria) and
 // proposes a SPECI when one is met.
-void CheckSpeciProposal(Station& station, Form1& form);
+void CheckSpeciProposal(Station& station);
 // Compares the current values with the last MET REPORT (SPECIAL thresholds
 // of the day or night set) and proposes a SPECIAL when one is crossed.
-void ProvSPECIAL(Station& station, Form1& form);
+void ProvSPECIAL(Station& station);
 
 }  // namespace ostrel

@@ -2,11 +2,11 @@
 
 namespace ostrel {
 
-void ReadSpeciThresholds(Station&, Form1&) {
+void ReadSpeciThresholds(Station&) {
   // Filled when the criteria threshold file is read.
 }
 
-void ReadSpecialThresholds(Station&, Form1&) {
+void ReadSpecialThresholds(Station&) {
   // Filled when the criteria threshold file is read.
 }
 

@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void PrepareReport(Station&, Form1&, int16_t&, bool) {
+void PrepareReport(Station&, int16_t&, bool) {
   // Filled when the report composition is built.
 }
 

@@ -4,12 +4,11 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // Kind 1: the routine METAR and MET REPORT of the half-hour term, composed
-// into Form1.txtMetar and Form1.txtMetRep, with the term captions and the
-// prompt on the status line.
-void PrepareReport(Station& station, Form1& form, int16_t& kind, bool prompt);
+// for the main window's report boxes, with the term captions and the prompt
+// on the status line.
+void PrepareReport(Station& station, int16_t& kind, bool prompt);
 
 }  // namespace ostrel

@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void ComposeSynop(Station&, Form1&, QDateTime&) {
+void ComposeSynop(Station&, QDateTime&) {
   // Filled when the SYNOP is built.
 }
 

@@ -4,11 +4,10 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // Composes the opening groups of the SYNOP of the term `time` into
-// Form1.TextSynop.
-void ComposeSynop(Station& station, Form1& form, QDateTime& time);
+// the main window's TextSynop.
+void ComposeSynop(Station& station, QDateTime& time);
 
 }  // namespace ostrel

@@ -7,7 +7,7 @@ bool ReadExchangeFolders(Station&) {
   return true;
 }
 
-bool ReadTelegramTemplates(Station&, Form1&) {
+bool ReadTelegramTemplates(Station&) {
   // Filled when the telegram templates are built.
   return true;
 }

@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void CheckTelegramReceipt(Station&, Form1&) {
+void CheckTelegramReceipt(Station&) {
   // Filled when the transmitter is built.
 }
 

@@ -3,11 +3,10 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // Returns at once unless a telegram is pending; otherwise reads the
 // communications station's receipt and resends or gives up.
-void CheckTelegramReceipt(Station& station, Form1& form);
+void CheckTelegramReceipt(Station& station);
 
 }  // namespace ostrel

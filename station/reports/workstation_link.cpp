@@ -1,15 +1,15 @@
 #include "station/reports/workstation_link.h"
 
 #include "platform/clock.h"
-#include "station/core/station.h"
+#include "station/model/station.h"
 
 namespace ostrel {
 
-void ExchangeWithWorkstations(Station&, Form1&) {
+void ExchangeWithWorkstations(Station&) {
   // Filled when the workstation link is built.
 }
 
-void ForecasterLinkLost(Station& station, Form1&) {
+void ForecasterLinkLost(Station& station) {
   station.Reports.ForecasterLinkUp = false;
   station.Journal.WriteJournal(QString::fromUtf16(kLinkLostJournalText));
   // The time as hours, minutes and seconds joined by ":", each as its plain number.

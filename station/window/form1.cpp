@@ -22,9 +22,7 @@
 #include <QVBoxLayout>
 
 #include "platform/palette.h"
-#include "station/core/main_cycle.h"
-#include "station/core/startup.h"
-#include "station/core/station.h"
+#include "station/model/station.h"
 #include "station/window/value_display.h"
 #include "station/window/winder_place.h"
 
@@ -637,7 +635,9 @@ void Form1::Form_Load() {
   // The list of keyboard layouts is filled here once the keyboard layouts are built.
 }
 
-void Form1::CommandExit_Click() { ExitWorkstation(station_, *this, ExitRequest::Operator); }
+void Form1::CommandExit_Click() {
+  if (OnExitCommand) OnExitCommand();
+}
 
 void Form1::CommClsMsg_Click() {
   // Clears the status line once the core commands of the main window are built.
@@ -679,7 +679,9 @@ void Form1::VidTelegr_Click() {
   // Shows the header of the chosen summary telegram once the other-telegrams page is built.
 }
 
-void Form1::Timer1_Timer() { MainCycleTick(station_, *this); }
+void Form1::Timer1_Timer() {
+  if (OnMainCycleTick) OnMainCycleTick();
+}
 
 void Form1::PochvaDatchTimer_Timer() {
   // Nothing: the soil request's timer only runs out.

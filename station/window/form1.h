@@ -33,7 +33,7 @@
 
 #include <functional>
 
-#include "station/core/operator_services.h"
+#include "station/model/operator_services.h"
 #include "station/window/control_array.h"
 
 class QCheckBox;
@@ -59,6 +59,12 @@ class Form1 : public QMainWindow, public StatusLine {
   Q_OBJECT
  public:
   explicit Form1(Station& station, QWidget* parent = nullptr);
+
+  // What the main cycle's timer and the exit button run: the orchestration
+  // sets them when it takes the window into use (WireMainWindow); until then
+  // a tick or an exit does nothing.
+  std::function<void()> OnMainCycleTick;
+  std::function<void()> OnExitCommand;
   ~Form1() override;
 
   Station& station() { return station_; }

@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-void OtobrInfo(Station&, Form1&) {
+void PaintValueCaptions(Station&, Form1&) {
   // Filled when the value display is built.
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// The value display of the main window.
-
+// The value display of the main window: the captions OtobrInfo computed,
+// painted into the value labels, and the blinks of the pressure titles.
 namespace ostrel {
 
 class Form1;
 class Station;
 
-// Every 15 s: every value label of the main window from CurrentValues.
-void OtobrInfo(Station& station, Form1& form);
+// Paints the value captions of the station into the main window's labels.
+void PaintValueCaptions(Station& station, Form1& form);
 // One blink step of the QFE title (its timer is never enabled).
 void BlinkQfe(Station& station, Form1& form);
 // One 500-ms blink step of the QNH title after a QNH change; stops

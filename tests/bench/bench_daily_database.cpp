@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/paths.h"
-#include "station/processing/daily_database.h"
+#include "station/model/daily_database.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 
 #include "platform/devices.h"
 #include "sim/simulator.h"
-#include "station/core/operator_dialogs.h"
 #include "station/instruments/kom_file.h"
+#include "station/model/operator_dialogs.h"
 
 extern char** environ;
 

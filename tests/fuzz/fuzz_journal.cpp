@@ -10,7 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/scramble.h"
 #include "platform/sound.h"
-#include "station/core/operator_journal.h"
+#include "station/model/operator_journal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

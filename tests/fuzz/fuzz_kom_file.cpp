@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "platform/device_setup.h"
-#include "station/core/operator_dialogs.h"
 #include "station/instruments/kom_file.h"
+#include "station/model/operator_dialogs.h"
 
 namespace {
 

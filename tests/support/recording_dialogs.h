@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "station/core/operator_dialogs.h"
+#include "station/model/operator_dialogs.h"
 
 namespace testing_support {
 

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "platform/clock.h"
-#include "station/core/station.h"
+#include "station/model/station.h"
 #include "station/window/form1.h"
 #include "station/window/winder_place.h"
 #include "support/recording_dialogs.h"

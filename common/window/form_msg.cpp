@@ -1,0 +1,88 @@
+#include "common/window/form_msg.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv {
+
+FormMSG::FormMSG(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Замечания при выполнении программы "));
+  setModal(true);
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);  // a fixed-pitch font where Courier New is missing
+  Label1->setFont(font);
+  Label1->setTextFormat(Qt::PlainText);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  Command1 = new QPushButton(QStringLiteral("Замечание принято"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  cmOk = new QPushButton(QStringLiteral("Да"), this);
+  cmOk->setObjectName(QStringLiteral("cmOk"));
+  cmEsc = new QPushButton(QStringLiteral("Нет"), this);
+  cmEsc->setObjectName(QStringLiteral("cmEsc"));
+  Command2 = new QPushButton(this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command2->hide();
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Command1);
+  buttons->addWidget(cmOk);
+  buttons->addWidget(cmEsc);
+  buttons->addWidget(Command2);
+  buttons->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1, 1);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(cmOk, &QPushButton::clicked, this, [this] { cmOk_Click(); });
+  connect(cmEsc, &QPushButton::clicked, this, [this] { cmEsc_Click(); });
+}
+
+void FormMSG::SetText(const QString& text) { Label1->setText(NoticeDisplayText(text)); }
+
+void FormMSG::ExecNotice(const QString& text) {
+  Command1->setVisible(true);
+  cmEsc->setVisible(false);
+  cmOk->setVisible(false);
+  Command1->setDefault(true);
+  SetText(text);
+  Form_Load();
+  exec();
+}
+
+bool FormMSG::ExecQuestion(const QString& text) {
+  Command1->setVisible(false);
+  cmEsc->setVisible(true);
+  cmOk->setVisible(true);
+  cmOk->setDefault(true);
+  SetText(text);
+  Form_Load();
+  exec();
+  return Answer;
+}
+
+void FormMSG::Form_Load() { Answer = false; }
+
+void FormMSG::cmOk_Click() {
+  Answer = true;
+  accept();
+}
+
+void FormMSG::cmEsc_Click() {
+  Answer = false;
+  reject();
+}
+
+void FormMSG::Command1_Click() { accept(); }
+
+}  // namespace zv

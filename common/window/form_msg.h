@@ -1,0 +1,45 @@
+#pragma once
+// FormMSG: the modal notice box of the three programs.
+//
+// Notice mode shows a message with the one button "Замечание принято";
+// question mode (the observer's workstation only) shows "Да" and "Нет" and
+// leaves the answer in Answer. Closing the box any other way (its close
+// button, Escape) leaves the Answer false of the load. The lines of a message
+// are joined with LineBreak (the single character 13); the box shows each on
+// a line of its own.
+#include <QDialog>
+#include <QString>
+
+#include "common/notice_text.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zv {
+
+class FormMSG : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FormMSG(QWidget* parent = nullptr);
+
+  // Shows the notice modally; returns when it has been acknowledged.
+  void ExecNotice(const QString& text);
+  // Asks the question modally; true for "Да", false for "Нет" or a closed box.
+  bool ExecQuestion(const QString& text);
+
+  QLabel* Label1;
+  QPushButton* Command1;  // "Замечание принято"
+  QPushButton* cmOk;      // "Да"
+  QPushButton* cmEsc;     // "Нет"
+  QPushButton* Command2;  // placed on the form, never shown, no handler
+  bool Answer = false;    // the answer of the last question
+
+ private:
+  void SetText(const QString& text);
+  void Form_Load();
+  void cmOk_Click();
+  void cmEsc_Click();
+  void Command1_Click();
+};
+
+}  // namespace zv

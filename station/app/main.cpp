@@ -1,0 +1,54 @@
+// ostrel: the weather observer's workstation.
+//
+// The clock comes from OSTREL_CLOCK (a simulated clock when set), the program
+// folder from OSTREL_HOME (else the executable's folder), which becomes the
+// current folder. Then Main starts the workstation; when it is running, the
+// event loop runs until the exit sequence ends it. A termination request of
+// the system (SIGTERM at shutdown) runs the exit sequence without a question.
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+#include "platform/clock.h"
+#include "platform/desktop/system_beeper.h"
+#include "platform/paths.h"
+#include "platform/sound.h"
+#include "platform/termination.h"
+#include "station/app/program_dialogs.h"
+#include "station/app/startup.h"
+#include "station/model/station.h"
+#include "station/window/form1.h"
+#include "station/window/operator_boxes.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Only the exit sequence ends the program, never the last closed window.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const auto clock = zv::ProgramClock("OSTREL_CLOCK");
+  const QString home = zv::ProgramHome("OSTREL_HOME");
+  // The test hook's log, named from the folder the program is started in.
+  QString dialogLog = qEnvironmentVariable("OSTREL_TEST_DIALOG_LOG");
+  if (!dialogLog.isEmpty()) dialogLog = QDir::current().absoluteFilePath(dialogLog);
+  if (!zv::EnterProgramHome(home)) {
+    std::fprintf(stderr, "ostrel: the program folder %s cannot be used\n", home.toLocal8Bit().constData());
+    return 1;
+  }
+
+  ostrel::OperatorBoxes boxes;
+  ostrel::ProgramDialogs dialogs(boxes, dialogLog);
+  zv::AplayPlayer player;
+  zv::SystemBeeper beeper;
+  ostrel::Station station(*clock, dialogs, player, beeper, home);
+  ostrel::Form1 form(station);
+  boxes.SetParentWindow(&form);
+  station.SilenceDialogs = [&dialogs] { dialogs.Silence(); };
+  station.OnEnd = [](int code) { QCoreApplication::exit(code); };
+  zv::InstallTerminationHandler(
+      [&station, &form] { ostrel::ExitWorkstation(station, form, ostrel::ExitRequest::System); });
+
+  const ostrel::StartResult start = ostrel::Main(station, form);
+  if (!start.Running) return start.ExitCode;
+  return QApplication::exec();
+}

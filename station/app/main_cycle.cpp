@@ -1,0 +1,323 @@
+#include "station/app/main_cycle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "platform/clock.h"
+#include "platform/numtext.h"
+#include "platform/paths.h"
+#include "station/app/startup.h"
+#include "station/display/value_captions.h"
+#include "station/instruments/meter_poll.h"
+#include "station/instruments/sensor_snapshot.h"
+#include "station/instruments/soil_sensors.h"
+#include "station/model/archive_folders.h"
+#include "station/model/daily_database.h"
+#include "station/model/hour_store.h"
+#include "station/model/station.h"
+#include "station/model/time_of_day.h"
+#include "station/processing/cloud_base.h"
+#include "station/processing/fifteen_second_record.h"
+#include "station/processing/ten_minute_values.h"
+#include "station/reports/criteria_check.h"
+#include "station/reports/report_compose.h"
+#include "station/reports/synop.h"
+#include "station/reports/transmitter.h"
+#include "station/reports/workstation_link.h"
+#include "station/window/form1.h"
+#include "station/window/report_boxes.h"
+#include "station/window/stale_labels.h"
+#include "station/window/value_display.h"
+
+namespace ostrel {
+
+namespace {
+
+// The clock's time to the whole second: the cycle's times carry no fraction.
+QDateTime WholeSeconds(const QDateTime& t) { return t.addMSecs(-t.time().msec()); }
+
+TraceSink TraceTo(Station& station) {
+  return [&station](const QString& text) { WriteTrace(station, text); };
+}
+
+HourTables TablesOf(Station& station) { return {station.HourTable, station.PrevHourTable, station.MinuteRing}; }
+
+// Which calendar units differ between the previous pass and this one.
+struct Changes {
+  bool Day = false;
+  bool Month = false;
+  bool Hour = false;
+  bool Minute = false;
+};
+
+Changes ChangesBetween(const QDateTime& prev, const QDateTime& now) {
+  Changes c;
+  const QDate pd = prev.date();
+  const QDate nd = now.date();
+  c.Day = pd != nd;
+  c.Month = pd.month() != nd.month() || pd.year() != nd.year();
+  c.Hour = c.Day || prev.time().hour() != now.time().hour();
+  c.Minute = c.Hour || prev.time().minute() != now.time().minute();
+  return c;
+}
+
+void OpenDayDatabase(Station& station, bool show);
+
+// The day change.
+void ChangeDay(Station& station) {
+  const QDateTime& now = station.Times.NowTime;
+  const QString& root = station.Settings.ArchiveRoot;
+  station.Journal.WriteJournal(QStringLiteral("Сутки окончились. Система продолжает работу"));
+  if (!MakeDayDir(root, now)) {
+    WriteTrace(station, QStringLiteral("76 Path not found ") + DayFolder(root, now.date()));
+  }
+  station.Journal.SetJournalPath(JournalPathFor(root, now.date()));
+  station.Journal.WriteJournal(QStringLiteral("Начат новый суточный журнал. Система продолжает работу"));
+  OpenDayDatabase(station, true);
+}
+
+// The day's database at the day change: opened, the last three hours of the
+// day before carried over, the course row written. A fault must not stop the
+// cycle at midnight: it is traced (and, when `show`, put on the status line),
+// and the cycle goes on; while the day has no database the open is tried
+// again at each minute, so the day's records and the stop row are not lost.
+void OpenDayDatabase(Station& station, bool show) {
+  if (!station.Database) return;
+  DailyDatabaseStore& db = *station.Database;
+  const auto report = [&station, &db, show] {
+    WriteTrace(station, db.LastError());
+    if (!show) return;
+    station.Services.SetStatusLine(
+        12, true, zv::FormatTime(station.Clock.Now(), u"hh:mm:ss") + QStringLiteral(" - ") + db.LastError());
+  };
+  if (!db.OpenDailyDatabase(station.Times.NowTime)) {
+    report();
+    return;
+  }
+  if (!db.CarryOverLastHours()) report();
+  if (!db.WriteCourseRow(station.Settings.RunwayCourse)) report();
+}
+
+// The backup marker, at seconds 0 and 30.
+void WatchBackupMarker(Station& station) {
+  const std::optional<QString> m = ReadBackupMarker(QString::fromUtf16(kBackupMarkerPath), TraceTo(station));
+  if (!m) return;
+  const QString journal = TakeBackupMarker(station.Cycle.Backup, *m);
+  if (!journal.isEmpty()) station.Journal.WriteJournal(journal);
+}
+
+// The hour change, with the three-hour term.
+void ChangeHour(Station& station, Form1& form, const Changes& changes) {
+  const QDateTime& now = station.Times.NowTime;
+  StoreEndedHour(TablesOf(station), station.HourRecords, station.Settings.ArchiveRoot, station.Times.PrevTime, now,
+                 TraceTo(station));
+  const int hour = now.time().hour();
+  if (hour % 3 != 0) return;
+  SoilState& soil = station.Soil;
+  soil.Tg0Max = soil.SoilValue[1];
+  soil.Tg0Min = soil.SoilValue[1];
+  soil.Ta2Min = soil.SoilValue[2];
+  if (hour == 3 && station.Database && !station.Database->PurgeOldRows()) {
+    WriteTrace(station, station.Database->LastError());
+  }
+  MakeDayDir(station.Settings.ArchiveRoot, now);
+  if (!changes.Day) {
+    QDateTime term = now;
+    ComposeSynop(station, term);
+  }
+  form.LTimeSYNOP->setText(QStringLiteral("Это сообщение еще не отправлено"));
+}
+
+// The minute steps of the report term schedule.
+void RunTermSchedule(Station& station, Form1& form, int minute) {
+  const TermSteps steps = TermStepsAt(minute, station.Reports.ForecasterLinkUp);
+  OperatorServices& services = station.Services;
+  if (steps.TrendReminder) {
+    services.SetStatusLine(kTrendReminderColour, true, QString::fromUtf16(kTrendReminderText));
+    if (form.SSTab1->currentIndex() != 0) form.SSTab1->setCurrentIndex(0);
+  }
+  if (steps.WindowWarning) services.PlaySound(QString::fromUtf16(kFormMetarSound));
+  if (steps.WindowOpens) {
+    int16_t kind = 1;
+    PrepareReport(station, kind, true);
+    services.PlaySound(QString::fromUtf16(kFormMetarSound));
+    ApplyReportBoxesLook(form, WindowOpensLook());
+    OpenTermWindow(station.Minute);
+  }
+  if (steps.Term) {
+    int16_t kind = 1;
+    PrepareReport(station, kind, true);
+    services.PlaySound(QString::fromUtf16(kSendMetarSound));
+    ApplyReportBoxesLook(form, TermLook());
+    const VapourNoteTexts note = VapourNoteFor(station.CurrentValues.DewPoint);
+    station.Minute.VapourNote = note.VapourNote;
+    form.LabZ(20)->setToolTip(note.Tooltip);
+    form.L_TROSY->setToolTip(note.Tooltip);
+  }
+  if (steps.WindowCloses) {
+    ApplyReportBoxesLook(form, WindowClosesLook());
+    CloseTermWindow(station.Minute);
+  }
+}
+
+// The minute change.
+void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
+  const QDateTime& now = station.Times.NowTime;
+  if (!changes.Day && station.Database && station.Database->DailyDatabase() == nullptr) OpenDayDatabase(station, false);
+  OprosPochvaDatchAll(station);
+  WriteTrace(station, QStringLiteral(";; прошел Call OprosPochvaDatchAll"));
+  form.Command6->setEnabled(false);
+
+  if (changes.Hour) ChangeHour(station, form, changes);
+
+  StoreMinute(TablesOf(station), station.HourRecords, now, station.CurrentValues);
+
+  ProvRedLabel(station, form);
+  WriteTrace(station, QStringLiteral(";; прошел Call ProvRedLabel"));
+  ObnovlTekLabel(station);
+  WriteTrace(station, QStringLiteral(";; прошел Call ObnovlTekLabel"));
+
+  RunTermSchedule(station, form, now.time().minute());
+
+  if (station.Minute.SpeciWatch) {
+    CheckSpeciProposal(station);
+    ProvSPECIAL(station);
+    WriteTrace(station, QString::fromUtf16(kProvSpecialTrace));
+  }
+}
+
+// One pass.
+void RunPass(Station& station, Form1& form) {
+  CycleTimes& times = station.Times;
+  const QDateTime now = times.NowTime;
+  const Changes changes = ChangesBetween(times.PrevTime, now);
+  const int second = now.time().second();
+  MainCycleState& cycle = station.Cycle;
+  const MainSettings& settings = station.Settings;
+
+  if (changes.Day) ChangeDay(station);
+  if (changes.Month) {
+    ChangeMonth(TablesOf(station), station.HourRecords, settings.ArchiveRoot, now, TraceTo(station));
+  }
+
+  WriteTrace(station, QStringLiteral(";Lab_DaTime"));
+  form.DaTime->setText(zv::FormatTime(now, u"dd.mm.yyyy hh:nn:ss"));
+
+  if (cycle.LinkSilenceSeconds < kLinkCountStop) {
+    ++cycle.LinkSilenceSeconds;
+    if (cycle.LinkSilenceSeconds > kLinkSilenceLimit) ForecasterLinkLost(station);
+  }
+
+  if (settings.TimeOfDayCalc > 0) {
+    ApplyTimeOfDayAnswer(station, form, station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now)));
+  }
+
+  WriteTrace(station, QStringLiteral(";;POS_All_Datch"));
+  POS_All_Datch(station);
+
+  if (second % 15 == 0) {
+    NGO2MinMain(station);
+    WriteTrace(station, QStringLiteral(";; прошел NGO2MinMain"));
+    OtobrInfo(station);
+    PaintValueCaptions(station, form);
+    WriteTrace(station, QStringLiteral(";; прошел OtobrInfo"));
+    InsertData15SecToDB(station);
+    WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
+    if (settings.LinkPort != 0) {
+      cycle.LinkFrame.clear();
+      ExchangeWithWorkstations(station);
+    }
+  }
+
+  if ((second + 1) % 10 == 0) CheckTelegramReceipt(station);
+
+  if (second % 30 == 0) WatchBackupMarker(station);
+
+  if (second == 58 || second == 59) WriteSensorDat(station);
+
+  if (WriteHeartbeat(QString::fromUtf16(kHeartbeatPath), station.Clock.Now(), TraceTo(station))) {
+    WriteTrace(station, QStringLiteral(";; прошелOstrel.sys"));
+  }
+
+  if (changes.Minute) ChangeMinute(station, form, changes);
+
+  times.PrevTime = now;
+  KeepTelegramCounters(cycle.TelegramCounters, now.time().minute());
+}
+
+}  // namespace
+
+void MainCycleTick(Station& station, Form1& form) {
+  MainCycleState& cycle = station.Cycle;
+  if (cycle.InPass) return;
+  cycle.InPass = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{cycle.InPass};
+
+  CycleTimes& times = station.Times;
+  times.NowTime = WholeSeconds(station.Clock.Now());
+  if (!cycle.HourRecordsStarted) {
+    // The folder that stands for drive C: holds the heartbeat and the backup
+    // marker; on this system it may not exist yet.
+    zv::MakeFolders(QStringLiteral("c:\\"));
+    // The tables of the start time (PrevTime): a month that has turned since
+    // start-up is then changed by the pass below, moving the start month's
+    // hours into PrevHourTable.
+    StartHourRecords(TablesOf(station), station.HourRecords, station.Settings.ArchiveRoot, times.PrevTime,
+                     TraceTo(station));
+    cycle.HourRecordsStarted = true;
+  }
+  // A pass once per new second (start-up leaves PrevTime with its fraction).
+  if (times.NowTime.toSecsSinceEpoch() != times.PrevTime.toSecsSinceEpoch()) RunPass(station, form);
+  WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
+}
+
+void ApplyTimeOfDayAnswer(Station& station, Form1& form, int32_t answer) {
+  const bool oldMethod = station.Settings.RvrOldMethod;
+  QComboBox* lights = oldMethod ? form.ComboOgni : form.ComboOgniNew;
+  QCheckBox* twilight = form.cbSumerki;
+  QCheckBox* brightDay = form.cbYarkiyDen;
+  switch (answer) {
+    case zv::TodDay:
+      if (oldMethod) {
+        if (twilight->isChecked()) return;
+        if (lights->currentIndex() == 7) lights->setCurrentIndex(0);
+        twilight->setVisible(true);
+      } else {
+        if (twilight->isChecked() || brightDay->isChecked()) return;
+        twilight->setVisible(true);
+        brightDay->setVisible(true);
+      }
+      SetTimeOfDay(station, 0);
+      return;
+    case zv::TodMorningTwilight:
+    case zv::TodEveningTwilight:
+      if (oldMethod && lights->currentIndex() == 7) lights->setCurrentIndex(0);
+      twilight->setChecked(false);
+      twilight->setVisible(false);
+      if (!oldMethod) {
+        brightDay->setChecked(false);
+        brightDay->setVisible(false);
+      }
+      SetTimeOfDay(station, 1);
+      return;
+    case zv::TodNight: {
+      const bool lightsOff = station.Daylight.LightsStage == 0;
+      SetTimeOfDay(station, 2);
+      if (lightsOff) lights->setCurrentIndex(station.Settings.DefaultLightsStage);
+      twilight->setVisible(false);
+      if (!oldMethod) brightDay->setVisible(false);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,46 @@
+#include "station/app/program_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QWidget>
+
+namespace ostrel {
+
+ProgramDialogs::ProgramDialogs(OperatorDialogs& boxes, QString testLogFile)
+    : boxes_(boxes), testLog_(std::move(testLogFile)) {}
+
+bool ProgramDialogs::Logged(const char* kind, const QString& text) {
+  if (testLog_.isEmpty()) return false;
+  QFile f(testLog_);
+  if (f.open(QIODevice::Append)) {
+    QString line = QLatin1String(kind) + QStringLiteral(": ") + text;
+    line.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    line.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    f.write(line.toUtf8() + '\n');
+    f.flush();
+  }
+  return true;
+}
+
+void ProgramDialogs::ShowNotice(const QString& text) {
+  if (silent_ || Logged("notice", text)) return;
+  boxes_.ShowNotice(text);
+}
+
+void ProgramDialogs::ShowMessageBox(const QString& text) {
+  if (silent_ || Logged("message", text)) return;
+  boxes_.ShowMessageBox(text);
+}
+
+bool ProgramDialogs::AskYesNo(const QString& text) {
+  if (silent_ || Logged("question", text)) return false;
+  return boxes_.AskYesNo(text);
+}
+
+void ProgramDialogs::Silence() {
+  if (silent_) return;
+  silent_ = true;
+  if (QWidget* box = QApplication::activeModalWidget()) box->close();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,40 @@
+#pragma once
+// The dialogs of the running program: the real boxes, with two additions.
+//
+// - Silence(): once the system has asked the program to end, the box that is
+//   open is closed and no other box opens (a notice returns at once, a
+//   question answers "Нет"), so start-up or the exit runs to its end without
+//   an operator.
+// - A test hook: when the program is started with OSTREL_TEST_DIALOG_LOG
+//   naming a file, no box is shown at all; each text is appended to that file
+//   as one line "notice: ", "message: " or "question: " followed by the text
+//   (its line breaks written as "\r"), notices count as acknowledged and
+//   questions as answered "Нет". Only the tests of the program set it: an
+//   offscreen program cannot have its boxes answered otherwise.
+#include <QString>
+
+#include "station/model/operator_dialogs.h"
+
+namespace ostrel {
+
+class ProgramDialogs : public OperatorDialogs {
+ public:
+  explicit ProgramDialogs(OperatorDialogs& boxes, QString testLogFile = {});
+
+  void ShowNotice(const QString& text) override;
+  void ShowMessageBox(const QString& text) override;
+  bool AskYesNo(const QString& text) override;
+
+  void Silence();
+  bool Silenced() const { return silent_; }
+
+ private:
+  // True when the text went to the test log instead of a box.
+  bool Logged(const char* kind, const QString& text);
+
+  OperatorDialogs& boxes_;
+  QString testLog_;
+  bool silent_ = false;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,424 @@
+#include "station/app/startup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <cstdio>
+
+#include "common/notice_text.h"
+#include "common/value_codes.h"
+#include "platform/clock.h"
+#include "platform/numtext.h"
+#include "platform/paths.h"
+#include "station/app/main_cycle.h"
+#include "station/instruments/meter_configuration.h"
+#include "station/model/archive_folders.h"
+#include "station/model/daily_database.h"
+#include "station/model/operator_dialogs.h"
+#include "station/model/report_reference.h"
+#include "station/model/runway_end.h"
+#include "station/model/station.h"
+#include "station/model/time_of_day.h"
+#include "station/processing/rvr_new.h"
+#include "station/reports/criteria_thresholds.h"
+#include "station/reports/telegrams.h"
+#include "station/reports/trend_tables.h"
+#include "station/window/criteria_bands.h"
+#include "station/window/form1.h"
+#include "station/window/form_osn_znach.h"
+#include "station/window/frm_choose_ogni.h"
+#include "station/window/winder_place.h"
+
+namespace ostrel {
+
+namespace {
+
+using zv::LineBreak;
+
+// The lights table of the old RVR method: MOR in metres and its RVR.
+constexpr LightsTable kLightsMor = {75,  100, 125, 150, 200,  250,  300,  350,  400,  450,  500,
+                                    550, 600, 650, 700, 750,  800,  850,  900,  950,  1000, 1100,
+                                    1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000};
+constexpr LightsTable kLightsRvr = {250,  300,  350,  450,  550,  650,  750,  800,  900,  1000, 1100,
+                                    1100, 1200, 1200, 1200, 1200, 1200, 1200, 1300, 1300, 1400, 1500,
+                                    1600, 1700, 1800, 1800, 1900, 1900, 2000, 2100, 2200};
+
+const QString kStartText = QStringLiteral("Начали работу с системой");
+const QString kStopText = QStringLiteral("Окончили работу с системой");
+
+// The station cannot go on: the operator is told why, and the program ends.
+StartResult CannotGoOn(Station& station, const QString& text) {
+  station.Dialogs.ShowMessageBox(text);
+  station.EndProgram(1);
+  return {false, 1};
+}
+
+// Tells the MOR meters that no point uses its reserve ФИ-1 any more, and
+// gives the request a bounded time to go out before the program ends.
+void SendMorSwitchAtExit(Station& station) {
+  const int32_t complex = MorSwitchComplex(station);
+  // Without a reserve MOR meter at point 2 the request has no target and is
+  // left out.
+  if (complex <= 0 || !station.Devices) return;
+  SendRequestAndWait(*station.Devices, complex, 1, 0, kMorSwitchWaitMs);
+}
+
+// The end of work: the MOR meters, the journal, the database, then the end
+// of the program. Runs without yielding, so no main-cycle pass interleaves.
+void FinishWork(Station& station, Form1* form) {
+  if (form != nullptr) {
+    form->Timer1->stop();
+    form->Timer3->stop();
+    form->TimerMRLTel->stop();
+  }
+  SendMorSwitchAtExit(station);
+  if (station.Program.JournalStarted) station.Journal.WriteJournal(kStopText);
+  if (station.Database) {
+    if (station.Program.StartRowWritten && !station.Database->WriteStopRow()) {
+      std::fprintf(stderr, "ostrel: the stop row was not written: %s\n",
+                   station.Database->LastError().toLocal8Bit().constData());
+    }
+    station.Database->ReleaseDailyDatabase();
+  }
+  station.EndProgram(0);
+}
+
+// The system asked the program to end while start-up ran: what has been
+// started is closed as at an exit, and start-up goes no further.
+bool StopRequested(Station& station) { return station.Program.StopRequested; }
+
+StartResult StopDuringStartup(Station& station, Form1& form) {
+  FinishWork(station, &form);
+  return {false, 0};
+}
+
+}  // namespace
+
+bool SendRequestAndWait(zv::Devices& devices, int32_t complex, int32_t command, int32_t parameter, int timeoutMs) {
+  if (devices._dvAddRequest(complex, command, parameter) == 0) return false;
+  // The engine works in real time on its own threads: the wait is real time
+  // too, and short. Requests ahead of this one (a poll's) are dismissed as
+  // they finish, so the queue moves on to it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    int32_t doneCommand = 0;
+    int32_t doneParameter = 0;
+    const int32_t state = devices._dvGetPerformedCommand(complex, doneCommand, doneParameter);
+    if (state == zv::Devices::kNothing) return false;
+    if (state != zv::Devices::kUnderWay) {
+      if (doneCommand == command && doneParameter == parameter) return state == zv::Devices::kFinished;
+      devices._dvKillCurrentKadr(complex);
+      continue;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+bool MakeArchiveDirs(Station& station, const QDateTime& day) {
+  const QString& root = station.Settings.ArchiveRoot;
+  const QString month = MonthFolder(root, day.date());
+  if (!zv::PathExists(month) && !zv::MakeFolders(month)) return false;
+  station.Journal.SetJournalPath(JournalPathFor(root, day.date()));
+  return MakeDayDir(root, day);
+}
+
+void WireMainWindow(Station& station, Form1& form) {
+  form.OnMainCycleTick = [&station, &form] { MainCycleTick(station, form); };
+  form.OnExitCommand = [&station, &form] { ExitWorkstation(station, form, ExitRequest::Operator); };
+}
+
+StartResult Main(Station& station, Form1& form) {
+  WireMainWindow(station, form);
+  const zv::Clock& clock = station.Clock;
+  MainSettings& settings = station.Settings;
+
+  // 1. The settings file beside the program; no wind shear.
+  station.MainIniPath = zv::FsPath(station.ProgramFolder + QStringLiteral("/Velk2_N.ini"));
+  station.Reports.WindShearFlags = {false, false};
+
+  // 2. One workstation per program folder.
+  if (!station.InstanceLock.TryAcquire(station.ProgramFolder, QStringLiteral("ostrel"))) {
+    station.Dialogs.ShowMessageBox(QStringLiteral("Программа уже запущена!"));
+    station.EndProgram(1);
+    return {false, 1};
+  }
+
+  // 3. Report references missing.
+  station.Meters.ManualSingleLight = false;
+  ResetMetarReference(station);
+  ResetMetReportReference(station);
+
+  // 4.
+  station.RunwayEnd.MorSamples.fill(static_cast<float>(zv::NoData));
+  InitTrendTokenTables(station);
+  station.RunwayEnd.ManualWindTexts.fill(QStringLiteral("-1000"));
+  station.References.SentMetarRef.MeanSpeed = -1000.0F;
+  station.References.SentMetarRef.MaxSpeed = -1000.0F;
+
+  // 5.
+  for (int i = 1; i <= 13; ++i) station.Soil.SoilValue[i] = static_cast<float>(zv::NoData);
+  station.Soil.Tg0Max = station.Soil.Tg0Min = station.Soil.Ta2Min = static_cast<float>(zv::NoData);
+  station.CurrentValues.CloudAmountUpper[UpperLayerIndex(2)] = QStringLiteral("      ");
+  station.CurrentValues.CloudAmountUpper[UpperLayerIndex(3)] = QStringLiteral("      ");
+  station.Meters.CloudMeterChangeTime = clock.Now();
+
+  // 6. Numbers are formatted and read with "." whatever the desktop's
+  // locale, so the user's account settings are never changed here.
+
+  // 7. The lights table of the old RVR method.
+  station.Daylight.LightsTableMor = kLightsMor;
+  station.Daylight.LightsTableRvr = kLightsRvr;
+
+  // 8.
+  ResetCurrentValues(station.CurrentValues);
+  station.References.SentMetarWindDir = -99;
+
+  // 9. Manual defaults and links.
+  station.Meters.ManualPressure = 1000;
+  station.Meters.ManualTemperature = 10;
+  station.Meters.ManualHumidity = 70;
+  station.Meters.WindWindowLength = 40;
+  station.Reports.ForecasterLinkUp = true;
+  station.Reports.TelegramPending = false;
+  station.Daylight.ThresholdIlluminanceOld = {0.001, 0.00005, std::pow(10.0, -6.1)};
+  settings.MinWindSpeed = 1.0F;
+  settings.MinMor = 50.0F;
+  settings.MinCloudBase = 10.0F;
+
+  // 10. The main settings.
+  const MainSettingsContext where{station.MainIniPath, station.ProgramFolder, QDir::currentPath()};
+  const MainSettingsResult read =
+      ReadMainSettings(settings, where, station.Dialogs, station.Tod, station.Comm, station.Ports);
+  if (StopRequested(station)) return StopDuringStartup(station, form);
+  if (read.EndProgram) {
+    station.EndProgram(1);
+    return {false, 1};
+  }
+  if (read.RadarButtonOff) {
+    form.cbMRLTel->setEnabled(false);
+    form.cbMRLTel->setVisible(false);
+  }
+  if (read.HideManualTimeOfDay) form.frTOD->setVisible(false);
+  form.SSTab1->setTabEnabled(3, read.SpecialTableTabAvailable);
+  station.Devices = std::make_unique<zv::Devices>(station.Ports);
+
+  // 11. The radar-folder scan.
+  if (!settings.RadarFolder.isEmpty()) form.TimerMRLTel->start();
+
+  // 12. Exchange folders and telegram templates.
+  if (settings.DispatchMode > 1) {
+    if (settings.DispatchMode == 2 && !ReadExchangeFolders(station)) {
+      station.EndProgram(1);
+      return {false, 1};
+    }
+    if (!ReadTelegramTemplates(station)) {
+      station.EndProgram(1);
+      return {false, 1};
+    }
+    form.VidTelegr->addItems(station.Reports.ExtraTelegramNames);
+  }
+  if (StopRequested(station)) return StopDuringStartup(station, form);
+
+  // 13. Archive folders and the first journal record.
+  const QDateTime now = clock.Now();
+  if (!MakeArchiveDirs(station, now)) {
+    return CannotGoOn(station, QStringLiteral("Невозможно создать каталог архива ") + settings.ArchiveRoot +
+                                   DayFolder(QString(), now.date()) + LineBreak +
+                                   QStringLiteral("Продолжение программы невозможно"));
+  }
+  station.Journal.WriteJournal(kStartText);
+  station.Program.JournalStarted = true;
+
+  // 14. Times.
+  station.Times.NowTime = now;
+  station.Times.PrevTime = now;
+  station.Times.HourlyViewTime = QDateTime(now.date(), QTime(0, 0), Qt::UTC);
+  station.Times.JournalViewDate = station.Times.HourlyViewTime;
+  station.Times.MinuteTableTime = QDateTime(now.date(), QTime(now.time().hour() / 3 * 3, 0), Qt::UTC);
+
+  // 15. Runway ends.
+  const int course = settings.RunwayCourse;
+  form.OptionKurs(0)->setText(zv::FormatNumber(course, u"000"));
+  form.OptionKurs(1)->setText(zv::FormatNumber((course + 180) % 360, u"000"));
+  form.Winder1(1)->SetStripDir(static_cast<float>((settings.MagneticDeviation + course + 360) % 360));
+  form.Winder1(2)->SetStripDir(static_cast<float>((settings.MagneticDeviation + course + 540) % 360));
+  station.RunwayEnd.CourseIndex = 0;
+  SetCourseInUse(station);
+
+  // 16 and 23 use the designators of the data-table list (DataTableItems).
+
+  // 17. Season of the runway-state label: transparent April to September.
+  const int month = station.Times.NowTime.date().month();
+  Form1::SetBackStyle(form.L_HNDL(4), month > 3 && month < 10 ? 0 : 1);
+
+  // 18. Clouds.
+  station.CurrentValues.CloudAmount1 = QStringLiteral("SKC");
+  station.Reports.SkyClearEntered = true;
+  station.Reports.CeilingPresent = false;
+
+  // 19. SPECI thresholds.
+  ReadSpeciThresholds(station);
+  ShowMetarCriteriaBands(station, form);
+  if (StopRequested(station)) return StopDuringStartup(station, form);
+
+  // 20. Instruments.
+  if (!ReadMorMeters(station)) {
+    station.EndProgram(1);
+    return {false, 1};
+  }
+  ReadCloudMeters(station);
+  ReadWindMeters(station);
+  ReadBaroMeters(station);
+  ReadItvMeters(station);
+  if (StopRequested(station)) return StopDuringStartup(station, form);
+
+  // 21. SPECIAL thresholds and bands (day).
+  ReadSpecialThresholds(station);
+  station.Daylight.DayThresholdsInUse = true;
+  const SpecialThresholds& t = station.Reports.Thresholds;
+  const ThresholdList* dayLists[5] = {&t.SpecialCrossWindDay, &t.SpecialWindDay, &t.SpecialMorDay,
+                                      &t.SpecialRvrDay, &t.SpecialCloudBaseDay};
+  for (int b = 0; b < 5; ++b) {
+    station.Reports.SpecialBand[b].Lower = (*dayLists[b])[1];
+    station.Reports.SpecialBand[b].Upper = (*dayLists[b])[2];
+  }
+  ShowMetReportCriteriaBands(station, form);
+  if (StopRequested(station)) return StopDuringStartup(station, form);
+
+  // 22. Lights.
+  form.ComboOgni->setCurrentIndex(0);
+  if (!settings.RvrOldMethod) InitRvrNew(station);
+
+  // 23. The data-table list.
+  form.lData->clear();
+  for (const QString& item : DataTableItems(course)) {
+    auto* row = new QListWidgetItem(item, form.lData);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(Qt::Unchecked);
+  }
+
+  // 24. The daily database and the start rows.
+  station.Database = std::make_unique<DailyDatabaseStore>(settings.ArchiveRoot, clock);
+  if (!station.Database->OpenDailyDatabase(now)) {
+    return CannotGoOn(station, DailyDatabaseFailureText(station.Database->LastError()));
+  }
+  if (!station.Database->WriteStartRow()) {
+    return CannotGoOn(station, DailyDatabaseFailureText(station.Database->LastError()));
+  }
+  station.Program.StartRowWritten = true;
+  if (!station.Database->WriteCourseRow(course)) {
+    return CannotGoOn(station, DailyDatabaseFailureText(station.Database->LastError()));
+  }
+
+  // 25. Pages out of use.
+  if (settings.DispatchMode == 1) form.TabReport->setTabEnabled(1, false);
+  for (int page : {5, 6, 1, 2}) form.SSTab1->setTabEnabled(page, false);
+
+  // 26. Minute state.
+  const int m = now.time().minute();
+  if ((m >= 2 && m < 29) || (m >= 32 && m < 59)) {
+    station.Minute.SpeciWatch = true;
+  } else {
+    station.Minute.MetarTermWindow = true;
+  }
+
+  // 27. The first time of day.
+  if (settings.TimeOfDayCalc > 0) {
+    station.Daylight.TimeOfDay = -1;
+    const int32_t r = station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now));
+    if (r == zv::TodDay) {
+      SetTimeOfDay(station, 0);
+      form.cbSumerki->setVisible(true);
+      if (!settings.RvrOldMethod) form.cbYarkiyDen->setVisible(true);
+    } else if (r == zv::TodMorningTwilight || r == zv::TodEveningTwilight) {
+      SetTimeOfDay(station, 1);
+    } else if (r == zv::TodNight) {
+      frmChooseOgni::ShowModal(station, form);
+      SetTimeOfDay(station, 2);
+    }
+    if (StopRequested(station)) return StopDuringStartup(station, form);
+  }
+
+  // 28. The main cycle and the chart refresh.
+  form.Timer1->start();
+  form.Timer3->start();
+
+  // 29. One kept text per kind of other telegram.
+  station.Reports.KeptSummaryTexts.assign(static_cast<size_t>(form.VidTelegr->count()) + 1, {});
+
+  // 30. The main window.
+  LoadFormOsnZnach(form);
+  form.SSTab1->setCurrentIndex(0);
+  form.TabReport->setCurrentIndex(0);
+  station.Program.Running = true;
+  form.show();
+  // The list has items only when telegram templates were read; selecting in
+  // an empty list would select nothing. Choosing item 0 runs the list's
+  // handler now, also when item 0 was already chosen.
+  if (form.VidTelegr->count() > 0) {
+    {
+      const QSignalBlocker quiet(form.VidTelegr);
+      form.VidTelegr->setCurrentIndex(-1);
+    }
+    form.VidTelegr->setCurrentIndex(0);
+  }
+  station.Minute.VapourNote = QStringLiteral(" ПР.Е=нет");
+  return {true, 0};
+}
+
+bool ExitWorkstation(Station& station, Form1& form, ExitRequest request) {
+  ProgramState& p = station.Program;
+  if (p.Ended) return true;
+  const auto silence = [&station] {
+    if (station.SilenceDialogs) station.SilenceDialogs();
+  };
+  if (!p.Running) {
+    // Start-up is still under way; the window is not shown yet, so only the
+    // system can ask. Main ends the program at its next step.
+    if (request == ExitRequest::System) {
+      p.StopRequested = true;
+      silence();
+    }
+    return false;
+  }
+  if (request == ExitRequest::System) {
+    std::fprintf(stderr, "ostrel: the system asked the workstation to end; it ends without asking the operator\n");
+    if (p.Exiting) {
+      // The exit question is open: the system answers it.
+      p.SystemStopPending = true;
+      silence();
+      return false;
+    }
+    p.Exiting = true;
+    silence();  // a notice open over the window is closed; none opens any more
+    FinishWork(station, &form);
+    return true;
+  }
+  if (p.Exiting) return false;  // the question is already open
+  p.Exiting = true;
+  QCoreApplication::processEvents();  // let pending events run once
+  const bool confirmed =
+      p.SystemStopPending || station.Services.AskQuestion(QString::fromUtf16(kExitQuestion));
+  if (!confirmed && !p.SystemStopPending) {
+    p.Exiting = false;
+    return false;
+  }
+  FinishWork(station, &form);
+  return true;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,73 @@
+#pragma once
+// Start-up and shutdown of the observer's workstation.
+//
+// Main prepares every shared value of the station, reads the main settings
+// and the instrument configuration, makes the archive folders of the day,
+// writes the first journal record and the start rows of the daily database,
+// decides the first time of day, and only then starts the timers and shows
+// the main window. From then on the main cycle drives the station.
+//
+// The workstation ends through ExitWorkstation only: the exit button, every
+// other way of closing the main window (both after the operator confirms)
+// and a termination request of the system (without a question: a system
+// shutdown cannot answer one). The exit tells the MOR meters, the journal and
+// the database, then ends the program.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace zv {
+class Devices;
+}
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+// How Main left: Running when the main window is shown and the program's
+// event loop is to run; otherwise the program ends with ExitCode (1 when it
+// could not start: a second instance, a fatal settings fault, no archive
+// folder or no database; 0 when the system asked it to end during start-up).
+struct StartResult {
+  bool Running = false;
+  int ExitCode = 0;
+};
+
+// Takes the main window into use: its main-cycle timer runs MainCycleTick and
+// its exit button (and every close of the window) ExitWorkstation. Main does
+// it first.
+void WireMainWindow(Station& station, Form1& form);
+
+// The start-up, steps 1 to 30 in order.
+StartResult Main(Station& station, Form1& form);
+
+// Makes the month and day folders of `day` under ArchiveRoot and sets the
+// journal path of that day. False when a folder cannot be made.
+bool MakeArchiveDirs(Station& station, const QDateTime& day);
+// The question of the exit.
+inline constexpr char16_t kExitQuestion[] = u"Вы действительно хотите завершить работу ОСТРЕЛ?";
+
+// How long the exit waits, at most, for the switch request to the MOR meters
+// to go out before the program ends.
+inline constexpr int kMorSwitchWaitMs = 2000;
+
+// Queues a request and waits, at most `timeoutMs` of real time, until the
+// engine has performed it; requests ahead of it are dismissed as they end.
+// True when it was performed in time.
+bool SendRequestAndWait(zv::Devices& devices, int32_t complex, int32_t command, int32_t parameter, int timeoutMs);
+
+enum class ExitRequest {
+  Operator,  // the exit button or a close of the main window: asks first
+  System,    // a termination request of the system: no question
+};
+
+// Form1.CommandExit.Click and every other end of the workstation. True when
+// the workstation has ended (the station's OnEnd has been told). An operator
+// request that is declined changes nothing. A system request during
+// start-up makes Main stop at its next step (any box open is closed).
+bool ExitWorkstation(Station& station, Form1& form, ExitRequest request);
+
+}  // namespace ostrel

@@ -1,0 +1,326 @@
+#include "station/model/daily_database.h"
+
+#include "station/model/archive_folders.h"
+
+#include "platform/clock.h"
+#include "platform/numtext.h"
+#include "platform/paths.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace ostrel {
+
+namespace {
+
+// Types: DATETIME for the times, SMALLINT for whole numbers (metres, value
+// codes, degrees, flags), REAL for numbers with decimals, CHAR(n) for the
+// fixed-width texts, stored with their trailing blanks.
+constexpr DbColumn kVeterZnacheniya[] = {
+    {"Vremya", "DATETIME"}, {"Kurs", "SMALLINT"},  {"MainRes", "SMALLINT"},  {"Vsr1m", "REAL"},
+    {"Fsr1m", "REAL"},      {"Vsr2m", "REAL"},     {"Fsr2m", "SMALLINT"},    {"Vmax2m", "REAL"},
+    {"vp2m", "REAL"},       {"vpmax2m", "REAL"},   {"vprod2m", "REAL"},      {"vprodmax2m", "REAL"},
+    {"IsActive", "SMALLINT"},
+};
+
+constexpr DbColumn kNgoMdvRvr[] = {
+    {"Vremya", "DATETIME"}, {"Kurs", "SMALLINT"}, {"MainRes", "SMALLINT"},     {"NGO", "SMALLINT"},
+    {"MDV", "SMALLINT"},    {"RVR", "SMALLINT"},  {"IsActiveNGO", "SMALLINT"}, {"IsActiveMDV", "SMALLINT"},
+};
+
+constexpr DbColumn kOsnZnacheniya[] = {
+    {"Vremya", "DATETIME"},  {"NGO_Ruch", "SMALLINT"}, {"MDV_Ruch", "SMALLINT"}, {"RVR_Ruch", "SMALLINT"},
+    {"Tv", "REAL"},          {"Vv", "SMALLINT"},       {"PAtm", "REAL"},         {"QFE1", "REAL"},
+    {"QFE2", "REAL"},        {"QNH", "REAL"},          {"DPC", "REAL"},          {"KodObl", "CHAR(6)"},
+    {"yavl", "CHAR(18)"},    {"Obl2", "CHAR(6)"},      {"Obl3", "CHAR(6)"},      {"NGO2", "REAL"},
+    {"NGO3", "REAL"},        {"V_Ruch", "REAL"},       {"F_Ruch", "REAL"},       {"Vmax_Ruch", "REAL"},
+    {"vp_Ruch", "REAL"},     {"vprod_Ruch", "REAL"},
+};
+
+constexpr DbColumn kSystemWork[] = {{"Vremya", "DATETIME"}, {"IsWorking", "SMALLINT"}};
+
+constexpr DbColumn kKurs[] = {{"Vremya", "DATETIME"}, {"MagKurs", "SMALLINT"}};
+
+constexpr DbTable kTables[] = {
+    {"VeterZnacheniya", kVeterZnacheniya, true},
+    {"NGO_MDV_RVR", kNgoMdvRvr, true},
+    {"OsnZnacheniya", kOsnZnacheniya, true},
+    {"SystemWork", kSystemWork, false},
+    {"Kurs", kKurs, false},
+};
+
+// The tables that the day change carries over and that the purge empties of
+// other days' rows.
+constexpr std::string_view kCarriedTables[] = {"VeterZnacheniya", "NGO_MDV_RVR", "OsnZnacheniya", "SystemWork"};
+constexpr std::string_view kPurgedTables[] = {"VeterZnacheniya", "OsnZnacheniya", "SystemWork"};
+
+QString Name(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+const DbTable& TableNamed(std::string_view name) {
+  for (const DbTable& t : kTables) {
+    if (t.name == name) return t;
+  }
+  return kTables[0];  // not reached: every caller names a table of kTables
+}
+
+QString ColumnList(const DbTable& t) {
+  QStringList names;
+  for (const DbColumn& c : t.columns) names << Name(c.name);
+  return names.join(QLatin1Char(','));
+}
+
+QString CreateTableSql(const DbTable& t) {
+  QStringList columns;
+  for (const DbColumn& c : t.columns) columns << Name(c.name) + QLatin1Char(' ') + Name(c.type);
+  return QStringLiteral("CREATE TABLE %1 (%2)").arg(Name(t.name), columns.join(QStringLiteral(", ")));
+}
+
+QString InsertSql(const DbTable& t) {
+  QStringList marks;
+  for (size_t i = 0; i < t.columns.size(); ++i) marks << QStringLiteral("?");
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Name(t.name), ColumnList(t), marks.join(QLatin1Char(',')));
+}
+
+// Makes every missing table (a new or empty file) and checks that the tables
+// present have the columns of the layout in its order: the readers and the
+// carry-over rely on it.
+bool EnsureTables(zv::Database& db, QString& error) {
+  zv::DbTransaction transaction(db);
+  if (!transaction.Active()) {
+    error = db.LastError();
+    return false;
+  }
+  for (const DbTable& t : kTables) {
+    const auto present =
+        db.Query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {Name(t.name)});
+    if (!present) {
+      error = db.LastError();
+      return false;
+    }
+    if (present->rows.empty()) {
+      if (!db.Exec(CreateTableSql(t))) {
+        error = db.LastError();
+        return false;
+      }
+    } else {
+      QStringList have;
+      for (const QVariantList& row : present->rows) have << row.value(0).toString();
+      const QString want = ColumnList(t);
+      if (have.join(QLatin1Char(',')) != want) {
+        error = db.FilePath() + QStringLiteral(": table %1 has the columns (%2), a day database has (%3)")
+                                    .arg(Name(t.name), have.join(QLatin1Char(',')), want);
+        return false;
+      }
+    }
+    if (t.indexedByTime &&
+        !db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_Vremya ON %1 (Vremya)").arg(Name(t.name)))) {
+      error = db.LastError();
+      return false;
+    }
+  }
+  if (!transaction.Commit()) {
+    error = db.LastError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::span<const DbTable> DailyDatabaseTables() { return kTables; }
+
+QString DbTimeText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+
+QString DailyDatabasePath(const QString& archiveRoot, const QDateTime& d) {
+  return DayFolder(archiveRoot, d.date()) + QString::fromUtf16(kDailyDatabaseName);
+}
+
+QString DailyDatabaseFailureText(const QString& error) {
+  return error + QStringLiteral("\r\n") + QStringLiteral("Продолжение программы невозможно");
+}
+
+DailyDatabaseStore::DailyDatabaseStore(QString archiveRoot, const zv::Clock& clock)
+    : archiveRoot_(std::move(archiveRoot)), clock_(clock) {}
+
+DailyDatabaseStore::~DailyDatabaseStore() { ReleaseDailyDatabase(); }
+
+bool DailyDatabaseStore::Fail(const QString& error) {
+  error_ = error;
+  return false;
+}
+
+bool DailyDatabaseStore::FailFrom(const zv::Database& db) { return Fail(db.LastError()); }
+
+bool DailyDatabaseStore::OpenDailyDatabase(const QDateTime& nowTime) {
+  // The Windows path finds an existing file whatever the case of its name.
+  const QString file = zv::FsPath(DailyDatabasePath(archiveRoot_, nowTime));
+  // The day's database becomes the previous one; after a failed open the
+  // previous one stays (the carry-over still needs it).
+  if (daily_) previous_ = std::move(daily_);
+  auto db = std::make_unique<zv::Database>();
+  if (!db->Open(file, zv::Database::OpenMode::ReadWriteCreate)) return FailFrom(*db);
+  QString error;
+  if (!EnsureTables(*db, error)) return Fail(error);
+  daily_ = std::move(db);
+  error_.clear();
+  return true;
+}
+
+bool DailyDatabaseStore::WriteDatedRow(const QString& sql, int value) {
+  if (!daily_) return Fail(QStringLiteral("the daily database is not open"));
+  if (!daily_->Exec(sql, {DbTimeText(clock_.Now()), value})) return FailFrom(*daily_);
+  error_.clear();
+  return true;
+}
+
+bool DailyDatabaseStore::WriteStartRow() {
+  return WriteDatedRow(QStringLiteral("INSERT INTO SystemWork (Vremya,IsWorking) VALUES (?,?)"), 1);
+}
+
+bool DailyDatabaseStore::WriteStopRow() {
+  return WriteDatedRow(QStringLiteral("INSERT INTO SystemWork (Vremya,IsWorking) VALUES (?,?)"), 0);
+}
+
+bool DailyDatabaseStore::WriteCourseRow(int runwayCourse) {
+  return WriteDatedRow(QStringLiteral("INSERT INTO Kurs (Vremya,MagKurs) VALUES (?,?)"), runwayCourse);
+}
+
+bool DailyDatabaseStore::InsertRecordRows(const QDateTime& nowTime, const std::array<VeterZnacheniyaRow, 4>& wind,
+                                          const std::array<NgoMdvRvrRow, 6>& cloudMorRvr,
+                                          const OsnZnacheniyaRow& main) {
+  if (!daily_) return Fail(QStringLiteral("the daily database is not open"));
+  zv::Database& db = *daily_;
+  const QString time = DbTimeText(nowTime);
+  const QString windSql = InsertSql(TableNamed("VeterZnacheniya"));
+  const QString cloudSql = InsertSql(TableNamed("NGO_MDV_RVR"));
+  const QString mainSql = InsertSql(TableNamed("OsnZnacheniya"));
+
+  zv::DbTransaction transaction(db);
+  if (!transaction.Active()) return FailFrom(db);
+  for (const VeterZnacheniyaRow& r : wind) {
+    if (!db.Exec(windSql, {time, r.Kurs, r.MainRes, r.Vsr1m, r.Fsr1m, r.Vsr2m, r.Fsr2m, r.Vmax2m, r.vp2m, r.vpmax2m,
+                           r.vprod2m, r.vprodmax2m, r.IsActive})) {
+      return FailFrom(db);
+    }
+  }
+  for (const NgoMdvRvrRow& r : cloudMorRvr) {
+    if (!db.Exec(cloudSql, {time, r.Kurs, r.MainRes, r.NGO, r.MDV, r.RVR, r.IsActiveNGO, r.IsActiveMDV})) {
+      return FailFrom(db);
+    }
+  }
+  const OsnZnacheniyaRow& m = main;
+  if (!db.Exec(mainSql, {time,   m.NGO_Ruch, m.MDV_Ruch, m.RVR_Ruch, m.Tv,     m.Vv,        m.PAtm,    m.QFE1,
+                         m.QFE2, m.QNH,      m.DPC,      m.KodObl,   m.yavl,   m.Obl2,      m.Obl3,    m.NGO2,
+                         m.NGO3, m.V_Ruch,   m.F_Ruch,   m.Vmax_Ruch, m.vp_Ruch, m.vprod_Ruch})) {
+    return FailFrom(db);
+  }
+  if (!transaction.Commit()) return FailFrom(db);
+  error_.clear();
+  return true;
+}
+
+bool DailyDatabaseStore::CarryOverLastHours() {
+  if (!daily_) return Fail(QStringLiteral("the daily database is not open"));
+  if (!previous_) {
+    error_.clear();
+    return true;
+  }
+  const QString previousFile = previous_->FilePath();
+  // The previous day's database is released whatever happens below.
+  struct ReleasePrevious {
+    std::unique_ptr<zv::Database>& previous;
+    ~ReleasePrevious() { previous.reset(); }
+  } release{previous_};
+
+  const QFileInfo previousInfo(previousFile);
+  const QFileInfo todayInfo(daily_->FilePath());
+  if (previousInfo.canonicalFilePath() == todayInfo.canonicalFilePath()) {
+    // The same file (the clock was put back to the same day): copying its
+    // rows into itself would only double them.
+    error_.clear();
+    return true;
+  }
+
+  zv::Database& db = *daily_;
+  if (!db.Exec(QStringLiteral("ATTACH DATABASE ? AS previous_day"), {previousFile})) return FailFrom(db);
+  const QString from = DbTimeText(clock_.Now().addSecs(-3 * 3600));
+  bool ok = true;
+  {
+    zv::DbTransaction transaction(db);
+    ok = transaction.Active();
+    for (std::string_view name : kCarriedTables) {
+      if (!ok) break;
+      const DbTable& t = TableNamed(name);
+      const QString columns = ColumnList(t);
+      ok = db.Exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM previous_day.%1 WHERE Vremya>=?")
+                       .arg(Name(t.name), columns),
+                   {from});
+    }
+    if (ok) ok = transaction.Commit();
+  }
+  const QString error = db.LastError();
+  // The link to the previous file never stays behind.
+  const bool detached = db.Exec(QStringLiteral("DETACH DATABASE previous_day"));
+  if (!ok) return Fail(error);
+  if (!detached) return FailFrom(db);
+  error_.clear();
+  return true;
+}
+
+bool DailyDatabaseStore::PurgeOldRows() {
+  if (!daily_) return Fail(QStringLiteral("the daily database is not open"));
+  zv::Database& db = *daily_;
+  const QString today = clock_.Now().toString(QStringLiteral("yyyy-MM-dd"));
+  zv::DbTransaction transaction(db);
+  if (!transaction.Active()) return FailFrom(db);
+  for (std::string_view name : kPurgedTables) {
+    if (!db.Exec(QStringLiteral("DELETE FROM %1 WHERE date(Vremya)<>?").arg(Name(name)), {today})) {
+      return FailFrom(db);
+    }
+  }
+  if (!transaction.Commit()) return FailFrom(db);
+  error_.clear();
+  return true;
+}
+
+std::optional<zv::DbRows> DailyDatabaseStore::OpenRecordset(const QString& sql, const QVariantMap& values) {
+  if (!daily_) {
+    Fail(QStringLiteral("the daily database is not open"));
+    return std::nullopt;
+  }
+  zv::Database reader;
+  if (!reader.Open(daily_->FilePath(), zv::Database::OpenMode::ReadOnly)) {
+    FailFrom(reader);
+    return std::nullopt;
+  }
+  auto rows = reader.QueryNamed(sql, values);
+  if (!rows) FailFrom(reader);
+  else error_.clear();
+  return rows;
+}
+
+std::optional<zv::DbRows> DailyDatabaseStore::OpenParamRecordset(const QString& sql, const QDateTime& d,
+                                                                 QVariantMap values) {
+  const QString file = zv::FsPath(DailyDatabasePath(archiveRoot_, d));
+  if (!QFileInfo(file).isFile()) {
+    Fail(file + QStringLiteral(": no day database"));
+    return std::nullopt;
+  }
+  zv::Database reader;
+  if (!reader.Open(file, zv::Database::OpenMode::ReadOnly)) {
+    FailFrom(reader);
+    return std::nullopt;
+  }
+  values.insert(QStringLiteral("DT"), DbTimeText(d));
+  auto rows = reader.QueryNamed(sql, values);
+  if (!rows) FailFrom(reader);
+  else error_.clear();
+  return rows;
+}
+
+void DailyDatabaseStore::ReleaseDailyDatabase() {
+  previous_.reset();
+  daily_.reset();
+}
+
+}  // namespace ostrel

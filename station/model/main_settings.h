@@ -1,0 +1,121 @@
+#pragma once
+// The main settings of the observer's workstation: the file Velk2_N.ini beside
+// the program turned, once at start, into the station's configuration.
+//
+// ReadMainSettings reads the sections VELK_ALL, Ogni and VEKL_Svyaz in one
+// pass and in a fixed order (site, heights, limits, runway lights, radar
+// folder, dispatch mode, folders, time-of-day calculator, threshold file,
+// the two serial lines, the temperature/humidity protocol). Every fault is
+// told to the operator; four of them (no aerodrome code, no runway course, a
+// synoptic course that is neither runway end, exchange folders without
+// ZEFRA_Path) and an archive folder that cannot be made end the program.
+// Anything else keeps its preset and start-up goes on. The file is never
+// written and never read again while the program runs.
+//
+// Folders (WorkFolder, OutBoxFolder, ArchiveRoot, ProgramFolder) are Windows
+// paths ending with "\", exactly as written in the settings; the presets are
+// the current folder (an absolute path of this system) followed by "\".
+// zv::FsPath maps them when a file is opened; other code appends file and
+// folder names to them directly.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace zv {
+class CommWork;
+class ComPortMap;
+class TimeOfDayLibrary;
+}  // namespace zv
+
+namespace ostrel {
+
+class OperatorDialogs;
+
+// Widths: Integer int16_t, Single float, Long int32_t, Boolean bool.
+struct MainSettings {
+  QString WorkFolder;      // PathWork; protocol files, threshold file and tables lie under it
+  QString OutBoxFolder;    // exchange folder for outgoing telegrams (read with the exchange folders)
+  QString ArchiveRoot;     // PathArh; month and day folders of the archives lie under it
+  QString AerodromeCode = QStringLiteral("ZQ99");  // NameAp
+  QString StationIndex = QStringLiteral("99000");  // NameMeteo
+  int16_t RunwayCourse = 0;        // Kurs1, degrees: runway end 1
+  int16_t SynopCourse = 0;         // 1: the synoptic runway end is end 1, 2: the reciprocal end
+  int16_t AerodromeElevation = 200;  // Heigh_Offic, m
+  int16_t BarometerElevation = 200;  // Heigh_Bar, m
+  // Index = runway end 1..2 (element 0 unused): (BarometerElevation - height
+  // of the end) x 0.034164, in kelvin; 0 when the end lies at barometer height.
+  std::array<float, 3> ThresholdElevations{};
+  // Index = point 0..2: height of the cloud-base sensor above the main
+  // observation point, m; element 0 is always 0.
+  std::array<int16_t, 3> CloudSensorHeights{};
+  int16_t MagneticDeviation = 0;   // M_Deviac, degrees, west negative
+  bool WriteDatFiles = false;      // Write_DAT_Files: keep the raw-frame logs
+  bool BeepsOnly = false;          // PlayBeep: a beep instead of every voice file
+  float MinWindSpeed = 1.0F;       // MinValWind, m/s
+  float MaxMor = 6000.0F;          // MaxValMDV, m
+  float MinMor = 50.0F;            // lower MOR limit of the MOR meters; 250 after the settings
+  float MinMorForRvr = 50.0F;      // MinValMDV_R, m
+  float MinCloudBase = 10.0F;      // MinValNGO, m
+  // Index 0: runway end of RunwayCourse, 1: the reciprocal end (section Ogni).
+  std::array<float, 2> EdgeLightIntensity{};        // Kurs1Bok, Kurs2Bok
+  std::array<float, 2> CentrelineLightIntensity{};  // Kurs1OS, Kurs2OS
+  bool RvrOldMethod = false;       // light intensities not configured: old RVR method
+  QString RadarFolder;             // MRLTelDirectory; empty: no radar telegrams
+  int16_t DispatchMode = 1;        // VidPosilkiSvodki: 1..4 (2 exchange folders, 4 communications station)
+  QString ProgramFolder;           // program folder & "\" when DispatchMode > 1
+  int32_t TimeOfDayCalc = 0;       // calculator handle; > 0 only when one was built
+  int16_t DefaultLightsStage = 0;  // DefaultOgni: lights stage chosen at night (old RVR method)
+  QString SpecialThresholdFile;    // Special_P: SPECI/SPECIAL threshold file under WorkFolder & "izmerit\"
+  int32_t LinkPort = 0;            // PortPDSinopt: line to the controller and forecaster, 0 none
+  int32_t CommStationPort = 0;     // PortTlgrf: line to the communications station, 0 none
+  int16_t TypeItv = 0;             // Type_ITV: protocol of the temperature/humidity meter, 0 or 1
+};
+
+// What the reading leaves for start-up and the main window.
+struct MainSettingsResult {
+  // A fatal fault was told to the operator: the program must end now.
+  bool EndProgram = false;
+  // the main window's cbMRLTel ("Получить информацию от МРЛ") is disabled and hidden.
+  bool RadarButtonOff = false;
+  // the main window's frTOD (manual day/twilight/night) is hidden: a calculator was built.
+  bool HideManualTimeOfDay = false;
+  // Page 3 ("Таблица") of the main window's SSTab1 is available (a threshold file is named).
+  bool SpecialTableTabAvailable = false;
+  // MinMor as the sensor snapshot carries it (an Integer); 0 until set.
+  int16_t SnapshotMinMor = 0;
+};
+
+// Where the settings are and what the reading works with.
+struct MainSettingsContext {
+  QString SettingsFile;   // file-system path of Velk2_N.ini
+  QString ProgramFolder;  // file-system path of the program folder, no trailing "/"
+  QString CurrentFolder;  // file-system path of the current folder, no trailing "/"
+};
+
+// The two calls of the serial-port library through which the settings open
+// the link lines. In the program CommWork answers them (the overload below);
+// a test may answer them itself.
+class SettingsLineCalls {
+ public:
+  virtual ~SettingsLineCalls() = default;
+  // _cmOpenComm: a handle, 0 when the port cannot be opened.
+  virtual int32_t OpenComm(const QString& name) = 0;
+  // _cmSetState: 0 on failure.
+  virtual int32_t SetState(int32_t handle, int32_t baud, int32_t parity, int32_t bits, int32_t stops,
+                           int32_t flag) = 0;
+};
+
+// Reads the main settings into `settings` (whose MinWindSpeed, MinMor and
+// MinCloudBase hold start-up's presets). Notices go to `dialogs`, the
+// time-of-day calculator is made by `tod`, the lines are opened through
+// `comm`, whose port map `ports` first takes the [Ports] section of the same
+// file (COMn=device).
+MainSettingsResult ReadMainSettings(MainSettings& settings, const MainSettingsContext& where,
+                                    OperatorDialogs& dialogs, zv::TimeOfDayLibrary& tod, zv::CommWork& comm,
+                                    zv::ComPortMap& ports);
+MainSettingsResult ReadMainSettings(MainSettings& settings, const MainSettingsContext& where,
+                                    OperatorDialogs& dialogs, zv::TimeOfDayLibrary& tod, SettingsLineCalls& lines,
+                                    zv::ComPortMap& ports);
+
+}  // namespace ostrel

@@ -1,0 +1,52 @@
+#include "station/model/operator_services.h"
+
+#include "platform/palette.h"
+#include "station/model/main_settings.h"
+#include "station/model/operator_dialogs.h"
+
+namespace ostrel {
+
+OperatorServices::OperatorServices(OperatorDialogs& dialogs, zv::SoundPlayer& player, zv::Beeper& beeper,
+                                   const MainSettings& settings)
+    : dialogs_(dialogs), beeper_(beeper), settings_(settings), voice_(player) {}
+
+void OperatorServices::AttachStatusLine(StatusLine* line) {
+  statusLine_ = line;
+  if (statusLine_ != nullptr && statusColour_ >= 0) {
+    statusLine_->ShowStatusLine(zv::PaletteColour(statusColour_), statusText_);
+  }
+}
+
+void OperatorServices::ShowMessage(const QString& text) { dialogs_.ShowNotice(text); }
+
+bool OperatorServices::AskQuestion(const QString& text) {
+  if (!mainWindowActive_ || !mainWindowActive_()) return false;
+  return dialogs_.AskYesNo(text);
+}
+
+void OperatorServices::SetStatusLine(int colour, bool beep, const QString& text) {
+  statusColour_ = colour;
+  statusText_ = text;
+  if (statusLine_ != nullptr) statusLine_->ShowStatusLine(zv::PaletteColour(colour), text);
+  if (beep) {
+    beeper_.Beep();
+    beeper_.Beep();
+  }
+}
+
+bool OperatorServices::HasDecimalComma(const QString& text) {
+  if (!text.contains(QLatin1Char(','))) return false;
+  ShowMessage(QStringLiteral("В системе разделителем целой и дробной частей числа принят символ точка (.)") +
+              LineBreak + QStringLiteral("Исправьте, пожалуйста вводимое Вами числовое значение"));
+  return true;
+}
+
+void OperatorServices::PlaySound(const QString& name) {
+  if (settings_.BeepsOnly) {
+    beeper_.Beep();
+    return;
+  }
+  voice_.PlaySound(name);
+}
+
+}  // namespace ostrel

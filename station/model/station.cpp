@@ -1,0 +1,41 @@
+#include "station/model/station.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+#include "station/model/daily_database.h"
+
+namespace ostrel {
+
+Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlayer& player, zv::Beeper& beeper,
+                 QString programFolder)
+    : Clock(clock),
+      Dialogs(dialogs),
+      ProgramFolder(programFolder.isEmpty() ? QDir::currentPath() : QDir(programFolder).absolutePath()),
+      Comm(Ports),
+      Journal(clock),
+      Services(dialogs, player, beeper, Settings) {
+  // A serial line that hangs up or fails is reported once, on the program's
+  // error output; the code that uses the line tells the operator in its own
+  // words (a link lost) when the line stays silent.
+  Comm.SetFailureReporter([](const QString& name, const QString& reason) {
+    std::fprintf(stderr, "ostrel: serial line %s failed: %s\n", name.toLocal8Bit().constData(),
+                 reason.toLocal8Bit().constData());
+  });
+}
+
+Station::~Station() = default;
+
+void Station::EndProgram(int exitCode) {
+  if (Program.Ended) return;
+  Program.Ended = true;
+  Program.ExitCode = exitCode;
+  if (OnEnd) OnEnd(exitCode);
+}
+
+void WriteTrace(Station& station, const QString& text) {
+  station.Trace.WriteTrace(station.Clock, station.Settings.ArchiveRoot, station.Times.NowTime, text);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "common/window/form_msg.h"
+
+namespace {
+
+using zv::FormMSG;
+
+// Runs `act` on the open box once its modal loop runs.
+void WhenOpen(FormMSG& box, std::function<void()> act) {
+  QTimer::singleShot(0, &box, [&box, act = std::move(act)] {
+    ASSERT_TRUE(box.isVisible());
+    act();
+  });
+}
+
+TEST(FormMSG, CaptionsAndFont) {
+  FormMSG box;
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("Замечания при выполнении программы "));
+  EXPECT_EQ(box.Command1->text(), QStringLiteral("Замечание принято"));
+  EXPECT_EQ(box.cmOk->text(), QStringLiteral("Да"));
+  EXPECT_EQ(box.cmEsc->text(), QStringLiteral("Нет"));
+  EXPECT_EQ(box.Label1->font().family(), QStringLiteral("Courier New"));
+  EXPECT_FALSE(box.Answer);
+}
+
+TEST(FormMSG, NoticeShowsOneButtonAndEachLineOnItsOwn) {
+  FormMSG box;
+  bool checked = false;
+  WhenOpen(box, [&] {
+    EXPECT_TRUE(box.Command1->isVisible());
+    EXPECT_FALSE(box.cmOk->isVisible());
+    EXPECT_FALSE(box.cmEsc->isVisible());
+    EXPECT_FALSE(box.Command2->isVisible());
+    EXPECT_EQ(box.Label1->text(), QStringLiteral("Первая строка\n\nУкажите параметр <NameAp>"));
+    checked = true;
+    box.Command1->click();
+  });
+  box.ExecNotice(QStringLiteral("Первая строка") + zv::LineBreak + zv::LineBreak +
+                 QStringLiteral("Укажите параметр <NameAp>"));
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(box.isVisible());
+}
+
+TEST(FormMSG, QuestionAnswers) {
+  struct Case {
+    const char* how;
+    std::function<void(FormMSG&)> act;
+    bool answer;
+  } cases[] = {
+      {"Да", [](FormMSG& b) { b.cmOk->click(); }, true},
+      {"Нет", [](FormMSG& b) { b.cmEsc->click(); }, false},
+      {"close button", [](FormMSG& b) { b.close(); }, false},
+      {"Escape", [](FormMSG& b) { QTest::keyClick(&b, Qt::Key_Escape); }, false},
+  };
+  for (const auto& c : cases) {
+    FormMSG box;
+    box.Answer = true;  // the load resets it
+    WhenOpen(box, [&] {
+      EXPECT_FALSE(box.Command1->isVisible());
+      EXPECT_TRUE(box.cmOk->isVisible());
+      EXPECT_TRUE(box.cmEsc->isVisible());
+      EXPECT_FALSE(box.Command2->isVisible());
+      c.act(box);
+    });
+    EXPECT_EQ(box.ExecQuestion(QStringLiteral("Закончить работу?")), c.answer) << c.how;
+    EXPECT_EQ(box.Answer, c.answer) << c.how;
+  }
+}
+
+TEST(FormMSG, DisplayTextTurnsCarriageReturnsIntoLines) {
+  struct Case {
+    QString in, out;
+  } cases[] = {
+      {QStringLiteral("a\rb"), QStringLiteral("a\nb")},
+      {QStringLiteral("a\r\nb"), QStringLiteral("a\nb")},
+      {QStringLiteral("a\r\rb\r"), QStringLiteral("a\n\nb\n")},
+      {QStringLiteral("a\nb"), QStringLiteral("a\nb")},
+      {QString(), QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(zv::NoticeDisplayText(c.in), c.out);
+}
+
+}  // namespace

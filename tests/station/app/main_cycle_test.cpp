@@ -1,0 +1,374 @@
+// The main cycle run on a started demo workstation and a manual clock: the
+// pass and its trace, the day and month change, the link silence, the report
+// terms, the stale values, the time of day, the heartbeat and backup marker,
+// and a whole simulated day.
+#include "station/app/main_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "platform/database.h"
+#include "station/model/daily_database.h"
+#include "station/model/hour_store.h"
+#include "tests/support/cycle_station.h"
+
+namespace {
+
+using testing_support::CycleStation;
+using zv::WallTime;
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The texts of trace lines without their times.
+QStringList Texts(const QStringList& lines) {
+  QStringList out;
+  for (const QString& l : lines) out << l.mid(9);
+  return out;
+}
+
+// The records of a journal without their times.
+QStringList JournalTexts(const QStringList& records) {
+  QStringList out;
+  for (const QString& r : records) out << r.mid(9).chopped(1);
+  return out;
+}
+
+QColor Base(const QPlainTextEdit* box) { return box->palette().color(QPalette::Base); }
+QColor Text(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
+  ASSERT_TRUE(w.Start());
+  w.RunUntil(WallTime(2026, 12, 10, 9, 15, 14));
+  const qsizetype before = w.Trace(w.clock.Now()).size();
+  w.RunSeconds(1, 50);  // 09:15:15, fifty ticks
+  const QStringList lines = w.Trace(w.clock.Now()).mid(before);
+  ASSERT_EQ(lines.size(), 7 + 49);
+  EXPECT_EQ(Texts(lines.mid(0, 7)),
+            (QStringList{";Lab_DaTime", ";;POS_All_Datch", Q(";; прошел NGO2MinMain"), Q(";; прошел OtobrInfo"),
+                         Q(";; прошел InsertData15SecToDB"), Q(";; прошелOstrel.sys"), ";; EXIT TIMER1"}));
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("09:15:15 ")));
+  for (const QString& l : lines.mid(7)) EXPECT_EQ(l.mid(9), QStringLiteral(";; EXIT TIMER1"));
+  EXPECT_EQ(w.form->DaTime->text(), QStringLiteral("10.12.2026 09:15:15"));
+  EXPECT_EQ(w.station->Times.PrevTime, WallTime(2026, 12, 10, 9, 15, 15));
+  EXPECT_EQ(w.station->Times.NowTime, WallTime(2026, 12, 10, 9, 15, 15));  // whole seconds
+
+  // A minute change adds the minute steps after the heartbeat.
+  w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
+  const QStringList minute = w.Trace(w.clock.Now());
+  EXPECT_EQ(Texts(minute.mid(minute.size() - 11)),
+            (QStringList{";Lab_DaTime", ";;POS_All_Datch", Q(";; прошел NGO2MinMain"), Q(";; прошел OtobrInfo"),
+                         Q(";; прошел InsertData15SecToDB"), Q(";; прошелOstrel.sys"),
+                         Q(";; прошел Call OprosPochvaDatchAll"), Q(";; прошел Call ProvRedLabel"),
+                         Q(";; прошел Call ObnovlTekLabel"), Q(";; прошел Call ProvSPECIAL"), ";; EXIT TIMER1"}));
+  EXPECT_FALSE(w.form->Command6->isEnabled());
+
+  // A skipped stretch loses the seconds' work but not the minute's.
+  const qsizetype mark = w.Trace(w.clock.Now()).size();
+  w.clock.SetTo(WallTime(2026, 12, 10, 9, 17, 16));
+  w.Tick();
+  const QStringList skipped = Texts(w.Trace(w.clock.Now()).mid(mark));
+  EXPECT_FALSE(skipped.contains(Q(";; прошел NGO2MinMain")));
+  EXPECT_TRUE(skipped.contains(Q(";; прошел Call ProvRedLabel")));
+}
+
+TEST(MainCycle, DayChangeGivesTheJournalsOfBothDaysAndANewDayFolder) {
+  CycleStation w(WallTime(2026, 12, 10, 23, 59, 50));
+  ASSERT_TRUE(w.Start());
+  const QDateTime day1 = WallTime(2026, 12, 10);
+  const QDateTime day2 = WallTime(2026, 12, 11);
+  w.RunSeconds(20);
+  EXPECT_EQ(JournalTexts(w.Journal(day1)),
+            (QStringList{Q("Начали работу с системой"), Q("Сутки окончились. Система продолжает работу")}));
+  EXPECT_EQ(w.Journal(day2), QStringList{Q("00:00:00 Начат новый суточный журнал. Система продолжает работу=")});
+  EXPECT_TRUE(QFileInfo(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb")).isFile());
+  EXPECT_EQ(w.Trace(day2).value(0), QStringLiteral("00:00:00 ;Lab_DaTime"));
+  EXPECT_EQ(w.Trace(day1).last(), QStringLiteral("23:59:59 ;; EXIT TIMER1"));
+  zv::Database db;
+  ASSERT_TRUE(db.Open(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb"), zv::Database::OpenMode::ReadOnly));
+  const auto rows = db.Query(QStringLiteral("SELECT MagKurs FROM Kurs"));
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->rows.size(), 1U);
+  EXPECT_EQ(rows->rows[0].at(0).toInt(), 125);
+}
+
+TEST(MainCycle, ADayDatabaseThatCannotBeOpenedAtMidnightIsTriedAgainEachMinute) {
+  CycleStation w(WallTime(2026, 12, 10, 23, 59, 50));
+  ASSERT_TRUE(w.Start());
+  const QDateTime day2 = WallTime(2026, 12, 11);
+  // Something that is not a database stands in the new day's place.
+  const QString blocker = w.DayFolder(day2) + QStringLiteral("/vekl2.mdb");
+  ASSERT_TRUE(QDir().mkpath(blocker));
+  w.RunSeconds(20);  // past midnight
+  EXPECT_EQ(w.station->Database->DailyDatabase(), nullptr);
+  ASSERT_TRUE(QDir(blocker).removeRecursively());
+  w.RunSeconds(60);  // the next minute change opens it
+  ASSERT_NE(w.station->Database->DailyDatabase(), nullptr);
+  zv::Database db;
+  ASSERT_TRUE(db.Open(blocker, zv::Database::OpenMode::ReadOnly));
+  const auto course = db.Query(QStringLiteral("SELECT MagKurs FROM Kurs"));
+  ASSERT_TRUE(course.has_value());
+  EXPECT_EQ(course->rows.size(), 1U);
+  // The start row of the day before came over with the last three hours.
+  const auto work = db.Query(QStringLiteral("SELECT IsWorking FROM SystemWork"));
+  ASSERT_TRUE(work.has_value());
+  ASSERT_EQ(work->rows.size(), 1U);
+  EXPECT_EQ(work->rows[0].at(0).toInt(), 1);
+}
+
+TEST(MainCycle, ASilentForecasterIsReportedOnceAfter61Seconds) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
+  ASSERT_TRUE(w.Start());
+  const QString lost = Q("*** Потеряна связь с АРМ синоптика ***");
+  w.RunSeconds(60);
+  EXPECT_FALSE(w.Journal(w.clock.Now()).join(QString()).contains(lost));
+  EXPECT_TRUE(w.station->Reports.ForecasterLinkUp);
+  w.RunSeconds(240);
+  const QStringList journal = w.Journal(w.clock.Now());
+  EXPECT_EQ(journal.filter(lost).size(), 1);
+  EXPECT_EQ(journal.filter(lost).value(0), QStringLiteral("09:16:01 ") + lost + QLatin1Char('='));
+  EXPECT_FALSE(w.station->Reports.ForecasterLinkUp);
+  EXPECT_EQ(w.station->Cycle.LinkSilenceSeconds, 101);
+  EXPECT_EQ(w.station->Services.StatusColour(), 12);
+  EXPECT_EQ(w.station->Services.StatusText(), Q("9:16:1 - Потеряна связь с АРМ синоптика"));
+
+  // A valid reply sets the count back; the next silence is reported again.
+  w.station->Cycle.LinkSilenceSeconds = 0;
+  w.RunSeconds(61);
+  EXPECT_EQ(w.Journal(w.clock.Now()).filter(lost).size(), 2);
+}
+
+TEST(MainCycle, ReportBoxesThroughATerm) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 26, 30));
+  ASSERT_TRUE(w.Start());
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  EXPECT_TRUE(s.Minute.SpeciWatch);
+
+  w.RunUntil(WallTime(2026, 12, 10, 9, 27, 0));
+  EXPECT_EQ(w.player.Names(), QStringList{"formMetar.wav"});
+
+  w.RunUntil(WallTime(2026, 12, 10, 9, 29, 0));
+  EXPECT_TRUE(f.txtMetar->isReadOnly());
+  EXPECT_TRUE(f.txtMetRep->isReadOnly());
+  EXPECT_EQ(Base(f.txtMetar), QColor(255, 255, 0));
+  EXPECT_EQ(Base(f.txtMetRep), QColor(255, 255, 0));
+  EXPECT_FALSE(f.cmSendMETAR->isEnabled());
+  EXPECT_FALSE(f.cmSendMETREP->isEnabled());
+  EXPECT_FALSE(s.Minute.SpeciWatch);
+  EXPECT_TRUE(s.Minute.MetarTermWindow);
+  EXPECT_EQ(s.Services.SoundQueue(), QStringLiteral("formMetar.wav;"));  // the first still plays
+
+  w.RunUntil(WallTime(2026, 12, 10, 9, 30, 0));
+  EXPECT_FALSE(f.txtMetar->isReadOnly());
+  EXPECT_FALSE(f.txtMetRep->isReadOnly());
+  EXPECT_EQ(Base(f.txtMetar), QColor(255, 255, 0));  // unlocked, still yellow
+  EXPECT_TRUE(f.cmSendMETAR->isEnabled());
+  EXPECT_TRUE(f.cmSendMETREP->isEnabled());
+  EXPECT_EQ(s.Services.SoundQueue(), QStringLiteral("formMetar.wav;sendMetar.wav;"));
+  EXPECT_EQ(s.Minute.VapourNote, Q(" ПР.Е=нет"));  // no dew point
+  EXPECT_TRUE(f.L_TROSY->toolTip().isEmpty());
+  EXPECT_EQ(s.Cycle.TelegramCounters, (ostrel::TelegramCounterArray{192, 192, 192}));
+
+  w.RunUntil(WallTime(2026, 12, 10, 9, 32, 0));
+  EXPECT_TRUE(f.txtMetar->isReadOnly());
+  EXPECT_EQ(Base(f.txtMetar), QColor(192, 192, 192));
+  EXPECT_FALSE(f.txtMetRep->isReadOnly());
+  EXPECT_EQ(Base(f.txtMetRep), QColor(255, 255, 0));
+  EXPECT_TRUE(s.Minute.SpeciWatch);
+  EXPECT_FALSE(s.Minute.MetarTermWindow);
+
+  // A dew point at the next term gives the vapour-pressure note.
+  s.CurrentValues.DewPoint = 10.0f;
+  w.RunUntil(WallTime(2026, 12, 10, 10, 0, 0));
+  EXPECT_FALSE(f.txtMetar->isReadOnly());  // the term of minute 0 as that of minute 30
+  EXPECT_FALSE(f.txtMetRep->isReadOnly());
+  EXPECT_TRUE(f.cmSendMETAR->isEnabled());
+  EXPECT_TRUE(s.Services.SoundQueue().endsWith(QStringLiteral(";formMetar.wav;sendMetar.wav;")));
+  EXPECT_EQ(s.Minute.VapourNote, Q(" ПР.E=12.27"));
+  EXPECT_EQ(f.L_TROSY->toolTip(), Q("E=12.27  A=9.40 ПР.E=12.27"));
+  EXPECT_EQ(f.LabZ(20)->toolTip(), f.L_TROSY->toolTip());
+}
+
+TEST(MainCycle, TrendReminderWhileTheForecasterIsSilent) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 54, 30));
+  ASSERT_TRUE(w.Start());
+  w.station->Reports.ForecasterLinkUp = false;
+  w.form->SSTab1->setCurrentIndex(3);
+  const int beeps = w.beeper.beeps;
+  w.RunUntil(WallTime(2026, 12, 10, 9, 55, 0));
+  EXPECT_EQ(w.station->Services.StatusText(), Q("Уточните текущий TREND"));
+  EXPECT_EQ(w.station->Services.StatusColour(), 14);
+  EXPECT_EQ(w.beeper.beeps - beeps, 2);
+  EXPECT_EQ(w.form->SSTab1->currentIndex(), 0);
+}
+
+TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20));
+  ASSERT_TRUE(w.Start());
+  ostrel::MarkFresh(w.station->FreshnessCounters, ostrel::FreshHumidity);
+  w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
+  const QColor red(255, 0, 0);
+  EXPECT_EQ(Text(w.form->L_ITV(0)), red);
+  EXPECT_EQ(Text(w.form->L_Vsr2m(2)), red);
+  EXPECT_EQ(Text(w.form->L_HNDL(3)), red);
+  EXPECT_NE(Text(w.form->L_ITV(1)), red);
+  EXPECT_NE(Text(w.form->L_MDV(0)), red);  // the MOR group has no labels
+  EXPECT_EQ(w.station->FreshnessCounters[ostrel::FreshHumidity], 29);
+  // Counted down at 09:16 .. 09:45, painted at 09:46.
+  w.RunUntil(WallTime(2026, 12, 10, 9, 45, 0));
+  EXPECT_NE(Text(w.form->L_ITV(1)), red);
+  w.RunUntil(WallTime(2026, 12, 10, 9, 46, 0));
+  EXPECT_EQ(Text(w.form->L_ITV(1)), red);
+}
+
+TEST(MainCycle, HeartbeatAndBackupMarker) {
+  CycleStation w(WallTime(2026, 12, 10, 11, 59, 50));
+  ASSERT_TRUE(w.Start());
+  const auto marker = [&w](const char* text) {
+    QFile f(w.DriveC("reserv.sys"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  const auto readHeartbeat = [&w] {
+    QFile f(w.DriveC("Ostrel.sys"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  w.RunSeconds(1);
+  EXPECT_EQ(readHeartbeat(), QByteArray("\"10.12.2026 11:59:51\"\r\n"));
+  marker("\"2026-12-10 11:00\",1\r\n");
+  w.RunUntil(WallTime(2026, 12, 10, 12, 0, 0));
+  marker("\"2026-12-10 12:00\",2\r\n");
+  w.RunUntil(WallTime(2026, 12, 10, 12, 0, 30));
+  w.RunUntil(WallTime(2026, 12, 10, 12, 1, 0));
+  EXPECT_EQ(readHeartbeat(), QByteArray("\"10.12.2026 12:01:00\"\r\n"));
+  const QStringList journal = w.Journal(w.clock.Now());
+  EXPECT_EQ(journal.filter(Q("резервное")), (QStringList{Q("12:00:30 Начато резервное копирование баз="),
+                                                         Q("12:01:00 Прекращено резервное копирование баз=")}));
+}
+
+TEST(MainCycle, TimeOfDayAnswersMoveTheForcingBoxesAndTheLights) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
+  ASSERT_TRUE(w.Start());
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  s.Settings.RvrOldMethod = true;
+  s.Settings.DefaultLightsStage = 1;
+
+  f.ComboOgni->setCurrentIndex(7);
+  f.cbSumerki->setChecked(true);
+  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);  // a ticked box holds off the day
+  EXPECT_EQ(f.ComboOgni->currentIndex(), 7);
+  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodEveningTwilight);
+  EXPECT_EQ(f.ComboOgni->currentIndex(), 0);
+  EXPECT_FALSE(f.cbSumerki->isChecked());
+  EXPECT_TRUE(f.cbSumerki->isHidden());
+  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
+  EXPECT_FALSE(f.cbSumerki->isHidden());
+  s.Daylight.LightsStage = 0;
+  f.cbSumerki->setChecked(true);
+  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);  // lights off: the default stage
+  EXPECT_EQ(f.ComboOgni->currentIndex(), 1);
+  EXPECT_TRUE(f.cbSumerki->isHidden());
+  EXPECT_TRUE(f.cbSumerki->isChecked());  // hidden with its tick kept
+  ostrel::ApplyTimeOfDayAnswer(s, f, 9);  // not an answer: nothing
+  EXPECT_TRUE(f.cbSumerki->isHidden());
+
+  s.Settings.RvrOldMethod = false;
+  f.cbSumerki->setChecked(false);
+  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
+  EXPECT_FALSE(f.cbSumerki->isHidden());
+  EXPECT_FALSE(f.cbYarkiyDen->isHidden());
+  f.cbYarkiyDen->setChecked(true);
+  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodMorningTwilight);
+  EXPECT_FALSE(f.cbYarkiyDen->isChecked());
+  EXPECT_TRUE(f.cbYarkiyDen->isHidden());
+}
+
+TEST(MainCycle, AMonthTurningBeforeTheFirstTickKeepsTheStartMonthAsThePreviousOne) {
+  // Started in the last second of January; the first tick falls into February.
+  CycleStation w(WallTime(2027, 1, 31, 23, 59, 59));
+  auto january = std::make_unique<ostrel::HourRecordTable>();
+  january->Slot(744).Qfe = 1012.5f;
+  january->Slot(744).Filled = 1;
+  ASSERT_TRUE(QDir().mkpath(w.dir.filePath(QStringLiteral("BASE/2027_01"))));
+  ASSERT_TRUE(ostrel::WriteMonthFile(w.dir.filePath(QStringLiteral("BASE/2027_01/ALLmonth.TCH")), *january));
+  ASSERT_TRUE(w.Start());
+  ostrel::Station& s = *w.station;
+  s.HourRecords.HourPrecipitation = 0.3f;
+  w.RunSeconds(1);
+  EXPECT_EQ(s.PrevHourTable.Slot(744).Qfe, 1012.5f);
+  EXPECT_EQ(s.PrevHourTable.Slot(744).Filled, 1);
+  EXPECT_FLOAT_EQ(s.PrevHourTable.Slot(744).Precipitation, 0.3f);
+  EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
+  EXPECT_EQ(s.HourRecords.HourSlot, 1);
+}
+
+// A whole simulated day through the real cycle, from the last day of a month
+// into the next: the day and month change, the hour records (saved to the
+// month file) and every term window.
+TEST(MainCycle, AWholeDay) {
+  CycleStation w(WallTime(2027, 1, 31, 0, 0, 30));
+  ASSERT_TRUE(w.Start());
+  ostrel::Station& s = *w.station;
+  int termWindows = 0;
+  bool wasLocked = false;
+  QElapsedTimer took;
+  took.start();
+  // The temperature of a minute is hour + minute / 100; 0.1 of precipitation
+  // falls every minute.
+  QDateTime lastMinute;
+  w.RunSeconds(86400, 1, [&] {
+    const QDateTime now = w.clock.Now();
+    s.CurrentValues.AirTemperature = now.time().hour() + now.time().minute() / 100.0f;
+    if (now.time().second() == 30) s.HourRecords.HourPrecipitation += 0.1f;
+    if (w.player.playing) w.player.FinishPlay();
+    const bool locked = w.form->txtMetRep->isReadOnly();
+    if (locked && !wasLocked) ++termWindows;
+    wasLocked = locked;
+  });
+  const qint64 ms = took.elapsed();
+  RecordProperty("WallMilliseconds", static_cast<int>(ms));
+  EXPECT_LT(ms, 60000);
+
+  EXPECT_EQ(s.Times.PrevTime, WallTime(2027, 2, 1, 0, 0, 30));
+  EXPECT_EQ(JournalTexts(w.Journal(WallTime(2027, 1, 31))).filter(Q("Сутки окончились")).size(), 1);
+  EXPECT_EQ(JournalTexts(w.Journal(WallTime(2027, 2, 1))).value(0),
+            Q("Начат новый суточный журнал. Система продолжает работу"));
+  EXPECT_TRUE(QFileInfo(w.DayFolder(WallTime(2027, 2, 1)) + QStringLiteral("/vekl2.mdb")).isFile());
+
+  // January's hours in the previous table, the last one included; February
+  // has begun empty.
+  EXPECT_EQ(s.HourRecords.HourSlot, 1);
+  EXPECT_EQ(s.HourRecords.MonthFilePath, s.Settings.ArchiveRoot + QStringLiteral("2027_02\\ALLmonth.TCH"));
+  const ostrel::HourRecord& h14 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 14));
+  EXPECT_FLOAT_EQ(h14.MinTemperature, 14.0f);
+  EXPECT_FLOAT_EQ(h14.MaxTemperature, 14.59f);
+  EXPECT_NEAR(h14.Precipitation, 6.0f, 1e-3);
+  const ostrel::HourRecord& h0 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 0));
+  EXPECT_FLOAT_EQ(h0.MinTemperature, 0.01f);  // the start minute 00:00 was never stored
+  const ostrel::HourRecord& h23 = s.PrevHourTable.Slot(744);
+  EXPECT_FLOAT_EQ(h23.MaxTemperature, 23.59f);
+  EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
+  EXPECT_EQ(s.HourTable.Slot(1), ostrel::HourRecord{});
+  auto january = std::make_unique<ostrel::HourRecordTable>();
+  ASSERT_TRUE(ostrel::ReadMonthFile(w.dir.filePath(QStringLiteral("BASE/2027_01/ALLmonth.TCH")), *january));
+  EXPECT_EQ(january->Slot(744).MaxTemperature, h23.MaxTemperature);
+  EXPECT_EQ(january->Slot(ostrel::HourSlotOf(31, 14)).Precipitation, h14.Precipitation);
+
+  // 48 term windows, each with two warnings and one term sound.
+  EXPECT_EQ(termWindows, 48);
+  const QStringList sounds = w.player.Names();
+  EXPECT_EQ(sounds.count(QStringLiteral("formMetar.wav")), 96);
+  EXPECT_EQ(sounds.count(QStringLiteral("sendMetar.wav")), 48);
+  EXPECT_EQ(w.Journal(WallTime(2027, 1, 31)).filter(Q("Потеряна связь")).size(), 1);
+}
+
+}  // namespace

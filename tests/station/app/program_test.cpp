@@ -1,0 +1,156 @@
+// The real executable on a copy of the demo station: it starts on the clock
+// of OSTREL_CLOCK, a second start on the same folder says so and writes
+// nothing, and the system's termination request ends it through the exit
+// sequence. The boxes of the offscreen program go to the test log named by
+// OSTREL_TEST_DIALOG_LOG (the program's test hook) instead of the screen.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <signal.h>
+
+#include <vector>
+
+#include "platform/database.h"
+#include "station/model/operator_journal.h"
+
+namespace {
+
+const QString kOstrel = QStringLiteral(ZORVEK_BINARY_DIR "/station/ostrel");
+
+class Program {
+ public:
+  Program() {
+    EXPECT_TRUE(dir.isValid());
+    QDirIterator it(QStringLiteral(ZORVEK_SOURCE_DIR "/demo"), QDir::Files, QDirIterator::Subdirectories);
+    const QDir demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo"));
+    while (it.hasNext()) {
+      const QString from = it.next();
+      const QString to = dir.filePath(demo.relativeFilePath(from));
+      QDir().mkpath(QFileInfo(to).path());
+      QFile::copy(from, to);
+    }
+  }
+
+  // `extra` adds to or overrides the environment.
+  void Start(QProcess& p, const QString& log, const QProcessEnvironment& extra = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("OSTREL_HOME"), dir.path());
+    env.insert(QStringLiteral("OSTREL_CLOCK"), QStringLiteral("2026-12-10T09:30:00"));
+    env.insert(QStringLiteral("OSTREL_TEST_DIALOG_LOG"), dir.filePath(log));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.insert(extra);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(kOstrel, {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+  }
+
+  QString DayFolder() const { return dir.filePath(QStringLiteral("BASE/2026_12/10_12")); }
+  QStringList Journal() const { return ostrel::ReadJournal(DayFolder() + QStringLiteral("/GUR10_12.GUR")); }
+  std::vector<int> SystemWork() const {
+    std::vector<int> out;
+    zv::Database db;
+    if (!db.Open(DayFolder() + QStringLiteral("/vekl2.mdb"), zv::Database::OpenMode::ReadOnly)) return out;
+    if (const auto rows = db.Query(QStringLiteral("SELECT IsWorking FROM SystemWork ORDER BY rowid"))) {
+      for (const auto& r : rows->rows) out.push_back(r.at(0).toInt());
+    }
+    return out;
+  }
+  QString Log(const QString& name) const {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+
+  QTemporaryDir dir;
+};
+
+// Waits, at most `ms`, until the started program has written its start row.
+bool WaitForStartRow(const Program& program, QProcess& p, int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) {
+    if (program.SystemWork() == std::vector<int>{1}) return true;
+    if (p.state() != QProcess::Running) return false;
+    p.waitForFinished(50);
+  }
+  return false;
+}
+
+TEST(OstrelProgram, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
+  Program program;
+  QProcess first;
+  program.Start(first, QStringLiteral("first.log"));
+  ASSERT_TRUE(WaitForStartRow(program, first, 30000)) << first.readAll().toStdString();
+  ASSERT_EQ(program.Journal().size(), 1);
+  // The simulated clock of OSTREL_CLOCK stamps the first record.
+  EXPECT_TRUE(program.Journal().at(0).startsWith(QStringLiteral("09:30:0"))) << program.Journal().at(0).toStdString();
+  EXPECT_TRUE(program.Journal().at(0).endsWith(QString::fromUtf8(" Начали работу с системой=")));
+  EXPECT_TRUE(program.Log(QStringLiteral("first.log")).isEmpty());  // the demo starts without a notice
+
+  QProcess second;
+  program.Start(second, QStringLiteral("second.log"));
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_EQ(program.Log(QStringLiteral("second.log")), QString::fromUtf8("message: Программа уже запущена!\n"));
+  EXPECT_EQ(program.Journal().size(), 1);
+  EXPECT_EQ(program.SystemWork(), std::vector<int>{1});
+
+  ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGTERM), 0);
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0) << first.readAll().toStdString();
+  EXPECT_TRUE(program.Journal().last().endsWith(QString::fromUtf8(" Окончили работу с системой=")));
+  EXPECT_EQ(program.SystemWork(), (std::vector<int>{1, 0}));
+  EXPECT_TRUE(program.Log(QStringLiteral("first.log")).isEmpty());  // no question was asked
+}
+
+// Relative folders in the environment are the user's: taken from the folder
+// the program is started in, not from the program folder it enters.
+TEST(OstrelProgram, RelativeFoldersOfTheEnvironmentAreTakenFromTheStartFolder) {
+  Program program;
+  QTemporaryDir outside;
+  ASSERT_TRUE(outside.isValid());
+  // No time-of-day table named: a notice, and the program goes on.
+  QFile ini(program.dir.filePath(QStringLiteral("Velk2_N.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  QByteArray settings = ini.readAll();
+  ini.close();
+  settings.replace("NameTOD=TOD.TXT", "");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write(settings);
+  ini.close();
+
+  QProcess p;
+  p.setWorkingDirectory(outside.path());
+  QProcessEnvironment extra;
+  extra.insert(QStringLiteral("OSTREL_TEST_DIALOG_LOG"), QStringLiteral("boxes.log"));
+  extra.insert(QStringLiteral("ZORVEK_DRIVE_C"), QStringLiteral("cdrive"));
+  program.Start(p, QString(), extra);
+  ASSERT_TRUE(WaitForStartRow(program, p, 30000)) << p.readAll().toStdString();
+  const QString heartbeat = outside.filePath(QStringLiteral("cdrive/Ostrel.sys"));
+  QDeadlineTimer deadline(30000);
+  while (!QFileInfo::exists(heartbeat) && !deadline.hasExpired() && p.state() == QProcess::Running) {
+    p.waitForFinished(50);
+  }
+  ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+
+  EXPECT_TRUE(QFileInfo::exists(heartbeat));
+  QFile boxes(outside.filePath(QStringLiteral("boxes.log")));
+  ASSERT_TRUE(boxes.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(boxes.readAll()).contains(QStringLiteral("NameTOD")));
+  EXPECT_FALSE(QFileInfo::exists(program.dir.filePath(QStringLiteral("boxes.log"))));
+  EXPECT_FALSE(QFileInfo::exists(program.dir.filePath(QStringLiteral("cdrive"))));
+}
+
+}  // namespace
