@@ -85,9 +85,11 @@ void ChangeDay(Station& station) {
 // cycle at midnight: it is traced (and, when `show`, put on the status line),
 // and the cycle goes on; while the day has no database the open is tried
 // again at each minute, so the day's records and the stop row are not lost.
+// Each try first makes the day folder, which may be what was missing.
 void OpenDayDatabase(Station& station, bool show) {
   if (!station.Database) return;
   DailyDatabaseStore& db = *station.Database;
+  MakeDayDir(station.Settings.ArchiveRoot, station.Times.NowTime);
   const auto report = [&station, &db, show] {
     WriteTrace(station, db.LastError());
     if (!show) return;

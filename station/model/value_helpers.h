@@ -2,7 +2,7 @@
 // Small value helpers of the reports, the SPECI/SPECIAL criteria, the RVR
 // computation and the wind averaging. Pure functions: they read what they
 // are given and change nothing.
-#include "station/core/current_values.h"
+#include "station/model/current_values.h"
 
 #include <array>
 #include <cstdint>

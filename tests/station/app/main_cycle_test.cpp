@@ -123,6 +123,25 @@ TEST(MainCycle, ADayDatabaseThatCannotBeOpenedAtMidnightIsTriedAgainEachMinute) 
   EXPECT_EQ(work->rows[0].at(0).toInt(), 1);
 }
 
+TEST(MainCycle, ADayFolderThatCannotBeMadeAtMidnightIsMadeByTheNextMinutesTry) {
+  CycleStation w(WallTime(2026, 12, 10, 23, 59, 50));
+  ASSERT_TRUE(w.Start());
+  const QDateTime day2 = WallTime(2026, 12, 11);
+  // A file stands where the new day's folder must be made.
+  QFile blocker(w.DayFolder(day2));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  w.RunSeconds(20);  // past midnight
+  EXPECT_EQ(w.station->Database->DailyDatabase(), nullptr);
+  ASSERT_TRUE(blocker.remove());
+  w.RunSeconds(60);  // the next minute's try makes the folder and opens the day
+  ASSERT_NE(w.station->Database->DailyDatabase(), nullptr);
+  EXPECT_TRUE(QFileInfo::exists(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb")));
+  // The journal records kept while the folder was missing go out with the next one.
+  w.station->Journal.WriteJournal(Q("проверка"));
+  EXPECT_EQ(w.Journal(day2).filter(Q("Начат новый суточный журнал")).size(), 1);
+}
+
 TEST(MainCycle, ASilentForecasterIsReportedOnceAfter61Seconds) {
   CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
   ASSERT_TRUE(w.Start());
@@ -137,7 +156,7 @@ TEST(MainCycle, ASilentForecasterIsReportedOnceAfter61Seconds) {
   EXPECT_FALSE(w.station->Reports.ForecasterLinkUp);
   EXPECT_EQ(w.station->Cycle.LinkSilenceSeconds, 101);
   EXPECT_EQ(w.station->Services.StatusColour(), 12);
-  EXPECT_EQ(w.station->Services.StatusText(), Q("9:16:1 - Потеряна связь с АРМ синоптика"));
+  EXPECT_EQ(w.station->Services.StatusText(), Q("09:16:01 - Потеряна связь с АРМ синоптика"));
 
   // A valid reply sets the count back; the next silence is reported again.
   w.station->Cycle.LinkSilenceSeconds = 0;
