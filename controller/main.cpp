@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The program folder (KESTAN_HOME, else the executable's folder) is the
   // current folder, and the clock may be simulated (KESTAN_CLOCK).
-  const QString home = zv::ProgramHome("KESTAN_HOME");
-  if (!zv::EnterProgramHome(home)) {
-    std::fprintf(stderr, "kestan: cannot use the program folder %s\n", home.toLocal8Bit().constData());
+  const zv::ProgramFolders folders = zv::ProgramFoldersOf("KESTAN_HOME");
+  if (!zv::EnterProgramHome(folders)) {
+    std::fprintf(stderr, "kestan: cannot use the program folder %s\n", folders.Home.toLocal8Bit().constData());
     return 1;
   }
   const auto clock = zv::ProgramClock("KESTAN_CLOCK");

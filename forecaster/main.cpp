@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The program folder (PRENTA_HOME, else the executable's folder) is the
   // current folder, and the clock may be simulated (PRENTA_CLOCK).
-  const QString home = zv::ProgramHome("PRENTA_HOME");
-  if (!zv::EnterProgramHome(home)) {
-    std::fprintf(stderr, "prenta: cannot use the program folder %s\n", home.toLocal8Bit().constData());
+  const zv::ProgramFolders folders = zv::ProgramFoldersOf("PRENTA_HOME");
+  if (!zv::EnterProgramHome(folders)) {
+    std::fprintf(stderr, "prenta: cannot use the program folder %s\n", folders.Home.toLocal8Bit().constData());
     return 1;
   }
   const auto clock = zv::ProgramClock("PRENTA_CLOCK");

@@ -8,19 +8,6 @@ namespace zv {
 
 namespace {
 
-// The program folder as entered at start (drive folders live in it).
-QString& HomeFolder() {
-  static QString home;
-  return home;
-}
-
-// The current folder from before the program folder was entered: relative
-// folders named in the environment are taken from there, as the user gave them.
-QString& StartFolder() {
-  static QString start;
-  return start;
-}
-
 // Finds `name` in `dir`: the exact name when it exists, else an entry that
 // differs only in case, else the name as given.
 QString FindEntry(const QString& dir, const QString& name) {
@@ -38,32 +25,30 @@ QString FindEntry(const QString& dir, const QString& name) {
 
 }  // namespace
 
-QString ProgramHome(const char* homeEnv) {
+ProgramFolders ProgramFoldersOf(const char* homeEnv) {
   const QString env = qEnvironmentVariable(homeEnv);
-  if (!env.isEmpty()) return QDir(env).absolutePath();
-  return QCoreApplication::applicationDirPath();
+  if (!env.isEmpty()) return FoldersIn(env);
+  return FoldersIn(QCoreApplication::applicationDirPath());
 }
 
-bool EnterProgramHome(const QString& folder) {
-  QDir d(folder);
-  if (!d.exists() && !QDir().mkpath(folder)) return false;
-  StartFolder() = QDir::currentPath();
-  HomeFolder() = d.absolutePath();
-  return QDir::setCurrent(HomeFolder());
+ProgramFolders FoldersIn(const QString& home) {
+  return {QDir::cleanPath(QDir::current().absoluteFilePath(home)), QDir::currentPath()};
 }
 
-QString DriveFolder(QChar letter) {
+bool EnterProgramHome(const ProgramFolders& folders) {
+  const QDir d(folders.Home);
+  if (!d.exists() && !QDir().mkpath(folders.Home)) return false;
+  return QDir::setCurrent(folders.Home);
+}
+
+QString ProgramFolders::DriveFolder(QChar letter) const {
   const QChar l = letter.toLower();
   const QString env = qEnvironmentVariable(("ZORVEK_DRIVE_" + QString(l.toUpper())).toLatin1().constData());
-  if (!env.isEmpty()) {
-    const QDir start(StartFolder().isEmpty() ? QDir::currentPath() : StartFolder());
-    return QDir::cleanPath(start.absoluteFilePath(env));
-  }
-  const QString home = HomeFolder().isEmpty() ? QDir::currentPath() : HomeFolder();
-  return home + QStringLiteral("/drive_") + l;
+  if (!env.isEmpty()) return QDir::cleanPath(QDir(Start).absoluteFilePath(env));
+  return Home + QStringLiteral("/drive_") + l;
 }
 
-QString FsPath(const QString& windowsPath) {
+QString ProgramFolders::FsPath(const QString& windowsPath) const {
   QString p = windowsPath;
   QString root;
   if (p.startsWith(QLatin1Char('/'))) {
@@ -75,7 +60,7 @@ QString FsPath(const QString& windowsPath) {
   } else if (p.startsWith(QLatin1Char('\\')) && !p.startsWith(QStringLiteral("\\\\"))) {
     root = DriveFolder(QLatin1Char('c'));
   } else {
-    root = QDir::currentPath();
+    root = Home;
   }
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));
   const bool trailing = p.endsWith(QLatin1Char('/'));
@@ -98,11 +83,11 @@ QString FsPath(const QString& windowsPath) {
   return out;
 }
 
-bool MakeFolders(const QString& windowsFolder) {
+bool ProgramFolders::MakeFolders(const QString& windowsFolder) const {
   const QString fs = FsPath(windowsFolder);
   return QDir().mkpath(fs) && QFileInfo(fs).isDir();
 }
 
-bool PathExists(const QString& windowsPath) { return QFileInfo::exists(FsPath(windowsPath)); }
+bool ProgramFolders::PathExists(const QString& windowsPath) const { return QFileInfo::exists(FsPath(windowsPath)); }
 
 }  // namespace zv

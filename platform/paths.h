@@ -16,7 +16,7 @@
 //   - a path starting with "/" is a path of this file system; names joined
 //     to it with "\" follow ("/srv/ostrel\BASE\" is /srv/ostrel/BASE/), so
 //     a folder of this system can stand where the settings want "X:\...\";
-//   - any other path is relative to the current folder;
+//   - any other path is relative to the program folder;
 //   - each existing name is found without regard to case ("IZMERIT\" finds
 //     izmerit/); a name that does not exist yet keeps the given spelling, so
 //     creating uses the system's own spelling.
@@ -24,27 +24,39 @@
 
 namespace zv {
 
-// The folder of the running program: $homeEnv when set, else the folder of
-// the executable.
-QString ProgramHome(const char* homeEnv);
+// The folders a program runs in. Home is the program folder: relative
+// Windows paths and the drive folders are taken from it. Start is the folder
+// the program was started in: relative folders named in the environment
+// (ZORVEK_DRIVE_X) are taken from it, as the user gave them. A program knows
+// its folders from its settings, never from a process-wide value, so tests
+// run stations in folders of their own side by side.
+struct ProgramFolders {
+  QString Home;   // absolute, no trailing "/"
+  QString Start;  // absolute, no trailing "/"
 
-// Makes `folder` the program folder and the current folder. False when the
-// folder does not exist and cannot be made.
-bool EnterProgramHome(const QString& folder);
+  // The folder that stands for drive `letter`: $ZORVEK_DRIVE_<LETTER> when
+  // set (a relative one taken from Start), else drive_<letter> in Home.
+  QString DriveFolder(QChar letter) const;
+  // The file-system path of a Windows path (see above).
+  QString FsPath(const QString& windowsPath) const;
+  // Makes the folder of a Windows path and every missing parent. True when
+  // it exists afterwards.
+  bool MakeFolders(const QString& windowsFolder) const;
+  // True when the file or folder of a Windows path exists.
+  bool PathExists(const QString& windowsPath) const;
+};
 
-// The folder that stands for drive `letter`: $ZORVEK_DRIVE_<LETTER> when set
-// (a relative one is taken from the folder the program was started in), else
-// drive_<letter> in the program folder.
-QString DriveFolder(QChar letter);
+// The folders of a program: Home is $homeEnv when set (a relative one taken
+// from the current folder), else the folder of the executable; Start is the
+// current folder.
+ProgramFolders ProgramFoldersOf(const char* homeEnv);
 
-// The file-system path of a Windows path (see above).
-QString FsPath(const QString& windowsPath);
+// Folders for a program that runs in `home` (tests, tools): Start is the
+// current folder.
+ProgramFolders FoldersIn(const QString& home);
 
-// Makes the folder of a Windows path and every missing parent. True when it
-// exists afterwards.
-bool MakeFolders(const QString& windowsFolder);
-
-// True when the file or folder of a Windows path exists.
-bool PathExists(const QString& windowsPath);
+// Makes Home (when missing) and makes it the current folder, as the
+// original platform did. False when it does not exist and cannot be made.
+bool EnterProgramHome(const ProgramFolders& folders);
 
 }  // namespace zv

@@ -143,7 +143,8 @@ void AplayPlayer::StopProcess() {
 
 // ---------------------------------------------------------------- queue
 
-VoicePlayer::VoicePlayer(SoundPlayer& player, QString folder) : player_(player), folder_(std::move(folder)) {
+VoicePlayer::VoicePlayer(SoundPlayer& player, ProgramFolders folders, QString folder)
+    : player_(player), folders_(std::move(folders)), folder_(std::move(folder)) {
   player_.SetDoneHandler([this] { OnDone(); });
 }
 
@@ -157,7 +158,7 @@ void VoicePlayer::PlaySound(const QString& name) {
   StartPlay(name);
 }
 
-void VoicePlayer::StartPlay(const QString& name) { player_.Play(FsPath(folder_ + name)); }
+void VoicePlayer::StartPlay(const QString& name) { player_.Play(folders_.FsPath(folder_ + name)); }
 
 void VoicePlayer::OnDone() {
   if (queue_.isEmpty()) return;

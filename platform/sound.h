@@ -23,6 +23,8 @@
 class QIODevice;
 class QProcess;
 
+#include "platform/paths.h"
+
 namespace zv {
 
 class SoundPlayer {
@@ -89,8 +91,9 @@ class AplayPlayer : public QObject, public SoundPlayer {
 // The queue of voice files of a program.
 class VoicePlayer {
  public:
-  // `folder` is the Windows folder of the files, "Wav\" in every program.
-  explicit VoicePlayer(SoundPlayer& player, QString folder = QStringLiteral("Wav\\"));
+  // `folder` is the Windows folder of the files, "Wav\" in every program,
+  // mapped by the program's `folders`.
+  VoicePlayer(SoundPlayer& player, ProgramFolders folders, QString folder = QStringLiteral("Wav\\"));
   ~VoicePlayer();
   VoicePlayer(const VoicePlayer&) = delete;
   VoicePlayer& operator=(const VoicePlayer&) = delete;
@@ -105,6 +108,7 @@ class VoicePlayer {
   void OnDone();
 
   SoundPlayer& player_;
+  const ProgramFolders folders_;
   QString folder_;
   QString queue_;
 };

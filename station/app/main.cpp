@@ -27,12 +27,12 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const auto clock = zv::ProgramClock("OSTREL_CLOCK");
-  const QString home = zv::ProgramHome("OSTREL_HOME");
+  const zv::ProgramFolders folders = zv::ProgramFoldersOf("OSTREL_HOME");
   // The test hook's log, named from the folder the program is started in.
   QString dialogLog = qEnvironmentVariable("OSTREL_TEST_DIALOG_LOG");
   if (!dialogLog.isEmpty()) dialogLog = QDir::current().absoluteFilePath(dialogLog);
-  if (!zv::EnterProgramHome(home)) {
-    std::fprintf(stderr, "ostrel: the program folder %s cannot be used\n", home.toLocal8Bit().constData());
+  if (!zv::EnterProgramHome(folders)) {
+    std::fprintf(stderr, "ostrel: the program folder %s cannot be used\n", folders.Home.toLocal8Bit().constData());
     return 1;
   }
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   ostrel::ProgramDialogs dialogs(boxes, dialogLog);
   zv::AplayPlayer player;
   zv::SystemBeeper beeper;
-  ostrel::Station station(*clock, dialogs, player, beeper, home);
+  ostrel::Station station(*clock, dialogs, player, beeper, folders);
   ostrel::Form1 form(station);
   boxes.SetParentWindow(&form);
   station.SilenceDialogs = [&dialogs] { dialogs.Silence(); };

@@ -72,7 +72,7 @@ void ChangeDay(Station& station) {
   const QDateTime& now = station.Times.NowTime;
   const QString& root = station.Settings.ArchiveRoot;
   station.Journal.WriteJournal(QStringLiteral("Сутки окончились. Система продолжает работу"));
-  if (!MakeDayDir(root, now)) {
+  if (!MakeDayDir(station.Folders, root, now)) {
     WriteTrace(station, QStringLiteral("76 Path not found ") + DayFolder(root, now.date()));
   }
   station.Journal.SetJournalPath(JournalPathFor(root, now.date()));
@@ -89,7 +89,7 @@ void ChangeDay(Station& station) {
 void OpenDayDatabase(Station& station, bool show) {
   if (!station.Database) return;
   DailyDatabaseStore& db = *station.Database;
-  MakeDayDir(station.Settings.ArchiveRoot, station.Times.NowTime);
+  MakeDayDir(station.Folders, station.Settings.ArchiveRoot, station.Times.NowTime);
   const auto report = [&station, &db, show] {
     WriteTrace(station, db.LastError());
     if (!show) return;
@@ -106,7 +106,7 @@ void OpenDayDatabase(Station& station, bool show) {
 
 // The backup marker, at seconds 0 and 30.
 void WatchBackupMarker(Station& station) {
-  const std::optional<QString> m = ReadBackupMarker(QString::fromUtf16(kBackupMarkerPath), TraceTo(station));
+  const std::optional<QString> m = ReadBackupMarker(station.Folders, QString::fromUtf16(kBackupMarkerPath), TraceTo(station));
   if (!m) return;
   const QString journal = TakeBackupMarker(station.Cycle.Backup, *m);
   if (!journal.isEmpty()) station.Journal.WriteJournal(journal);
@@ -115,7 +115,7 @@ void WatchBackupMarker(Station& station) {
 // The hour change, with the three-hour term.
 void ChangeHour(Station& station, Form1& form, const Changes& changes) {
   const QDateTime& now = station.Times.NowTime;
-  StoreEndedHour(TablesOf(station), station.HourRecords, station.Settings.ArchiveRoot, station.Times.PrevTime, now,
+  StoreEndedHour(TablesOf(station), station.HourRecords, station.Folders, station.Settings.ArchiveRoot, station.Times.PrevTime, now,
                  TraceTo(station));
   const int hour = now.time().hour();
   if (hour % 3 != 0) return;
@@ -126,7 +126,7 @@ void ChangeHour(Station& station, Form1& form, const Changes& changes) {
   if (hour == 3 && station.Database && !station.Database->PurgeOldRows()) {
     WriteTrace(station, station.Database->LastError());
   }
-  MakeDayDir(station.Settings.ArchiveRoot, now);
+  MakeDayDir(station.Folders, station.Settings.ArchiveRoot, now);
   if (!changes.Day) {
     QDateTime term = now;
     ComposeSynop(station, term);
@@ -203,7 +203,7 @@ void RunPass(Station& station, Form1& form) {
 
   if (changes.Day) ChangeDay(station);
   if (changes.Month) {
-    ChangeMonth(TablesOf(station), station.HourRecords, settings.ArchiveRoot, now, TraceTo(station));
+    ChangeMonth(TablesOf(station), station.HourRecords, station.Folders, settings.ArchiveRoot, now, TraceTo(station));
   }
 
   WriteTrace(station, QStringLiteral(";Lab_DaTime"));
@@ -241,7 +241,7 @@ void RunPass(Station& station, Form1& form) {
 
   if (second == 58 || second == 59) WriteSensorDat(station);
 
-  if (WriteHeartbeat(QString::fromUtf16(kHeartbeatPath), station.Clock.Now(), TraceTo(station))) {
+  if (WriteHeartbeat(station.Folders, QString::fromUtf16(kHeartbeatPath), station.Clock.Now(), TraceTo(station))) {
     WriteTrace(station, QStringLiteral(";; прошелOstrel.sys"));
   }
 
@@ -267,11 +267,11 @@ void MainCycleTick(Station& station, Form1& form) {
   if (!cycle.HourRecordsStarted) {
     // The folder that stands for drive C: holds the heartbeat and the backup
     // marker; on this system it may not exist yet.
-    zv::MakeFolders(QStringLiteral("c:\\"));
+    station.Folders.MakeFolders(QStringLiteral("c:\\"));
     // The tables of the start time (PrevTime): a month that has turned since
     // start-up is then changed by the pass below, moving the start month's
     // hours into PrevHourTable.
-    StartHourRecords(TablesOf(station), station.HourRecords, station.Settings.ArchiveRoot, times.PrevTime,
+    StartHourRecords(TablesOf(station), station.HourRecords, station.Folders, station.Settings.ArchiveRoot, times.PrevTime,
                      TraceTo(station));
     cycle.HourRecordsStarted = true;
   }

@@ -131,9 +131,9 @@ bool SendRequestAndWait(zv::Devices& devices, int32_t complex, int32_t command, 
 bool MakeArchiveDirs(Station& station, const QDateTime& day) {
   const QString& root = station.Settings.ArchiveRoot;
   const QString month = MonthFolder(root, day.date());
-  if (!zv::PathExists(month) && !zv::MakeFolders(month)) return false;
+  if (!station.Folders.PathExists(month) && !station.Folders.MakeFolders(month)) return false;
   station.Journal.SetJournalPath(JournalPathFor(root, day.date()));
-  return MakeDayDir(root, day);
+  return MakeDayDir(station.Folders, root, day);
 }
 
 void WireMainWindow(Station& station, Form1& form) {
@@ -147,11 +147,11 @@ StartResult Main(Station& station, Form1& form) {
   MainSettings& settings = station.Settings;
 
   // 1. The settings file beside the program; no wind shear.
-  station.MainIniPath = zv::FsPath(station.ProgramFolder + QStringLiteral("/Velk2_N.ini"));
+  station.MainIniPath = station.Folders.FsPath(QStringLiteral("Velk2_N.ini"));
   station.Reports.WindShearFlags = {false, false};
 
   // 2. One workstation per program folder.
-  if (!station.InstanceLock.TryAcquire(station.ProgramFolder, QStringLiteral("ostrel"))) {
+  if (!station.InstanceLock.TryAcquire(station.Folders.Home, QStringLiteral("ostrel"))) {
     station.Dialogs.ShowMessageBox(QStringLiteral("Программа уже запущена!"));
     station.EndProgram(1);
     return {false, 1};
@@ -200,7 +200,7 @@ StartResult Main(Station& station, Form1& form) {
   settings.MinCloudBase = 10.0F;
 
   // 10. The main settings.
-  const MainSettingsContext where{station.MainIniPath, station.ProgramFolder, QDir::currentPath()};
+  const MainSettingsContext where{station.Folders, station.MainIniPath, station.Folders.Home, station.Folders.Home};
   const MainSettingsResult read =
       ReadMainSettings(settings, where, station.Dialogs, station.Tod, station.Comm, station.Ports);
   if (StopRequested(station)) return StopDuringStartup(station, form);
@@ -312,7 +312,7 @@ StartResult Main(Station& station, Form1& form) {
   }
 
   // 24. The daily database and the start rows.
-  station.Database = std::make_unique<DailyDatabaseStore>(settings.ArchiveRoot, clock);
+  station.Database = std::make_unique<DailyDatabaseStore>(station.Folders, settings.ArchiveRoot, clock);
   if (!station.Database->OpenDailyDatabase(now)) {
     return CannotGoOn(station, DailyDatabaseFailureText(station.Database->LastError()));
   }

@@ -1,5 +1,6 @@
 #include "station/instruments/kom_file.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <optional>
@@ -337,12 +338,17 @@ int32_t LoadKomFileData(const QString& path, QByteArrayView data, zv::ExchangeSe
   return Loader(path, data, devices, dialogs, table).Run();
 }
 
-int32_t LoadKomFile(const QString& path, zv::ExchangeSetup& devices, OperatorDialogs& dialogs,
-                    ComplexTable& table) {
-  QFile file(zv::FsPath(path));
+int32_t LoadKomFile(const zv::ProgramFolders& folders, const QString& path, zv::ExchangeSetup& devices,
+                    OperatorDialogs& dialogs, ComplexTable& table) {
+  QFile file(folders.FsPath(path));
   if (!file.open(QIODevice::ReadOnly)) return 0;
   const QByteArray data = file.readAll();
   return LoadKomFileData(path, data, devices, dialogs, table);
+}
+
+int32_t LoadKomFile(const QString& path, zv::ExchangeSetup& devices, OperatorDialogs& dialogs,
+                    ComplexTable& table) {
+  return LoadKomFile(zv::FoldersIn(QDir::currentPath()), path, devices, dialogs, table);
 }
 
 int32_t HexToLong(QStringView text) {

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "platform/device_setup.h"
+#include "platform/paths.h"
 
 namespace ostrel {
 
@@ -40,10 +41,14 @@ struct ComplexTable {
   int ComplexCount = 0;
 };
 
-// Reads the protocol file at `path` (a Windows path, also shown in the
-// messages) and builds its complex through `devices`. The complex handle, or
-// 0 after a notice or message box to the operator (or, for a command without
-// frames, silently).
+// Reads the protocol file at `path` (a Windows path mapped by `folders`, also
+// shown in the messages) and builds its complex through `devices`. The
+// complex handle, or 0 after a notice or message box to the operator (or,
+// for a command without frames, silently).
+int32_t LoadKomFile(const zv::ProgramFolders& folders, const QString& path, zv::ExchangeSetup& devices,
+                    OperatorDialogs& dialogs, ComplexTable& table);
+// The same for the tools (simulator, probe): `path` is a path of this file
+// system, or a Windows path taken from the current folder.
 int32_t LoadKomFile(const QString& path, zv::ExchangeSetup& devices, OperatorDialogs& dialogs,
                     ComplexTable& table);
 

@@ -21,11 +21,11 @@ QString DayFolder(const QString& archiveRoot, const QDate& day) {
 
 QString DayName(const QDate& day) { return TwoDigits(day.day()) + QLatin1Char('_') + TwoDigits(day.month()); }
 
-bool MakeDayDir(const QString& archiveRoot, const QDateTime& day) {
+bool MakeDayDir(const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& day) {
   const QString month = MonthFolder(archiveRoot, day.date());
-  if (!zv::PathExists(month) && !zv::MakeFolders(month)) return false;
+  if (!folders.PathExists(month) && !folders.MakeFolders(month)) return false;
   const QString dayFolder = DayFolder(archiveRoot, day.date());
-  if (!zv::PathExists(dayFolder) && !zv::MakeFolders(dayFolder)) return false;
+  if (!folders.PathExists(dayFolder) && !folders.MakeFolders(dayFolder)) return false;
   return true;
 }
 

@@ -2,10 +2,12 @@
 // The archive folder scheme: under ArchiveRoot (which ends with "\") one
 // folder per month "YYYY_MM" and in it one folder per day "DD_MM"; every
 // file of a day lives in its day folder, the month file in its month folder.
-// Paths are Windows paths, as the settings give the root; zv::FsPath maps
-// them when a file is opened.
+// Paths are Windows paths, as the settings give the root; the program's
+// folders (zv::ProgramFolders) map them when a file is opened.
 #include <QDateTime>
 #include <QString>
+
+#include "platform/paths.h"
 
 namespace ostrel {
 
@@ -18,6 +20,6 @@ QString DayName(const QDate& day);
 
 // Makes the month folder and the day folder of `day` where they are missing;
 // existing folders are left as they are. False when a folder cannot be made.
-bool MakeDayDir(const QString& archiveRoot, const QDateTime& day);
+bool MakeDayDir(const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& day);
 
 }  // namespace ostrel

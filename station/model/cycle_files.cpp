@@ -49,8 +49,8 @@ QString GeneralDateText(const QDateTime& t) {
   return zv::FormatTime(t, u"dd.mm.yyyy hh:mm:ss");
 }
 
-bool WriteHeartbeat(const QString& windowsPath, const QDateTime& now, const TraceSink& trace) {
-  QFile file(zv::FsPath(windowsPath));
+bool WriteHeartbeat(const zv::ProgramFolders& folders, const QString& windowsPath, const QDateTime& now, const TraceSink& trace) {
+  QFile file(folders.FsPath(windowsPath));
   // The new line is written over the old one and the file cut to it, rather
   // than emptying the file first: a reader never finds it empty, and the file
   // system need not write a truncated file through at every close.
@@ -60,8 +60,8 @@ bool WriteHeartbeat(const QString& windowsPath, const QDateTime& now, const Trac
   return file.size() == line.size() || file.resize(line.size());
 }
 
-std::optional<QString> ReadBackupMarker(const QString& windowsPath, const TraceSink& trace) {
-  const QString fsPath = zv::FsPath(windowsPath);
+std::optional<QString> ReadBackupMarker(const zv::ProgramFolders& folders, const QString& windowsPath, const TraceSink& trace) {
+  const QString fsPath = folders.FsPath(windowsPath);
   const QFileInfo info(fsPath);
   if (!info.isFile() || info.isHidden()) return std::nullopt;
   QFile file(fsPath);

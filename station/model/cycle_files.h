@@ -3,7 +3,7 @@
 // the heartbeat "c:\Ostrel.sys", rewritten every second for an outside
 // watchdog, and the backup marker "c:\reserv.sys" of an outside database
 // backup program, read every 30 s to notice a backup starting and ending.
-// Both live in the folder that stands for drive C: (zv::FsPath).
+// Both live in the folder that stands for drive C: (zv::ProgramFolders).
 //
 // Opening these files is guarded: an open that fails is retried a few times
 // at once (a file held by another program is often free a moment later),
@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <optional>
+
+#include "platform/paths.h"
 
 namespace ostrel {
 
@@ -50,13 +52,13 @@ QString GeneralDateText(const QDateTime& t);
 // Rewrites the heartbeat file at `windowsPath` with one line: `now` in the
 // general date format in double quotes, CR LF. False when the file could not
 // be opened or written (reported on the trace).
-bool WriteHeartbeat(const QString& windowsPath, const QDateTime& now, const TraceSink& trace);
+bool WriteHeartbeat(const zv::ProgramFolders& folders, const QString& windowsPath, const QDateTime& now, const TraceSink& trace);
 
 // The first field of the backup-marker file at `windowsPath`: the text up to
 // the first comma or line end, enclosing double quotes removed, blanks around
 // it dropped. Empty (no reading) when the file is missing, is not an
 // ordinary file, cannot be opened (reported on the trace), or holds nothing.
-std::optional<QString> ReadBackupMarker(const QString& windowsPath, const TraceSink& trace);
+std::optional<QString> ReadBackupMarker(const zv::ProgramFolders& folders, const QString& windowsPath, const TraceSink& trace);
 
 // What the backup-marker step remembers between its reads.
 struct BackupMarkerWatch {

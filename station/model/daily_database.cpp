@@ -139,8 +139,8 @@ QString DailyDatabaseFailureText(const QString& error) {
   return error + QStringLiteral("\r\n") + QStringLiteral("Продолжение программы невозможно");
 }
 
-DailyDatabaseStore::DailyDatabaseStore(QString archiveRoot, const zv::Clock& clock)
-    : archiveRoot_(std::move(archiveRoot)), clock_(clock) {}
+DailyDatabaseStore::DailyDatabaseStore(zv::ProgramFolders folders, QString archiveRoot, const zv::Clock& clock)
+    : folders_(std::move(folders)), archiveRoot_(std::move(archiveRoot)), clock_(clock) {}
 
 DailyDatabaseStore::~DailyDatabaseStore() { ReleaseDailyDatabase(); }
 
@@ -153,7 +153,7 @@ bool DailyDatabaseStore::FailFrom(const zv::Database& db) { return Fail(db.LastE
 
 bool DailyDatabaseStore::OpenDailyDatabase(const QDateTime& nowTime) {
   // The Windows path finds an existing file whatever the case of its name.
-  const QString file = zv::FsPath(DailyDatabasePath(archiveRoot_, nowTime));
+  const QString file = folders_.FsPath(DailyDatabasePath(archiveRoot_, nowTime));
   // The day's database becomes the previous one; after a failed open the
   // previous one stays (the carry-over still needs it).
   if (daily_) previous_ = std::move(daily_);
@@ -301,7 +301,7 @@ std::optional<zv::DbRows> DailyDatabaseStore::OpenRecordset(const QString& sql, 
 
 std::optional<zv::DbRows> DailyDatabaseStore::OpenParamRecordset(const QString& sql, const QDateTime& d,
                                                                  QVariantMap values) {
-  const QString file = zv::FsPath(DailyDatabasePath(archiveRoot_, d));
+  const QString file = folders_.FsPath(DailyDatabasePath(archiveRoot_, d));
   if (!QFileInfo(file).isFile()) {
     Fail(file + QStringLiteral(": no day database"));
     return std::nullopt;

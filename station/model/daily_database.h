@@ -19,6 +19,7 @@
 // day change, the previous day's (`PreviousDailyDatabase`). Nothing throws:
 // every operation returns false (or an empty result) on failure and
 // LastError() tells why.
+#include "platform/paths.h"
 #include "platform/database.h"
 
 #include <QDateTime>
@@ -129,10 +130,10 @@ struct OsnZnacheniyaRow {
 
 class DailyDatabaseStore {
  public:
-  // `archiveRoot` is the Windows path of the archive folder, ending in "\";
-  // `clock` gives "now" for the start, stop and course rows, the carry-over
-  // bound and the purge.
-  DailyDatabaseStore(QString archiveRoot, const zv::Clock& clock);
+  // `archiveRoot` is the Windows path of the archive folder, ending in "\",
+  // mapped by `folders`; `clock` gives "now" for the start, stop and course
+  // rows, the carry-over bound and the purge.
+  DailyDatabaseStore(zv::ProgramFolders folders, QString archiveRoot, const zv::Clock& clock);
   ~DailyDatabaseStore();
   DailyDatabaseStore(const DailyDatabaseStore&) = delete;
   DailyDatabaseStore& operator=(const DailyDatabaseStore&) = delete;
@@ -195,6 +196,7 @@ class DailyDatabaseStore {
   bool Fail(const QString& error);
   bool FailFrom(const zv::Database& db);
 
+  const zv::ProgramFolders folders_;
   QString archiveRoot_;
   const zv::Clock& clock_;
   std::unique_ptr<zv::Database> daily_;

@@ -121,8 +121,7 @@ QString MonthFilePath(const QString& archiveRoot, const QDateTime& time) {
   return MonthFolder(archiveRoot, time.date()) + QStringLiteral("ALLmonth.TCH");
 }
 
-bool ReadMonthFile(const QString& path, HourRecordTable& table, QString* error) {
-  const QString fsPath = zv::FsPath(path);
+bool ReadMonthFile(const QString& fsPath, HourRecordTable& table, QString* error) {
   if (!QFileInfo::exists(fsPath)) {
     table.Clear();
     return true;
@@ -157,7 +156,7 @@ bool WriteMonthFile(const QString& path, const HourRecordTable& table, QString* 
   QByteArray data;
   data.reserve(HourRecordTable::Slots * HourRecordBytes);
   for (int slot = 1; slot <= HourRecordTable::Slots; ++slot) data.append(EncodeHourRecord(table.Slot(slot)));
-  QSaveFile file(zv::FsPath(path));
+  QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
     if (error) *error = file.errorString();
     return false;

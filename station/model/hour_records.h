@@ -81,8 +81,8 @@ int HourSlotOf(const QDateTime& time);
 // a backslash) & "YYYY_MM" & "\ALLmonth.TCH", for the month of `time`.
 QString MonthFilePath(const QString& archiveRoot, const QDateTime& time);
 
-// Both file functions take such a path (mapped with zv::FsPath) or a path of
-// this file system.
+// Both file functions take a path of this file system (a Windows path mapped
+// with zv::ProgramFolders::FsPath).
 
 // Reads a month file into `table`: record n into slot n for n = 1..770.
 // Slots whose record lies beyond the end of the file are left all zero (the

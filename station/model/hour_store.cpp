@@ -25,8 +25,8 @@ QDateTime HourStart(const QDateTime& t) { return QDateTime(t.date(), QTime(t.tim
 
 qint64 MinuteNumber(const QDateTime& t) { return t.toSecsSinceEpoch() / 60; }
 
-bool LoadMonthFile(const QString& windowsPath, HourRecordTable& table, const TraceSink& trace) {
-  const QString fsPath = zv::FsPath(windowsPath);
+bool LoadMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, HourRecordTable& table, const TraceSink& trace) {
+  const QString fsPath = folders.FsPath(windowsPath);
   if (!QFileInfo::exists(fsPath)) {
     table.Clear();
     return true;
@@ -46,31 +46,31 @@ bool LoadMonthFile(const QString& windowsPath, HourRecordTable& table, const Tra
   return true;
 }
 
-bool SaveHourToMonthFile(const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace) {
+bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace) {
   if (!HourRecordTable::IsSlot(slot)) return false;
   auto onDisk = std::make_unique<HourRecordTable>();
-  if (!LoadMonthFile(windowsPath, *onDisk, trace)) return false;
+  if (!LoadMonthFile(folders, windowsPath, *onDisk, trace)) return false;
   HourRecord& r = onDisk->Slot(slot);
   r.Precipitation = record.Precipitation;
   r.MinTemperature = record.MinTemperature;
   r.MaxTemperature = record.MaxTemperature;
   r.HourRvr = record.HourRvr;
   const QString folder = windowsPath.left(windowsPath.lastIndexOf(QLatin1Char('\\')) + 1);
-  if (!folder.isEmpty() && !zv::PathExists(folder)) zv::MakeFolders(folder);
+  if (!folder.isEmpty() && !folders.PathExists(folder)) folders.MakeFolders(folder);
   QString error;
-  if (!WriteMonthFile(windowsPath, *onDisk, &error)) {
+  if (!WriteMonthFile(folders.FsPath(windowsPath), *onDisk, &error)) {
     if (trace) trace(QStringLiteral("75 ") + error);
     return false;
   }
   return true;
 }
 
-void StartHourRecords(HourTables tables, HourRecordsState& state, const QString& archiveRoot, const QDateTime& now,
+void StartHourRecords(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& now,
                       const TraceSink& trace) {
   state.MonthFilePath = MonthFilePath(archiveRoot, now);
-  if (!LoadMonthFile(state.MonthFilePath, tables.Current, trace)) tables.Current.Clear();
+  if (!LoadMonthFile(folders, state.MonthFilePath, tables.Current, trace)) tables.Current.Clear();
   const QString previousMonth = MonthFilePath(archiveRoot, now.addMonths(-1));
-  if (!LoadMonthFile(previousMonth, tables.Previous, trace)) tables.Previous.Clear();
+  if (!LoadMonthFile(folders, previousMonth, tables.Previous, trace)) tables.Previous.Clear();
   state.HourSlot = static_cast<int16_t>(HourSlotOf(now));
 }
 
@@ -105,24 +105,24 @@ void StoreHourTemperatureExtremes(const MinuteRingRecords& ring, const HourRecor
   record.MaxTemperature = any ? highest : static_cast<float>(zv::NoData);
 }
 
-void ChangeMonth(HourTables tables, HourRecordsState& state, const QString& archiveRoot, const QDateTime& now,
+void ChangeMonth(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& now,
                  const TraceSink& trace) {
   tables.Previous = tables.Current;
   state.MonthFilePath = MonthFilePath(archiveRoot, now);
   // A month file that cannot be read leaves the new month empty rather than
   // showing the old month's hours as the new one's.
-  if (!LoadMonthFile(state.MonthFilePath, tables.Current, trace)) tables.Current.Clear();
+  if (!LoadMonthFile(folders, state.MonthFilePath, tables.Current, trace)) tables.Current.Clear();
   state.HourSlot = static_cast<int16_t>(HourSlotOf(now));
 }
 
-void StoreEndedHour(HourTables tables, HourRecordsState& state, const QString& archiveRoot, const QDateTime& prev,
+void StoreEndedHour(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& prev,
                     const QDateTime& now, const TraceSink& trace) {
   state.HourSlot = static_cast<int16_t>(HourSlotOf(prev));
   HourRecord& ended = EndedHourRecord(tables, prev, now, state.HourSlot);
   ended.Precipitation = state.HourPrecipitation;
   state.HourPrecipitation = 0;
   StoreHourTemperatureExtremes(tables.Ring, state, prev, ended);
-  SaveHourToMonthFile(MonthFilePath(archiveRoot, prev), state.HourSlot, ended, trace);
+  SaveHourToMonthFile(folders, MonthFilePath(archiveRoot, prev), state.HourSlot, ended, trace);
   state.HourSlot = static_cast<int16_t>(HourSlotOf(now));
 }
 

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/paths.h"
 #include "station/model/current_values.h"
 #include "station/model/cycle_files.h"
 #include "station/model/hour_records.h"
@@ -64,7 +65,7 @@ qint64 MinuteNumber(const QDateTime& t);
 // Start: loads the month file of `now` into the current table and that of
 // the month before into the previous table, and sets HourSlot to the hour of
 // `now`.
-void StartHourRecords(HourTables tables, HourRecordsState& state, const QString& archiveRoot, const QDateTime& now,
+void StartHourRecords(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& now,
                       const TraceSink& trace);
 
 // Minute store: MinuteSlot := slot of `now`; the ring slot := `values`.
@@ -79,24 +80,24 @@ void StoreHourTemperatureExtremes(const MinuteRingRecords& ring, const HourRecor
 // Month change (the month of `now` differs from that of the previous pass):
 // the current table becomes the previous one, the new month's file is read
 // into the current table and HourSlot is set to the running hour.
-void ChangeMonth(HourTables tables, HourRecordsState& state, const QString& archiveRoot, const QDateTime& now,
+void ChangeMonth(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& now,
                  const TraceSink& trace);
 
 // Hour store (the hour of `now` differs from that of `prev`): the ended
 // hour's precipitation and temperature extremes into its record (in the
 // closing month's table when the month has changed too), the record saved to
 // its month file, HourPrecipitation := 0, HourSlot := the new hour.
-void StoreEndedHour(HourTables tables, HourRecordsState& state, const QString& archiveRoot, const QDateTime& prev,
+void StoreEndedHour(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& prev,
                     const QDateTime& now, const TraceSink& trace);
 
 // Reads the month file at `windowsPath` into `table` through a guarded open:
 // a missing file gives an empty table. False, with `table` unchanged, when
 // the file exists but cannot be read.
-bool LoadMonthFile(const QString& windowsPath, HourRecordTable& table, const TraceSink& trace);
+bool LoadMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, HourRecordTable& table, const TraceSink& trace);
 
 // Writes the fields this workstation keeps of `slot` into the month file at
 // `windowsPath`, keeping every other byte of the file (a missing file is made
 // with empty records). False when the file cannot be read or written.
-bool SaveHourToMonthFile(const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace);
+bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace);
 
 }  // namespace ostrel

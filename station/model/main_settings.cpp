@@ -76,15 +76,15 @@ class Keys {
 // Makes the archive folder when it does not exist: one level, its parent must
 // exist. A drive root counts as existing (as it does on the original
 // platform), so the folder that stands for the drive is made when needed.
-bool MakeArchiveFolder(const QString& windowsFolder) {
-  QString fs = zv::FsPath(windowsFolder);
+bool MakeArchiveFolder(const zv::ProgramFolders& folders, const QString& windowsFolder) {
+  QString fs = folders.FsPath(windowsFolder);
   while (fs.size() > 1 && fs.endsWith(QLatin1Char('/'))) fs.chop(1);
   if (QFileInfo(fs).isDir()) return true;
   static const QRegularExpression driveChild(QStringLiteral("^(?:([A-Za-z]):)?[\\\\/][^\\\\/]+[\\\\/]*$"));
   const auto m = driveChild.match(windowsFolder);
   if (m.hasMatch() && !windowsFolder.startsWith(QLatin1Char('/'))) {
     const QString letter = m.captured(1);
-    QDir().mkpath(zv::DriveFolder(letter.isEmpty() ? QLatin1Char('c') : letter[0]));
+    QDir().mkpath(folders.DriveFolder(letter.isEmpty() ? QLatin1Char('c') : letter[0]));
   }
   return QDir().mkdir(fs) && QFileInfo(fs).isDir();
 }
@@ -330,7 +330,7 @@ MainSettingsResult ReadMainSettings(MainSettings& s, const MainSettingsContext& 
     s.ArchiveRoot = *v;
     // Every archive, the journal included, lives under this folder: without
     // it the station cannot keep its records, so it does not start.
-    if (!MakeArchiveFolder(s.ArchiveRoot)) {
+    if (!MakeArchiveFolder(where.Folders, s.ArchiveRoot)) {
       return end([&] {
         dialogs.ShowNotice(Notice3(
             QStringLiteral(" Невозможно создать каталог для архивов ") + s.ArchiveRoot + QStringLiteral(" !!!"),
@@ -348,7 +348,7 @@ MainSettingsResult ReadMainSettings(MainSettings& s, const MainSettingsContext& 
   if (const auto v = keys.Text(kVelkAll, "NameTOD")) {
     int32_t day = 0;
     int32_t month = 0;
-    s.TimeOfDayCalc = tod.CreateTimeOfDayCalc(zv::FsPath(s.WorkFolder + *v), day, month);
+    s.TimeOfDayCalc = tod.CreateTimeOfDayCalc(where.Folders.FsPath(s.WorkFolder + *v), day, month);
     if (s.RvrOldMethod) {
       s.DefaultLightsStage = 1;
       if (const auto stage = keys.Integer(kVelkAll, "DefaultOgni")) {

@@ -19,6 +19,8 @@
 // folder names to them directly.
 #include <QString>
 
+#include "platform/paths.h"
+
 #include <array>
 #include <cstdint>
 
@@ -88,6 +90,7 @@ struct MainSettingsResult {
 
 // Where the settings are and what the reading works with.
 struct MainSettingsContext {
+  zv::ProgramFolders Folders;  // maps the Windows paths of the settings
   QString SettingsFile;   // file-system path of Velk2_N.ini
   QString ProgramFolder;  // file-system path of the program folder, no trailing "/"
   QString CurrentFolder;  // file-system path of the current folder, no trailing "/"

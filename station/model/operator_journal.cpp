@@ -42,7 +42,7 @@ void OperatorJournal::WriteJournal(const QString& text) {
                   TwoDigits(t.second()) + QLatin1Char(' ') + copy + QLatin1Char('=');
 
   if (journalPath_.isEmpty()) return;
-  if (AppendAll(zv::FsPath(journalPath_), zv::Scrambled(zv::ToCp1251(journalLine_), zv::kJournalXor))) {
+  if (AppendAll(folders_.FsPath(journalPath_), zv::Scrambled(zv::ToCp1251(journalLine_), zv::kJournalXor))) {
     journalLine_.clear();
   }
 }
@@ -64,8 +64,8 @@ QStringList JournalRecords(const QByteArray& stored) {
   return records;
 }
 
-QStringList ReadJournal(const QString& windowsPath) {
-  QFile f(zv::FsPath(windowsPath));
+QStringList ReadJournal(const QString& fsPath) {
+  QFile f(fsPath);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return JournalRecords(f.readAll());
 }

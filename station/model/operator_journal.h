@@ -11,7 +11,11 @@
 // first, in order and with the times of their composition.
 #include <QDate>
 #include <QString>
+
+#include <utility>
 #include <QStringList>
+
+#include "platform/paths.h"
 
 namespace zv {
 class Clock;
@@ -21,7 +25,9 @@ namespace ostrel {
 
 class OperatorJournal {
  public:
-  explicit OperatorJournal(const zv::Clock& clock) : clock_(clock) {}
+  // `folders` map the journal's Windows path when it is written.
+  OperatorJournal(const zv::Clock& clock, zv::ProgramFolders folders)
+      : clock_(clock), folders_(std::move(folders)) {}
 
   // The Windows path of the current day's journal file; set at start-up and
   // at each day change.
@@ -36,6 +42,7 @@ class OperatorJournal {
 
  private:
   const zv::Clock& clock_;
+  const zv::ProgramFolders folders_;
   QString journalPath_;
   QString journalLine_;
 };
@@ -45,7 +52,8 @@ QString JournalPathFor(const QString& archiveRoot, const QDate& day);
 
 // The records of a journal file, each ending with "=". The text after the
 // last "=" is an incomplete record and is left out. A missing file has none.
-QStringList ReadJournal(const QString& windowsPath);
+// `fsPath` is a path of this file system.
+QStringList ReadJournal(const QString& fsPath);
 
 // The records of journal bytes as stored (scrambled).
 QStringList JournalRecords(const QByteArray& stored);

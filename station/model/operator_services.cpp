@@ -7,8 +7,8 @@
 namespace ostrel {
 
 OperatorServices::OperatorServices(OperatorDialogs& dialogs, zv::SoundPlayer& player, zv::Beeper& beeper,
-                                   const MainSettings& settings)
-    : dialogs_(dialogs), beeper_(beeper), settings_(settings), voice_(player) {}
+                                   const MainSettings& settings, zv::ProgramFolders folders)
+    : dialogs_(dialogs), beeper_(beeper), settings_(settings), voice_(player, std::move(folders)) {}
 
 void OperatorServices::AttachStatusLine(StatusLine* line) {
   statusLine_ = line;

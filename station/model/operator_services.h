@@ -29,9 +29,10 @@ class StatusLine {
 
 class OperatorServices {
  public:
-  // `settings` gives BeepsOnly; the sounds are "Wav\" & name in the current folder.
+  // `settings` gives BeepsOnly; the sounds are "Wav\" & name in the program
+  // folder of `folders`.
   OperatorServices(OperatorDialogs& dialogs, zv::SoundPlayer& player, zv::Beeper& beeper,
-                   const MainSettings& settings);
+                   const MainSettings& settings, zv::ProgramFolders folders);
 
   // The main window attaches its status line and tells whether it is the
   // active window; until then the status line is kept here and shown when

@@ -9,13 +9,14 @@
 namespace ostrel {
 
 Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlayer& player, zv::Beeper& beeper,
-                 QString programFolder)
+                 zv::ProgramFolders folders)
     : Clock(clock),
       Dialogs(dialogs),
-      ProgramFolder(programFolder.isEmpty() ? QDir::currentPath() : QDir(programFolder).absolutePath()),
+      Folders(std::move(folders)),
       Comm(Ports),
-      Journal(clock),
-      Services(dialogs, player, beeper, Settings) {
+      Journal(clock, Folders),
+      Services(dialogs, player, beeper, Settings, Folders),
+      Trace(Folders) {
   // A serial line that hangs up or fails is reported once, on the program's
   // error output; the code that uses the line tells the operator in its own
   // words (a link lost) when the line stays silent.

@@ -6,7 +6,7 @@
 //
 //   zv::ManualClock clock(zv::WallTime(2026, 12, 10, 9, 0, 0));
 //   RecordingDialogs dialogs; RecordingPlayer player; RecordingBeeper beeper;
-//   ostrel::Station station(clock, dialogs, player, beeper);
+//   ostrel::Station station(clock, dialogs, player, beeper, zv::FoldersIn(dir));
 //
 // The station holds the program's services (journal, notices and sounds,
 // serial lines, time-of-day calculators, the daily database), the settings,
@@ -26,6 +26,7 @@
 #include "platform/commwork.h"
 #include "platform/devices.h"
 #include "platform/fixed_text.h"
+#include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/tod.h"
 #include "platform/tty.h"
@@ -148,10 +149,11 @@ struct ProgramState {
 
 class Station {
  public:
-  // `programFolder` is the file-system path of the program folder (the
-  // settings lie there); by default the current folder.
+  // `folders` are the program folder (the settings lie there; relative
+  // Windows paths are taken from it) and the folder the program was started
+  // in.
   Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlayer& player, zv::Beeper& beeper,
-          QString programFolder = {});
+          zv::ProgramFolders folders);
   ~Station();
   Station(const Station&) = delete;
   Station& operator=(const Station&) = delete;
@@ -167,7 +169,7 @@ class Station {
 
   const zv::Clock& Clock;
   OperatorDialogs& Dialogs;
-  QString ProgramFolder;  // file-system path, no trailing "/"
+  const zv::ProgramFolders Folders;
   QString MainIniPath;    // file-system path of Velk2_N.ini
 
   // ---- Services ----

@@ -32,7 +32,7 @@ QString TraceFilePath(const QString& archiveRoot, const QDateTime& nowTime) {
   return DayFolder(archiveRoot, nowTime.date()) + QStringLiteral("test.csv");
 }
 
-TraceFile::TraceFile() = default;
+TraceFile::TraceFile(zv::ProgramFolders folders) : folders_(std::move(folders)) {}
 TraceFile::~TraceFile() = default;
 
 bool TraceFile::IsOpen() const { return file_ != nullptr; }
@@ -46,7 +46,7 @@ void TraceFile::Close() {
 bool TraceFile::OpenFor(const QString& archiveRoot, const QDate& day) {
   Close();
   const QDateTime at(day, QTime(0, 0), Qt::UTC);
-  fsPath_ = zv::FsPath(TraceFilePath(archiveRoot, at));
+  fsPath_ = folders_.FsPath(TraceFilePath(archiveRoot, at));
   auto file = std::make_unique<QFile>(fsPath_);
   if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
     fsPath_.clear();

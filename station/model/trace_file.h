@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include "platform/paths.h"
+
 namespace zv {
 class Clock;
 }
@@ -32,7 +34,8 @@ QString TraceFilePath(const QString& archiveRoot, const QDateTime& nowTime);
 
 class TraceFile {
  public:
-  TraceFile();
+  // `folders` map the trace's Windows path when it is opened.
+  explicit TraceFile(zv::ProgramFolders folders);
   ~TraceFile();
   TraceFile(const TraceFile&) = delete;
   TraceFile& operator=(const TraceFile&) = delete;
@@ -50,6 +53,7 @@ class TraceFile {
   bool OpenFor(const QString& archiveRoot, const QDate& day);
   bool StillInPlace();
 
+  const zv::ProgramFolders folders_;
   std::unique_ptr<QFile> file_;
   QString root_;               // ArchiveRoot of the open file
   QDate day_;                  // day of the open file

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/paths.h"
+#include "station/model/archive_folders.h"
 #include "station/model/daily_database.h"
 
 namespace {
@@ -18,19 +19,13 @@ const QString kRoot = QStringLiteral("BASE\\");
 
 // A program folder in a temporary folder, with the day folder of `day`.
 struct BenchStation {
-  explicit BenchStation(const QDateTime& day) : clock(day), store(kRoot, clock) {
-    saved = QDir::currentPath();
-    zv::EnterProgramHome(home.path());
-    const QString file = ostrel::DailyDatabasePath(kRoot, day);
-    zv::MakeFolders(file.left(file.lastIndexOf(QLatin1Char('\\')) + 1));
+  explicit BenchStation(const QDateTime& day) : clock(day), store(folders, kRoot, clock) {
+    ostrel::MakeDayDir(folders, kRoot, day);
     ok = store.OpenDailyDatabase(day);
   }
-  ~BenchStation() {
-    store.ReleaseDailyDatabase();
-    QDir::setCurrent(saved);
-  }
+  ~BenchStation() { store.ReleaseDailyDatabase(); }
   QTemporaryDir home;
-  QString saved;
+  const zv::ProgramFolders folders = zv::FoldersIn(home.path());
   zv::ManualClock clock;
   ostrel::DailyDatabaseStore store;
   bool ok = false;

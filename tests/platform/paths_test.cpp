@@ -15,16 +15,15 @@ class PathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home_.isValid());
-    saved_ = QDir::currentPath();
-    ASSERT_TRUE(zv::EnterProgramHome(home_.path()));
     QDir(home_.path()).mkpath(QStringLiteral("izmerit/PochvaDatch"));
     QFile f(home_.path() + QStringLiteral("/izmerit/MDV0M.kom"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  void TearDown() override { QDir::setCurrent(saved_); }
   QString H(const QString& rel) const { return home_.path() + QLatin1Char('/') + rel; }
   QTemporaryDir home_;
-  QString saved_;
+  // The program runs in home_; it was started in another folder.
+  const QString start_ = QDir::tempPath() + QStringLiteral("/start");
+  const zv::ProgramFolders folders_{home_.path(), start_};
 };
 
 TEST_F(PathsTest, MapsWindowsPaths) {
@@ -43,26 +42,40 @@ TEST_F(PathsTest, MapsWindowsPaths) {
       {H(QStringLiteral("IZMERIT\\mdv0m.KOM")), H(QStringLiteral("izmerit/MDV0M.kom"))},
       {home_.path() + QStringLiteral("\\BASE\\2026_12\\"), H(QStringLiteral("BASE/2026_12/"))},
   };
-  for (const auto& c : cases) EXPECT_EQ(zv::FsPath(c.windows), c.fs) << c.windows.toStdString();
+  for (const auto& c : cases) EXPECT_EQ(folders_.FsPath(c.windows), c.fs) << c.windows.toStdString();
 }
 
 TEST_F(PathsTest, DriveFolderFollowsTheEnvironment) {
   qputenv("ZORVEK_DRIVE_C", H(QStringLiteral("cdrive")).toUtf8());
-  EXPECT_EQ(zv::FsPath(QStringLiteral("C:\\Ostrel.sys")), H(QStringLiteral("cdrive/Ostrel.sys")));
+  EXPECT_EQ(folders_.FsPath(QStringLiteral("C:\\Ostrel.sys")), H(QStringLiteral("cdrive/Ostrel.sys")));
   // A relative folder is the user's, taken from where the program was
   // started, not from the program folder it has entered since.
   qputenv("ZORVEK_DRIVE_C", "rel/./cdrive");
-  EXPECT_EQ(zv::FsPath(QStringLiteral("C:\\Ostrel.sys")), QDir::cleanPath(saved_ + QStringLiteral("/rel/cdrive/Ostrel.sys")));
+  EXPECT_EQ(folders_.FsPath(QStringLiteral("C:\\Ostrel.sys")), QDir::cleanPath(start_ + QStringLiteral("/rel/cdrive/Ostrel.sys")));
   qunsetenv("ZORVEK_DRIVE_C");
 }
 
 TEST_F(PathsTest, MakesFoldersWithTheGivenSpellingAndReusesExistingOnes) {
-  ASSERT_TRUE(zv::MakeFolders(QStringLiteral("BASE\\2026_12\\10_12\\")));
+  ASSERT_TRUE(folders_.MakeFolders(QStringLiteral("BASE\\2026_12\\10_12\\")));
   EXPECT_TRUE(QDir(H(QStringLiteral("BASE/2026_12/10_12"))).exists());
-  ASSERT_TRUE(zv::MakeFolders(QStringLiteral("base\\2026_12\\11_12\\")));
+  ASSERT_TRUE(folders_.MakeFolders(QStringLiteral("base\\2026_12\\11_12\\")));
   EXPECT_TRUE(QDir(H(QStringLiteral("BASE/2026_12/11_12"))).exists());
   EXPECT_FALSE(QDir(H(QStringLiteral("base"))).exists());
-  EXPECT_TRUE(zv::PathExists(QStringLiteral("Base\\2026_12")));
+  EXPECT_TRUE(folders_.PathExists(QStringLiteral("Base\\2026_12")));
+}
+
+TEST_F(PathsTest, FoldersOfAProgramAreTakenFromWhereItStarts) {
+  // A relative home is taken from the current folder at start.
+  const QString saved = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(home_.path()));
+  const zv::ProgramFolders f = zv::FoldersIn(QStringLiteral("station/./one"));
+  EXPECT_EQ(f.Home, H(QStringLiteral("station/one")));
+  EXPECT_EQ(f.Start, home_.path());
+  ASSERT_TRUE(zv::EnterProgramHome(f));
+  EXPECT_EQ(QDir::currentPath(), f.Home);
+  QDir::setCurrent(saved);
+  // Relative Windows paths are the program folder's, whatever the current folder.
+  EXPECT_EQ(f.FsPath(QStringLiteral("IZMERIT\\X.KOM")), H(QStringLiteral("station/one/IZMERIT/X.KOM")));
 }
 
 TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {

@@ -49,18 +49,15 @@ class VoicePlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    QDir().mkdir(QStringLiteral("wav"));  // found without regard to case
+    QDir(dir_.path()).mkdir(QStringLiteral("wav"));  // found without regard to case
   }
-  void TearDown() override { QDir::setCurrent(saved_); }
   QTemporaryDir dir_;
-  QString saved_;
+  const zv::ProgramFolders folders_ = zv::FoldersIn(dir_.path());
   RecordingPlayer player_;
 };
 
 TEST_F(VoicePlayerTest, SoundsPlayOneAfterAnotherInTheOrderAsked) {
-  zv::VoicePlayer voice(player_);
+  zv::VoicePlayer voice(player_, folders_);
   voice.PlaySound(QStringLiteral("formMetar.wav"));
   voice.PlaySound(QStringLiteral("sendMetar.wav"));
   voice.PlaySound(QStringLiteral("trend.wav"));
@@ -85,7 +82,7 @@ TEST_F(VoicePlayerTest, SoundsPlayOneAfterAnotherInTheOrderAsked) {
 
 TEST_F(VoicePlayerTest, FailedPlaysStillMoveTheQueueAndDoneNeverComesInsidePlay) {
   zv::AplayPlayer aplay(QStringLiteral("/nonexistent/aplay"));
-  zv::VoicePlayer voice(aplay);
+  zv::VoicePlayer voice(aplay, folders_);
   // No such files: each play ends at once, from the event loop.
   voice.PlaySound(QStringLiteral("a.wav"));
   EXPECT_TRUE(aplay.IsPlaying());

@@ -1,57 +1,30 @@
 #pragma once
 // A started demo workstation on a manual clock whose main cycle a test (or a
-// benchmark) drives tick by tick: the demo station's files in a temporary
-// program folder, start-up through Main, then Tick() and RunSeconds() in
+// benchmark) drives tick by tick: the station fixture with the demo
+// station's files, start-up through Main, then Tick() and RunSeconds() in
 // place of the 20-ms timer. Needs a QApplication (widgets offscreen).
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
-#include <ostream>
 
-#include "platform/clock.h"
 #include "platform/codepage.h"
-#include "platform/numtext.h"
-#include "platform/paths.h"
 #include "station/app/startup.h"
+#include "station/model/archive_folders.h"
 #include "station/model/operator_journal.h"
-#include "station/model/station.h"
 #include "station/window/form1.h"
-#include "tests/support/recording_dialogs.h"
-#include "tests/support/recording_sound.h"
-
-// Texts in test messages as UTF-8.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "tests/support/station_fixture.h"
 
 namespace testing_support {
 
-class CycleStation {
+class CycleStation : public StationFixture {
  public:
-  explicit CycleStation(const QDateTime& start) : clock(start) {
-    ok = dir.isValid() && zv::EnterProgramHome(dir.path());
-    const QDir demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo"));
-    QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString from = it.next();
-      const QString to = dir.filePath(demo.relativeFilePath(from));
-      QDir().mkpath(QFileInfo(to).path());
-      QFile::copy(from, to);
-    }
-  }
-  ~CycleStation() {
-    form.reset();
-    station.reset();
-    QDir::setCurrent(QDir::tempPath());
-  }
+  explicit CycleStation(const QDateTime& start) : StationFixture(start, Demo) {}
+  ~CycleStation() { form.reset(); }
 
   // Start-up; the cycle's timer is stopped again: the test ticks it.
   bool Start() {
-    station = std::make_unique<ostrel::Station>(clock, dialogs, player, beeper, dir.path());
     form = std::make_unique<ostrel::Form1>(*station);
     station->Services.SetMainWindowActive([] { return true; });
     const ostrel::StartResult r = ostrel::Main(*station, *form);
@@ -85,11 +58,11 @@ class CycleStation {
 
   // File-system paths of the archive.
   QString DayFolder(const QDateTime& day) const {
-    return dir.filePath(QStringLiteral("BASE/") + zv::FormatTime(day, u"YYYY_MM/DD_MM"));
+    return station->Folders.FsPath(ostrel::DayFolder(station->Settings.ArchiveRoot, day.date())).chopped(1);
   }
   QStringList Journal(const QDateTime& day) const {
-    return ostrel::ReadJournal(DayFolder(day) + QStringLiteral("/GUR") + zv::FormatTime(day, u"DD_MM") +
-                               QStringLiteral(".GUR"));
+    return ostrel::ReadJournal(
+        station->Folders.FsPath(ostrel::JournalPathFor(station->Settings.ArchiveRoot, day.date())));
   }
   QStringList Trace(const QDateTime& day) const {
     QFile f(DayFolder(day) + QStringLiteral("/test.csv"));
@@ -100,14 +73,7 @@ class CycleStation {
   }
   QString DriveC(const char* name) const { return dir.filePath(QStringLiteral("drive_c/") + QLatin1String(name)); }
 
-  QTemporaryDir dir;
-  zv::ManualClock clock;
-  RecordingDialogs dialogs;
-  RecordingPlayer player;
-  RecordingBeeper beeper;
-  std::unique_ptr<ostrel::Station> station;
   std::unique_ptr<ostrel::Form1> form;
-  bool ok = false;
 };
 
 }  // namespace testing_support

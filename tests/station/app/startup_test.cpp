@@ -28,6 +28,7 @@
 #include "station/model/operator_journal.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "tests/support/station_fixture.h"
 #include "station/window/winder_place.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
@@ -78,29 +79,17 @@ QString DemoSettings(const std::vector<std::pair<QString, QString>>& changes = {
 }
 
 // A fresh workstation in a temporary program folder.
-class Workstation {
+class Workstation : public testing_support::StationFixture {
  public:
-  explicit Workstation(const QDateTime& start = zv::WallTime(2026, 12, 10, 9, 15, 0)) : clock(start) {
+  explicit Workstation(const QDateTime& start = zv::WallTime(2026, 12, 10, 9, 15, 0)) : StationFixture(start) {
     EXPECT_TRUE(dir.isValid());
-    EXPECT_TRUE(zv::EnterProgramHome(dir.path()));
   }
-  ~Workstation() {
-    form.reset();
-    station.reset();
-    QDir::setCurrent(QDir::tempPath());
-  }
+  ~Workstation() { form.reset(); }
 
   // The demo station's files, with `settings` in place of its Velk2_N.ini
   // (an empty text: no settings file at all).
   void Install(const QString& settings) {
-    QDirIterator it(QStringLiteral(ZORVEK_SOURCE_DIR "/demo"), QDir::Files, QDirIterator::Subdirectories);
-    const QDir demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo"));
-    while (it.hasNext()) {
-      const QString from = it.next();
-      const QString to = dir.filePath(demo.relativeFilePath(from));
-      QDir().mkpath(QFileInfo(to).path());
-      QFile::copy(from, to);
-    }
+    EXPECT_TRUE(testing_support::CopyDemoStation(dir.path()));
     QFile::remove(dir.filePath(QStringLiteral("Velk2_N.ini")));
     if (!settings.isEmpty()) {
       QFile f(dir.filePath(QStringLiteral("Velk2_N.ini")));
@@ -110,7 +99,6 @@ class Workstation {
   }
 
   StartResult Start() {
-    station = std::make_unique<Station>(clock, dialogs, player, beeper, dir.path());
     station->OnEnd = [this](int code) { endedWith = code; };
     form = std::make_unique<Form1>(*station);
     station->Services.SetMainWindowActive([] { return true; });
@@ -128,12 +116,6 @@ class Workstation {
   std::vector<int> SystemWork() const { return Column(QStringLiteral("SELECT IsWorking FROM SystemWork ORDER BY rowid")); }
   std::vector<int> Courses() const { return Column(QStringLiteral("SELECT MagKurs FROM Kurs ORDER BY rowid")); }
 
-  QTemporaryDir dir;
-  zv::ManualClock clock;
-  RecordingDialogs dialogs;
-  RecordingPlayer player;
-  RecordingBeeper beeper;
-  std::unique_ptr<Station> station;
   std::unique_ptr<Form1> form;
   int endedWith = -1;
 
@@ -272,7 +254,7 @@ TEST(Startup, SecondInstanceOnTheSameFolderSaysSoAndWritesNothing) {
   RecordingDialogs dialogs;
   RecordingPlayer player;
   RecordingBeeper beeper;
-  Station second(first.clock, dialogs, player, beeper, first.dir.path());
+  Station second(first.clock, dialogs, player, beeper, zv::FoldersIn(first.dir.path()));
   Form1 form(second);
   first.clock.AdvanceSeconds(30);
   const StartResult r = ostrel::Main(second, form);
@@ -292,7 +274,7 @@ TEST(Startup, RestartOnTheSameDayAddsRowsToTheDaysFiles) {
   ASSERT_TRUE(w.Start().Running);
   ASSERT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::System));
   w.form.reset();
-  w.station.reset();
+  w.NewStation();
   w.clock.AdvanceSeconds(120);
   ASSERT_TRUE(w.Start().Running);
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0, 1}));
@@ -329,7 +311,7 @@ TEST(Startup, StartMinuteThroughTheProgramClockSetting) {
     qunsetenv("OSTREL_TEST_START_CLOCK");
     Workstation w;
     w.Install(DemoSettings());
-    Station station(*clock, w.dialogs, w.player, w.beeper, w.dir.path());
+    Station station(*clock, w.dialogs, w.player, w.beeper, zv::FoldersIn(w.dir.path()));
     Form1 form(station);
     ASSERT_TRUE(ostrel::Main(station, form).Running);
     EXPECT_EQ(station.Minute.MetarTermWindow, c.termWindow);
@@ -343,7 +325,7 @@ TEST(Startup, StartMinuteThroughTheProgramClockSetting) {
 TEST(Startup, FirstKindOfOtherTelegramIsChosenAtTheEnd) {
   Workstation w;
   w.Install(DemoSettings());
-  Station station(w.clock, w.dialogs, w.player, w.beeper, w.dir.path());
+  Station station(w.clock, w.dialogs, w.player, w.beeper, zv::FoldersIn(w.dir.path()));
   Form1 form(station);
   station.Services.SetMainWindowActive([] { return true; });
   std::vector<std::pair<int, size_t>> chosen;  // index, kept texts at that moment
@@ -634,7 +616,7 @@ TEST(Startup, SystemStopDuringStartupEndsQuietly) {
   StopWhileNotice dialogs;
   RecordingPlayer player;
   RecordingBeeper beeper;
-  Station station(w.clock, dialogs, player, beeper, w.dir.path());
+  Station station(w.clock, dialogs, player, beeper, zv::FoldersIn(w.dir.path()));
   Form1 form(station);
   dialogs.onNotice = [&] { ostrel::ExitWorkstation(station, form, ExitRequest::System); };
   const StartResult r = ostrel::Main(station, form);

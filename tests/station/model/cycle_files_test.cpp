@@ -34,6 +34,7 @@ class CycleFilesTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  const zv::ProgramFolders folders = zv::FoldersIn(dir.path());
   QStringList traced;
 };
 
@@ -44,8 +45,8 @@ TEST(GeneralDate, GivesTheDateAloneAtMidnight) {
 }
 
 TEST_F(CycleFilesTest, HeartbeatAlwaysHoldsOneQuotedLine) {
-  ASSERT_TRUE(ostrel::WriteHeartbeat(Path("Ostrel.sys"), zv::WallTime(2026, 12, 10, 14, 5, 7), Sink()));
-  ASSERT_TRUE(ostrel::WriteHeartbeat(Path("Ostrel.sys"), zv::WallTime(2026, 12, 11, 0, 0, 0), Sink()));
+  ASSERT_TRUE(ostrel::WriteHeartbeat(folders, Path("Ostrel.sys"), zv::WallTime(2026, 12, 10, 14, 5, 7), Sink()));
+  ASSERT_TRUE(ostrel::WriteHeartbeat(folders, Path("Ostrel.sys"), zv::WallTime(2026, 12, 11, 0, 0, 0), Sink()));
   EXPECT_EQ(Get("Ostrel.sys"), QByteArray("\"11.12.2026\"\r\n"));
   EXPECT_TRUE(traced.isEmpty());
 }
@@ -55,8 +56,8 @@ TEST_F(CycleFilesTest, AnOpenThatCannotSucceedIsReportedAndGivenUpAtOnce) {
   ASSERT_TRUE(QDir().mkpath(Path("Ostrel.sys")));
   QElapsedTimer took;
   took.start();
-  EXPECT_FALSE(ostrel::WriteHeartbeat(Path("Ostrel.sys"), zv::WallTime(2026, 12, 10, 14, 5, 7), Sink()));
-  EXPECT_FALSE(ostrel::WriteHeartbeat(Path("none/Ostrel.sys"), zv::WallTime(2026, 12, 10, 14, 5, 7), Sink()));
+  EXPECT_FALSE(ostrel::WriteHeartbeat(folders, Path("Ostrel.sys"), zv::WallTime(2026, 12, 10, 14, 5, 7), Sink()));
+  EXPECT_FALSE(ostrel::WriteHeartbeat(folders, Path("none/Ostrel.sys"), zv::WallTime(2026, 12, 10, 14, 5, 7), Sink()));
   EXPECT_LT(took.elapsed(), 1000);
   ASSERT_EQ(traced.size(), 2);
   EXPECT_EQ(traced[0], QStringLiteral("75 Path/File access error"));
@@ -98,11 +99,11 @@ TEST_F(CycleFilesTest, BackupMarkerFirstField) {
   };
   for (const MarkerCase& c : cases) {
     Put("reserv.sys", c.bytes);
-    EXPECT_EQ(ostrel::ReadBackupMarker(Path("reserv.sys"), Sink()), c.field) << c.bytes.toStdString();
+    EXPECT_EQ(ostrel::ReadBackupMarker(folders, Path("reserv.sys"), Sink()), c.field) << c.bytes.toStdString();
   }
-  EXPECT_EQ(ostrel::ReadBackupMarker(Path("missing.sys"), Sink()), std::nullopt);
+  EXPECT_EQ(ostrel::ReadBackupMarker(folders, Path("missing.sys"), Sink()), std::nullopt);
   ASSERT_TRUE(QDir().mkpath(Path("folder.sys")));
-  EXPECT_EQ(ostrel::ReadBackupMarker(Path("folder.sys"), Sink()), std::nullopt);
+  EXPECT_EQ(ostrel::ReadBackupMarker(folders, Path("folder.sys"), Sink()), std::nullopt);
   EXPECT_TRUE(traced.isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/paths.h"
+#include "station/model/archive_folders.h"
 #include "station/model/daily_database.h"
 
 namespace {
@@ -35,19 +36,13 @@ const std::vector<std::pair<QString, QStringList>> kLayout = {
 
 class DailyDatabaseTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(home_.isValid());
-    saved_ = QDir::currentPath();
-    ASSERT_TRUE(zv::EnterProgramHome(home_.path()));
-  }
-  void TearDown() override { QDir::setCurrent(saved_); }
+  void SetUp() override { ASSERT_TRUE(home_.isValid()); }
 
   // Makes the day folder of `d`, as the station core does before the database opens.
-  static void MakeDayFolder(const QDateTime& d) {
-    const QString file = ostrel::DailyDatabasePath(kRoot, d);
-    ASSERT_TRUE(zv::MakeFolders(file.left(file.lastIndexOf(QLatin1Char('\\')) + 1)));
+  void MakeDayFolder(const QDateTime& d) {
+    ASSERT_TRUE(ostrel::MakeDayDir(folders_, kRoot, d));
   }
-  static QString DayFile(const QDateTime& d) { return zv::FsPath(ostrel::DailyDatabasePath(kRoot, d)); }
+  QString DayFile(const QDateTime& d) const { return folders_.FsPath(ostrel::DailyDatabasePath(kRoot, d)); }
 
   // Every row of a table, read through a separate connection, as "a|b|c" texts.
   static QStringList Rows(const QString& file, const QString& table, const QString& columns = QStringLiteral("*")) {
@@ -99,14 +94,14 @@ class DailyDatabaseTest : public ::testing::Test {
   }
 
   QTemporaryDir home_;
-  QString saved_;
+  const zv::ProgramFolders folders_ = zv::FoldersIn(home_.path());
 };
 
 TEST_F(DailyDatabaseTest, NewDayFolderGetsEveryTableWithItsColumnsInOrder) {
   const QDateTime now = WallTime(2026, 12, 10, 21, 5, 7);
   zv::ManualClock clock(now);
   MakeDayFolder(now);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
   ASSERT_TRUE(store.OpenDailyDatabase(now)) << store.LastError().toStdString();
   EXPECT_TRUE(QFileInfo::exists(home_.filePath(QStringLiteral("BASE/2026_12/10_12/vekl2.mdb"))));
 
@@ -148,7 +143,7 @@ TEST_F(DailyDatabaseTest, StartStopAndCourseRowsCarryTheClockTime) {
   const QDateTime start = WallTime(2026, 12, 10, 21, 5, 7).addMSecs(640);
   zv::ManualClock clock(start);
   MakeDayFolder(start);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
   ASSERT_TRUE(store.OpenDailyDatabase(start));
   ASSERT_TRUE(store.WriteStartRow()) << store.LastError().toStdString();
   ASSERT_TRUE(store.WriteCourseRow(95));
@@ -175,7 +170,7 @@ TEST_F(DailyDatabaseTest, RestartOnTheSameDayKeepsTheRowsAlreadyWritten) {
   zv::ManualClock clock(t);
   MakeDayFolder(t);
   {
-    DailyDatabaseStore first(kRoot, clock);
+    DailyDatabaseStore first(folders_, kRoot, clock);
     ASSERT_TRUE(first.OpenDailyDatabase(t));
     ASSERT_TRUE(first.WriteStartRow());
     ASSERT_TRUE(WriteRecord(first, t));
@@ -185,7 +180,7 @@ TEST_F(DailyDatabaseTest, RestartOnTheSameDayKeepsTheRowsAlreadyWritten) {
   // the file is found, not made anew beside it.
   ASSERT_TRUE(QFile::rename(DayFile(t), QFileInfo(DayFile(t)).path() + QStringLiteral("/VEKL2.MDB")));
   clock.AdvanceSeconds(60);
-  DailyDatabaseStore second(kRoot, clock);
+  DailyDatabaseStore second(folders_, kRoot, clock);
   ASSERT_TRUE(second.OpenDailyDatabase(clock.Now())) << second.LastError().toStdString();
   ASSERT_TRUE(second.WriteStartRow());
   EXPECT_EQ(QDir(QFileInfo(DayFile(t)).path()).entryList(QDir::Files), QStringList({"VEKL2.MDB"}));
@@ -198,7 +193,7 @@ TEST_F(DailyDatabaseTest, RecordRowsKeepTheirValuesAndOneTime) {
   const QDateTime t = WallTime(2026, 12, 10, 14, 30, 15);
   zv::ManualClock clock(t);
   MakeDayFolder(t);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
   ASSERT_TRUE(store.OpenDailyDatabase(t));
   ASSERT_TRUE(WriteRecord(store, t)) << store.LastError().toStdString();
 
@@ -220,7 +215,7 @@ TEST_F(DailyDatabaseTest, HostileTextsStayValues) {
   const QDateTime t = WallTime(2026, 12, 10, 14, 30, 0);
   zv::ManualClock clock(t);
   MakeDayFolder(t);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
   ASSERT_TRUE(store.OpenDailyDatabase(t));
 
   std::array<ostrel::VeterZnacheniyaRow, 4> wind{};
@@ -245,7 +240,7 @@ TEST_F(DailyDatabaseTest, ARecordIsWrittenWholeOrNotAtAll) {
   const QDateTime t = WallTime(2026, 12, 10, 14, 30, 0);
   zv::ManualClock clock(t);
   MakeDayFolder(t);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
   ASSERT_TRUE(store.OpenDailyDatabase(t));
   // The last of the eleven statements fails: none of the ten before it stays.
   ASSERT_TRUE(store.DailyDatabase()->Exec(QStringLiteral("DROP TABLE OsnZnacheniya")));
@@ -262,7 +257,7 @@ TEST_F(DailyDatabaseTest, ARecordIsWrittenWholeOrNotAtAll) {
 TEST_F(DailyDatabaseTest, OpenFailuresAreReportedForAnOrderlyStop) {
   const QDateTime t = WallTime(2026, 12, 10, 14, 30, 0);
   zv::ManualClock clock(t);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
 
   // The day folder is missing.
   EXPECT_FALSE(store.OpenDailyDatabase(t));
@@ -300,7 +295,7 @@ TEST_F(DailyDatabaseTest, DayChangeCarriesTheLastThreeHoursThenThePurgeKeepsOnly
   const QDateTime day1 = WallTime(2026, 12, 10, 20, 59, 45);
   zv::ManualClock clock(day1);
   MakeDayFolder(day1);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
   ASSERT_TRUE(store.OpenDailyDatabase(day1));
   ASSERT_TRUE(store.WriteStartRow());
   ASSERT_TRUE(store.WriteCourseRow(95));
@@ -356,7 +351,7 @@ TEST_F(DailyDatabaseTest, CarryOverNeedsAPreviousDayOfAnotherFile) {
   const QDateTime t = WallTime(2026, 12, 10, 23, 0, 0);
   zv::ManualClock clock(t);
   MakeDayFolder(t);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
   ASSERT_TRUE(store.OpenDailyDatabase(t));
   EXPECT_TRUE(store.CarryOverLastHours());  // at start: nothing to carry
   ASSERT_TRUE(WriteRecord(store, t));
@@ -370,7 +365,7 @@ TEST_F(DailyDatabaseTest, ReadersOpenTheirOwnReadOnlyConnection) {
   const QDateTime t = WallTime(2026, 12, 10, 14, 31, 0);
   zv::ManualClock clock(t);
   MakeDayFolder(t);
-  DailyDatabaseStore store(kRoot, clock);
+  DailyDatabaseStore store(folders_, kRoot, clock);
   ASSERT_TRUE(store.OpenDailyDatabase(t));
   ASSERT_TRUE(WriteRecord(store, t.addSecs(-15)));
   ASSERT_TRUE(WriteRecord(store, t));

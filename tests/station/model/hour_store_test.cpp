@@ -50,6 +50,7 @@ class HourStoreTest : public ::testing::Test {
 
   QTemporaryDir dir;
   QString root;
+  const zv::ProgramFolders folders = zv::FoldersIn(dir.path());
   Tables tables;
   HourRecordsState state;
   QStringList traced;
@@ -83,11 +84,11 @@ TEST_F(HourStoreTest, ExtremesSkipMissingTemperatures) {
 }
 
 TEST_F(HourStoreTest, HourEndStoresPrecipitationAndExtremesAndSavesThem) {
-  ostrel::StartHourRecords(tables.refs(), state, root, zv::WallTime(2026, 12, 10, 14, 20), Sink());
+  ostrel::StartHourRecords(tables.refs(), state, folders, root, zv::WallTime(2026, 12, 10, 14, 20), Sink());
   EXPECT_EQ(state.HourSlot, ostrel::HourSlotOf(10, 14));
   for (int m = 20; m < 60; ++m) Minute(zv::WallTime(2026, 12, 10, 14, m), 1.0f);
   state.HourPrecipitation = 1.2f;
-  ostrel::StoreEndedHour(tables.refs(), state, root, zv::WallTime(2026, 12, 10, 14, 59, 59),
+  ostrel::StoreEndedHour(tables.refs(), state, folders, root, zv::WallTime(2026, 12, 10, 14, 59, 59),
                          zv::WallTime(2026, 12, 10, 15, 0, 0), Sink());
   const HourRecord& r = tables.current->Slot(ostrel::HourSlotOf(10, 14));
   EXPECT_FLOAT_EQ(r.Precipitation, 1.2f);
@@ -98,7 +99,7 @@ TEST_F(HourStoreTest, HourEndStoresPrecipitationAndExtremesAndSavesThem) {
   // A restart within the month reads the hour back.
   Tables again;
   HourRecordsState fresh;
-  ostrel::StartHourRecords(again.refs(), fresh, root, zv::WallTime(2026, 12, 10, 15, 3), Sink());
+  ostrel::StartHourRecords(again.refs(), fresh, folders, root, zv::WallTime(2026, 12, 10, 15, 3), Sink());
   EXPECT_EQ(again.current->Slot(ostrel::HourSlotOf(10, 14)), r);
   EXPECT_TRUE(traced.isEmpty()) << traced.join(QLatin1Char('|')).toStdString();
 }
@@ -118,14 +119,14 @@ TEST_F(HourStoreTest, AStartReadsTheMonthAndTheMonthBefore) {
   table->Slot(700).Qfe = 1030.0f;
   ASSERT_TRUE(ostrel::WriteMonthFile(MonthFile("2026_12"), *table));
 
-  ostrel::StartHourRecords(tables.refs(), state, root, zv::WallTime(2027, 2, 1, 0, 30), Sink());
+  ostrel::StartHourRecords(tables.refs(), state, folders, root, zv::WallTime(2027, 2, 1, 0, 30), Sink());
   EXPECT_EQ(tables.current->Slot(3).Qfe, 998.0f);
   EXPECT_EQ(tables.previous->Slot(744).Qfe, 1012.5f);
   EXPECT_EQ(state.HourSlot, 1);
 
   // Across the turn of the year.
   Tables january;
-  ostrel::StartHourRecords(january.refs(), state, root, zv::WallTime(2027, 1, 5, 8, 0), Sink());
+  ostrel::StartHourRecords(january.refs(), state, folders, root, zv::WallTime(2027, 1, 5, 8, 0), Sink());
   EXPECT_EQ(january.current->Slot(744).Qfe, 1012.5f);
   EXPECT_EQ(january.previous->Slot(700).Qfe, 1030.0f);
   EXPECT_TRUE(traced.isEmpty());
@@ -147,7 +148,7 @@ TEST_F(HourStoreTest, SavingKeepsWhatOthersWroteIntoTheMonthFile) {
   ours.MaxTemperature = -3.0f;
   ours.HourRvr = 174;
   ours.Temperature = 99.0f;  // not ours to write
-  ASSERT_TRUE(ostrel::SaveHourToMonthFile(MonthFile("2026_12"), ostrel::HourSlotOf(10, 14), ours, Sink()));
+  ASSERT_TRUE(ostrel::SaveHourToMonthFile(folders, MonthFile("2026_12"), ostrel::HourSlotOf(10, 14), ours, Sink()));
 
   auto back = std::make_unique<HourRecordTable>();
   ASSERT_TRUE(ostrel::ReadMonthFile(MonthFile("2026_12"), *back));
@@ -163,16 +164,16 @@ TEST_F(HourStoreTest, SavingKeepsWhatOthersWroteIntoTheMonthFile) {
 }
 
 TEST_F(HourStoreTest, TheLastHourOfAMonthGoesIntoTheClosingMonth) {
-  ostrel::StartHourRecords(tables.refs(), state, root, zv::WallTime(2027, 1, 31, 23, 10), Sink());
+  ostrel::StartHourRecords(tables.refs(), state, folders, root, zv::WallTime(2027, 1, 31, 23, 10), Sink());
   for (int m = 10; m < 60; ++m) Minute(zv::WallTime(2027, 1, 31, 23, m), 7.0f);
   state.HourPrecipitation = 0.8f;
   const QDateTime prev = zv::WallTime(2027, 1, 31, 23, 59, 59);
   const QDateTime now = zv::WallTime(2027, 2, 1, 0, 0, 0);
   // The order of the pass: month change, then the hour store.
-  ostrel::ChangeMonth(tables.refs(), state, root, now, Sink());
+  ostrel::ChangeMonth(tables.refs(), state, folders, root, now, Sink());
   EXPECT_EQ(state.HourSlot, 1);
   EXPECT_EQ(state.MonthFilePath, root + QStringLiteral("2027_02\\ALLmonth.TCH"));
-  ostrel::StoreEndedHour(tables.refs(), state, root, prev, now, Sink());
+  ostrel::StoreEndedHour(tables.refs(), state, folders, root, prev, now, Sink());
   EXPECT_EQ(state.HourSlot, 1);
   EXPECT_FLOAT_EQ(tables.previous->Slot(744).Precipitation, 0.8f);
   EXPECT_FLOAT_EQ(tables.previous->Slot(744).MaxTemperature, 7.0f);
@@ -189,14 +190,14 @@ TEST_F(HourStoreTest, AnUnreadableMonthFileLeavesAnEmptyNewMonthAndIsNotWrittenO
   // A folder in the month file's place cannot be read.
   ASSERT_TRUE(QDir().mkpath(MonthFile("2027_02")));
   tables.current->Slot(3).Qfe = 1001.0f;  // January's
-  ostrel::ChangeMonth(tables.refs(), state, root, zv::WallTime(2027, 2, 1, 0, 0, 0), Sink());
+  ostrel::ChangeMonth(tables.refs(), state, folders, root, zv::WallTime(2027, 2, 1, 0, 0, 0), Sink());
   EXPECT_EQ(tables.previous->Slot(3).Qfe, 1001.0f);
   EXPECT_EQ(tables.current->Slot(3), HourRecord{});
   EXPECT_FALSE(traced.isEmpty());
   EXPECT_LE(traced.size(), ostrel::kGuardedOpenAttempts);
 
   traced.clear();
-  EXPECT_FALSE(ostrel::SaveHourToMonthFile(MonthFile("2027_02"), 1, HourRecord{}, Sink()));
+  EXPECT_FALSE(ostrel::SaveHourToMonthFile(folders, MonthFile("2027_02"), 1, HourRecord{}, Sink()));
   EXPECT_TRUE(QFileInfo(MonthFile("2027_02")).isDir());
 }
 

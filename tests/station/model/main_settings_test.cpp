@@ -265,7 +265,7 @@ class MainSettingsTest : public ::testing::Test {
     ports_ = zv::ComPortMap();
     comm_ = std::make_unique<zv::CommWork>(ports_);
     s_ = MainSettings();
-    return ostrel::ReadMainSettings(s_, {SettingsFile(), prog_, cur_}, dialogs_, tod_, *comm_, ports_);
+    return ostrel::ReadMainSettings(s_, {zv::ProgramFolders{cur_, saved_}, SettingsFile(), prog_, cur_}, dialogs_, tod_, *comm_, ports_);
   }
   // The notices shown, one per entry; a message box is marked "box: ".
   QStringList Notices() const {
@@ -510,7 +510,7 @@ TEST_F(MainSettingsTest, RefusedLineSettingsDropTheHandle) {
     lines.refuse = c.refuse;
     s_ = MainSettings();
     const MainSettingsResult r =
-        ostrel::ReadMainSettings(s_, {SettingsFile(), prog_, cur_}, dialogs_, tod_, lines, ports_);
+        ostrel::ReadMainSettings(s_, {zv::ProgramFolders{cur_, saved_}, SettingsFile(), prog_, cur_}, dialogs_, tod_, lines, ports_);
     EXPECT_FALSE(r.EndProgram);
     EXPECT_EQ(Show(Notices()), Show(c.notices));
     EXPECT_EQ(lines.opened, (QStringList{QStringLiteral("COM3"), QStringLiteral("COM12")}));

@@ -21,24 +21,21 @@ class OperatorJournalTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home_.isValid());
-    saved_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(home_.path()));
     journal_.SetJournalPath(ostrel::JournalPathFor(QStringLiteral("BASE\\"), QDate(2026, 12, 10)));
   }
-  void TearDown() override { QDir::setCurrent(saved_); }
 
-  bool MakeDayFolder() { return zv::MakeFolders(QStringLiteral("BASE\\2026_12\\10_12\\")); }
+  bool MakeDayFolder() { return folders_.MakeFolders(QStringLiteral("BASE\\2026_12\\10_12\\")); }
   QString FilePath() const { return home_.filePath(QStringLiteral("BASE/2026_12/10_12/GUR10_12.GUR")); }
   QByteArray FileBytes() const {
     QFile f(FilePath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  QStringList Records() const { return ostrel::ReadJournal(journal_.JournalPath()); }
+  QStringList Records() const { return ostrel::ReadJournal(folders_.FsPath(journal_.JournalPath())); }
 
   QTemporaryDir home_;
-  QString saved_;
+  const zv::ProgramFolders folders_ = zv::FoldersIn(home_.path());
   zv::ManualClock clock_{zv::WallTime(2026, 12, 10, 8, 15, 2)};
-  OperatorJournal journal_{clock_};
+  OperatorJournal journal_{clock_, folders_};
 };
 
 TEST(JournalPath, DayFolderAndFileName) {

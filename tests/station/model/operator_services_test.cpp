@@ -41,7 +41,7 @@ class OperatorServicesTest : public ::testing::Test {
   RecordingBeeper beeper_;
   ostrel::MainSettings settings_;
   FakeStatusLine line_;
-  OperatorServices services_{dialogs_, player_, beeper_, settings_};
+  OperatorServices services_{dialogs_, player_, beeper_, settings_, zv::FoldersIn(QDir::tempPath())};
 };
 
 TEST_F(OperatorServicesTest, StatusLineColourTextAndBeeps) {
@@ -117,8 +117,7 @@ TEST_F(OperatorServicesTest, ShowMessageGoesToTheNoticeBox) {
 
 TEST_F(OperatorServicesTest, ThreeSoundsInOneSecondPlayInTurn) {
   QTemporaryDir dir;
-  const QString saved = QDir::currentPath();
-  QDir::setCurrent(dir.path());
+  OperatorServices services_{dialogs_, player_, beeper_, settings_, zv::FoldersIn(dir.path())};
   services_.PlaySound(QStringLiteral("predlSpeci.wav"));
   services_.PlaySound(QStringLiteral("predlSpecial.wav"));
   services_.PlaySound(QStringLiteral("izmQNH.wav"));
@@ -132,7 +131,6 @@ TEST_F(OperatorServicesTest, ThreeSoundsInOneSecondPlayInTurn) {
   EXPECT_EQ(player_.Names(), (QStringList{QStringLiteral("predlSpeci.wav"), QStringLiteral("predlSpecial.wav"),
                                           QStringLiteral("izmQNH.wav")}));
   EXPECT_EQ(beeper_.beeps, 0);
-  QDir::setCurrent(saved);
 }
 
 TEST_F(OperatorServicesTest, BeepsOnlyGivesOneBeepPerSoundAndQueuesNothing) {

@@ -31,7 +31,7 @@ class TraceFileTest : public ::testing::Test {
   QTemporaryDir dir;
   QString root;
   zv::ManualClock clock{zv::WallTime(2026, 12, 10, 14, 5, 7)};
-  TraceFile trace;
+  TraceFile trace{zv::FoldersIn(dir.path())};
 };
 
 TEST_F(TraceFileTest, LinesCarryTheClockTimeAndGoToTheFolderOfTheCycleDay) {

@@ -18,8 +18,7 @@
 #include "station/model/station.h"
 #include "station/window/form1.h"
 #include "station/window/winder_place.h"
-#include "support/recording_dialogs.h"
-#include "support/recording_sound.h"
+#include "tests/support/station_fixture.h"
 
 namespace {
 
@@ -30,11 +29,8 @@ QStringList Captions(const QTabWidget* tabs) {
 }
 
 struct Window {
-  zv::ManualClock clock{zv::WallTime(2026, 12, 10, 9, 0, 0)};
-  testing_support::RecordingDialogs dialogs;
-  testing_support::RecordingPlayer player;
-  testing_support::RecordingBeeper beeper;
-  ostrel::Station station{clock, dialogs, player, beeper};
+  testing_support::StationFixture fixture;
+  ostrel::Station& station = *fixture.station;
   ostrel::Form1 form{station};
 };
 
@@ -88,7 +84,7 @@ TEST(Form1, StatusLineShowsWhatTheServicesSet) {
   w.station.Services.SetStatusLine(14, true, QStringLiteral("09:00:00 Нарушение связи"));
   EXPECT_EQ(w.form.LabelMSG->text(), QStringLiteral("09:00:00 Нарушение связи"));
   EXPECT_EQ(w.form.LabelMSG->palette().color(QPalette::Window), QColor(255, 255, 0));
-  EXPECT_EQ(w.beeper.beeps, 2);
+  EXPECT_EQ(w.fixture.beeper.beeps, 2);
 }
 
 TEST(Form1, BackStyleOfALabel) {
@@ -112,20 +108,20 @@ TEST(Form1, QuestionsAreAskedWhenTheMainWindowIsTheProgramsActiveWindow) {
 
   QApplication::setActiveWindow(&other);
   EXPECT_FALSE(w.station.Services.AskQuestion(q));
-  EXPECT_TRUE(w.dialogs.shown.empty());
+  EXPECT_TRUE(w.fixture.dialogs.shown.empty());
 
   QApplication::setActiveWindow(&w.form);
   EXPECT_TRUE(w.station.Services.AskQuestion(q));
   QApplication::setActiveWindow(nullptr);
   EXPECT_TRUE(w.station.Services.AskQuestion(q));
-  EXPECT_EQ(w.dialogs.shown.size(), 2U);
+  EXPECT_EQ(w.fixture.dialogs.shown.size(), 2U);
 
   QDialog box;
   box.setModal(true);
   box.show();
   QApplication::setActiveWindow(nullptr);
   EXPECT_FALSE(w.station.Services.AskQuestion(q));
-  EXPECT_EQ(w.dialogs.shown.size(), 2U);
+  EXPECT_EQ(w.fixture.dialogs.shown.size(), 2U);
   box.hide();
 }
 
@@ -145,7 +141,7 @@ TEST(Form1, ClosingBeforeStartupEndsDoesNotEndTheStation) {
   // Before Main has run the window is not in use; a close asks nothing and ends nothing.
   w.form.show();
   EXPECT_FALSE(w.form.close());
-  EXPECT_TRUE(w.dialogs.shown.empty());
+  EXPECT_TRUE(w.fixture.dialogs.shown.empty());
   EXPECT_FALSE(w.station.ProgramEnded());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -75,7 +76,7 @@ class OperatorBoxesTest : public ::testing::Test {
   RecordingPlayer player_;
   RecordingBeeper beeper_;
   ostrel::MainSettings settings_;
-  OperatorServices services_{boxes_, player_, beeper_, settings_};
+  OperatorServices services_{boxes_, player_, beeper_, settings_, zv::FoldersIn(QDir::tempPath())};
 };
 
 TEST_F(OperatorBoxesTest, ClosingTheQuestionBoxAnswersNo) {

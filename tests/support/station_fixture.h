@@ -1,0 +1,54 @@
+#pragma once
+// The one station of the tests: an ostrel::Station in a temporary program
+// folder of its own, on a manual clock, with recording dialogs, sound player
+// and beeper. Nothing changes the process's current folder: the station's
+// folders (zv::ProgramFolders) map every path it uses. With `demo` the
+// folder first gets a copy of the demo station's files.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <ostream>
+
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "station/model/station.h"
+#include "tests/support/demo_copy.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/recording_sound.h"
+
+// Texts in test messages as UTF-8.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace testing_support {
+
+class StationFixture {
+ public:
+  enum Files { Empty, Demo };
+  explicit StationFixture(const QDateTime& start = zv::WallTime(2026, 12, 10, 9, 0, 0), Files files = Empty)
+      : clock(start) {
+    ok = dir.isValid() && (files == Empty || CopyDemoStation(dir.path()));
+    NewStation();
+  }
+  // A new station on the same folder and clock (a restart of the program);
+  // the old one is gone first.
+  void NewStation() {
+    station.reset();
+    station = std::make_unique<ostrel::Station>(clock, dialogs, player, beeper, zv::FoldersIn(dir.path()));
+  }
+  StationFixture(const StationFixture&) = delete;
+  StationFixture& operator=(const StationFixture&) = delete;
+
+  // A file-system path in the program folder.
+  QString Path(const QString& relative) const { return dir.filePath(relative); }
+
+  QTemporaryDir dir;
+  zv::ManualClock clock;
+  RecordingDialogs dialogs;
+  RecordingPlayer player;
+  RecordingBeeper beeper;
+  std::unique_ptr<ostrel::Station> station;
+  bool ok = false;
+};
+
+}  // namespace testing_support
