@@ -158,7 +158,7 @@ StartResult Main(Station& station, Form1& form) {
   }
 
   // 3. Report references missing.
-  station.Meters.ManualSingleLight = false;
+  station.Manual.ManualSingleLight = false;
   ResetMetarReference(station);
   ResetMetReportReference(station);
 
@@ -174,7 +174,7 @@ StartResult Main(Station& station, Form1& form) {
   station.Soil.Tg0Max = station.Soil.Tg0Min = station.Soil.Ta2Min = static_cast<float>(zv::NoData);
   station.CurrentValues.CloudAmountUpper[UpperLayerIndex(2)] = QStringLiteral("      ");
   station.CurrentValues.CloudAmountUpper[UpperLayerIndex(3)] = QStringLiteral("      ");
-  station.Meters.CloudMeterChangeTime = clock.Now();
+  station.Cloud.CloudMeterChangeTime = clock.Now();
 
   // 6. Numbers are formatted and read with "." whatever the desktop's
   // locale, so the user's account settings are never changed here.
@@ -188,10 +188,10 @@ StartResult Main(Station& station, Form1& form) {
   station.References.SentMetarWindDir = -99;
 
   // 9. Manual defaults and links.
-  station.Meters.ManualPressure = 1000;
-  station.Meters.ManualTemperature = 10;
-  station.Meters.ManualHumidity = 70;
-  station.Meters.WindWindowLength = 40;
+  station.Manual.ManualPressure = 1000;
+  station.Manual.ManualTemperature = 10;
+  station.Manual.ManualHumidity = 70;
+  station.Wind.WindWindowLength = {40, 40};
   station.Reports.ForecasterLinkUp = true;
   station.Reports.TelegramPending = false;
   station.Daylight.ThresholdIlluminanceOld = {0.001, 0.00005, std::pow(10.0, -6.1)};

@@ -22,24 +22,11 @@
 
 #include "platform/device_setup.h"
 #include "platform/paths.h"
+#include "station/model/meter_records.h"
 
 namespace ostrel {
 
 class OperatorDialogs;
-
-struct ComplexEntry {
-  QString FilePath;
-  QString PortName;
-  int32_t Complex = 0;
-};
-
-// One entry per complex made by LoadKomFile, whatever its handle; kept for
-// the record, read by nothing.
-struct ComplexTable {
-  static constexpr int kCapacity = 41;
-  std::array<ComplexEntry, kCapacity> Entries{};
-  int ComplexCount = 0;
-};
 
 // Reads the protocol file at `path` (a Windows path mapped by `folders`, also
 // shown in the messages) and builds its complex through `devices`. The

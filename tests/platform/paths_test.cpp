@@ -105,7 +105,7 @@ TEST(Scramble, KeepsTextsAndSeparatorsUnambiguous) {
       // NUL or end-of-file byte.
       EXPECT_EQ(b >= 0x20, s >= 0x20) << b;
     }
-    const QByteArray text("12:00:00 \xcd\xe0\xf7\xe0\xeb\xe8 \xb9\xb6=", 21);
+    const QByteArray text("12:00:00 \xcd\xe0\xf7\xe0\xeb\xe8 \xb9\xb6=");
     const QByteArray s = zv::Scrambled(text, key);
     EXPECT_FALSE(s.contains('\r') || s.contains('\n') || s.contains('\0') || s.contains('\x1a'));
     EXPECT_EQ(s.count(char('=' ^ key)), 1);

@@ -1,0 +1,48 @@
+#include "station/instruments/meter_types.h"
+
+namespace ostrel {
+
+namespace {
+
+// The decoders are the types' own (station/instruments/<type>/); a type
+// without one is configured but hands nothing to the poll.
+constexpr MeterTypeEntry kTable[] = {
+    {kImitator, MeterGroup::Mor, u"Imit", nullptr},
+    {kPelengOrPromin, MeterGroup::Mor, u"ПЕЛЕНГ", nullptr},
+    {kVv1, MeterGroup::Mor, u"ВВ-1", nullptr},
+    {kFi1, MeterGroup::Mor, u"ФИ-1", nullptr},
+    {kDvo, MeterGroup::Cloud, u"ДВО", nullptr},
+    {kLvvh, MeterGroup::Cloud, u"ЛВВХ", nullptr},
+    {kPelengOrPromin, MeterGroup::Cloud, u"ПРОМИНЬ", nullptr},
+    {kImitator, MeterGroup::Wind, u"Imit", nullptr},
+    {kMark60, MeterGroup::Wind, u"МАРК-60", nullptr},
+    {kM63, MeterGroup::Wind, u"М63", nullptr},
+    {kImitator, MeterGroup::Pressure, u"Imit", nullptr},
+    {kBar1, MeterGroup::Pressure, u"БАР1", nullptr},
+    {kImitator, MeterGroup::Itv, u"Imit", nullptr},
+    {kItv, MeterGroup::Itv, u"ИТВ_Тв", nullptr},
+    {kItv, MeterGroup::Itv, u"ИТВ_Вл", nullptr},
+    {kItv, MeterGroup::Itv, u"ИТВ_Ос", nullptr},
+};
+
+}  // namespace
+
+std::span<const MeterTypeEntry> MeterTypeTable() { return kTable; }
+
+const MeterTypeEntry* MeterTypeOfText(MeterGroup group, const QString& text) {
+  for (const MeterTypeEntry& e : kTable) {
+    if (e.Group == group && text.compare(QString::fromUtf16(e.SettingsText), Qt::CaseInsensitive) == 0) return &e;
+  }
+  return nullptr;
+}
+
+const MeterTypeEntry* FindMeterType(MeterGroup group, int16_t code) {
+  if (code == kNoMeter) return nullptr;
+  const int16_t key = IsImitator(code) ? int16_t{kImitator} : code;
+  for (const MeterTypeEntry& e : kTable) {
+    if (e.Group == group && e.Code == key) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace ostrel

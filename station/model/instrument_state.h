@@ -1,0 +1,26 @@
+#pragma once
+// The state of the instruments beyond the meter records: the soil sensors and
+// the values entered by hand in place of a meter.
+#include <array>
+#include <cstdint>
+
+namespace ostrel {
+
+// Soil temperature sensors 1..13 (element 0 unused).
+struct SoilState {
+  std::array<float, 14> SoilValue{};  // last valid temperature, -1000 none
+  float Tg0Max = 0;                   // running maximum of sensor 1 since the last term
+  float Tg0Min = 0;                   // running minimum of sensor 1
+  float Ta2Min = 0;                   // running minimum of sensor 2
+};
+
+// Values the observer enters by hand in place of a meter (and the
+// imitators' values), preset by start-up.
+struct ManualEntries {
+  bool ManualSingleLight = false;  // the manual visibility is a single-light distance
+  float ManualPressure = 0;        // hPa, imitator and manual entry
+  float ManualTemperature = 0;     // °C
+  float ManualHumidity = 0;        // %
+};
+
+}  // namespace ostrel

@@ -1,0 +1,31 @@
+#pragma once
+// The state of the reports, telegrams and the link that start-up presets.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+#include "platform/fixed_text.h"
+#include "station/model/criteria_records.h"
+
+namespace ostrel {
+
+// State of the reports, telegrams and the link that start-up presets.
+struct ReportState {
+  std::array<bool, 2> WindShearFlags{};  // wind shear at the left / right runway end
+  bool SkyClearEntered = false;          // the first-layer cloud code is "SKC"
+  bool CeilingPresent = false;           // the first-layer code forms a ceiling
+  bool ForecasterLinkUp = false;         // valid replies come from the forecaster
+  bool TelegramPending = false;          // a telegram waits for the communications station
+  // What the observer typed for each kind of other telegram, index 0 to the
+  // item count of the main window's VidTelegr.
+  std::vector<zv::FixedText<300>> KeptSummaryTexts;
+  // Names of the extra telegrams of the telegram template file, in the order
+  // the main window's VidTelegr lists them after its own kinds.
+  QStringList ExtraTelegramNames;
+  SpecialThresholds Thresholds;
+  SpecialBands SpecialBand{};
+};
+
+}  // namespace ostrel
