@@ -91,10 +91,9 @@ struct Outcome {
   SettingsEnd end = SettingsEnd::Completed;
 };
 
-// Shows the response's notice, runs `otherwise`, then takes the action.
-Outcome Respond(const SettingResponse& r, const SettingsNoticeSink& show, const std::function<void()>& otherwise) {
+// Shows the response's notice and tells whether reading goes on.
+Outcome Respond(const SettingResponse& r, const SettingsNoticeSink& show) {
   if (r.action != SettingAction::GoOn && !r.text.isEmpty() && show) show(r.box, r.text);
-  if (otherwise) otherwise();
   switch (r.action) {
     case SettingAction::SkipRest:
       return {false, SettingsEnd::RestSkipped};
@@ -105,6 +104,17 @@ Outcome Respond(const SettingResponse& r, const SettingsNoticeSink& show, const 
       break;
   }
   return {};
+}
+
+// A fault: its response's notice, then the entry's `otherwise` and its
+// response; the first that stops the reading stops it.
+Outcome Fault(const SettingEntry& e, const SettingResponse& r, const SettingValue& v, const SettingsNoticeSink& show) {
+  if (r.action != SettingAction::GoOn && !r.text.isEmpty() && show) show(r.box, r.text);
+  if (e.otherwise) {
+    const Outcome own = Respond(e.otherwise(v), show);
+    if (!own.goOn) return own;
+  }
+  return Respond(SettingResponse{.action = r.action}, show);
 }
 
 }  // namespace
@@ -157,13 +167,13 @@ SettingsEnd ReadSettings(const Profile& profile, std::span<const SettingEntry> t
 
     Outcome outcome;
     if (e.key.isEmpty()) {
-      if (e.apply) outcome = Respond(e.apply(SettingValue{}), show, {});
+      if (e.apply) outcome = Respond(e.apply(SettingValue{}), show);
     } else if (std::optional<SettingValue> v = ReadSettingValue(profile, e); !v) {
-      outcome = Respond(e.missing, show, e.otherwise);
+      outcome = Fault(e, e.missing, SettingValue{}, show);
     } else if ((e.kind == SettingKind::Choice && !Choose(e, *v)) || !Accepted(e, *v) || !e.target.Store(*v)) {
-      outcome = Respond(e.rejected, show, e.otherwise);
+      outcome = Fault(e, e.rejected, *v, show);
     } else if (e.apply) {
-      outcome = Respond(e.apply(*v), show, {});
+      outcome = Respond(e.apply(*v), show);
     }
     if (!outcome.goOn) return outcome.end;
   }

@@ -196,9 +196,11 @@ class Into {
   std::function<T(const SettingValue&)> compute_;
 };
 
-// An entry's own function: runs after an accepted value is stored (or, in a
-// step entry, at its place). Written as a callable taking the value or
-// nothing and returning nothing or a SettingResponse.
+// An entry's own function: `apply` runs after an accepted value is stored
+// (in a step entry, at its place), `otherwise` after a fault (with the value
+// that was rejected, or an empty value for a missing key). Written as a
+// callable taking the value or nothing and returning nothing or a
+// SettingResponse, which then follows (its notice, skip the rest, end).
 class SettingApply {
  public:
   SettingApply() = default;
@@ -245,9 +247,11 @@ class SettingApply {
 // 4. The key is read by its kind. Missing: the `missing` response. Otherwise
 //    the value must pass `accept` (and, for Choice, be one of `choices`) and
 //    fit the target; if not, the `rejected` response. Either response shows
-//    its notice, then `otherwise` runs, then the response's action is taken.
+//    its notice, then `otherwise` runs and its own response follows; then
+//    the fault response's action is taken.
 // 5. An accepted value is stored into the target, then `apply` runs and its
 //    response follows (notice, skip the rest, end).
+// A response that skips the rest or ends stops the reading at once.
 struct SettingEntry {
   QString section{};
   QString key{};  // empty: a step
@@ -261,7 +265,7 @@ struct SettingEntry {
   SettingResponse missing{};      // the key is missing (default: keep the preset silently)
   SettingResponse rejected{};     // the value is not accepted (default: keep the preset silently)
   SettingApply apply{};           // after an accepted value is stored; a step's function
-  std::function<void()> otherwise{};  // after the notice of a missing or rejected value
+  SettingApply otherwise{};       // after the notice of a missing or rejected value
 };
 
 // A step entry: `apply` runs at its place in the table (when `when` allows).
