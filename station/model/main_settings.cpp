@@ -194,7 +194,8 @@ std::vector<zv::SettingEntry> MainSettingsTable(Reading& x) {
       }),
       {.section = kVelkAll, .key = "MinValMDV_R", .kind = SettingKind::Long,
        .target = zv::Into(s.MinMorForRvr).Preset(50)},
-      {.section = kVelkAll, .key = "MinValNGO", .kind = SettingKind::Long, .target = zv::Into(s.MinCloudBase).Preset(10),
+      {.section = kVelkAll, .key = "MinValNGO", .kind = SettingKind::Long,
+       .target = zv::Into(s.MinCloudBase).Preset(10),
        .missing = zv::WithNotice(SettingsNotice(
            QStringLiteral(" Не определена минимальная измеряемая величина высоты НГО"),
            QStringLiteral("Укажите параметр MinValNGO=NNN в секции VELK_ALL в файле velk2_n.INI"),
