@@ -17,12 +17,18 @@
 // the current folder (an absolute path of this system) followed by "\".
 // zv::FsPath maps them when a file is opened; other code appends file and
 // folder names to them directly.
+//
+// The keys are read through a table (zv::ReadSettings, platform/
+// settings_reader.h): each key with its kind, preset, accepted values and
+// notices, in the order above.
 #include <QString>
 
 #include "platform/paths.h"
 
 #include <array>
 #include <cstdint>
+
+#include "platform/settings_reader.h"
 
 namespace zv {
 class CommWork;
@@ -108,6 +114,10 @@ class SettingsLineCalls {
   virtual int32_t SetState(int32_t handle, int32_t baud, int32_t parity, int32_t bits, int32_t stops,
                            int32_t flag) = 0;
 };
+
+// The notices of a settings reader of the workstation as the operator sees
+// them: the notice box, or the plain message box.
+zv::SettingsNoticeSink SettingsNoticesTo(OperatorDialogs& dialogs);
 
 // Reads the main settings into `settings` (whose MinWindSpeed, MinMor and
 // MinCloudBase hold start-up's presets). Notices go to `dialogs`, the
