@@ -15,9 +15,8 @@
 // Folders (WorkFolder, OutBoxFolder, ArchiveRoot, ProgramFolder) are Windows
 // paths ending with "\", exactly as written in the settings; the presets are
 // the current folder (an absolute path of this system) followed by "\".
-// the program's folders (zv::ProgramFolders::FsPath) map them when a file is
-// opened; other code appends file and
-// folder names to them directly.
+// The program's folders (zv::ProgramFolders::FsPath) map them when a file is
+// opened; other code appends file and folder names to them directly.
 //
 // The keys are read through a table (zv::ReadSettings, platform/
 // settings_reader.h): each key with its kind, preset, accepted values and
