@@ -225,7 +225,6 @@ void RunPass(Station& station, Form1& form) {
     NGO2MinMain(station);
     WriteTrace(station, QStringLiteral(";; прошел NGO2MinMain"));
     OtobrInfo(station);
-    PaintValueCaptions(station, form);
     WriteTrace(station, QStringLiteral(";; прошел OtobrInfo"));
     InsertData15SecToDB(station);
     WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
@@ -276,7 +275,12 @@ void MainCycleTick(Station& station, Form1& form) {
     cycle.HourRecordsStarted = true;
   }
   // A pass once per new second (start-up leaves PrevTime with its fraction).
-  if (times.NowTime.toSecsSinceEpoch() != times.PrevTime.toSecsSinceEpoch()) RunPass(station, form);
+  if (times.NowTime.toSecsSinceEpoch() != times.PrevTime.toSecsSinceEpoch()) {
+    RunPass(station, form);
+    // Whatever the pass changed of the value labels (the display refresh,
+    // samples, meter faults) goes to the window.
+    PaintValueCaptions(station, form);
+  }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
 }
 

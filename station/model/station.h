@@ -39,6 +39,7 @@
 #include "station/model/hour_store.h"
 #include "station/model/instrument_state.h"
 #include "station/model/main_settings.h"
+#include "station/model/main_window_labels.h"
 #include "station/model/meter_records.h"
 #include "station/model/meter_type_states.h"
 #include "station/model/meter_windows.h"
@@ -124,6 +125,9 @@ class Station {
   // ---- Processing ----
   WindProcessing Wind;
   CloudProcessing Cloud;
+
+  // ---- Display ----
+  MainWindowLabels Labels;  // the value labels of the main window, as data
 
   // ---- Reports ----
   ReportReferences References;

@@ -23,6 +23,7 @@
 
 #include "platform/palette.h"
 #include "station/model/station.h"
+#include "station/window/label_painter.h"
 #include "station/window/value_display.h"
 #include "station/window/winder_place.h"
 
@@ -75,7 +76,8 @@ QString Indexed(const char* name, int index) {
 
 }  // namespace
 
-Form1::Form1(Station& station, QWidget* parent) : QMainWindow(parent), station_(station) {
+Form1::Form1(Station& station, QWidget* parent)
+    : QMainWindow(parent), station_(station), labels_(std::make_unique<LabelPainter>(*this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ОСТРЕЛ"));
 

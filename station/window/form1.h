@@ -32,6 +32,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "station/model/operator_services.h"
 #include "station/window/control_array.h"
@@ -53,6 +54,7 @@ class QTimer;
 namespace ostrel {
 
 class Station;
+class LabelPainter;
 class WinderPlace;
 
 class Form1 : public QMainWindow, public StatusLine {
@@ -200,6 +202,13 @@ class Form1 : public QMainWindow, public StatusLine {
 
   Station& station_;
   int shownTab_ = 0;
+
+ public:
+  // Paints the station's value labels (Station::Labels) into the window.
+  LabelPainter& Labels() { return *labels_; }
+
+ private:
+  std::unique_ptr<LabelPainter> labels_;
 };
 
 }  // namespace ostrel

@@ -6,7 +6,8 @@ namespace ostrel {
 class Form1;
 class Station;
 
-// Paints the value captions of the station into the main window's labels.
+// Paints the value labels of the station (Station::Labels: captions and
+// looks) into the main window's labels; only what changed is applied.
 void PaintValueCaptions(Station& station, Form1& form);
 // One blink step of the QFE title (its timer is never enabled).
 void BlinkQfe(Station& station, Form1& form);

@@ -1,0 +1,74 @@
+#pragma once
+// The value labels of the main window as data: their captions and looks.
+//
+// The captions are a shared format: the display refresh writes them, other
+// writers (the wind sample, the manual entries, the meter restore and fault
+// procedures, the runway-end switch) write the same labels in the same
+// forms, and the report composer and the data link read them back. The
+// window paints what is here (PaintMainWindowLabels, station/window), only
+// the fields that changed since it last painted; a field that was never set
+// leaves the label as the window built it.
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <cassert>
+
+namespace ostrel {
+
+// One label: caption, text and background colours, background style
+// (transparent or opaque), visibility and tooltip.
+struct LabelState {
+  QString Caption;
+  QColor Fore;          // text colour
+  QColor Back;          // background colour (shown while Opaque)
+  bool Opaque = false;  // the label fills its background
+  bool Visible = true;
+  QString ToolTip;
+  bool operator==(const LabelState&) const = default;
+};
+
+// Labels of a control array, indexed as the main window indexes it.
+template <int First, int Last>
+class LabelArray {
+ public:
+  static constexpr int Lower = First;
+  static constexpr int Upper = Last;
+  LabelState& operator()(int index) {
+    assert(index >= First && index <= Last);
+    return items_.at(static_cast<std::size_t>(index - First));
+  }
+  const LabelState& operator()(int index) const {
+    assert(index >= First && index <= Last);
+    return items_.at(static_cast<std::size_t>(index - First));
+  }
+  bool operator==(const LabelArray&) const = default;
+
+ private:
+  std::array<LabelState, Last - First + 1> items_{};
+};
+
+struct MainWindowLabels {
+  // Wind per runway end 1..2: 2-minute mean direction and speed, sector
+  // edges, maximum speed, maximum crosswind and along-runway components, the
+  // last sample's direction and speed.
+  LabelArray<1, 2> L_Fsr2m, L_Vsr2m, L_FMax2m, L_FMin2m, L_VMax2m, L_VPMax2m, L_VMaxProd, L_Fmgn, L_Vmgn;
+  // MOR, RVR and cloud base per point 0..2; 2-minute cloud base per runway end.
+  LabelArray<0, 2> L_MDV, L_RVR, L_NGO;
+  LabelArray<1, 2> Ngo_Ruch;
+  // Ten-minute wind and RVR of the runway end in use.
+  LabelState L_Fsr10m, L_Vsr10m, L_VMax10m, L_RVRS, L_DRVR, LabelToscRVR;
+  // Station pressure, QNH (its Tag: the whole hPa of the last refresh), QFE per
+  // runway end, temperature (0) and humidity (1), dew point.
+  LabelState L_BAR, L_QNH;
+  int L_QNH_Tag = 0;
+  LabelArray<1, 2> L_QFE;
+  LabelArray<0, 1> L_ITV;
+  LabelState L_TROSY;
+  // The observer's report groups: clouds (0..2), weather (3), runway state (4);
+  // wind shear.
+  LabelArray<0, 4> L_HNDL;
+  LabelState L_SDVIG_Vetra;
+};
+
+}  // namespace ostrel
