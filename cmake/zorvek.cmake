@@ -34,7 +34,8 @@ function(zorvek_folder_library)
 endfunction()
 
 # zorvek_test_folder(NAME <target> DEPS <libs...> [WIDGETS]): one GoogleTest
-# executable of every .cpp/.h in the folder; each test case is a CTest test.
+# executable of every .cpp/.h in the folder; each test case is a CTest test;
+# tests named *Pty* hold the CTest resource lock "pty".
 # WIDGETS gives the tests a QApplication (offscreen), otherwise a
 # QCoreApplication.
 function(zorvek_test_folder)
@@ -56,10 +57,20 @@ function(zorvek_test_folder)
       ZORVEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       ZORVEK_BINARY_DIR="${PROJECT_BINARY_DIR}"
       ZORVEK_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  # Tests whose name holds "Pty" use pseudo-terminals: CTest runs them one at
+  # a time (a pseudo-terminal number freed by one test and taken by another
+  # must never bring one test's bytes to another test's line).
   gtest_discover_tests(${ARG_NAME}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
+      TEST_FILTER "-*Pty*"
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  gtest_discover_tests(${ARG_NAME}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      TEST_FILTER "*Pty*"
+      TEST_LIST ${ARG_NAME}_PTY_TESTS
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 RESOURCE_LOCK pty)
 endfunction()
 
 # A program's folders (station/core, station/window, ...) call each other both

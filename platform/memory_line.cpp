@@ -182,6 +182,7 @@ std::optional<TtySettings> MemoryLine::PortSettings() const {
 void MemoryLine::HangUp() {
   std::lock_guard lock(mu_);
   up_ = false;
+  settings_.reset();  // a line that comes back must be set again
   toPort_.waiting.clear();
   toFar_.waiting.clear();
   for (PortHandle* h : open_) h->MarkHungUp();

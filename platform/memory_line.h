@@ -62,7 +62,8 @@ class MemoryLine : public std::enable_shared_from_this<MemoryLine> {
   bool PortOpen() const;
   // How many times the port end has been opened.
   int PortOpens() const;
-  // The settings last given to the port end; nothing before the first.
+  // The settings last given to the port end; nothing before the first and
+  // after a hang-up.
   std::optional<TtySettings> PortSettings() const;
 
   // ---- Faults ----
