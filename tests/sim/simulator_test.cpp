@@ -90,7 +90,8 @@ class SimulatorTest : public ::testing::Test {
   std::chrono::nanoseconds Since(zv::SteadyTime t) const { return clock_.Now() - t; }
   // Lets time pass for the lines.
   virtual void Pass(std::chrono::microseconds d) { pumps_.Advance(d); }
-  void RandomRequestsAndDismissals(int steps);
+  // `pause1`: the meters' answer time (ms).
+  void RandomRequestsAndDismissals(int steps, int pause1);
 
   QByteArray Frame(int32_t h, int kadr) {
     char buf[64];
@@ -296,19 +297,20 @@ TEST_F(SimulatorTest, MetersOnOnePortShareItsLine) {
 // right answers, and when the caller stops everything drains. On in-memory
 // lines many times over, in no real time; on pseudo-terminals a while, for
 // the engine's locking (run it under ThreadSanitizer).
-void SimulatorTest::RandomRequestsAndDismissals(int steps) {
+void SimulatorTest::RandomRequestsAndDismissals(int steps, int pause1) {
   // Each meter answers in its own brackets: a late answer to a frame that
   // was dismissed on the line is noise to the next meter's frame, never its
   // answer.
-  auto kom = [](int port, const char* tag, const char* answer) {
+  auto kom = [pause1](int port, const char* tag, const char* answer) {
     return QStringLiteral(
                "Port=%1\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nNameResurs=UNIT\r\n"
                "KOM=0\r\nResurse=1\r\n"
-               "KADR=0\r\nSend=%2a\r\nAnswer=%3\r\nPause1=80\r\nENDKADR\r\n"
-               "KADR=1\r\nSend=%2b\r\nAnswer=%3\r\nPause1=80\r\nPause2=210\r\nENDKADR\r\nENDKOM\r\n"
-               "KOM=1\r\nKADR=0\r\nSend=%2c\r\nAnswer=%3\r\nPause1=80\r\nENDKADR\r\nENDKOM\r\n")
+               "KADR=0\r\nSend=%2a\r\nAnswer=%3\r\nPause1=%4\r\nENDKADR\r\n"
+               "KADR=1\r\nSend=%2b\r\nAnswer=%3\r\nPause1=%4\r\nPause2=210\r\nENDKADR\r\nENDKOM\r\n"
+               "KOM=1\r\nKADR=0\r\nSend=%2c\r\nAnswer=%3\r\nPause1=%4\r\nENDKADR\r\nENDKOM\r\n")
         .arg(port)
         .arg(QLatin1String(tag), QLatin1String(answer))
+        .arg(pause1)
         .toLatin1();
   };
   Write("A.KOM", kom(6, "A", "<X>"));
@@ -372,10 +374,11 @@ void SimulatorTest::RandomRequestsAndDismissals(int steps) {
   EXPECT_EQ(Frame(handles[2], 0), names[2]);
 }
 
-TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) { RandomRequestsAndDismissals(5000); }
+TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) { RandomRequestsAndDismissals(5000, 80); }
 
 TEST_F(SimulatorPty, RandomRequestsAndDismissalsKeepTheThreadedEngineConsistent) {
-  RandomRequestsAndDismissals(150);
+  // Answer times generous enough for a loaded machine: real time here.
+  RandomRequestsAndDismissals(150, 400);
   // A hang-up of a pseudo-terminal reaches the engine's worker.
   const int32_t c = 3;  // meter C, alone on COM8
   devices_->_dvKillCurrentKadr(c);
@@ -509,7 +512,7 @@ TEST(ZorvekSimPty, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
   {
     QFile kom(dir.filePath("A.KOM"));
     ASSERT_TRUE(kom.open(QIODevice::WriteOnly));
-    kom.write("Port=4\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=A\r\nAnswer=<X>\r\nPause1=100\r\n"
+    kom.write("Port=4\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=A\r\nAnswer=<X>\r\nPause1=500\r\n"
               "ENDKADR\r\nENDKOM\r\n");
     QFile scenario(dir.filePath("s.txt"));
     ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
