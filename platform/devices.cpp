@@ -162,7 +162,28 @@ struct Port {
   SteadyTime quietUntil{};
   SteadyTime guardEnd{};
   SteadyTime next = kNever;  // when the port has work by itself
+  // The engine lock as the port's worker thread holds it (nothing in the
+  // pump drive): line calls are made without it.
+  std::unique_lock<std::mutex>* held = nullptr;
 };
+
+// Makes a line call. Line calls never wait, but they are system calls: a
+// worker thread makes them without the engine lock, so that the callers'
+// calls are not held up by them. Only the port's own worker touches its
+// line and its run, and the state machine looks again at what the calls may
+// have changed meanwhile (a dismissal, a resource) when it takes its next
+// step.
+template <class F>
+auto LineCall(Port* p, F&& call) {
+  struct Relock {
+    std::unique_lock<std::mutex>* lock;
+    ~Relock() {
+      if (lock) lock->lock();
+    }
+  } relock{p->held};
+  if (p->held) p->held->unlock();
+  return call();
+}
 
 // What a port waits for once it has done what it could.
 struct Wait {
@@ -283,7 +304,7 @@ struct Devices::Impl {
   }
 
   void PortFailed(Port* p, SteadyTime now) {
-    p->line->Close();
+    LineCall(p, [p] { p->line->Close(); });
     p->applied.reset();
     p->down = true;
     p->reopenAt = now + milliseconds(reopenMs.load());
@@ -316,7 +337,7 @@ struct Devices::Impl {
     if (p->line->IsOpen()) {
       char buf[512];
       for (;;) {
-        const int64_t n = p->line->Read(buf, sizeof buf);
+        const int64_t n = LineCall(p, [&] { return p->line->Read(buf, sizeof buf); });
         if (n < 0 || (n == 0 && hup)) {
           hup = false;
           PortFailed(p, now);
@@ -386,7 +407,7 @@ struct Devices::Impl {
             End(p, kPortFailed);
             return std::nullopt;
           }
-          if (!p->line->Open()) {
+          if (!LineCall(p, [p] { return p->line->Open(); })) {
             PortFailed(p, now);
             End(p, kPortFailed);
             return std::nullopt;
@@ -396,7 +417,7 @@ struct Devices::Impl {
           p->applied.reset();
         }
         if (p->applied != r.settings) {
-          if (!p->line->Configure(r.settings)) {
+          if (!LineCall(p, [&] { return p->line->Configure(r.settings); })) {
             PortFailed(p, now);
             End(p, kPortFailed);
             return std::nullopt;
@@ -482,7 +503,7 @@ struct Devices::Impl {
         }
         // Bytes that arrived unasked (noise, the tail of an old answer) are
         // no part of this frame's answer.
-        p->line->DiscardInput();
+        LineCall(p, [p] { p->line->DiscardInput(); });
         const KadrSpec& k = r.Kadr();
         r.answers[r.f].clear();
         r.transmit = TransmitTime(k.send.size(), r.settings);
@@ -499,7 +520,7 @@ struct Devices::Impl {
           return std::nullopt;
         }
         const KadrSpec& k = r.Kadr();
-        const int64_t n = p->line->Write(k.send.constData() + r.sent, k.send.size() - r.sent);
+        const int64_t n = LineCall(p, [&] { return p->line->Write(k.send.constData() + r.sent, k.send.size() - r.sent); });
         if (n < 0) {
           PortFailed(p, now);
           End(p, kPortFailed);
@@ -507,10 +528,11 @@ struct Devices::Impl {
         }
         r.sent += n;
         if (r.sent >= k.send.size()) {
-          // The answer time counts from the moment the bytes have left.
+          // The answer time counts from the moment the bytes have left. No
+          // answer can be there yet: wait for the line before reading it.
           r.until = now + r.transmit + milliseconds(k.answerTimeMs);
           r.phase = Phase::kAwait;
-          return std::nullopt;
+          return Wait{r.until, true, false};
         }
         if (now >= r.until) {  // the line does not take the bytes
           FrameFailed(p, now, kNoAnswer);
@@ -527,7 +549,7 @@ struct Devices::Impl {
         worked = false;
         char buf[512];
         for (;;) {
-          const int64_t n = p->line->Read(buf, sizeof buf);
+          const int64_t n = LineCall(p, [&] { return p->line->Read(buf, sizeof buf); });
           if (n < 0 || (n == 0 && hup)) {
             // Readiness without bytes is a hang-up or error that read()
             // did not report: such a line is never polled again.
@@ -592,7 +614,7 @@ struct Devices::Impl {
         w = StepRun(p, now, hup, stepWorked);
       } else if (p->closeRequested) {
         p->closeRequested = false;
-        p->line->Close();
+        LineCall(p, [p] { p->line->Close(); });
         p->applied.reset();
         p->down = false;
         stepWorked = true;
@@ -624,6 +646,7 @@ struct Devices::Impl {
   void WorkerLoop(Port* p) {
     bool hup = false;
     std::unique_lock lock(mu);
+    p->held = &lock;
     while (!stop) {
       bool worked = false;
       const Wait w = Service(p, clock.Now(), hup, worked);
