@@ -605,7 +605,7 @@ struct Devices::Impl {
 
   // Does what the port can do at `now`: the steps of its run, then the next
   // command. `hup`: its line's descriptor reported a hang-up or error.
-  // Sets `worked` when anything changed. Under `mu`.
+  // Sets `worked` when anything changed. Under `mu` (a worker lets it go for its line calls).
   Wait Service(Port* p, SteadyTime now, bool hup, bool& worked) {
     for (;;) {
       bool stepWorked = false;
