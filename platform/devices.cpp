@@ -121,7 +121,7 @@ enum class Phase {
   kHeld,       // dismissed on the line: the line is still the frame's
 };
 
-// One run of a command: the command (a copy: the spec does not change under
+// One run of a command: the command (a copy: the complex's commands do not change under
 // it), what it has got so far and what it waits for.
 struct Run {
   Complex* c = nullptr;
