@@ -145,29 +145,20 @@ endfunction()
 # zorvek_test_folder(NAME <target> DEPS <libs...> [WIDGETS]): one GoogleTest
 # executable of every .cpp/.h in the folder; each test case is a CTest test.
 # WIDGETS gives the tests a QApplication (offscreen), otherwise a
-# QCoreApplication. Files named *_pty_test.cpp hold the tests on real
-# pseudo-terminals: they make a second executable, <target>_pty, whose tests
-# run one at a time (resource lock "pty").
+# QCoreApplication. Test cases whose name holds "Pty" use real
+# pseudo-terminals: they run one at a time (resource lock "pty").
 function(zorvek_test_folder)
   cmake_parse_arguments(ARG "WIDGETS" "NAME" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  set(_pty ${_src})
-  list(FILTER _pty INCLUDE REGEX "_pty_test\\.cpp$")
-  list(FILTER _src EXCLUDE REGEX "_pty_test\\.cpp$")
-  set(_heads ${_src})
-  list(FILTER _heads INCLUDE REGEX "\\.h$")
   set(_cpp ${_src})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
-    _zorvek_test_executable(${ARG_NAME} "${_src}" "${ARG_DEPS}" "${ARG_WIDGETS}" "")
-  endif()
-  if(_pty)
-    _zorvek_test_executable(${ARG_NAME}_pty "${_pty};${_heads}" "${ARG_DEPS}" "${ARG_WIDGETS}" pty)
+    _zorvek_test_executable(${ARG_NAME} "${_src}" "${ARG_DEPS}" "${ARG_WIDGETS}")
   endif()
 endfunction()
 
-function(_zorvek_test_executable name sources deps widgets lock)
+function(_zorvek_test_executable name sources deps widgets)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -180,12 +171,18 @@ function(_zorvek_test_executable name sources deps widgets lock)
       ZORVEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       ZORVEK_BINARY_DIR="${PROJECT_BINARY_DIR}"
       ZORVEK_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
-  set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
-  if(lock)
-    list(APPEND _props RESOURCE_LOCK ${lock})
-  endif()
+  # Tests whose name holds "Pty" use pseudo-terminals: CTest runs them one at
+  # a time (a pseudo-terminal number freed by one test and taken by another
+  # must never bring one test's bytes to another test's line).
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ${_props})
+      TEST_FILTER "-*Pty*"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      TEST_FILTER "*Pty*"
+      TEST_LIST ${name}_PTY_TESTS
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 RESOURCE_LOCK pty)
 endfunction()

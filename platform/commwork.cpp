@@ -1,44 +1,51 @@
 #include "platform/commwork.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QObject>
 #include <QSocketNotifier>
 
 #include <optional>
 
-#include "platform/tty.h"
+#include "platform/com_port_map.h"
+#include "platform/serial_line.h"
 
 namespace zv {
 
 struct CommWork::Line {
-  QString name;    // as opened, "COM3"
-  QString device;  // the device it maps to
-  TtyPort port;
+  QString name;  // as opened, "COM3"
+  QString key;   // the line it maps to (ComPortMap::LineKey)
+  std::unique_ptr<SerialLine> port;
   std::optional<TtySettings> settings;  // the last settings set
   bool healthy = true;                  // a failure now would be news
-  QElapsedTimer sinceAttempt;           // last reopen attempt
+  std::optional<SteadyTime> lastAttempt;  // last reopen attempt
   QByteArray queued;                    // waiting for the driver
   std::unique_ptr<QSocketNotifier> writable;
+  bool watching = false;  // a line without a descriptor wakes us when it has room
 };
 
-CommWork::CommWork(const ComPortMap& ports) : ports_(ports) {}
+CommWork::CommWork(const ComPortMap& ports, const SteadyClock& clock)
+    : ports_(ports), clock_(clock), context_(std::make_unique<QObject>()) {}
 
-CommWork::~CommWork() = default;
+CommWork::~CommWork() {
+  // No line may post a flush for a CommWork that is gone.
+  for (auto& [h, line] : lines_) line->port->SetWakeup({});
+}
 
 void CommWork::SetFailureReporter(std::function<void(const QString&, const QString&)> report) {
   report_ = std::move(report);
 }
 
 int32_t CommWork::_cmOpenComm(const QString& name) {
-  const QString device = ports_.DevicePath(name);
-  if (device.isEmpty()) return 0;
+  const QString key = ports_.LineKey(name);
+  if (key.isEmpty()) return 0;
   for (const auto& [h, l] : lines_) {
-    if (l->device == device) return 0;
+    if (l->key == key) return 0;
   }
   auto line = std::make_unique<Line>();
-  if (!line->port.Open(device)) return 0;
+  line->port = ports_.MakeLine(name);
+  if (!line->port || !line->port->Open()) return 0;
   line->name = name;
-  line->device = device;
+  line->key = key;
   const int32_t handle = next_++;
   lines_[handle] = std::move(line);
   return handle;
@@ -57,8 +64,8 @@ int32_t CommWork::_cmSetState(int32_t handle, int32_t baud, int32_t parity, int3
   if (!IsValidTtySettings(s)) return 0;
   Line& line = *it->second;
   line.settings = s;
-  if (!line.port.IsOpen()) return 0;
-  return line.port.Configure(s) ? 1 : 0;
+  if (!line.port->IsOpen()) return 0;
+  return line.port->Configure(s) ? 1 : 0;
 }
 
 QByteArray CommWork::_cmReadComm(int32_t handle, int32_t maxBytes) {
@@ -69,9 +76,9 @@ QByteArray CommWork::_cmReadComm(int32_t handle, int32_t maxBytes) {
   QByteArray out(maxBytes, Qt::Uninitialized);
   int64_t got = 0;
   while (got < maxBytes) {
-    const int64_t n = line.port.Read(out.data() + got, maxBytes - got);
+    const int64_t n = line.port->Read(out.data() + got, maxBytes - got);
     if (n < 0) {
-      Fail(line, line.port.LastError());
+      Fail(line, line.port->LastError());
       break;
     }
     if (n == 0) break;
@@ -79,7 +86,7 @@ QByteArray CommWork::_cmReadComm(int32_t handle, int32_t maxBytes) {
   }
   out.truncate(got);
   if (got > 0) line.healthy = true;
-  if (line.port.IsOpen()) Flush(line);
+  if (line.port->IsOpen()) Flush(line);
   return out;
 }
 
@@ -92,19 +99,20 @@ int32_t CommWork::_cmWriteComm(int32_t handle, const QByteArray& bytes) {
   const qsizetype taken = qMin(room, bytes.size());
   line.queued.append(bytes.constData(), taken);
   Flush(line);
-  return line.port.IsOpen() ? int32_t(taken) : 0;
+  return line.port->IsOpen() ? int32_t(taken) : 0;
 }
 
 bool CommWork::Usable(Line& line) {
-  return line.port.IsOpen() || Reopen(line);
+  return line.port->IsOpen() || Reopen(line);
 }
 
 bool CommWork::Reopen(Line& line) {
-  if (line.sinceAttempt.isValid() && line.sinceAttempt.elapsed() < reopenMs_) return false;
-  line.sinceAttempt.start();
-  if (!line.port.Open(line.device)) return false;
-  if (line.settings && !line.port.Configure(*line.settings)) {
-    line.port.Close();
+  const SteadyTime now = clock_.Now();
+  if (line.lastAttempt && now - *line.lastAttempt < std::chrono::milliseconds(reopenMs_)) return false;
+  line.lastAttempt = now;
+  if (!line.port->Open()) return false;
+  if (line.settings && !line.port->Configure(*line.settings)) {
+    line.port->Close();
     return false;
   }
   return true;
@@ -123,9 +131,13 @@ void DropNotifier(std::unique_ptr<QSocketNotifier>& n) {
 
 void CommWork::Fail(Line& line, const QString& reason) {
   DropNotifier(line.writable);
-  line.port.Close();
+  if (line.watching) {
+    line.port->SetWakeup({});
+    line.watching = false;
+  }
+  line.port->Close();
   line.queued.clear();
-  line.sinceAttempt.start();
+  line.lastAttempt = clock_.Now();
   if (!line.healthy) return;
   line.healthy = false;
   if (report_) report_(line.name, reason);
@@ -133,9 +145,9 @@ void CommWork::Fail(Line& line, const QString& reason) {
 
 void CommWork::Flush(Line& line) {
   while (!line.queued.isEmpty()) {
-    const int64_t n = line.port.Write(line.queued.constData(), line.queued.size());
+    const int64_t n = line.port->Write(line.queued.constData(), line.queued.size());
     if (n < 0) {
-      Fail(line, line.port.LastError());
+      Fail(line, line.port->LastError());
       return;
     }
     if (n == 0) break;
@@ -144,15 +156,43 @@ void CommWork::Flush(Line& line) {
   }
   if (line.queued.isEmpty()) {
     if (line.writable) line.writable->setEnabled(false);
+    if (line.watching) {
+      line.port->SetWakeup({});
+      line.watching = false;
+    }
     return;
   }
-  // The driver is full: send the rest when it drains.
-  if (!line.writable && QCoreApplication::instance() != nullptr) {
-    line.writable = std::make_unique<QSocketNotifier>(line.port.Fd(), QSocketNotifier::Write);
-    Line* l = &line;
-    QObject::connect(line.writable.get(), &QSocketNotifier::activated, line.writable.get(), [this, l] { Flush(*l); });
+  // The line is full: send the rest when it drains.
+  WatchWritable(line);
+}
+
+void CommWork::WatchWritable(Line& line) {
+  if (QCoreApplication::instance() == nullptr) return;  // at the next call then
+  Line* l = &line;
+  const int fd = line.port->PollFd();
+  if (fd >= 0) {
+    if (!line.writable) {
+      line.writable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
+      QObject::connect(line.writable.get(), &QSocketNotifier::activated, line.writable.get(),
+                       [this, l] { Flush(*l); });
+    }
+    line.writable->setEnabled(true);
+    return;
   }
-  if (line.writable) line.writable->setEnabled(true);
+  // A line without a descriptor calls its wake-up, perhaps from another
+  // thread and under its own lock: the flush is posted to this object's
+  // thread, and is dropped with the object.
+  if (line.watching) return;
+  line.watching = true;
+  QObject* context = context_.get();
+  line.port->SetWakeup([this, l, context] {
+    QMetaObject::invokeMethod(
+        context,
+        [this, l] {
+          if (l->watching && l->port->IsOpen()) Flush(*l);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 }  // namespace zv

@@ -3,19 +3,22 @@
 // original serial-port library: the observer's link line, the
 // communications-station line and the ПЕЛЕНГ meters use it.
 //
-// "COM" + n names a line; the ComPortMap (platform/tty.h) turns it into a
-// device (/dev/ttyS(n-1) unless the settings' [Ports] section names another,
-// a USB adapter or a pseudo-terminal). Handles are positive; 0 is failure.
+// "COM" + n names a line; the ComPortMap (platform/com_port_map.h) turns it
+// into a serial line (platform/serial_line.h): a tty (/dev/ttyS(n-1) unless
+// the settings' [Ports] section names another, a USB adapter or a
+// pseudo-terminal) or an in-memory line a test or a simulated day attached.
+// Handles are positive; 0 is failure.
 // Reads never block. A hang-up or read error is reported once (the line then
 // reads nothing) and the line is reopened on a later call, never spun on.
 //
 // Lines are kept open for the life of the program. A failed line is closed;
 // a later read or write tries to open its device again, at most once per
-// reopen interval, with the last line settings. It is reported again only
+// reopen interval (measured on the steady clock, platform/steady_clock.h),
+// with the last line settings. It is reported again only
 // after bytes have flowed on it since. Bytes a write cannot hand to the driver
 // at once wait in the line's queue and go out as the line drains (with an
 // event loop running, without further calls; else at the next call).
-// One device is opened once: a second open of it gives 0.
+// One line is opened once: a second open of it gives 0.
 #include <QByteArray>
 #include <QString>
 
@@ -24,14 +27,18 @@
 #include <map>
 #include <memory>
 
+#include "platform/steady_clock.h"
+
+class QObject;
+
 namespace zv {
 
 class ComPortMap;
-class TtyPort;
 
 class CommWork {
  public:
-  explicit CommWork(const ComPortMap& ports);
+  // `ports` and `clock` must outlive it.
+  explicit CommWork(const ComPortMap& ports, const SteadyClock& clock = SystemSteadyClock());
   ~CommWork();
 
   // Opens "COMn" (also "\\.\COMn"); 0 when it cannot be opened.
@@ -62,7 +69,11 @@ class CommWork {
   bool Reopen(Line& line);
   void Fail(Line& line, const QString& reason);
   void Flush(Line& line);
+  void WatchWritable(Line& line);
   const ComPortMap& ports_;
+  const SteadyClock& clock_;
+  // Receives the queued flushes of lines without a descriptor (in memory).
+  std::unique_ptr<QObject> context_;
   std::map<int32_t, std::unique_ptr<Line>> lines_;
   int32_t next_ = 1;
   int reopenMs_ = 1000;

@@ -6,13 +6,22 @@
 // by the set-up calls of ExchangeSetup, platform/device_setup.h). Callers queue
 // requests (command number and parameter) and later ask for the state of the
 // oldest one, read its answer frames and dismiss it, so that the next can run.
-// Every port has a worker thread that does the line work; the calls here only
-// take a short lock and never wait for an instrument. An idle port's worker
-// sleeps in poll() and costs nothing.
+// The calls here only take a short lock and never wait for an instrument.
 //
-// Timing is real time (std::chrono::steady_clock), not the program clock:
-// instruments answer in real time whatever clock the program runs on.
-// docs/devices.md tells what the pauses, END, GOTO, DEL, resources and flags do.
+// The line work of a port is a state machine (fed with the bytes that arrive
+// and the time, it writes bytes and names the moment it must look again),
+// driven in one of two ways:
+//   - threads (the program): a worker thread per port sleeps in poll() until
+//     its line, a call or that moment wakes it; an idle port costs nothing;
+//   - pump (tests, headless simulated days): no threads; the owner calls
+//     Pump(), which does all the line work due at the clock's time.
+// Ports are serial lines behind the line seam (platform/serial_line.h): a
+// tty, or an in-memory line attached to the port map. Timing comes from a
+// steady clock (platform/steady_clock.h): the real one in the program,
+// whatever program clock runs (instruments answer in real time), or a
+// manual one moved by a test.
+// docs/devices.md tells what the pauses, END, GOTO, DEL, resources and flags
+// do, and how a late answer is kept from a later frame.
 #include <QByteArray>
 #include <QString>
 
@@ -20,12 +29,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/com_port_map.h"
 #include "platform/device_setup.h"
-#include "platform/tty.h"
+#include "platform/line_pump.h"
+#include "platform/steady_clock.h"
 
 namespace zv {
 
-class Devices : public ExchangeSetup {
+class Devices : public ExchangeSetup, public Pumped {
  public:
   // States of the oldest request, as _dvGetPerformedCommand gives them.
   enum : int32_t {
@@ -40,7 +51,13 @@ class Devices : public ExchangeSetup {
   // Requests a complex may have waiting; further ones are refused.
   static constexpr int kMaxQueue = 64;
 
+  // How the line work is driven (see above).
+  enum class Drive { kThreads, kPump };
+
+  // The program's engine: worker threads, real time.
   explicit Devices(ComPortMap ports);
+  // `clock` must outlive the engine.
+  Devices(ComPortMap ports, const SteadyClock& clock, Drive drive);
   ~Devices() override;
   Devices(const Devices&) = delete;
   Devices& operator=(const Devices&) = delete;
@@ -74,18 +91,26 @@ class Devices : public ExchangeSetup {
   int32_t _dvGetResultKadr(int32_t complex, int32_t kadr, char* buffer, int32_t size, int32_t& length);
   // Dismisses the oldest request: a finished or failed one is forgotten, one
   // on the line is abandoned at once, one still waiting is dropped. 1 when
-  // there was one. Returns at once; the worker keeps an abandoned frame's
-  // line until that frame's answer time is over, so that no other frame
-  // takes its late answer.
+  // there was one. Returns at once; the line of an abandoned frame stays
+  // that frame's until its answer has come or its time is over, and then is
+  // guarded like the line of a failed frame (docs/devices.md), so that no
+  // other frame takes its late answer.
   int32_t _dvKillCurrentKadr(int32_t complex);
   // Closes the complex's port (for every complex on it) as soon as no command
   // is on the line; the next command opens it again.
   int32_t _dvClosePortSimple(int32_t complex);
 
+  // Pump drive: does the line work due at the clock's time; true when it
+  // did any. Does nothing with worker threads.
+  bool Pump() override;
+  // Pump drive: the earliest moment line work falls due by itself.
+  SteadyTime NextDue() const override;
+
   // After a port fails it is opened again no sooner than this (default 1 s);
   // commands meanwhile fail at once with kPortFailed.
   void SetReopenInterval(std::chrono::milliseconds interval);
-  // Times a worker woke up (test hook: an idle or hung-up port must not spin).
+  // Times a worker thread woke up (test hook: an idle or hung-up port must
+  // not spin).
   uint64_t WorkerWakeups() const;
 
  private:

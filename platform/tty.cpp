@@ -175,33 +175,16 @@ void TtyPort::DiscardInput() {
   if (fd_ >= 0) ::tcflush(fd_, TCIFLUSH);
 }
 
-int ComPortMap::ComNumber(QStringView name) {
-  if (name.startsWith(u"\\\\.\\")) name = name.mid(4);
-  if (name.size() < 4 || name.left(3).compare(u"COM", Qt::CaseInsensitive) != 0) return 0;
-  const QStringView digits = name.mid(3);
-  int n = 0;
-  for (QChar c : digits) {
-    if (c < u'0' || c > u'9') return 0;
-    n = n * 10 + (c.unicode() - u'0');
-    if (n > 99999) return 0;
-  }
+int64_t TtyLine::Read(char* data, int64_t max) {
+  const int64_t n = port_.Read(data, max);
+  if (n < 0) port_.Close();
   return n;
 }
 
-QString ComPortMap::DevicePath(QStringView portName) const {
-  const int n = ComNumber(portName);
-  if (n <= 0) return {};
-  const auto it = overrides_.find(n);
-  if (it != overrides_.end()) return it->second;
-  return QStringLiteral("/dev/ttyS%1").arg(n - 1);
-}
-
-bool ComPortMap::Take(QStringView key, QStringView value) {
-  const int n = ComNumber(key.trimmed());
-  const QString device = value.trimmed().toString();
-  if (n <= 0 || device.isEmpty()) return false;
-  overrides_[n] = device;
-  return true;
+int64_t TtyLine::Write(const char* data, int64_t size) {
+  const int64_t n = port_.Write(data, size);
+  if (n < 0) port_.Close();
+  return n;
 }
 
 }  // namespace zv

@@ -1,6 +1,6 @@
 #pragma once
-// Raw serial ports on Linux ttys, and the map from the system's port names
-// ("COM5", "\\.\COM5") to devices.
+// Raw serial ports on Linux ttys, and the tty behind the line seam
+// (platform/serial_line.h).
 //
 // A TtyPort is one open tty in raw mode, non-blocking: reads return what has
 // arrived, writes take what the driver can hold, and neither ever waits. A
@@ -8,34 +8,19 @@
 // or an I/O error is reported by Read/Write as -1; the owner then closes the
 // port and may open it again later. Nothing here retries or spins.
 //
-// ComPortMap turns "COMn" into /dev/ttyS(n-1) unless an override names
-// another device (a USB adapter, a pseudo-terminal of the simulator). The
-// overrides come from the settings section [Ports], lines like
-// COM3=/dev/ttyUSB0, handed over one key/value pair at a time.
+// The map from the system's port names to lines, ComPortMap, is in
+// platform/com_port_map.h (included here for its many users).
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
-#include <map>
+#include <utility>
+
+#include "platform/com_port_map.h"
+#include "platform/serial_line.h"
 
 namespace zv {
-
-// Line settings with the codes of the original platform.
-struct TtySettings {
-  int32_t baud = 9600;
-  int32_t parity = 0;  // 0 none, 1 odd, 2 even, 3 mark, 4 space
-  int32_t bits = 8;    // 5..8
-  int32_t stops = 0;   // 0 one stop bit, 1 one and a half (two here), 2 two
-  bool rts = true;     // RTS line raised
-  bool dtr = true;     // DTR line raised
-  bool rtsCtsHandshake = false;
-  bool operator==(const TtySettings&) const = default;
-};
-
-// True when the port can be set up with these settings: a standard baud rate
-// (50 .. 921600), parity 0..4, 5..8 data bits, stop code 0..2.
-bool IsValidTtySettings(const TtySettings& settings);
 
 class TtyPort {
  public:
@@ -73,22 +58,26 @@ class TtyPort {
   QString error_;
 };
 
-class ComPortMap {
+// A serial line on a tty (the line seam of platform/serial_line.h): a TtyPort
+// opened (and reopened) by its device path.
+class TtyLine final : public SerialLine {
  public:
-  // The n of "COMn" or "\\.\COMn" (either case, n from 1); 0 for any other name.
-  static int ComNumber(QStringView name);
-
-  // The device of a port name: the override, else /dev/ttyS(n-1); empty when
-  // the name is no COM port.
-  QString DevicePath(QStringView portName) const;
-
-  // One line of the [Ports] section: key "COMn" (or "\\.\COMn"), value the
-  // device path (blanks around it dropped). False, and nothing kept, when the
-  // key is no COM port or the value is empty.
-  bool Take(QStringView key, QStringView value);
+  explicit TtyLine(QString device) : device_(std::move(device)) {}
+  bool Open() override { return port_.Open(device_); }
+  bool Configure(const TtySettings& settings) override { return port_.Configure(settings); }
+  void Close() override { port_.Close(); }
+  bool IsOpen() const override { return port_.IsOpen(); }
+  // A failure closes the port: it is reported once.
+  int64_t Read(char* data, int64_t max) override;
+  int64_t Write(const char* data, int64_t size) override;
+  void DiscardInput() override { port_.DiscardInput(); }
+  QString LastError() const override { return port_.LastError(); }
+  int PollFd() const override { return port_.Fd(); }
+  const QString& Device() const { return device_; }
 
  private:
-  std::map<int, QString> overrides_;
+  QString device_;
+  TtyPort port_;
 };
 
 }  // namespace zv

@@ -13,8 +13,9 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include "platform/com_port_map.h"
 #include "platform/device_setup.h"
-#include "platform/tty.h"
+#include "platform/memory_line.h"
 #include "sim/meter_type.h"
 #include "sim/pseudo_terminal.h"
 #include "station/model/operator_dialogs.h"
@@ -23,8 +24,7 @@
 namespace sim {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-using TimePoint = SteadyClock::time_point;
+using zv::SteadyTime;
 
 // Keeps what the protocol-file loader would have told the operator.
 class CollectingDialogs : public ostrel::OperatorDialogs {
@@ -48,21 +48,44 @@ struct Meter {
   int64_t requests = 0;  // recognised so far
 };
 
+// One line of the simulator: a pseudo-terminal, or the far end of an
+// in-memory line.
 struct Port {
   QString name;
   PseudoTerminal pty;
+  std::shared_ptr<zv::MemoryLine> memory;
+  bool dead = false;  // hung up for good (in-memory lines)
   std::vector<Meter*> meters;
   QByteArray received;
   qsizetype longestSend = 1;
   const Meter* lastMeter = nullptr;
   int lastCommand = -1;
   int lastFrame = -1;
-  std::multimap<TimePoint, QByteArray> outgoing;
+  std::multimap<SteadyTime, QByteArray> outgoing;
+
+  void HangUp() {
+    if (memory) {
+      memory->HangUp();
+      dead = true;
+    } else {
+      pty.HangUp();
+    }
+  }
+  // Sends bytes; as on a real line, what the line cannot take is lost.
+  void Send(const QByteArray& bytes) {
+    if (memory)
+      memory->FarWrite(bytes);
+    else
+      pty.Write(bytes);
+  }
 };
 
 }  // namespace
 
 struct Simulator::Impl {
+  explicit Impl(const zv::SteadyClock& c) : clock(c) {}
+  const zv::SteadyClock& clock;
+  bool inMemory = false;
   mutable std::mutex mu;
   std::vector<std::unique_ptr<Meter>> meters;
   std::vector<std::unique_ptr<Port>> ports;
@@ -98,8 +121,8 @@ struct Simulator::Impl {
   }
 
   // Recognises a request at the end of what the port received and schedules
-  // its answer.
-  void Match(Port& p) {
+  // its answer (the delay counted from `now`).
+  void Match(Port& p, SteadyTime now) {
     Meter* bestMeter = nullptr;
     int bestCommand = -1, bestFrame = -1;
     bool bestFollows = false;
@@ -153,7 +176,26 @@ struct Simulator::Impl {
     }
     if (item.kind == AnswerItem::kSilent) return;
     const QByteArray answer = item.kind == AnswerItem::kGarbage ? Garbage(m, kadr) : item.bytes;
-    p.outgoing.emplace(SteadyClock::now() + std::chrono::milliseconds(m.delayMs), m.config.noise + answer);
+    p.outgoing.emplace(now + std::chrono::milliseconds(m.delayMs), m.config.noise + answer);
+  }
+
+  // Takes the bytes a port received, one at a time, as requests end on any byte.
+  void Receive(Port& p, const char* data, int64_t n, SteadyTime now) {
+    for (int64_t k = 0; k < n; ++k) {
+      p.received.append(data[k]);
+      Match(p, now);
+    }
+  }
+
+  // Sends the answers due by `now`; true when there were any.
+  static bool SendDue(Port& p, SteadyTime now) {
+    bool sent = false;
+    while (!p.outgoing.empty() && p.outgoing.begin()->first <= now) {
+      p.Send(p.outgoing.begin()->second);
+      p.outgoing.erase(p.outgoing.begin());
+      sent = true;
+    }
+    return sent;
   }
 
   void Loop() {
@@ -163,7 +205,7 @@ struct Simulator::Impl {
     while (!stop) {
       fds.assign(1, pollfd{wakeFd, POLLIN, 0});
       polled.clear();
-      TimePoint next = TimePoint::max();
+      SteadyTime next = zv::kNever;
       for (auto& p : ports) {
         if (!p->pty.IsOpen()) continue;
         fds.push_back({p->pty.MasterFd(), POLLIN, 0});
@@ -171,8 +213,8 @@ struct Simulator::Impl {
         if (!p->outgoing.empty()) next = std::min(next, p->outgoing.begin()->first);
       }
       int timeout = -1;
-      if (next != TimePoint::max()) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - SteadyClock::now()).count();
+      if (next != zv::kNever) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - clock.Now()).count();
         timeout = static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
       }
       lock.unlock();
@@ -191,28 +233,20 @@ struct Simulator::Impl {
           const int64_t n = p.pty.Read(buf, sizeof buf);
           if (n < 0) dead = true;
           if (n <= 0) break;
-          for (int64_t k = 0; k < n; ++k) {
-            p.received.append(buf[k]);
-            Match(p);
-          }
+          Receive(p, buf, n, clock.Now());
         }
         // The simulator holds the slave open, so this is a line it closed
         // itself; stop listening rather than spin on it.
         if (dead || (fds[i + 1].revents & (POLLHUP | POLLERR | POLLNVAL) && !(fds[i + 1].revents & POLLIN)))
           p.pty.HangUp();
       }
-      const TimePoint now = SteadyClock::now();
-      for (auto& p : ports) {
-        while (!p->outgoing.empty() && p->outgoing.begin()->first <= now) {
-          p->pty.Write(p->outgoing.begin()->second);
-          p->outgoing.erase(p->outgoing.begin());
-        }
-      }
+      const SteadyTime now = clock.Now();
+      for (auto& p : ports) SendDue(*p, now);
     }
   }
 };
 
-Simulator::Simulator() : d_(std::make_unique<Impl>()) {}
+Simulator::Simulator(const zv::SteadyClock& clock) : d_(std::make_unique<Impl>(clock)) {}
 
 Simulator::~Simulator() {
   Stop();
@@ -220,8 +254,19 @@ Simulator::~Simulator() {
 }
 
 std::unique_ptr<Simulator> Simulator::Create(const Scenario& scenario, QString* error) {
-  std::unique_ptr<Simulator> s(new Simulator);
+  return Make(scenario, zv::SystemSteadyClock(), false, error);
+}
+
+std::unique_ptr<Simulator> Simulator::CreateInMemory(const Scenario& scenario, const zv::SteadyClock& clock,
+                                                     QString* error) {
+  return Make(scenario, clock, true, error);
+}
+
+std::unique_ptr<Simulator> Simulator::Make(const Scenario& scenario, const zv::SteadyClock& clock, bool inMemory,
+                                           QString* error) {
+  std::unique_ptr<Simulator> s(new Simulator(clock));
   Impl& d = *s->d_;
+  d.inMemory = inMemory;
   auto fail = [&](const QString& why) -> std::unique_ptr<Simulator> {
     if (error) *error = why;
     return nullptr;
@@ -262,21 +307,26 @@ std::unique_ptr<Simulator> Simulator::Create(const Scenario& scenario, QString* 
       port = d.ports.back().get();
       port->name = m->config.port;
       QString why;
-      if (!port->pty.Open(&why)) return fail(QStringLiteral("port %1: %2").arg(port->name, why));
+      if (inMemory)
+        port->memory = zv::MemoryLine::Create();
+      else if (!port->pty.Open(&why))
+        return fail(QStringLiteral("port %1: %2").arg(port->name, why));
     }
     port->meters.push_back(m.get());
     for (const auto& cmd : m->protocol.commands)
       for (const auto& k : cmd.kadrs) port->longestSend = std::max(port->longestSend, k.send.size());
     d.meters.push_back(std::move(m));
   }
-  d.wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  if (d.wakeFd < 0) return fail(QStringLiteral("eventfd failed"));
+  if (!inMemory) {
+    d.wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (d.wakeFd < 0) return fail(QStringLiteral("eventfd failed"));
+  }
   return s;
 }
 
 void Simulator::Start() {
   std::lock_guard lock(d_->mu);
-  if (d_->thread.joinable()) return;
+  if (d_->inMemory || d_->thread.joinable()) return;
   d_->stop = false;
   d_->thread = std::thread([impl = d_.get()] { impl->Loop(); });
 }
@@ -291,11 +341,55 @@ void Simulator::Stop() {
   d_->thread.join();
 }
 
+bool Simulator::Pump() {
+  std::lock_guard lock(d_->mu);
+  if (!d_->inMemory) return false;
+  const SteadyTime now = d_->clock.Now();
+  bool worked = false;
+  for (auto& p : d_->ports) {
+    if (p->dead) continue;
+    const QByteArray got = p->memory->FarRead();
+    if (!got.isEmpty()) {
+      d_->Receive(*p, got.constData(), got.size(), now);
+      worked = true;
+    }
+    worked = Impl::SendDue(*p, now) || worked;
+  }
+  return worked;
+}
+
+zv::SteadyTime Simulator::NextDue() const {
+  std::lock_guard lock(d_->mu);
+  SteadyTime next = zv::kNever;
+  if (d_->inMemory)
+    for (const auto& p : d_->ports)
+      if (!p->outgoing.empty()) next = std::min(next, p->outgoing.begin()->first);
+  return next;
+}
+
 std::vector<std::pair<QString, QString>> Simulator::Ports() const {
   std::lock_guard lock(d_->mu);
   std::vector<std::pair<QString, QString>> out;
-  for (const auto& p : d_->ports) out.emplace_back(p->name, p->pty.SlavePath());
+  for (const auto& p : d_->ports)
+    out.emplace_back(p->name, p->memory ? QStringLiteral("memory:") + p->name : p->pty.SlavePath());
   return out;
+}
+
+void Simulator::AttachTo(zv::ComPortMap& map) const {
+  std::lock_guard lock(d_->mu);
+  for (const auto& p : d_->ports) {
+    if (p->memory)
+      map.Attach(p->name, p->memory);
+    else
+      map.Take(p->name, p->pty.SlavePath());
+  }
+}
+
+std::shared_ptr<zv::MemoryLine> Simulator::Line(const QString& port) const {
+  std::lock_guard lock(d_->mu);
+  for (const auto& p : d_->ports)
+    if (p->name.compare(port, Qt::CaseInsensitive) == 0) return p->memory;
+  return nullptr;
 }
 
 QString Simulator::PortsText() const {
@@ -333,9 +427,9 @@ bool Simulator::HangUp(const QString& port) {
   std::lock_guard lock(d_->mu);
   for (auto& p : d_->ports) {
     if (p->name.compare(port, Qt::CaseInsensitive) != 0) continue;
-    p->pty.HangUp();
+    p->HangUp();
     p->outgoing.clear();
-    d_->Wake();
+    if (d_->wakeFd >= 0) d_->Wake();
     return true;
   }
   return false;

@@ -1,9 +1,17 @@
 #pragma once
-// The instrument simulator: plays the instruments of a scenario on
-// pseudo-terminals. Each request the exchange engine sends is recognised as a
-// frame of a command of the meter's protocol file and answered as the
-// meter's type says, after its delay, with its noise, or not at all. Runs on
-// a thread of its own; all calls here are thread-safe.
+// The instrument simulator: plays the instruments of a scenario. Each request
+// the exchange engine sends is recognised as a frame of a command of the
+// meter's protocol file and answered as the meter's type says, after its
+// delay, with its noise, or not at all.
+//
+// It serves its ports in one of two ways:
+//   - on pseudo-terminals (zorvek-sim, the demo station, integration tests):
+//     a thread of its own answers in real time;
+//   - on in-memory lines (platform/memory_line.h), in-process: no thread; the
+//     owner pumps it (Pump, as zv::PumpGroup does) together with the
+//     exchange engine, and answer delays are measured on the steady clock it
+//     was given, a manual one in tests and headless simulated days.
+// All calls here are thread-safe.
 #include <QByteArray>
 #include <QString>
 
@@ -11,11 +19,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/line_pump.h"
+#include "platform/steady_clock.h"
 #include "sim/scenario.h"
+
+namespace zv {
+class ComPortMap;
+class MemoryLine;
+}  // namespace zv
 
 namespace sim {
 
-class Simulator {
+class Simulator : public zv::Pumped {
  public:
   struct Request {
     QString meter;
@@ -28,15 +43,33 @@ class Simulator {
   // a pseudo-terminal per port. Nothing, with the reason in `error`, when a
   // part cannot be set up.
   static std::unique_ptr<Simulator> Create(const Scenario& scenario, QString* error);
-  ~Simulator();
+  // The same on in-memory lines, one per port, timed by `clock` (which must
+  // outlive the simulator). Pumped; Start and Stop do nothing.
+  static std::unique_ptr<Simulator> CreateInMemory(const Scenario& scenario, const zv::SteadyClock& clock,
+                                                   QString* error);
+  ~Simulator() override;
 
+  // Pseudo-terminals: starts and stops the thread that serves them.
   void Start();
   void Stop();
 
-  // Port names and the device paths of their lines, in scenario order.
+  // In-memory lines: takes what the engine sent, answers what is due at the
+  // clock's time; true when it did anything.
+  bool Pump() override;
+  // In-memory lines: when the next delayed answer is due.
+  zv::SteadyTime NextDue() const override;
+
+  // Port names and the device paths of their lines ("memory:COMn" for
+  // in-memory lines), in scenario order.
   std::vector<std::pair<QString, QString>> Ports() const;
   // One line "COM3=/dev/pts/7" per port: a [Ports] section for the settings.
   QString PortsText() const;
+  // Puts the simulator's lines into a port map: the pseudo-terminals'
+  // paths, or the in-memory lines themselves.
+  void AttachTo(zv::ComPortMap& map) const;
+  // The in-memory line of a port (for faults a test sets on the line
+  // itself); nothing for pseudo-terminals or an unknown port.
+  std::shared_ptr<zv::MemoryLine> Line(const QString& port) const;
 
   bool SetMode(const QString& meter, Mode mode);
   bool SetDelay(const QString& meter, int ms);
@@ -52,7 +85,9 @@ class Simulator {
   std::vector<Request> Requests() const;
 
  private:
-  Simulator();
+  explicit Simulator(const zv::SteadyClock& clock);
+  static std::unique_ptr<Simulator> Make(const Scenario& scenario, const zv::SteadyClock& clock, bool inMemory,
+                                         QString* error);
   struct Impl;
   std::unique_ptr<Impl> d_;
 };

@@ -1,6 +1,9 @@
-// The instrument exchange engine against the simulator over pseudo-terminals:
+// The instrument exchange engine against the simulator:
 //   - the round trip of one command (request, line out, answer, state 2,
-//     frame read, dismissed), simulator in the same process, no delay;
+//     frame read, dismissed), simulator in the same process, no delay: on a
+//     pseudo-terminal with the engine's worker thread, and on an in-memory
+//     line pumped on a manual clock (the cost of an exchange in a headless
+//     simulated day: no system calls, no real time);
 //   - the CPU the engine uses for 20 complexes polled once a second, and for
 //     20 idle ones. The simulator runs as the zorvek-sim program, so the
 //     process CPU time measured is the engine's (and this loop's) alone.
@@ -22,6 +25,8 @@
 #include <unistd.h>
 
 #include "platform/devices.h"
+#include "platform/line_pump.h"
+#include "platform/steady_clock.h"
 #include "sim/simulator.h"
 #include "station/instruments/kom_file.h"
 #include "station/model/operator_dialogs.h"
@@ -157,6 +162,38 @@ void BM_DevicesRoundTrip(benchmark::State& state) {
   state.counters["failed"] = static_cast<double>(failed);
 }
 BENCHMARK(BM_DevicesRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_DevicesRoundTripPumped(benchmark::State& state) {
+  QTemporaryDir dir;
+  QString error;
+  const auto scenario = sim::LoadScenario(WriteStation(dir, 1), &error);
+  zv::ManualSteadyClock clock;
+  auto simulator = sim::Simulator::CreateInMemory(*scenario, clock, &error);
+  if (!simulator) {
+    state.SkipWithError(error.toLocal8Bit().constData());
+    return;
+  }
+  zv::ComPortMap map;
+  simulator->AttachTo(map);
+  zv::Devices d(map, clock, zv::Devices::Drive::kPump);
+  zv::PumpGroup lines(clock);
+  lines.Add(d);
+  lines.Add(*simulator);
+  const int32_t h = LoadComplexes(d, dir, 1)[0];
+  char buf[64];
+  int64_t failed = 0;
+  for (auto _ : state) {
+    d._dvAddRequest(h, 0, 0);
+    lines.Settle();
+    int32_t c = -1, p = 0, len = 0;
+    const int32_t s = d._dvGetPerformedCommand(h, c, p);
+    d._dvGetResultKadr(h, 0, buf, sizeof buf, len);
+    d._dvKillCurrentKadr(h);
+    if (s != zv::Devices::kFinished || len != 24) ++failed;
+  }
+  state.counters["failed"] = static_cast<double>(failed);
+}
+BENCHMARK(BM_DevicesRoundTripPumped)->Unit(benchmark::kMicrosecond);
 
 // CPU of the engine over `seconds` of wall time with n complexes, polled as
 // the poll cycle does it (one request per complex per second, the answer

@@ -1,125 +1,76 @@
+// The serial-line layer on in-memory lines and a manual steady clock: the
+// test plays the far end of the line. (On a real tty: commwork_pty_test.cpp.)
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QCoreApplication>
 
 #include "platform/commwork.h"
+#include "platform/memory_line.h"
+#include "platform/steady_clock.h"
 #include "platform/tty.h"
 
 namespace {
 
-// The far end of a line: the master side of a pseudo-terminal, reached by the
-// workstation through a fixed link name that follows the peer when it comes
-// back on another pseudo-terminal.
-class Peer {
- public:
-  explicit Peer(const QString& link) : link_(link) {}
-  ~Peer() { Close(); }
-  bool Open() {
-    fd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0 || ::grantpt(fd_) != 0 || ::unlockpt(fd_) != 0) return false;
-    termios t;
-    ::tcgetattr(fd_, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(fd_, TCSANOW, &t);
-    QFile::remove(link_);
-    return ::symlink(::ptsname(fd_), QFile::encodeName(link_).constData()) == 0;
-  }
-  // Goes away, and its name with it.
-  void Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    QFile::remove(link_);
-  }
-  bool Send(const QByteArray& b) { return ::write(fd_, b.constData(), size_t(b.size())) == b.size(); }
-  // What has arrived within a short while (bytes travel through the kernel
-  // asynchronously).
-  QByteArray Receive(qsizetype expected) {
-    QByteArray got;
-    (void)QTest::qWaitFor(
-        [&] {
-          char buf[4096];
-          ssize_t n;
-          while ((n = ::read(fd_, buf, sizeof buf)) > 0) got.append(buf, n);
-          return got.size() >= expected;
-        },
-        5000);
-    return got;
-  }
-
- private:
-  QString link_;
-  int fd_ = -1;
-};
+using namespace std::chrono_literals;
+using zv::MemoryLine;
 
 class CommWorkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    link_ = dir_.filePath(QStringLiteral("line3"));
-    ASSERT_TRUE(map_.Take(u"COM3", link_));
+    ASSERT_TRUE(map_.Attach(u"COM3", line_));
     ASSERT_TRUE(map_.Take(u"COM7", u"/nonexistent/tty"));
-    ASSERT_TRUE(peer_.Open());
     comm_.SetReopenInterval(0);
     comm_.SetFailureReporter([this](const QString& name, const QString& reason) {
       reports_ << name + QStringLiteral(": ") + reason;
     });
   }
-  // Reads until `expected` bytes have come (or a while has passed).
-  QByteArray ReadLine(int32_t h, qsizetype expected, int32_t max = 512) {
-    QByteArray got;
-    (void)QTest::qWaitFor(
-        [&] {
-          got += comm_._cmReadComm(h, max);
-          return got.size() >= expected;
-        },
-        5000);
+  int32_t OpenCom3() {
+    const int32_t h = comm_._cmOpenComm(QStringLiteral("COM3"));
+    EXPECT_GT(h, 0);
+    return h;
+  }
+  // Reads until nothing more comes.
+  QByteArray ReadAll(int32_t h, int32_t max = 512) {
+    QByteArray got, piece;
+    while (!(piece = comm_._cmReadComm(h, max)).isEmpty()) got += piece;
     return got;
   }
 
-  QTemporaryDir dir_;
-  QString link_;
+  zv::ManualSteadyClock clock_;
+  std::shared_ptr<MemoryLine> line_ = MemoryLine::Create();
   zv::ComPortMap map_;
-  Peer peer_{dir_.filePath(QStringLiteral("line3"))};
-  zv::CommWork comm_{map_};
+  zv::CommWork comm_{map_, clock_};
   QStringList reports_;
 };
 
-TEST_F(CommWorkTest, OpensMappedPortsOnceAndSetsTheLine) {
+TEST_F(CommWorkTest, OpensMappedLinesOnceAndSetsThem) {
   EXPECT_EQ(comm_._cmOpenComm(QStringLiteral("COM7")), 0);  // no such device
   EXPECT_EQ(comm_._cmOpenComm(QStringLiteral("LPT1")), 0);
-  const int32_t h = comm_._cmOpenComm(QStringLiteral("COM3"));
-  ASSERT_GT(h, 0);
-  EXPECT_EQ(comm_._cmOpenComm(QStringLiteral("\\\\.\\COM3")), 0);  // the same device again
+  const int32_t h = OpenCom3();
+  EXPECT_TRUE(line_->PortOpen());
+  EXPECT_EQ(comm_._cmOpenComm(QStringLiteral("\\\\.\\COM3")), 0);  // the same line again
+  ASSERT_TRUE(map_.Attach(u"COM4", line_));
+  EXPECT_EQ(comm_._cmOpenComm(QStringLiteral("COM4")), 0);  // the same line by another name
 
-  EXPECT_NE(comm_._cmSetState(h, 1200, 0, 8, 0, 0), 0);
-  const int fd = ::open(QFile::encodeName(link_).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  ASSERT_GE(fd, 0);
-  termios t;
-  ASSERT_EQ(::tcgetattr(fd, &t), 0);
-  ::close(fd);
-  EXPECT_EQ(::cfgetospeed(&t), speed_t(B1200));
-  EXPECT_EQ(t.c_cflag & CSIZE, tcflag_t(CS8));
-  EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB), tcflag_t(0));
-  EXPECT_EQ(t.c_lflag & (ICANON | ECHO), tcflag_t(0));
+  EXPECT_NE(comm_._cmSetState(h, 1200, 2, 7, 2, 1), 0);
+  zv::TtySettings s;
+  s.baud = 1200;
+  s.parity = 2;
+  s.bits = 7;
+  s.stops = 2;
+  s.rtsCtsHandshake = true;
+  EXPECT_EQ(line_->PortSettings(), s);
 
   EXPECT_EQ(comm_._cmSetState(h, 1234, 0, 8, 0, 0), 0);
   EXPECT_EQ(comm_._cmSetState(h, 1200, 9, 8, 0, 0), 0);
   EXPECT_EQ(comm_._cmSetState(h + 100, 1200, 0, 8, 0, 0), 0);
+  EXPECT_EQ(line_->PortSettings(), s);
   EXPECT_TRUE(comm_._cmReadComm(h + 100, 512).isEmpty());
   EXPECT_EQ(comm_._cmWriteComm(h + 100, "x"), 0);
 }
 
 TEST_F(CommWorkTest, BytesTravelBothWaysUnchanged) {
-  const int32_t h = comm_._cmOpenComm(QStringLiteral("COM3"));
-  ASSERT_GT(h, 0);
+  const int32_t h = OpenCom3();
   ASSERT_NE(comm_._cmSetState(h, 1200, 0, 8, 0, 0), 0);
   EXPECT_TRUE(comm_._cmReadComm(h, 512).isEmpty());  // nothing there: no wait
 
@@ -127,69 +78,76 @@ TEST_F(CommWorkTest, BytesTravelBothWaysUnchanged) {
   for (int i = 0; i < 256; ++i) all.append(char(i));
   const QByteArray out = QByteArray(5, '\xFF') + all + QByteArray("\r\n\x03\x11\x13", 5);
   EXPECT_EQ(comm_._cmWriteComm(h, out), out.size());
-  EXPECT_EQ(peer_.Receive(out.size()), out);
+  EXPECT_EQ(line_->FarRead(), out);
 
   const QByteArray in = all + all + all;  // 768 bytes: read in pieces of at most 512
-  ASSERT_TRUE(peer_.Send(in));
-  QByteArray first;
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        first += comm_._cmReadComm(h, 512);
-        return first.size() >= 512;
-      },
-      5000));
+  ASSERT_EQ(line_->FarWrite(in), in.size());
+  const QByteArray first = comm_._cmReadComm(h, 512);
   EXPECT_EQ(first.size(), 512);
-  EXPECT_EQ(first + ReadLine(h, in.size() - 512), in);
+  EXPECT_EQ(first + ReadAll(h), in);
   EXPECT_TRUE(reports_.isEmpty());
 }
 
-TEST_F(CommWorkTest, BytesTheDriverCannotTakeYetGoOutLater) {
-  const int32_t h = comm_._cmOpenComm(QStringLiteral("COM3"));
-  ASSERT_GT(h, 0);
+// Bytes the line cannot take at once wait in the line's queue and go out as
+// the far end drains it: with an event loop, without further calls.
+TEST_F(CommWorkTest, BytesTheLineCannotTakeYetGoOutLater) {
+  line_->SetCapacity(MemoryLine::Toward::kFar, 1000);
+  const int32_t h = OpenCom3();
   QByteArray big;
   for (int i = 0; i < 40000; ++i) big.append(char('A' + i % 26));
   EXPECT_EQ(comm_._cmWriteComm(h, big), big.size());
-  EXPECT_EQ(peer_.Receive(big.size()), big);  // drained by the event loop alone
+  QByteArray got = line_->FarRead();
+  EXPECT_EQ(got.size(), 1000);
+  for (int round = 0; round < 1000 && got.size() < big.size(); ++round) {
+    QCoreApplication::processEvents();  // the flush the line's wake-up posted
+    got += line_->FarRead();
+  }
+  EXPECT_EQ(got, big);
+  // The queue holds at most 64 KiB: a write takes only what fits.
+  EXPECT_EQ(comm_._cmWriteComm(h, QByteArray(zv::CommWork::kMaxQueued + 10, 'x')), zv::CommWork::kMaxQueued);
+  EXPECT_EQ(comm_._cmWriteComm(h, QByteArray(2000, 'y')), 1000);  // 1000 went on to the line
 }
 
-TEST_F(CommWorkTest, HangUpIsReportedOnceAndTheLineComesBackWithItsPeer) {
-  const int32_t h = comm_._cmOpenComm(QStringLiteral("COM3"));
-  ASSERT_GT(h, 0);
+TEST_F(CommWorkTest, HangUpIsReportedOnceAndTheLineComesBack) {
+  const int32_t h = OpenCom3();
   ASSERT_NE(comm_._cmSetState(h, 1200, 0, 8, 0, 0), 0);
-  peer_.Close();
+  line_->HangUp();
   for (int i = 0; i < 1000; ++i) EXPECT_TRUE(comm_._cmReadComm(h, 512).isEmpty());
   EXPECT_EQ(comm_._cmWriteComm(h, "lost"), 0);
   ASSERT_EQ(reports_.size(), 1);
-  EXPECT_TRUE(reports_[0].startsWith(QStringLiteral("COM3: ")));
+  EXPECT_EQ(reports_[0], QStringLiteral("COM3: hang-up"));
 
-  // The peer comes back on a new pseudo-terminal behind the same name.
-  ASSERT_TRUE(peer_.Open());
-  ASSERT_TRUE(peer_.Send("hello"));
-  EXPECT_EQ(ReadLine(h, 5), QByteArray("hello"));
+  // The line comes back: the next call opens it again, with its settings.
+  line_->Restore();
+  EXPECT_TRUE(comm_._cmReadComm(h, 512).isEmpty());
+  ASSERT_TRUE(line_->PortOpen());
+  EXPECT_EQ(line_->PortSettings()->baud, 1200);
+  line_->FarWrite("hello");
+  EXPECT_EQ(ReadAll(h), QByteArray("hello"));
   EXPECT_EQ(comm_._cmWriteComm(h, "back"), 4);
-  EXPECT_EQ(peer_.Receive(4), QByteArray("back"));
-  // The line was set again as before.
-  const int fd = ::open(QFile::encodeName(link_).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  termios t;
-  ASSERT_EQ(::tcgetattr(fd, &t), 0);
-  ::close(fd);
-  EXPECT_EQ(::cfgetispeed(&t), speed_t(B1200));
+  EXPECT_EQ(line_->FarRead(), QByteArray("back"));
 
   // It worked again: a new hang-up is news again.
-  peer_.Close();
+  line_->HangUp();
   EXPECT_TRUE(comm_._cmReadComm(h, 512).isEmpty());
   EXPECT_EQ(reports_.size(), 2);
 }
 
 TEST_F(CommWorkTest, ReopeningWaitsForTheInterval) {
   comm_.SetReopenInterval(60000);
-  const int32_t h = comm_._cmOpenComm(QStringLiteral("COM3"));
-  ASSERT_GT(h, 0);
-  peer_.Close();
+  const int32_t h = OpenCom3();
+  line_->HangUp();
   EXPECT_TRUE(comm_._cmReadComm(h, 512).isEmpty());
-  ASSERT_TRUE(peer_.Open());
-  ASSERT_TRUE(peer_.Send("x"));
+  line_->Restore();
+  clock_.Advance(59999ms);
   for (int i = 0; i < 100; ++i) EXPECT_TRUE(comm_._cmReadComm(h, 512).isEmpty());
+  EXPECT_FALSE(line_->PortOpen());
+  EXPECT_EQ(line_->PortOpens(), 1);
+  clock_.Advance(1ms);
+  EXPECT_TRUE(comm_._cmReadComm(h, 512).isEmpty());  // opened now
+  line_->FarWrite("x");
+  EXPECT_EQ(comm_._cmReadComm(h, 512), QByteArray("x"));
+  EXPECT_EQ(line_->PortOpens(), 2);
   EXPECT_EQ(reports_.size(), 1);
 }
 

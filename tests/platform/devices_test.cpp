@@ -1,78 +1,23 @@
-// The exchange engine against instruments played by the test on the master
-// side of pseudo-terminals: real ports, real timing.
+// The exchange engine on in-memory lines and a manual steady clock, pumped:
+// the test plays the instruments at the far ends of the lines, every
+// exchange runs to its end without real time, and every time is exact.
+// (The threaded engine on real ttys: devices_pty_test.cpp.)
 #include "platform/devices.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
+#include "platform/line_pump.h"
+#include "platform/memory_line.h"
+#include "platform/steady_clock.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Steady = std::chrono::steady_clock;
 using zv::Devices;
-
-// An instrument's end of a line: the master of a pseudo-terminal. It keeps
-// the slave open too, so the line stays up while the engine closes and
-// reopens its side.
-class Instrument {
- public:
-  Instrument() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    EXPECT_GE(master_, 0);
-    EXPECT_EQ(::grantpt(master_), 0);
-    EXPECT_EQ(::unlockpt(master_), 0);
-    path_ = QString::fromLocal8Bit(::ptsname(master_));
-    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    EXPECT_GE(slave_, 0);
-    termios t;
-    ::tcgetattr(slave_, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave_, TCSANOW, &t);
-  }
-  ~Instrument() { HangUp(); }
-  const QString& Path() const { return path_; }
-
-  // The line goes dead: the engine's side sees a hang-up.
-  void HangUp() {
-    if (master_ >= 0) ::close(master_);
-    if (slave_ >= 0) ::close(slave_);
-    master_ = slave_ = -1;
-  }
-
-  // Bytes the engine sent: `n` of them, or fewer when `wait` runs out.
-  QByteArray Read(int n, std::chrono::milliseconds wait = 3000ms) {
-    QByteArray got;
-    const auto until = Steady::now() + wait;
-    while (got.size() < n) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Steady::now()).count();
-      if (left <= 0) break;
-      pollfd p{master_, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-      char buf[256];
-      const ssize_t k = ::read(master_, buf, static_cast<size_t>(std::min<int>(n - got.size(), sizeof buf)));
-      if (k > 0) got.append(buf, k);
-    }
-    return got;
-  }
-  void Write(const QByteArray& bytes) { ASSERT_EQ(::write(master_, bytes.constData(), bytes.size()), bytes.size()); }
-
- private:
-  int master_ = -1;
-  int slave_ = -1;
-  QString path_;
-};
+using zv::MemoryLine;
 
 // A frame for the tests: Send, an answer from start to end character
 // (or by length), and the pauses.
@@ -108,37 +53,72 @@ int32_t AddComplex(Devices& d, int com, const std::vector<std::vector<Frame>>& c
   return h;
 }
 
-// Polls the state of a complex until it leaves "under way" or `wait` runs out.
-int32_t WaitDone(Devices& d, int32_t h, std::chrono::milliseconds wait = 3000ms) {
-  const auto until = Steady::now() + wait;
-  int32_t cmd = -1, param = 0;
-  for (;;) {
-    const int32_t s = d._dvGetPerformedCommand(h, cmd, param);
-    if (s != Devices::kUnderWay || Steady::now() > until) return s;
-    std::this_thread::sleep_for(1ms);
+// Time a 9600-baud 8N1 line takes for n characters.
+constexpr std::chrono::microseconds Wire(int n) { return std::chrono::microseconds(n * 10 * 1000000 / 9600); }
+
+// A pumped engine on in-memory lines, with the clock the test moves.
+class Rig {
+ public:
+  // An in-memory line under the name COM<n> (another name for the same
+  // line when it exists already).
+  std::shared_ptr<MemoryLine> Line(int com, std::shared_ptr<MemoryLine> line = nullptr) {
+    if (!line) line = MemoryLine::Create();
+    map.Attach(QStringLiteral("COM%1").arg(com), line);
+    return line;
   }
-}
+  Devices& Start() {
+    devices = std::make_unique<Devices>(map, clock, Devices::Drive::kPump);
+    pumps.Add(*devices);
+    return *devices;
+  }
 
-QByteArray Result(Devices& d, int32_t h, int kadr) {
-  char buf[128];
-  int32_t len = -1;
-  if (d._dvGetResultKadr(h, kadr, buf, sizeof buf, len) == 0) return "<none>";
-  return QByteArray(buf, len);
-}
+  int32_t State(int32_t h) {
+    int32_t cmd = -1, param = 0;
+    return devices->_dvGetPerformedCommand(h, cmd, param);
+  }
+  // Runs the lines until the complex's request leaves "under way" (or a
+  // minute has passed on the clock).
+  int32_t WaitDone(int32_t h) {
+    pumps.RunUntil([&] { return State(h) != Devices::kUnderWay; }, 60s);
+    return State(h);
+  }
+  // Runs the lines for a while: what the far end of `line` received by then.
+  QByteArray SentWithin(const std::shared_ptr<MemoryLine>& line, std::chrono::nanoseconds within = 0ns) {
+    pumps.Advance(within);
+    return line->FarRead();
+  }
+  // Runs the lines until the far end of `line` has `n` bytes (or `limit` is up).
+  QByteArray Sent(const std::shared_ptr<MemoryLine>& line, int64_t n = 1, std::chrono::nanoseconds limit = 60s) {
+    pumps.RunUntil([&] { return line->FarAvailable() >= n; }, limit);
+    return line->FarRead();
+  }
+  void Answer(const std::shared_ptr<MemoryLine>& line, const QByteArray& bytes) {
+    line->FarWrite(bytes);
+    pumps.Settle();
+  }
+  QByteArray Result(int32_t h, int kadr) {
+    char buf[128];
+    int32_t len = -1;
+    if (devices->_dvGetResultKadr(h, kadr, buf, sizeof buf, len) == 0) return "<none>";
+    return QByteArray(buf, len);
+  }
+  std::chrono::nanoseconds Since(zv::SteadyTime t) const { return clock.Now() - t; }
 
-zv::ComPortMap MapOf(std::initializer_list<std::pair<int, const Instrument*>> ports) {
+  zv::ManualSteadyClock clock;
   zv::ComPortMap map;
-  for (const auto& [n, ins] : ports) map.Take(QStringLiteral("COM%1").arg(n), ins->Path());
-  return map;
-}
+  zv::PumpGroup pumps{clock};
+  std::unique_ptr<Devices> devices;
+};
 
 TEST(Devices, ACommandFinishesWithItsAnswerFramesReadable) {
-  Instrument ins;
-  Devices d(MapOf({{4, &ins}}));
+  Rig rig;
+  auto line = rig.Line(4);
+  Devices& d = rig.Start();
   Frame byEnd{"M0\r"};
   Frame byLength{"M1", '#', 'X', false, 3};
   const int32_t h = AddComplex(d, 4, {{byEnd, byLength}});
   ASSERT_GT(h, 0);
+  EXPECT_EQ(line->PortSettings(), zv::TtySettings{});  // 9600 8N1, RTS and DTR raised
 
   int32_t cmd = -1, param = -1;
   EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kNothing);
@@ -146,19 +126,19 @@ TEST(Devices, ACommandFinishesWithItsAnswerFramesReadable) {
   EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kUnderWay);
   EXPECT_EQ(cmd, -1);  // the outs stay as they were below 2
 
-  EXPECT_EQ(ins.Read(3), QByteArray("M0\r"));
-  ins.Write("noise<12");  // line noise before the start character is skipped
-  ins.Write("3>trailing");
-  EXPECT_EQ(ins.Read(2), QByteArray("M1"));
-  ins.Write("xx#AB");
-  ins.Write("C#");
-  ASSERT_EQ(WaitDone(d, h), Devices::kFinished);
+  EXPECT_EQ(rig.Sent(line, 3), QByteArray("M0\r"));
+  rig.Answer(line, "noise<12");  // line noise before the start character is skipped
+  rig.Answer(line, "3>trailing");
+  EXPECT_EQ(rig.Sent(line, 2), QByteArray("M1"));
+  rig.Answer(line, "xx#AB");
+  rig.Answer(line, "C#");
+  ASSERT_EQ(rig.WaitDone(h), Devices::kFinished);
   EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kFinished);
   EXPECT_EQ(cmd, 0);
   EXPECT_EQ(param, 7);
-  EXPECT_EQ(Result(d, h, 0), QByteArray("<123>"));
-  EXPECT_EQ(Result(d, h, 1), QByteArray("#ABC"));
-  EXPECT_EQ(Result(d, h, 2), QByteArray("<none>"));
+  EXPECT_EQ(rig.Result(h, 0), QByteArray("<123>"));
+  EXPECT_EQ(rig.Result(h, 1), QByteArray("#ABC"));
+  EXPECT_EQ(rig.Result(h, 2), QByteArray("<none>"));
 
   // The buffer takes at most its size; the rest of it is left as it was.
   QByteArray buf(8, ' ');
@@ -168,77 +148,105 @@ TEST(Devices, ACommandFinishesWithItsAnswerFramesReadable) {
   EXPECT_EQ(buf, QByteArray("<12     "));
 
   // The results stay until dismissed; then the complex is idle.
-  EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
+  rig.pumps.Advance(10s);
+  EXPECT_EQ(rig.State(h), Devices::kFinished);
   EXPECT_EQ(d._dvKillCurrentKadr(h), 1);
   EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kNothing);
-  EXPECT_EQ(Result(d, h, 0), QByteArray("<none>"));
+  EXPECT_EQ(rig.Result(h, 0), QByteArray("<none>"));
 }
 
-TEST(Devices, NoAnswerInTheFramesTimeFailsTheCommand) {
-  Instrument ins;
-  Devices d(MapOf({{5, &ins}}));
+TEST(Devices, NoAnswerInTheFramesTimeFailsTheCommandWhenItsTimeIsUp) {
+  Rig rig;
+  auto line = rig.Line(5);
+  Devices& d = rig.Start();
   Frame f{"Q"};
   f.pause1 = 150;
   const int32_t h = AddComplex(d, 5, {{f}});
-  const auto t0 = Steady::now();
+  const zv::SteadyTime t0 = rig.clock.Now();
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins.Read(1), QByteArray("Q"));
-  ins.Write("<12");  // begun, never ended
-  EXPECT_EQ(WaitDone(d, h), Devices::kNoAnswer);
-  // It fails when the frame's time is up, not before and not long after
-  // (the margin is for a loaded machine).
-  EXPECT_GE(Steady::now() - t0, 150ms);
-  EXPECT_LT(Steady::now() - t0, 150ms + 850ms);
+  EXPECT_EQ(rig.Sent(line), QByteArray("Q"));
+  rig.Answer(line, "<12");  // begun, never ended
+  EXPECT_EQ(rig.WaitDone(h), Devices::kNoAnswer);
+  // Pause1 counts from the moment the Send bytes have left the line.
+  EXPECT_EQ(rig.Since(t0), 150ms + Wire(1));
   int32_t cmd = -1, param = -1;
   EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kNoAnswer);
   EXPECT_EQ(cmd, 0);
-  EXPECT_EQ(Result(d, h, 0), QByteArray(""));
+  EXPECT_EQ(rig.Result(h, 0), QByteArray(""));
 }
 
 TEST(Devices, AnAnswerRunningPastTheLongestAnswerIsBad) {
-  Instrument ins;
-  Devices d(MapOf({{5, &ins}}));
+  Rig rig;
+  auto line = rig.Line(5);
+  Devices& d = rig.Start();
   const int32_t h = AddComplex(d, 5, {{Frame{"Q"}}});
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins.Read(1), QByteArray("Q"));
-  ins.Write("<" + QByteArray(119, 'a'));
-  EXPECT_EQ(WaitDone(d, h), Devices::kBadAnswer);
+  EXPECT_EQ(rig.Sent(line), QByteArray("Q"));
+  rig.Answer(line, "<" + QByteArray(119, 'a'));
+  EXPECT_EQ(rig.State(h), Devices::kBadAnswer);  // at once, not at the end of Pause1
+}
+
+// Faults on the line itself: a request that never reaches the instrument,
+// an answer lost or garbled on the way.
+TEST(Devices, ALostRequestOrALostOrGarbledAnswerFailsTheFrame) {
+  struct Case {
+    MemoryLine::Toward toward;
+    bool garble;
+  } cases[] = {{MemoryLine::Toward::kFar, false}, {MemoryLine::Toward::kPort, false}, {MemoryLine::Toward::kPort, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.toward) * 2 + c.garble);
+    Rig rig;
+    auto line = rig.Line(5);
+    Devices& d = rig.Start();
+    Frame f{"Q"};
+    f.pause1 = 200;
+    const int32_t h = AddComplex(d, 5, {{f}});
+    if (c.garble)
+      line->SetGarbling(c.toward, true);
+    else
+      line->SetDropping(c.toward, true);
+    d._dvAddRequest(h, 0, 0);
+    if (rig.SentWithin(line, 10ms) == "Q") rig.Answer(line, "<ok>");  // the instrument answers what it gets
+    EXPECT_EQ(rig.WaitDone(h), Devices::kNoAnswer);
+  }
 }
 
 TEST(Devices, KillFreesTheQueue) {
-  Instrument ins;
-  Devices d(MapOf({{6, &ins}}));
+  Rig rig;
+  auto line = rig.Line(6);
+  Devices& d = rig.Start();
   Frame a{"A"};
   a.pause1 = 200;
   const int32_t h = AddComplex(d, 6, {{a}, {Frame{"B"}}, {Frame{"C"}}});
   d._dvAddRequest(h, 0, 0);
   d._dvAddRequest(h, 1, 0);
   d._dvAddRequest(h, 2, 0);
-  EXPECT_EQ(ins.Read(1), QByteArray("A"));
+  EXPECT_EQ(rig.Sent(line), QByteArray("A"));
   // The first is on the line and unanswered: dismissing it lets the second
-  // run as soon as the first one's answer time is over.
+  // run once the line is the first one's no longer.
   EXPECT_EQ(d._dvKillCurrentKadr(h), 1);
-  EXPECT_EQ(ins.Read(1), QByteArray("B"));
-  ins.Write("<b>");
-  ASSERT_EQ(WaitDone(d, h), Devices::kFinished);
+  EXPECT_EQ(rig.Sent(line), QByteArray("B"));
+  rig.Answer(line, "<b>");
+  ASSERT_EQ(rig.WaitDone(h), Devices::kFinished);
   int32_t cmd = -1, param = 0;
   d._dvGetPerformedCommand(h, cmd, param);
   EXPECT_EQ(cmd, 1);
   // A finished command holds the line's queue until it is dismissed.
-  EXPECT_EQ(ins.Read(1, 100ms), QByteArray());
+  EXPECT_EQ(rig.SentWithin(line, 1h), QByteArray());
   EXPECT_EQ(d._dvKillCurrentKadr(h), 1);
-  EXPECT_EQ(ins.Read(1), QByteArray("C"));
+  EXPECT_EQ(rig.Sent(line), QByteArray("C"));
   EXPECT_EQ(d._dvKillCurrentKadr(h), 1);
   EXPECT_EQ(d._dvKillCurrentKadr(h), 0);
-  EXPECT_EQ(WaitDone(d, h), Devices::kNothing);
+  EXPECT_EQ(rig.WaitDone(h), Devices::kNothing);
 }
 
 TEST(Devices, UnknownCommandsFailAndTheQueueIsBounded) {
-  Instrument ins;
-  Devices d(MapOf({{7, &ins}}));
+  Rig rig;
+  rig.Line(7);
+  Devices& d = rig.Start();
   const int32_t h = AddComplex(d, 7, {{Frame{"A"}}});
   d._dvAddRequest(h, 5, 3);
-  EXPECT_EQ(WaitDone(d, h), Devices::kUnknownCommand);
+  EXPECT_EQ(rig.WaitDone(h), Devices::kUnknownCommand);
   int32_t cmd = -1, param = -1;
   d._dvGetPerformedCommand(h, cmd, param);
   EXPECT_EQ(cmd, 5);
@@ -254,15 +262,26 @@ TEST(Devices, UnknownCommandsFailAndTheQueueIsBounded) {
 }
 
 TEST(Devices, SetUpChecksItsArguments) {
-  Instrument ins;
-  Devices d(MapOf({{8, &ins}}));
+  Rig rig;
+  auto line = rig.Line(8);
+  Devices& d = rig.Start();
   EXPECT_EQ(d._dvCreateComplex("\\\\.\\COM8", 9601, 0, 8, 0, 1, 1), 0);  // no such baud rate
   EXPECT_EQ(d._dvCreateComplex("\\\\.\\COM8", 9600, 5, 8, 0, 1, 1), 0);  // parity code
   EXPECT_EQ(d._dvCreateComplex("\\\\.\\COM8", 9600, 0, 9, 0, 1, 1), 0);  // data bits
   EXPECT_EQ(d._dvCreateComplex("COM0", 9600, 0, 8, 0, 1, 1), 0);
   EXPECT_EQ(d._dvCreateComplex("\\\\.\\COM250", 9600, 0, 8, 0, 1, 1), 0);  // /dev/ttyS249 is no device
+  line->HangUp();
+  EXPECT_EQ(d._dvCreateComplex("\\\\.\\COM8", 1200, 2, 7, 2, 0, 0), 0);  // a dead line cannot be opened
+  line->Restore();
   const int32_t h = d._dvCreateComplex("\\\\.\\COM8", 1200, 2, 7, 2, 0, 0);
   ASSERT_GT(h, 0);
+  zv::TtySettings set;
+  set.baud = 1200;
+  set.parity = 2;
+  set.bits = 7;
+  set.stops = 2;
+  set.rts = set.dtr = false;
+  EXPECT_EQ(line->PortSettings(), set);
   auto kadr = [&](int cmd, const QByteArray& send, int len, int answerLength, int pause1, int pause2) {
     return d._dvStartNewKadr(h, cmd, send, len, 2, 1, 3, 1, answerLength, pause1, 120, pause2, 0, 0, 0);
   };
@@ -287,13 +306,15 @@ TEST(Devices, SetUpChecksItsArguments) {
   EXPECT_EQ(d._dvSetFlagBehaviour(h, 0, 1, 0, 0), 1);
   EXPECT_EQ(d._dvSetFlagBehaviour(h, 0, 2, 0, 0), 0);
   EXPECT_EQ(d._dvSetFlagBehaviour(h, 3, 0, 1, 0), 0);
-  // A second complex on the same device shares the port.
+  // A second complex on the same line shares the port.
   EXPECT_EQ(d._dvCreateComplex("COM8", 9600, 0, 8, 0, 1, 1), h + 1);
+  EXPECT_EQ(line->PortOpens(), 1);
 }
 
 TEST(Devices, TheRequestParameterChoosesFramesByTheirCondition) {
-  Instrument ins;
-  Devices d(MapOf({{9, &ins}}));
+  Rig rig;
+  auto line = rig.Line(9);
+  Devices& d = rig.Start();
   // Switch command: per point a frame for "to reserve" (bit set) and "to main" (bit clear).
   Frame r0{"R0"}, m0{"M0"}, r1{"R1"}, m1{"M1"};
   r0.del = 1;
@@ -304,21 +325,21 @@ TEST(Devices, TheRequestParameterChoosesFramesByTheirCondition) {
   for (const auto& [mask, expected] : {std::pair{1, "R0M1"}, std::pair{2, "M0R1"}, std::pair{0, "M0M1"}}) {
     d._dvAddRequest(h, 1, mask);
     for (int i = 0; i < 2; ++i) {
-      const QByteArray got = ins.Read(2);
-      EXPECT_EQ(got, QByteArray(expected).mid(2 * i, 2)) << mask;
-      ins.Write("<ok>");
+      EXPECT_EQ(rig.Sent(line, 2), QByteArray(expected).mid(2 * i, 2)) << mask;
+      rig.Answer(line, "<ok>");
     }
-    ASSERT_EQ(WaitDone(d, h), Devices::kFinished);
+    ASSERT_EQ(rig.WaitDone(h), Devices::kFinished);
     // Frames that did not run read as empty.
-    EXPECT_EQ(Result(d, h, mask == 1 ? 1 : 0), QByteArray(""));
-    EXPECT_EQ(Result(d, h, mask == 1 ? 0 : 1), QByteArray("<ok>"));
+    EXPECT_EQ(rig.Result(h, mask == 1 ? 1 : 0), QByteArray(""));
+    EXPECT_EQ(rig.Result(h, mask == 1 ? 0 : 1), QByteArray("<ok>"));
     d._dvKillCurrentKadr(h);
   }
 }
 
 TEST(Devices, ErrorJumpsEndFramesAndBoundedRetries) {
-  Instrument ins;
-  Devices d(MapOf({{10, &ins}}));
+  Rig rig;
+  auto line = rig.Line(10);
+  Devices& d = rig.Start();
   Frame a{"A"}, b{"B"}, c{"C"}, e{"E"};
   a.pause1 = 100;
   a.gotoKadr = 2;  // no answer to A: go on with C
@@ -329,92 +350,99 @@ TEST(Devices, ErrorJumpsEndFramesAndBoundedRetries) {
 
   // A answered, B answered and ends the command.
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins.Read(1), "A");
-  ins.Write("<a>");
-  EXPECT_EQ(ins.Read(1), "B");
-  ins.Write("<b>");
-  EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
-  EXPECT_EQ(Result(d, h, 2), QByteArray(""));
+  EXPECT_EQ(rig.Sent(line), "A");
+  rig.Answer(line, "<a>");
+  EXPECT_EQ(rig.Sent(line), "B");
+  rig.Answer(line, "<b>");
+  EXPECT_EQ(rig.WaitDone(h), Devices::kFinished);
+  EXPECT_EQ(rig.Result(h, 2), QByteArray(""));
   d._dvKillCurrentKadr(h);
 
   // A silent: C, answered, then E.
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins.Read(1), "A");
-  EXPECT_EQ(ins.Read(1), "C");
-  ins.Write("<c>");
-  EXPECT_EQ(ins.Read(1), "E");
-  ins.Write("<e>");
-  EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
-  EXPECT_EQ(Result(d, h, 0), QByteArray(""));
-  EXPECT_EQ(Result(d, h, 2), QByteArray("<c>"));
+  EXPECT_EQ(rig.Sent(line), "A");
+  EXPECT_EQ(rig.Sent(line), "C");
+  rig.Answer(line, "<c>");
+  EXPECT_EQ(rig.Sent(line), "E");
+  rig.Answer(line, "<e>");
+  EXPECT_EQ(rig.WaitDone(h), Devices::kFinished);
+  EXPECT_EQ(rig.Result(h, 0), QByteArray(""));
+  EXPECT_EQ(rig.Result(h, 2), QByteArray("<c>"));
   d._dvKillCurrentKadr(h);
 
   // Everything silent: A, then C three times (three jumps in all), then the command fails.
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins.Read(4), "ACCC");
-  EXPECT_EQ(WaitDone(d, h), Devices::kNoAnswer);
-  EXPECT_EQ(ins.Read(1, 150ms), QByteArray());
+  EXPECT_EQ(rig.Sent(line, 4), "ACCC");
+  EXPECT_EQ(rig.WaitDone(h), Devices::kNoAnswer);
+  EXPECT_EQ(rig.SentWithin(line, 1h), QByteArray());
 }
 
 TEST(Devices, TheLineStaysQuietForPause2BeforeAFrame) {
-  Instrument ins;
-  Devices d(MapOf({{11, &ins}}));
+  Rig rig;
+  auto line = rig.Line(11);
+  Devices& d = rig.Start();
   Frame a{"A"}, b{"B"};
   b.pause2 = 120;
   const int32_t h = AddComplex(d, 11, {{a, b}});
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins.Read(1), "A");
-  const auto answered = Steady::now();
-  ins.Write("<a>");
-  EXPECT_EQ(ins.Read(1), "B");
-  EXPECT_GE(Steady::now() - answered, 120ms);
-  ins.Write("<b>");
-  EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
+  EXPECT_EQ(rig.Sent(line), "A");
+  const zv::SteadyTime answered = rig.clock.Now();
+  rig.Answer(line, "<a>");
+  EXPECT_EQ(rig.SentWithin(line, 119ms), QByteArray());
+  EXPECT_EQ(rig.SentWithin(line, 1ms), "B");
+  EXPECT_EQ(rig.Since(answered), 120ms);
+  rig.Answer(line, "<b>");
+  EXPECT_EQ(rig.WaitDone(h), Devices::kFinished);
 }
 
 // Two complexes on separate lines that share a resource: while one command
 // runs, the other line stays silent.
 TEST(Devices, ComplexesSharingAResourceNeverInterleave) {
-  Instrument one, two;
-  Devices d(MapOf({{12, &one}, {13, &two}}));
   const std::vector<std::vector<Frame>> cmds = {{Frame{"1"}, Frame{"2"}}};
-  const int32_t a = AddComplex(d, 12, cmds, "LINE");
-  const int32_t b = AddComplex(d, 13, cmds, "LINE");
-  for (int32_t h : {a, b}) {
-    ASSERT_EQ(d._dvSetMutexBehaviour(h, 0, 1, 0), 1);
-    ASSERT_EQ(d._dvSetFlagBehaviour(h, 0, 1, 0, 0), 1);
+  {
+    Rig rig;
+    auto one = rig.Line(12), two = rig.Line(13);
+    Devices& d = rig.Start();
+    const int32_t a = AddComplex(d, 12, cmds, "LINE");
+    const int32_t b = AddComplex(d, 13, cmds, "LINE");
+    for (int32_t h : {a, b}) {
+      ASSERT_EQ(d._dvSetMutexBehaviour(h, 0, 1, 0), 1);
+      ASSERT_EQ(d._dvSetFlagBehaviour(h, 0, 1, 0, 0), 1);
+    }
+    d._dvAddRequest(a, 0, 0);
+    d._dvAddRequest(b, 0, 0);
+    EXPECT_EQ(rig.Sent(one), "1");
+    EXPECT_EQ(rig.SentWithin(two, 500ms), QByteArray());  // held back while A is under way
+    rig.Answer(one, "<>");
+    EXPECT_EQ(rig.Sent(one), "2");
+    EXPECT_EQ(two->FarRead(), QByteArray());
+    rig.Answer(one, "<>");
+    EXPECT_EQ(rig.Sent(two), "1");  // A has ended: B runs
+    EXPECT_EQ(rig.WaitDone(a), Devices::kFinished);
+    rig.Answer(two, "<>");
+    EXPECT_EQ(rig.Sent(two), "2");
+    rig.Answer(two, "<>");
+    EXPECT_EQ(rig.WaitDone(b), Devices::kFinished);
   }
-  d._dvAddRequest(a, 0, 0);
-  d._dvAddRequest(b, 0, 0);
-  EXPECT_EQ(one.Read(1), "1");
-  EXPECT_EQ(two.Read(1, 150ms), QByteArray());  // held back while A is under way
-  one.Write("<>");
-  EXPECT_EQ(one.Read(1), "2");
-  EXPECT_EQ(two.Read(1, 100ms), QByteArray());
-  one.Write("<>");
-  EXPECT_EQ(two.Read(1), "1");  // A has ended: B runs
-  EXPECT_EQ(WaitDone(d, a), Devices::kFinished);
-  two.Write("<>");
-  EXPECT_EQ(two.Read(1), "2");
-  two.Write("<>");
-  EXPECT_EQ(WaitDone(d, b), Devices::kFinished);
-
   // Without the lock the two lines run side by side.
-  Instrument three, four;
-  Devices free(MapOf({{14, &three}, {15, &four}}));
+  Rig rig;
+  auto three = rig.Line(14), four = rig.Line(15);
+  Devices& free = rig.Start();
   const int32_t c = AddComplex(free, 14, cmds, "LINE");
   const int32_t e = AddComplex(free, 15, cmds, "LINE");
   free._dvAddRequest(c, 0, 0);
   free._dvAddRequest(e, 0, 0);
-  EXPECT_EQ(three.Read(1), "1");
-  EXPECT_EQ(four.Read(1), "1");
+  rig.pumps.Settle();
+  EXPECT_EQ(three->FarRead(), "1");
+  EXPECT_EQ(four->FarRead(), "1");
 }
 
 // A command whose resource is held without "let go at the end" keeps it
 // until it is dismissed; a long pause lets it go for the pause.
 TEST(Devices, ResourceHeldUntilDismissedAndLetGoInLongPauses) {
-  Instrument one, two;
-  Devices d(MapOf({{16, &one}, {17, &two}}));
+  Rig rig;
+  auto one = rig.Line(16), two = rig.Line(17);
+  Devices& d = rig.Start();
   Frame first{"1"}, second{"2"};
   second.pause2 = 300;  // a long pause before the second frame
   const int32_t a = AddComplex(d, 16, {{first, second}}, "R");
@@ -425,84 +453,197 @@ TEST(Devices, ResourceHeldUntilDismissedAndLetGoInLongPauses) {
   ASSERT_EQ(d._dvSetFlagBehaviour(b, 0, 1, 0, 0), 1);
 
   d._dvAddRequest(a, 0, 0);
-  EXPECT_EQ(one.Read(1), "1");
+  EXPECT_EQ(rig.Sent(one), "1");
   d._dvAddRequest(b, 0, 0);
-  one.Write("<>");
+  rig.Answer(one, "<>");
   // A pauses and lets the resource go: B runs meanwhile.
-  EXPECT_EQ(two.Read(1), "b");
-  two.Write("<>");
-  EXPECT_EQ(WaitDone(d, b), Devices::kFinished);
-  EXPECT_EQ(one.Read(1), "2");
-  one.Write("<>");
-  EXPECT_EQ(WaitDone(d, a), Devices::kFinished);
+  EXPECT_EQ(rig.Sent(two), "b");
+  rig.Answer(two, "<>");
+  EXPECT_EQ(rig.State(b), Devices::kFinished);
+  // B's request came in A's pause; A goes on when its pause is over.
+  EXPECT_EQ(rig.SentWithin(one, 299ms), QByteArray());
+  EXPECT_EQ(rig.SentWithin(one, 1ms), "2");
+  rig.Answer(one, "<>");
+  EXPECT_EQ(rig.State(a), Devices::kFinished);
   // A holds the resource until dismissed.
   d._dvKillCurrentKadr(b);
   d._dvAddRequest(b, 0, 0);
-  EXPECT_EQ(two.Read(1, 150ms), QByteArray());
+  EXPECT_EQ(rig.SentWithin(two, 1h), QByteArray());
   d._dvKillCurrentKadr(a);
-  EXPECT_EQ(two.Read(1), "b");
+  EXPECT_EQ(rig.Sent(two), "b");
 }
 
-// Complexes on one device share its line: one command at a time, priority
+// A command that let its resource go for a long pause takes it back before
+// a command that has not started, even one asked for earlier.
+TEST(Devices, TakingAResourceBackAfterALongPauseGoesFirst) {
+  Rig rig;
+  auto one = rig.Line(16), two = rig.Line(17), three = rig.Line(18);
+  Devices& d = rig.Start();
+  Frame first{"1"}, second{"2"};
+  second.pause2 = 300;
+  Frame slow{"s"};
+  const int32_t a = AddComplex(d, 16, {{first, second}}, "R");
+  const int32_t b = AddComplex(d, 17, {{slow}}, "R");
+  const int32_t c = AddComplex(d, 18, {{Frame{"c"}}}, "R");
+  for (int32_t h : {a, b, c}) {
+    ASSERT_EQ(d._dvSetMutexBehaviour(h, 0, 1, 0), 1);
+    ASSERT_EQ(d._dvSetFlagBehaviour(h, 0, 1, 0, 0), 1);
+  }
+  ASSERT_EQ(d._dvSetFlagBehaviour(a, 0, 0, 0, 1), 1);
+  d._dvAddRequest(a, 0, 0);
+  EXPECT_EQ(rig.Sent(one), "1");
+  rig.Answer(one, "<>");
+  d._dvAddRequest(b, 0, 0);
+  EXPECT_EQ(rig.Sent(two), "s");  // in A's pause
+  d._dvAddRequest(c, 0, 0);
+  rig.pumps.Advance(400ms);       // A's pause is over while B still holds the resource
+  rig.Answer(two, "<>");
+  EXPECT_EQ(one->FarRead(), "2");  // A first
+  EXPECT_EQ(three->FarRead(), QByteArray());
+  rig.Answer(one, "<>");
+  EXPECT_EQ(rig.Sent(three), "c");
+}
+
+// Complexes on one line share it: one command at a time, priority
 // commands first, then in the order requested.
 TEST(Devices, ComplexesOnOneLineTakeTurnsPriorityFirst) {
-  Instrument ins;
-  zv::ComPortMap map = MapOf({{18, &ins}});
-  map.Take(u"COM19", ins.Path());  // another name for the same device
-  Devices d(map);
+  Rig rig;
+  auto line = rig.Line(18);
+  rig.Line(19, line);  // another name for the same line
+  Devices& d = rig.Start();
   const int32_t x = AddComplex(d, 18, {{Frame{"x"}}});
   const int32_t y = AddComplex(d, 19, {{Frame{"y"}}});
   const int32_t z = AddComplex(d, 18, {{Frame{"z"}}});
   ASSERT_EQ(d._dvSetFlagBehaviour(z, 0, 0, 1, 0), 1);
   d._dvAddRequest(x, 0, 0);
-  EXPECT_EQ(ins.Read(1), "x");
+  EXPECT_EQ(rig.Sent(line), "x");
   d._dvAddRequest(y, 0, 0);
   d._dvAddRequest(z, 0, 0);
-  EXPECT_EQ(ins.Read(1, 100ms), QByteArray());  // x is still under way
-  ins.Write("<>");
-  EXPECT_EQ(ins.Read(1), "z");
-  ins.Write("<>");
-  EXPECT_EQ(ins.Read(1), "y");
-  ins.Write("<>");
-  for (int32_t h : {x, y, z}) EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
+  EXPECT_EQ(rig.SentWithin(line, 500ms), QByteArray());  // x is still under way
+  rig.Answer(line, "<>");
+  EXPECT_EQ(rig.Sent(line), "z");
+  rig.Answer(line, "<>");
+  EXPECT_EQ(rig.Sent(line), "y");
+  rig.Answer(line, "<>");
+  for (int32_t h : {x, y, z}) EXPECT_EQ(rig.WaitDone(h), Devices::kFinished);
+  EXPECT_EQ(line->PortOpens(), 1);
 }
 
 // A frame dismissed while on a shared line keeps the line until its answer
-// time is over: its late answer, shaped like the next frame's, must not be
-// taken for that frame's answer.
-TEST(Devices, ALateAnswerToADismissedFrameIsNotTakenByTheNext) {
-  Instrument ins;
-  zv::ComPortMap map = MapOf({{20, &ins}});
-  map.Take(u"COM21", ins.Path());
-  Devices d(map);
-  Frame first{"a"};
-  first.pause1 = 800;
-  const int32_t a = AddComplex(d, 20, {{first}});
-  const int32_t b = AddComplex(d, 21, {{Frame{"b"}}});
-  d._dvAddRequest(a, 0, 0);
-  EXPECT_EQ(ins.Read(1), "a");
-  d._dvAddRequest(b, 0, 0);
-  const auto t0 = Steady::now();
-  EXPECT_EQ(d._dvKillCurrentKadr(a), 1);
-  EXPECT_LT(Steady::now() - t0, 100ms);  // the dismissal itself does not wait
-  int32_t cmd = -1, param = 0;
-  EXPECT_EQ(d._dvGetPerformedCommand(a, cmd, param), Devices::kNothing);
-  EXPECT_EQ(ins.Read(1, 200ms), QByteArray());  // the line is still the first frame's
-  ins.Write("<late>");                          // within the first frame's Pause1
-  EXPECT_EQ(ins.Read(1), "b");
-  ins.Write("<own>");
-  ASSERT_EQ(WaitDone(d, b), Devices::kFinished);
-  EXPECT_EQ(Result(d, b, 0), QByteArray("<own>"));
+// comes or its time is over: its answer, shaped like the next frame's, must
+// not be taken for that frame's answer.
+TEST(Devices, TheAnswerOfADismissedFrameIsNotTakenByTheNext) {
+  for (const bool answered : {true, false}) {
+    Rig rig;
+    auto line = rig.Line(20);
+    rig.Line(21, line);
+    Devices& d = rig.Start();
+    Frame first{"a"};
+    first.pause1 = 800;
+    const int32_t a = AddComplex(d, 20, {{first}});
+    const int32_t b = AddComplex(d, 21, {{Frame{"b"}}});
+    d._dvAddRequest(a, 0, 0);
+    EXPECT_EQ(rig.Sent(line), "a");
+    const zv::SteadyTime sent = rig.clock.Now();
+    d._dvAddRequest(b, 0, 0);
+    EXPECT_EQ(d._dvKillCurrentKadr(a), 1);
+    int32_t cmd = -1, param = 0;
+    EXPECT_EQ(d._dvGetPerformedCommand(a, cmd, param), Devices::kNothing);  // the dismissal is at once
+    EXPECT_EQ(rig.SentWithin(line, 300ms), QByteArray());  // the line is still the first frame's
+    if (answered) {
+      // Its answer within its time frees the line at once.
+      rig.Answer(line, "<late>");
+      EXPECT_EQ(line->FarRead(), "b");
+      EXPECT_EQ(rig.Since(sent), 300ms);
+    } else {
+      // Without an answer the line is kept for its time, and then until it
+      // has been quiet for that time again (the guard of a failed frame).
+      EXPECT_EQ(rig.SentWithin(line, 500ms + Wire(1)), QByteArray());
+      rig.pumps.Advance(400ms);
+      rig.Answer(line, "<late>");
+      EXPECT_EQ(rig.SentWithin(line, 799ms), QByteArray());
+      EXPECT_EQ(rig.SentWithin(line, 1ms), "b");
+    }
+    rig.Answer(line, "<own>");
+    ASSERT_EQ(rig.WaitDone(b), Devices::kFinished);
+    EXPECT_EQ(rig.Result(b, 0), QByteArray("<own>"));
+  }
 }
 
-TEST(Devices, AHungUpLineFailsTheCommandIsNotSpunOnAndIsReopenedLater) {
-  QTemporaryDir dir;
-  const QString link = dir.filePath("line");
-  auto ins = std::make_unique<Instrument>();
-  ASSERT_TRUE(QFile::link(ins->Path(), link));
-  zv::ComPortMap map;
-  map.Take(u"COM20", link);
-  Devices d(map);
+// A frame that failed on its time may still be answered. Whatever the next
+// frame on the line is (the next request of the same complex, of another
+// complex on the line, the target of an error jump), it is sent only once
+// the line has been quiet for the failed frame's answer time, and a late
+// answer that begins meanwhile is dropped, however long it runs.
+TEST(Devices, ALateAnswerToAFailedFrameIsNotTakenByTheNext) {
+  enum Next { kSameComplex, kOtherComplex, kErrorJump };
+  for (const Next next : {kSameComplex, kOtherComplex, kErrorJump}) {
+    SCOPED_TRACE(next);
+    Rig rig;
+    auto line = rig.Line(22);
+    rig.Line(23, line);
+    Devices& d = rig.Start();
+    Frame first{"a"}, again{"a"};
+    first.pause1 = 150;
+    first.endValue = 1;
+    if (next == kErrorJump) first.gotoKadr = 1;
+    again.endValue = 1;
+    const int32_t a = AddComplex(d, 22, {{first, again}});
+    const int32_t b = AddComplex(d, 23, {{Frame{"b"}}});
+    const int32_t second = next == kOtherComplex ? b : a;
+    const QByteArray secondSend = next == kOtherComplex ? "b" : "a";
+
+    d._dvAddRequest(a, 0, 0);
+    EXPECT_EQ(rig.Sent(line), "a");
+    if (next != kErrorJump) {
+      ASSERT_EQ(rig.WaitDone(a), Devices::kNoAnswer);
+      d._dvKillCurrentKadr(a);
+      d._dvAddRequest(second, 0, 0);  // asked for at once
+    } else {
+      rig.pumps.Advance(150ms + Wire(1));  // frame 0 fails now
+    }
+    // The late answer to the failed frame begins within the guard and
+    // trickles in; each byte starts the quiet time again.
+    for (const char* piece : {"<la", "te", ">"}) {
+      EXPECT_EQ(rig.SentWithin(line, 100ms), QByteArray());
+      rig.Answer(line, piece);
+    }
+    EXPECT_EQ(rig.SentWithin(line, 149ms), QByteArray());
+    EXPECT_EQ(rig.SentWithin(line, 1ms), secondSend);
+    rig.Answer(line, "<own>");
+    ASSERT_EQ(rig.WaitDone(second), Devices::kFinished);
+    EXPECT_EQ(rig.Result(second, next == kErrorJump ? 1 : 0), QByteArray("<own>"));
+  }
+}
+
+// A line that chatters without end does not hold the commands for ever:
+// the guard ends four answer times after the failure at the latest, and the
+// next frame fails on the noise in turn.
+TEST(Devices, TheGuardOfAChatteringLineIsBounded) {
+  Rig rig;
+  auto line = rig.Line(24);
+  Devices& d = rig.Start();
+  Frame f{"q"};
+  f.pause1 = 100;
+  const int32_t h = AddComplex(d, 24, {{f}});
+  d._dvAddRequest(h, 0, 0);
+  EXPECT_EQ(rig.Sent(line), "q");
+  ASSERT_EQ(rig.WaitDone(h), Devices::kNoAnswer);
+  d._dvKillCurrentKadr(h);
+  d._dvAddRequest(h, 0, 0);
+  const zv::SteadyTime failed = rig.clock.Now();
+  while (line->FarAvailable() == 0 && rig.Since(failed) < 10s) {
+    rig.Answer(line, "~");
+    rig.pumps.Advance(10ms);
+  }
+  EXPECT_EQ(line->FarRead(), "q");
+  EXPECT_EQ(rig.Since(failed), 400ms);
+}
+
+TEST(Devices, AHungUpLineFailsTheCommandIsNotWaitedOnAndIsReopenedLater) {
+  Rig rig;
+  auto line = rig.Line(20);
+  Devices& d = rig.Start();
   d.SetReopenInterval(200ms);
   Frame f{"Q"};
   f.pause1 = 5000;
@@ -510,89 +651,113 @@ TEST(Devices, AHungUpLineFailsTheCommandIsNotSpunOnAndIsReopenedLater) {
   ASSERT_GT(h, 0);
 
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins->Read(1), "Q");
-  const auto t0 = Steady::now();
-  ins->HangUp();
-  EXPECT_EQ(WaitDone(d, h), Devices::kPortFailed);
-  EXPECT_LT(Steady::now() - t0, 2000ms);  // well before the frame's 5 s
+  EXPECT_EQ(rig.Sent(line), "Q");
+  const zv::SteadyTime t0 = rig.clock.Now();
+  line->HangUp();
+  rig.pumps.Settle();
+  EXPECT_EQ(rig.State(h), Devices::kPortFailed);  // at once, not after the frame's 5 s
+  EXPECT_EQ(rig.Since(t0), 0ns);
+  EXPECT_FALSE(line->PortOpen());
   d._dvKillCurrentKadr(h);
 
   // Within the reopen interval a command fails at once, without line work.
+  line->Restore();
+  rig.pumps.Advance(100ms);
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(WaitDone(d, h), Devices::kPortFailed);
+  rig.pumps.Settle();
+  EXPECT_EQ(rig.State(h), Devices::kPortFailed);
+  EXPECT_EQ(line->PortOpens(), 1);
   d._dvKillCurrentKadr(h);
+  // A dead line has nothing due: no timer, no polling.
+  EXPECT_EQ(d.NextDue(), zv::kNever);
 
-  // The dead line is not polled: the worker sleeps.
-  std::this_thread::sleep_for(20ms);
-  const uint64_t before = d.WorkerWakeups();
-  std::this_thread::sleep_for(300ms);
-  EXPECT_LE(d.WorkerWakeups() - before, 1u);
-
-  // The line comes back (on another pseudo-terminal behind the same name).
-  Instrument back;
-  QFile::remove(link);
-  ASSERT_TRUE(QFile::link(back.Path(), link));
-  std::this_thread::sleep_for(250ms);
+  // The line has come back: after the interval it is opened and set again.
+  rig.pumps.Advance(100ms);
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(back.Read(1), "Q");
-  back.Write("<>");
-  EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
+  EXPECT_EQ(rig.Sent(line), "Q");
+  EXPECT_EQ(line->PortOpens(), 2);
+  EXPECT_EQ(line->PortSettings(), zv::TtySettings{});
+  rig.Answer(line, "<>");
+  EXPECT_EQ(rig.State(h), Devices::kFinished);
 }
 
-TEST(Devices, AnIdleLineCostsNoWakeUps) {
-  Instrument ins;
-  Devices d(MapOf({{21, &ins}}));
+// An idle line, and a finished command waiting to be dismissed, have
+// nothing due: the threaded engine sleeps without a timeout on them.
+TEST(Devices, AnIdleLineHasNothingDue) {
+  Rig rig;
+  auto line = rig.Line(21);
+  Devices& d = rig.Start();
   const int32_t h = AddComplex(d, 21, {{Frame{"A"}}});
   ASSERT_GT(h, 0);
-  std::this_thread::sleep_for(50ms);
-  const uint64_t before = d.WorkerWakeups();
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(d.WorkerWakeups(), before);
+  EXPECT_FALSE(d.Pump());
+  EXPECT_EQ(d.NextDue(), zv::kNever);
+  d._dvAddRequest(h, 0, 0);
+  EXPECT_TRUE(d.Pump());
+  EXPECT_EQ(d.NextDue(), rig.clock.Now() + 1000ms + Wire(1));  // the frame's answer time
+  rig.Answer(line, "<>");
+  EXPECT_EQ(rig.State(h), Devices::kFinished);
+  EXPECT_FALSE(d.Pump());
+  EXPECT_EQ(d.NextDue(), zv::kNever);
 }
 
 TEST(Devices, ClosePortSimpleClosesAndTheNextCommandReopens) {
-  Instrument ins;
-  Devices d(MapOf({{22, &ins}}));
+  Rig rig;
+  auto line = rig.Line(22);
+  Devices& d = rig.Start();
   const int32_t h = AddComplex(d, 22, {{Frame{"A"}}});
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins.Read(1), "A");
-  ins.Write("<>");
-  EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
+  EXPECT_EQ(rig.Sent(line), "A");
+  rig.Answer(line, "<>");
+  EXPECT_EQ(rig.WaitDone(h), Devices::kFinished);
   d._dvKillCurrentKadr(h);
   EXPECT_EQ(d._dvClosePortSimple(h), 1);
-  ins.Write("stale bytes>");
+  rig.pumps.Settle();
+  EXPECT_FALSE(line->PortOpen());
+  line->FarWrite("stale bytes>");  // lost: nobody has the line open
   d._dvAddRequest(h, 0, 0);
-  EXPECT_EQ(ins.Read(1), "A");
-  ins.Write("<new>");
-  EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
-  EXPECT_EQ(Result(d, h, 0), QByteArray("<new>"));
+  EXPECT_EQ(rig.Sent(line), "A");
+  EXPECT_EQ(line->PortOpens(), 2);
+  rig.Answer(line, "<new>");
+  EXPECT_EQ(rig.WaitDone(h), Devices::kFinished);
+  EXPECT_EQ(rig.Result(h, 0), QByteArray("<new>"));
 }
 
-TEST(TtyPort, OpensOnlyTtysAndReportsAHangUp) {
-  zv::TtyPort port;
-  EXPECT_FALSE(port.Open("/nonexistent/tty"));
-  EXPECT_FALSE(port.LastError().isEmpty());
-  EXPECT_FALSE(port.Open("/dev/null"));  // no tty
-  EXPECT_FALSE(port.IsOpen());
+// The threaded engine on in-memory lines and a manual clock: the workers are
+// woken by the line and by the clock's moves, and never by real time.
+TEST(Devices, WorkerThreadsServeInMemoryLinesOnAManualClock) {
+  zv::ManualSteadyClock clock;
+  zv::ComPortMap map;
+  auto line = MemoryLine::Create();
+  map.Attach(u"COM3", line);
+  Devices d(map, clock, Devices::Drive::kThreads);
+  Frame f{"T?"};
+  f.pause1 = 300;
+  const int32_t h = AddComplex(d, 3, {{f}});
+  ASSERT_GT(h, 0);
+  // Waits (in real time, for the worker thread) until `done` holds.
+  auto waitFor = [](const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!done() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    return done();
+  };
+  int32_t cmd = -1, param = 0;
+  d._dvAddRequest(h, 0, 0);
+  ASSERT_TRUE(waitFor([&] { return line->FarAvailable() == 2; }));
+  EXPECT_EQ(line->FarRead(), "T?");
+  line->FarWrite("<21.5>");
+  ASSERT_TRUE(waitFor([&] { return d._dvGetPerformedCommand(h, cmd, param) != Devices::kUnderWay; }));
+  EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kFinished);
+  d._dvKillCurrentKadr(h);
 
-  Instrument ins;
-  ASSERT_TRUE(port.Open(ins.Path()));
-  zv::TtySettings s;
-  s.baud = 19200;
-  s.parity = 3;
-  s.bits = 7;
-  s.stops = 2;
-  EXPECT_TRUE(port.Configure(s));
-  char buf[8];
-  EXPECT_EQ(port.Read(buf, sizeof buf), 0);  // nothing there, no waiting
-  ins.Write("hi");
-  pollfd p{port.Fd(), POLLIN, 0};
-  ASSERT_EQ(::poll(&p, 1, 2000), 1);
-  EXPECT_EQ(port.Read(buf, sizeof buf), 2);
-  EXPECT_EQ(port.Write("ok", 2), 2);
-  EXPECT_EQ(ins.Read(2), "ok");
-  ins.HangUp();
-  EXPECT_EQ(port.Read(buf, sizeof buf), -1);
+  // No answer: the frame fails when the clock is moved past its time.
+  d._dvAddRequest(h, 0, 0);
+  ASSERT_TRUE(waitFor([&] { return line->FarAvailable() == 2; }));
+  line->FarRead();
+  clock.Advance(299ms);
+  EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kUnderWay);
+  clock.Advance(2ms + Wire(2));
+  ASSERT_TRUE(waitFor([&] { return d._dvGetPerformedCommand(h, cmd, param) != Devices::kUnderWay; }));
+  EXPECT_EQ(d._dvGetPerformedCommand(h, cmd, param), Devices::kNoAnswer);
 }
 
 TEST(TtyPort, SettingsValidity) {
@@ -631,6 +796,36 @@ TEST(ComPortMap, MapsComNamesToDevicesWithOverrides) {
   EXPECT_EQ(map.DevicePath(u"\\\\.\\COM3"), "/dev/ttyUSB0");
   EXPECT_EQ(map.DevicePath(u"COM4"), "/dev/pts/7");
   EXPECT_EQ(map.DevicePath(u"COM5"), "/dev/ttyS4");
+}
+
+// In-memory lines go through the same map: a name leads to the line's port
+// end, names of one line share a key, and [Ports] and lines replace each other.
+TEST(ComPortMap, HandsOutInMemoryLinesByName) {
+  zv::ComPortMap map;
+  auto line = MemoryLine::Create();
+  EXPECT_FALSE(map.Attach(u"LPT1", line));
+  EXPECT_FALSE(map.Attach(u"COM3", nullptr));
+  ASSERT_TRUE(map.Attach(u"COM3", line));
+  ASSERT_TRUE(map.Attach(u"\\\\.\\COM4", line));
+  EXPECT_EQ(map.MemoryLineOf(u"\\\\.\\COM3"), line);
+  EXPECT_EQ(map.DevicePath(u"COM3"), "memory:COM3");
+  EXPECT_EQ(map.LineKey(u"COM3"), map.LineKey(u"\\\\.\\COM4"));
+  EXPECT_NE(map.LineKey(u"COM3"), map.LineKey(u"COM5"));
+  EXPECT_EQ(map.LineKey(u"LPT1"), QString());
+  EXPECT_FALSE(map.MakeLine(u"LPT1"));
+
+  const zv::ComPortMap copy = map;  // shares the line
+  auto end = copy.MakeLine(u"COM3");
+  ASSERT_TRUE(end->Open());
+  EXPECT_EQ(end->PollFd(), -1);
+  EXPECT_EQ(end->Write("hi", 2), 2);
+  EXPECT_EQ(line->FarRead(), "hi");
+
+  EXPECT_TRUE(map.Take(u"COM3", u"/dev/ttyUSB0"));
+  EXPECT_EQ(map.MemoryLineOf(u"COM3"), nullptr);
+  EXPECT_EQ(map.DevicePath(u"COM3"), "/dev/ttyUSB0");
+  EXPECT_TRUE(map.Attach(u"COM3", line));
+  EXPECT_EQ(map.DevicePath(u"COM3"), "memory:COM3");
 }
 
 }  // namespace

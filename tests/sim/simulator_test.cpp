@@ -1,5 +1,8 @@
-// The simulator against the real exchange engine over pseudo-terminals, and
-// its scenario files.
+// The simulator against the real exchange engine, and its scenario files.
+// Most tests run both in-process on in-memory lines, pumped on a manual
+// steady clock (no thread, no real time, exact times); the tests named *Pty*
+// run them as the program does, on pseudo-terminals with threads and real
+// time, one test at a time.
 #include "sim/simulator.h"
 
 #include <QDir>
@@ -14,6 +17,9 @@
 
 #include "platform/codepage.h"
 #include "platform/devices.h"
+#include "platform/line_pump.h"
+#include "platform/memory_line.h"
+#include "platform/steady_clock.h"
 #include "sim/meter_type.h"
 #include "sim/scenario.h"
 #include "station/instruments/kom_file.h"
@@ -39,6 +45,7 @@ const char* const kMeterKom =
     "KADR=1\r\nSend=S1¶\r\nAnswer=*OK*\r\nPause1=150\r\nDEL=2\r\nENDKADR\r\n"
     "ENDKOM\r\n";
 
+// The simulator and the engine on in-memory lines, pumped together.
 class SimulatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,30 +60,38 @@ class SimulatorTest : public ::testing::Test {
   }
 
   // Starts the simulator on a scenario text and an engine whose ports map to it.
-  void Start(const QString& scenarioText) {
+  virtual void Start(const QString& scenarioText) {
     QString error;
     auto scenario = sim::ParseScenario(scenarioText, dir_.path(), &error);
     ASSERT_TRUE(scenario) << error.toStdString();
-    sim_ = sim::Simulator::Create(*scenario, &error);
+    sim_ = sim::Simulator::CreateInMemory(*scenario, clock_, &error);
     ASSERT_TRUE(sim_) << error.toStdString();
-    sim_->Start();
     zv::ComPortMap map;
-    for (const auto& [name, path] : sim_->Ports()) ASSERT_TRUE(map.Take(name, path));
-    devices_ = std::make_unique<Devices>(map);
+    sim_->AttachTo(map);
+    devices_ = std::make_unique<Devices>(map, clock_, Devices::Drive::kPump);
+    pumps_.Add(*devices_);
+    pumps_.Add(*sim_);
   }
 
   int32_t Load(const QString& file) {
     return ostrel::LoadKomFile(dir_.filePath(file), *devices_, dialogs_, table_);
   }
 
-  int32_t Run(int32_t h, int command, int parameter = 0) {
-    devices_->_dvAddRequest(h, command, parameter);
-    const auto until = Steady::now() + 3s;
-    int32_t c = -1, p = 0, s;
-    while ((s = devices_->_dvGetPerformedCommand(h, c, p)) == Devices::kUnderWay && Steady::now() < until)
-      std::this_thread::sleep_for(1ms);
-    return s;
+  int32_t State(int32_t h) {
+    int32_t c = -1, p = 0;
+    return devices_->_dvGetPerformedCommand(h, c, p);
   }
+  // Queues a request and runs the lines until it has finished or failed.
+  virtual int32_t Run(int32_t h, int command, int parameter = 0) {
+    devices_->_dvAddRequest(h, command, parameter);
+    pumps_.RunUntil([&] { return State(h) != Devices::kUnderWay; }, 60s);
+    return State(h);
+  }
+  std::chrono::nanoseconds Since(zv::SteadyTime t) const { return clock_.Now() - t; }
+  // Lets time pass for the lines.
+  virtual void Pass(std::chrono::microseconds d) { pumps_.Advance(d); }
+  // `pause1`: the meters' answer time (ms).
+  void RandomRequestsAndDismissals(int steps, int pause1);
 
   QByteArray Frame(int32_t h, int kadr) {
     char buf[64];
@@ -86,10 +101,37 @@ class SimulatorTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  zv::ManualSteadyClock clock_;
+  zv::PumpGroup pumps_{clock_};
   std::unique_ptr<sim::Simulator> sim_;
   std::unique_ptr<Devices> devices_;
   testing_support::RecordingDialogs dialogs_;
   ostrel::ComplexTable table_;
+};
+
+// The same on pseudo-terminals: the simulator's thread and the engine's
+// workers, in real time.
+class SimulatorPty : public SimulatorTest {
+ protected:
+  void Start(const QString& scenarioText) override {
+    QString error;
+    auto scenario = sim::ParseScenario(scenarioText, dir_.path(), &error);
+    ASSERT_TRUE(scenario) << error.toStdString();
+    sim_ = sim::Simulator::Create(*scenario, &error);
+    ASSERT_TRUE(sim_) << error.toStdString();
+    sim_->Start();
+    zv::ComPortMap map;
+    sim_->AttachTo(map);
+    devices_ = std::make_unique<Devices>(map);
+  }
+  int32_t Run(int32_t h, int command, int parameter = 0) override {
+    devices_->_dvAddRequest(h, command, parameter);
+    const auto until = Steady::now() + 3s;
+    int32_t s;
+    while ((s = State(h)) == Devices::kUnderWay && Steady::now() < until) std::this_thread::sleep_for(1ms);
+    return s;
+  }
+  void Pass(std::chrono::microseconds d) override { std::this_thread::sleep_for(d); }
 };
 
 TEST_F(SimulatorTest, TheEngineGetsTheAnswersOfAMadeUpMeter) {
@@ -149,7 +191,7 @@ TEST_F(SimulatorTest, TemplateAnswersChangePerRequestAndWithSet) {
   devices_->_dvKillCurrentKadr(h);
 }
 
-TEST_F(SimulatorTest, SilenceGarbageAndLateAnswersFailWithinTheFramesTime) {
+TEST_F(SimulatorTest, SilenceGarbageAndSlowAnswersFailWhenTheFramesTimeIsUp) {
   Start(
       "[meter M]\n"
       "protocol = METER.KOM\n"
@@ -161,20 +203,27 @@ TEST_F(SimulatorTest, SilenceGarbageAndLateAnswersFailWithinTheFramesTime) {
   ASSERT_EQ(Run(h, 0), Devices::kFinished);  // noise before an answer is skipped
   devices_->_dvKillCurrentKadr(h);
 
+  // Each fails when frame 0's time is up: 150 ms after "M0\r" has left the
+  // 9600-baud line (3 ms), not sooner, not later. (A second apart, so that
+  // the guard after a failure is over.)
+  const auto frameTime = 150ms + 3125us;
   for (const char* scripted : {"silent", "garbage"}) {
-    const auto t0 = Steady::now();
+    const zv::SteadyTime t0 = clock_.Now();
     EXPECT_EQ(Run(h, 0), Devices::kNoAnswer) << scripted;
-    EXPECT_GE(Steady::now() - t0, 150ms);
-    EXPECT_LT(Steady::now() - t0, 150ms + 850ms);  // within the frame's time, not seconds later
+    EXPECT_EQ(Since(t0), frameTime) << scripted;
     devices_->_dvKillCurrentKadr(h);
+    pumps_.Advance(1s);
   }
 
   EXPECT_EQ(sim_->Control("mode M silent"), "ok");
   EXPECT_EQ(Run(h, 0), Devices::kNoAnswer);
   devices_->_dvKillCurrentKadr(h);
+  pumps_.Advance(1s);
   EXPECT_EQ(sim_->Control("mode M normal"), "ok");
   EXPECT_EQ(sim_->Control("delay M 400"), "ok");
+  zv::SteadyTime t0 = clock_.Now();
   EXPECT_EQ(Run(h, 0), Devices::kNoAnswer);  // answers after the frame's 150 ms
+  EXPECT_EQ(Since(t0), frameTime);
   devices_->_dvKillCurrentKadr(h);
   EXPECT_EQ(sim_->Control("delay M 0"), "ok");
   // The list went on (the late answer took its turn): set both frames anew.
@@ -191,6 +240,33 @@ TEST_F(SimulatorTest, SilenceGarbageAndLateAnswersFailWithinTheFramesTime) {
   EXPECT_EQ(sim_->Control("mode M loud"), "error: mode is normal, silent or garbage");
   EXPECT_TRUE(sim_->Control("set M colour red").startsWith("error: unknown key colour"));
   EXPECT_TRUE(sim_->Control("fly").startsWith("error: unknown command"));
+}
+
+// A meter that answers after its frame's time: the next request, asked for
+// at once and answered in time, gets its own answer, never the late one of
+// the request before (which would be a value of the past, in the right shape).
+TEST_F(SimulatorTest, ALateAnswerIsNotTakenForTheNextRequest) {
+  Start(
+      "[meter M]\n"
+      "protocol = METER.KOM\n"
+      "delay = 250\n"
+      "answer.0.0 = &H02 3131313131 03, &H02 3232323232 03\n"
+      "answer.0.1 = \"#ABCD\"\n");
+  const int32_t h = Load("METER.KOM");
+  ASSERT_GT(h, 0);
+  ASSERT_EQ(Run(h, 0), Devices::kNoAnswer);  // "11111" is on its way
+  devices_->_dvKillCurrentKadr(h);
+  EXPECT_EQ(sim_->Control("delay M 120"), "ok");  // in time from now on
+  const zv::SteadyTime t0 = clock_.Now();
+  ASSERT_EQ(Run(h, 0), Devices::kFinished);
+  EXPECT_EQ(Frame(h, 0), QByteArray("\x02" "22222\x03"));
+  EXPECT_EQ(Frame(h, 1), QByteArray("#ABCD"));
+  // The late answer came 250 ms after its request, 97 ms into the guard,
+  // which then ran its 150 ms of quiet; then the two frames with their
+  // 120-ms answers.
+  EXPECT_EQ(Since(t0), 100ms - 3125us + 150ms + 2 * 120ms);
+  const auto seen = sim_->Requests();
+  ASSERT_EQ(seen.size(), 3u);
 }
 
 TEST_F(SimulatorTest, MetersOnOnePortShareItsLine) {
@@ -218,21 +294,23 @@ TEST_F(SimulatorTest, MetersOnOnePortShareItsLine) {
 // The caller's side at random, as fast as it can: requests, dismissals of
 // commands waiting, on the line, in a long pause or done, on three complexes
 // (two on one line) that share a resource. Every finished command has its
-// right answers, and when the caller stops everything drains. (Run it under
-// ThreadSanitizer for the engine's locking.)
-TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) {
+// right answers, and when the caller stops everything drains. On in-memory
+// lines many times over, in no real time; on pseudo-terminals a while, for
+// the engine's locking (run it under ThreadSanitizer).
+void SimulatorTest::RandomRequestsAndDismissals(int steps, int pause1) {
   // Each meter answers in its own brackets: a late answer to a frame that
   // was dismissed on the line is noise to the next meter's frame, never its
   // answer.
-  auto kom = [](int port, const char* tag, const char* answer) {
+  auto kom = [pause1](int port, const char* tag, const char* answer) {
     return QStringLiteral(
                "Port=%1\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nNameResurs=UNIT\r\n"
                "KOM=0\r\nResurse=1\r\n"
-               "KADR=0\r\nSend=%2a\r\nAnswer=%3\r\nPause1=80\r\nENDKADR\r\n"
-               "KADR=1\r\nSend=%2b\r\nAnswer=%3\r\nPause1=80\r\nPause2=210\r\nENDKADR\r\nENDKOM\r\n"
-               "KOM=1\r\nKADR=0\r\nSend=%2c\r\nAnswer=%3\r\nPause1=80\r\nENDKADR\r\nENDKOM\r\n")
+               "KADR=0\r\nSend=%2a\r\nAnswer=%3\r\nPause1=%4\r\nENDKADR\r\n"
+               "KADR=1\r\nSend=%2b\r\nAnswer=%3\r\nPause1=%4\r\nPause2=210\r\nENDKADR\r\nENDKOM\r\n"
+               "KOM=1\r\nKADR=0\r\nSend=%2c\r\nAnswer=%3\r\nPause1=%4\r\nENDKADR\r\nENDKOM\r\n")
         .arg(port)
         .arg(QLatin1String(tag), QLatin1String(answer))
+        .arg(pause1)
         .toLatin1();
   };
   Write("A.KOM", kom(6, "A", "<X>"));
@@ -255,8 +333,7 @@ TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) {
     return (random >> 16) % n;
   };
   int finished = 0;
-  const auto until = Steady::now() + 400ms;
-  while (Steady::now() < until) {
+  for (int step = 0; step < steps; ++step) {
     const size_t i = next(3);
     const int32_t h = handles[i];
     int32_t c = -1, p = 0;
@@ -273,12 +350,11 @@ TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) {
       case 1: devices_->_dvAddRequest(h, static_cast<int32_t>(next(3)), 0); break;  // 2: no such command
       default: if (s >= Devices::kFinished) devices_->_dvKillCurrentKadr(h); break;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + next(4000)));
+    Pass(std::chrono::microseconds(500 + next(4000)));
   }
   EXPECT_GT(finished, 0);
   // The caller stops asking: every queue drains to nothing.
-  const auto drained = Steady::now() + 20s;
-  for (;;) {
+  for (int round = 0; round < 10000; ++round) {
     int idle = 0;
     for (int32_t h : handles) {
       int32_t c = -1, p = 0;
@@ -286,8 +362,8 @@ TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) {
       if (s >= Devices::kFinished) devices_->_dvKillCurrentKadr(h);
       if (s == Devices::kNothing) ++idle;
     }
-    if (idle == 3 || Steady::now() > drained) break;
-    std::this_thread::sleep_for(2ms);
+    if (idle == 3) break;
+    Pass(2ms);
   }
   for (int32_t h : handles) {
     int32_t c = -1, p = 0;
@@ -296,6 +372,18 @@ TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) {
   // And the line still works.
   EXPECT_EQ(Run(handles[2], 1), Devices::kFinished);
   EXPECT_EQ(Frame(handles[2], 0), names[2]);
+}
+
+TEST_F(SimulatorTest, RandomRequestsAndDismissalsKeepTheEngineConsistent) { RandomRequestsAndDismissals(5000, 80); }
+
+TEST_F(SimulatorPty, RandomRequestsAndDismissalsKeepTheThreadedEngineConsistent) {
+  // Answer times generous enough for a loaded machine: real time here.
+  RandomRequestsAndDismissals(150, 400);
+  // A hang-up of a pseudo-terminal reaches the engine's worker.
+  const int32_t c = 3;  // meter C, alone on COM8
+  devices_->_dvKillCurrentKadr(c);
+  EXPECT_EQ(sim_->Control("hangup COM8"), "ok");
+  EXPECT_EQ(Run(c, 1), Devices::kPortFailed);
 }
 
 TEST(Scenario, ReadsMetersAndRejectsMistakesWithTheirLine) {
@@ -419,12 +507,12 @@ TEST(Scenario, TemplateAnswersAndTheirPlaceholders) {
   }
 }
 
-TEST(ZorvekSim, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
+TEST(ZorvekSimPty, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
   QTemporaryDir dir;
   {
     QFile kom(dir.filePath("A.KOM"));
     ASSERT_TRUE(kom.open(QIODevice::WriteOnly));
-    kom.write("Port=4\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=A\r\nAnswer=<X>\r\nPause1=100\r\n"
+    kom.write("Port=4\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=A\r\nAnswer=<X>\r\nPause1=500\r\n"
               "ENDKADR\r\nENDKOM\r\n");
     QFile scenario(dir.filePath("s.txt"));
     ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));

@@ -8,7 +8,7 @@ namespace {
 
 // A serial line that hangs up is told once on the program's error output,
 // however often it is read afterwards.
-TEST(Station, SerialLineFailureIsReportedOnce) {
+TEST(StationPty, SerialLineFailureIsReportedOnce) {
   testing_support::PseudoTerminal pty;
   ASSERT_TRUE(pty.ok());
   testing_support::StationFixture f;

@@ -1,0 +1,248 @@
+// The exchange engine in its program form, worker threads and real time,
+// against instruments played by the test on the master side of
+// pseudo-terminals. Only what needs a real tty is here (the threads' poll(),
+// hang-ups, reopening a device by its path); the protocol is tested on
+// in-memory lines in devices_test.cpp. The tests are named *Pty*: CTest runs
+// them one at a time (a pseudo-terminal number freed by one test and taken by
+// another must never bring one test's bytes to another's line).
+#include "platform/devices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+using zv::Devices;
+
+// An instrument's end of a line: the master of a pseudo-terminal. It keeps
+// the slave open too, so the line stays up while the engine closes and
+// reopens its side.
+class Instrument {
+ public:
+  Instrument() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_GE(master_, 0);
+    EXPECT_EQ(::grantpt(master_), 0);
+    EXPECT_EQ(::unlockpt(master_), 0);
+    path_ = QString::fromLocal8Bit(::ptsname(master_));
+    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_GE(slave_, 0);
+    termios t;
+    ::tcgetattr(slave_, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave_, TCSANOW, &t);
+  }
+  ~Instrument() { HangUp(); }
+  const QString& Path() const { return path_; }
+
+  // The line goes dead: the engine's side sees a hang-up.
+  void HangUp() {
+    if (master_ >= 0) ::close(master_);
+    if (slave_ >= 0) ::close(slave_);
+    master_ = slave_ = -1;
+  }
+
+  // Bytes the engine sent: `n` of them, or fewer when `wait` runs out.
+  QByteArray Read(int n, std::chrono::milliseconds wait = 3000ms) {
+    QByteArray got;
+    const auto until = Steady::now() + wait;
+    while (got.size() < n) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Steady::now()).count();
+      if (left <= 0) break;
+      pollfd p{master_, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+      char buf[256];
+      const ssize_t k = ::read(master_, buf, static_cast<size_t>(std::min<int>(n - got.size(), sizeof buf)));
+      if (k > 0) got.append(buf, k);
+    }
+    return got;
+  }
+  void Write(const QByteArray& bytes) { ASSERT_EQ(::write(master_, bytes.constData(), bytes.size()), bytes.size()); }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  QString path_;
+};
+
+// A frame for the tests: Send, an answer from start to end character
+// (or by length), and the pauses.
+struct Frame {
+  QByteArray send;
+  char start = '<';
+  char end = '>';
+  bool endFixed = true;
+  int length = 0;
+  int pause1 = 1000;
+  int pause2 = 0;
+  int gotoKadr = 0;
+  int endValue = 0;
+  int del = 0;
+};
+
+// Builds a complex on "\\.\COM<n>" from commands of frames; 0 when any call fails.
+int32_t AddComplex(Devices& d, int com, const std::vector<std::vector<Frame>>& commands,
+                   const QString& resource = {}) {
+  const int32_t h = d._dvCreateComplex(QStringLiteral("\\\\.\\COM%1").arg(com), 9600, 0, 8, 0, 1, 1);
+  if (h == 0) return 0;
+  if (!resource.isEmpty() && d._dvAddMutex(h, resource) == 0) return 0;
+  for (size_t c = 0; c < commands.size(); ++c) {
+    for (const Frame& f : commands[c]) {
+      const int cmd = static_cast<int>(c);
+      if (d._dvStartNewKadr(h, cmd, f.send, static_cast<int32_t>(f.send.size()), f.start, 1, f.end, f.endFixed ? 1 : 0,
+                            f.length, f.pause1, 120, f.pause2, f.pause2 > 200 ? 1 : 0, f.endValue, 0) == 0)
+        return 0;
+      if (f.gotoKadr != 0 && d._dvSetErrorKadr(h, cmd, f.gotoKadr) == 0) return 0;
+      if (f.del != 0 && d._dvSetAdvanced(h, cmd, f.del) == 0) return 0;
+    }
+  }
+  return h;
+}
+
+// Polls the state of a complex until it leaves "under way" or `wait` runs out.
+int32_t WaitDone(Devices& d, int32_t h, std::chrono::milliseconds wait = 3000ms) {
+  const auto until = Steady::now() + wait;
+  int32_t cmd = -1, param = 0;
+  for (;;) {
+    const int32_t s = d._dvGetPerformedCommand(h, cmd, param);
+    if (s != Devices::kUnderWay || Steady::now() > until) return s;
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
+QByteArray Result(Devices& d, int32_t h, int kadr) {
+  char buf[128];
+  int32_t len = -1;
+  if (d._dvGetResultKadr(h, kadr, buf, sizeof buf, len) == 0) return "<none>";
+  return QByteArray(buf, len);
+}
+
+zv::ComPortMap MapOf(std::initializer_list<std::pair<int, const Instrument*>> ports) {
+  zv::ComPortMap map;
+  for (const auto& [n, ins] : ports) map.Take(QStringLiteral("COM%1").arg(n), ins->Path());
+  return map;
+}
+
+TEST(DevicesPty, TheWorkerThreadRunsCommandsOnARealTty) {
+  Instrument ins;
+  Devices d(MapOf({{4, &ins}}));
+  Frame byEnd{"M0\r"};
+  Frame quick{"Q"};
+  quick.pause1 = 150;
+  const int32_t h = AddComplex(d, 4, {{byEnd}, {quick}});
+  ASSERT_GT(h, 0);
+  ASSERT_EQ(d._dvAddRequest(h, 0, 7), 1);
+  EXPECT_EQ(ins.Read(3), QByteArray("M0\r"));
+  ins.Write("noise<12");
+  ins.Write("3>trailing");
+  ASSERT_EQ(WaitDone(d, h), Devices::kFinished);
+  EXPECT_EQ(Result(d, h, 0), QByteArray("<123>"));
+  EXPECT_EQ(d._dvKillCurrentKadr(h), 1);
+
+  // No answer: the worker's wait ends with the frame's time, not before and
+  // not long after (the margin is for a loaded machine).
+  const auto t0 = Steady::now();
+  d._dvAddRequest(h, 1, 0);
+  EXPECT_EQ(ins.Read(1), QByteArray("Q"));
+  EXPECT_EQ(WaitDone(d, h), Devices::kNoAnswer);
+  EXPECT_GE(Steady::now() - t0, 150ms);
+  EXPECT_LT(Steady::now() - t0, 150ms + 850ms);
+}
+
+TEST(DevicesPty, AHungUpLineFailsTheCommandIsNotSpunOnAndIsReopenedLater) {
+  QTemporaryDir dir;
+  const QString link = dir.filePath("line");
+  auto ins = std::make_unique<Instrument>();
+  ASSERT_TRUE(QFile::link(ins->Path(), link));
+  zv::ComPortMap map;
+  map.Take(u"COM20", link);
+  Devices d(map);
+  d.SetReopenInterval(200ms);
+  Frame f{"Q"};
+  f.pause1 = 5000;
+  const int32_t h = AddComplex(d, 20, {{f}});
+  ASSERT_GT(h, 0);
+
+  d._dvAddRequest(h, 0, 0);
+  EXPECT_EQ(ins->Read(1), "Q");
+  const auto t0 = Steady::now();
+  ins->HangUp();
+  EXPECT_EQ(WaitDone(d, h), Devices::kPortFailed);
+  EXPECT_LT(Steady::now() - t0, 2000ms);  // well before the frame's 5 s
+  d._dvKillCurrentKadr(h);
+
+  // Within the reopen interval a command fails at once, without line work.
+  d._dvAddRequest(h, 0, 0);
+  EXPECT_EQ(WaitDone(d, h), Devices::kPortFailed);
+  d._dvKillCurrentKadr(h);
+
+  // The dead line is not polled: the worker sleeps.
+  std::this_thread::sleep_for(20ms);
+  const uint64_t before = d.WorkerWakeups();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_LE(d.WorkerWakeups() - before, 1u);
+
+  // The line comes back (on another pseudo-terminal behind the same name).
+  Instrument back;
+  QFile::remove(link);
+  ASSERT_TRUE(QFile::link(back.Path(), link));
+  std::this_thread::sleep_for(250ms);
+  d._dvAddRequest(h, 0, 0);
+  EXPECT_EQ(back.Read(1), "Q");
+  back.Write("<>");
+  EXPECT_EQ(WaitDone(d, h), Devices::kFinished);
+}
+
+TEST(DevicesPty, AnIdleLineCostsNoWakeUps) {
+  Instrument ins;
+  Devices d(MapOf({{21, &ins}}));
+  const int32_t h = AddComplex(d, 21, {{Frame{"A"}}});
+  ASSERT_GT(h, 0);
+  std::this_thread::sleep_for(50ms);
+  const uint64_t before = d.WorkerWakeups();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(d.WorkerWakeups(), before);
+}
+
+TEST(TtyPortPty, OpensOnlyTtysAndReportsAHangUp) {
+  zv::TtyPort port;
+  EXPECT_FALSE(port.Open("/nonexistent/tty"));
+  EXPECT_FALSE(port.LastError().isEmpty());
+  EXPECT_FALSE(port.Open("/dev/null"));  // no tty
+  EXPECT_FALSE(port.IsOpen());
+
+  Instrument ins;
+  ASSERT_TRUE(port.Open(ins.Path()));
+  zv::TtySettings s;
+  s.baud = 19200;
+  s.parity = 3;
+  s.bits = 7;
+  s.stops = 2;
+  EXPECT_TRUE(port.Configure(s));
+  char buf[8];
+  EXPECT_EQ(port.Read(buf, sizeof buf), 0);  // nothing there, no waiting
+  ins.Write("hi");
+  pollfd p{port.Fd(), POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 2000), 1);
+  EXPECT_EQ(port.Read(buf, sizeof buf), 2);
+  EXPECT_EQ(port.Write("ok", 2), 2);
+  EXPECT_EQ(ins.Read(2), "ok");
+  ins.HangUp();
+  EXPECT_EQ(port.Read(buf, sizeof buf), -1);
+}
+
+}  // namespace
