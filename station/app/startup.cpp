@@ -73,7 +73,7 @@ void SendMorSwitchAtExit(Station& station) {
   // Without a reserve MOR meter at point 2 the request has no target and is
   // left out.
   if (complex <= 0 || !station.Devices) return;
-  SendRequestAndWait(*station.Devices, complex, 1, 0, kMorSwitchWaitMs);
+  SendRequestAndWait(*station.Devices, station.Exchanges, complex, 1, 0, kMorSwitchWaitMs);
 }
 
 // The end of work: the MOR meters, the journal, the database, then the end
@@ -107,13 +107,15 @@ StartResult StopDuringStartup(Station& station, Form1& form) {
 
 }  // namespace
 
-bool SendRequestAndWait(zv::Devices& devices, int32_t complex, int32_t command, int32_t parameter, int timeoutMs) {
+bool SendRequestAndWait(zv::Devices& devices, const Station::ExchangeDrive& drive, int32_t complex, int32_t command,
+                        int32_t parameter, int timeoutMs) {
   if (devices._dvAddRequest(complex, command, parameter) == 0) return false;
-  // The engine works in real time on its own threads: the wait is real time
-  // too, and short. Requests ahead of this one (a poll's) are dismissed as
-  // they finish, so the queue moves on to it.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (std::chrono::steady_clock::now() < deadline) {
+  // The wait is measured on the engine's steady clock (real time in the
+  // program) and short. Requests ahead of this one (a poll's) are dismissed
+  // as they finish, so the queue moves on to it.
+  const zv::SteadyClock& clock = *drive.Clock;
+  const auto deadline = clock.Now() + std::chrono::milliseconds(timeoutMs);
+  while (clock.Now() < deadline) {
     int32_t doneCommand = 0;
     int32_t doneParameter = 0;
     const int32_t state = devices._dvGetPerformedCommand(complex, doneCommand, doneParameter);
@@ -123,7 +125,11 @@ bool SendRequestAndWait(zv::Devices& devices, int32_t complex, int32_t command, 
       devices._dvKillCurrentKadr(complex);
       continue;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (drive.Step) {
+      drive.Step();
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
   return false;
 }
@@ -214,7 +220,7 @@ StartResult Main(Station& station, Form1& form) {
   }
   if (read.HideManualTimeOfDay) form.frTOD->setVisible(false);
   form.SSTab1->setTabEnabled(3, read.SpecialTableTabAvailable);
-  station.Devices = std::make_unique<zv::Devices>(station.Ports);
+  station.Devices = std::make_unique<zv::Devices>(station.Ports, *station.Exchanges.Clock, station.Exchanges.Drive);
 
   // 11. The radar-folder scan.
   if (!settings.RadarFolder.isEmpty()) form.TimerMRLTel->start();

@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+#include "station/model/station.h"
+
 namespace zv {
 class Devices;
 }
@@ -57,7 +59,8 @@ inline constexpr int kMorSwitchWaitMs = 2000;
 // Queues a request and waits, at most `timeoutMs` of real time, until the
 // engine has performed it; requests ahead of it are dismissed as they end.
 // True when it was performed in time.
-bool SendRequestAndWait(zv::Devices& devices, int32_t complex, int32_t command, int32_t parameter, int timeoutMs);
+bool SendRequestAndWait(zv::Devices& devices, const Station::ExchangeDrive& drive, int32_t complex, int32_t command,
+                        int32_t parameter, int timeoutMs);
 
 enum class ExitRequest {
   Operator,  // the exit button or a close of the main window: asks first

@@ -28,6 +28,7 @@
 #include "platform/fixed_text.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
+#include "platform/steady_clock.h"
 #include "platform/tod.h"
 #include "platform/tty.h"
 #include "station/model/core_state.h"
@@ -95,6 +96,16 @@ class Station {
   // The instrument exchange engine; made once the settings have given the
   // port map ([Ports]), before the meters are configured.
   std::unique_ptr<zv::Devices> Devices;
+  // How it runs: in the program on the real steady clock with a worker
+  // thread per port; in tests and headless simulated days pumped on a manual
+  // clock, whose owner sets Step to pump the engine (and the simulators) and
+  // move that clock on. Step is what a wait for an exchange does between two
+  // looks (by default it sleeps 5 ms of real time).
+  struct ExchangeDrive {
+    const zv::SteadyClock* Clock = &zv::SystemSteadyClock();
+    zv::Devices::Drive Drive = zv::Devices::Drive::kThreads;
+    std::function<void()> Step;
+  } Exchanges;
   OperatorJournal Journal;
   OperatorServices Services;
   std::unique_ptr<DailyDatabaseStore> Database;  // open from start-up on

@@ -5,9 +5,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -20,9 +17,11 @@
 #include "platform/commwork.h"
 #include "platform/tod.h"
 #include "platform/tod_table.h"
+#include "platform/memory_line.h"
 #include "platform/tty.h"
 #include "station/model/main_settings.h"
 #include "support/recording_dialogs.h"
+#include "tests/support/pseudo_terminal.h"
 
 namespace {
 
@@ -121,23 +120,6 @@ std::string Show(const QStringList& notices) {
   return out.toStdString();
 }
 
-// A pseudo-terminal whose slave side stands for a serial port.
-class Pty {
- public:
-  Pty() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) slave_ = QString::fromLocal8Bit(ptsname(master_));
-  }
-  ~Pty() {
-    if (master_ >= 0) ::close(master_);
-  }
-  const QString& Slave() const { return slave_; }
-
- private:
-  int master_ = -1;
-  QString slave_;
-};
-
 // An ini file as sections of ordered key lines; a key set to nullopt is left out.
 class Ini {
  public:
@@ -183,14 +165,11 @@ class MainSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = QDir::currentPath();
+    saved_ = dir_.filePath(QStringLiteral("start"));  // where the program was started
     prog_ = dir_.filePath(QStringLiteral("prog"));
     cur_ = dir_.filePath(QStringLiteral("cur"));
     ASSERT_TRUE(QDir().mkpath(prog_));
     ASSERT_TRUE(QDir().mkpath(cur_ + QStringLiteral("/work/izmerit")));
-    ASSERT_TRUE(QDir::setCurrent(cur_));
-    ASSERT_FALSE(link_.Slave().isEmpty());
-    ASSERT_FALSE(station_.Slave().isEmpty());
 
     // Kazan: a real table for the work folder and the current folder, and a
     // copy whose 15 March line carries the wrong date.
@@ -235,14 +214,11 @@ class MainSettingsTest : public ::testing::Test {
              {"Ogni", "Kurs2OS", QStringLiteral("4000")},
              {"VEKL_Svyaz", "MRLTelDirectory", QStringLiteral("C:\\MRL\\")},
              {"VEKL_Svyaz", "VidPosilkiSvodki", QStringLiteral("4")},
-             {"Ports", "COM3", link_.Slave()},
-             {"Ports", "COM12", station_.Slave()},
              {"Ports", "COM7", dir_.filePath(QStringLiteral("no-such-tty"))},
          }) {
       ini_.Set(Q(section), Q(key), value);
     }
   }
-  void TearDown() override { QDir::setCurrent(saved_); }
 
   static void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -263,6 +239,9 @@ class MainSettingsTest : public ::testing::Test {
     dialogs_ = RecordingDialogs();
     tod_ = zv::TimeOfDayLibrary();
     ports_ = zv::ComPortMap();
+    // The two link lines are in-memory lines of the test.
+    ports_.Attach(u"COM3", link_);
+    ports_.Attach(u"COM12", station_);
     comm_ = std::make_unique<zv::CommWork>(ports_);
     s_ = MainSettings();
     return ostrel::ReadMainSettings(s_, {zv::ProgramFolders{cur_, saved_}, SettingsFile(), prog_, cur_}, dialogs_, tod_, *comm_, ports_);
@@ -278,7 +257,8 @@ class MainSettingsTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   QString saved_, prog_, cur_;
-  Pty link_, station_;
+  std::shared_ptr<zv::MemoryLine> link_ = zv::MemoryLine::Create();
+  std::shared_ptr<zv::MemoryLine> station_ = zv::MemoryLine::Create();
   Ini ini_;
   RecordingDialogs dialogs_;
   zv::TimeOfDayLibrary tod_;
@@ -681,6 +661,18 @@ TEST_F(MainSettingsTest, ExistingArchiveFolderIsLeftAsItIs) {
   EXPECT_FALSE(Read().EndProgram);
   EXPECT_TRUE(QFileInfo(cur_ + QStringLiteral("/ARH/2026_12")).isDir());
   EXPECT_EQ(Show(Notices()), Show(QStringList()));
+}
+
+// The [Ports] section names the devices of the ports before the lines open.
+TEST_F(MainSettingsTest, PortsSectionNamesTheDeviceOfALinePty) {
+  testing_support::PseudoTerminal pty;
+  ASSERT_TRUE(pty.ok());
+  ini_.Set(QStringLiteral("Ports"), QStringLiteral("COM3"), pty.SlavePath());
+  Read();
+  EXPECT_GT(s_.LinkPort, 0);
+  EXPECT_EQ(ports_.DevicePath(u"COM3"), pty.SlavePath());
+  ASSERT_EQ(comm_->_cmWriteComm(s_.LinkPort, QByteArray("ok")), 2);
+  EXPECT_EQ(pty.ReadAvailable(), QByteArray("ok"));
 }
 
 }  // namespace
