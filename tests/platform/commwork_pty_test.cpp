@@ -16,6 +16,7 @@
 
 #include "platform/commwork.h"
 #include "platform/tty.h"
+#include "tests/support/pseudo_terminal.h"
 
 namespace {
 
@@ -27,31 +28,22 @@ class Peer {
   explicit Peer(const QString& link) : link_(link) {}
   ~Peer() { Close(); }
   bool Open() {
-    fd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0 || ::grantpt(fd_) != 0 || ::unlockpt(fd_) != 0) return false;
-    termios t;
-    ::tcgetattr(fd_, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(fd_, TCSANOW, &t);
-    QFile::remove(link_);
-    return ::symlink(::ptsname(fd_), QFile::encodeName(link_).constData()) == 0;
+    pty_ = std::make_unique<testing_support::PseudoTerminal>();
+    return pty_->ok() && pty_->LinkAs(link_);
   }
   // Goes away, and its name with it.
   void Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    pty_.reset();
     QFile::remove(link_);
   }
-  bool Send(const QByteArray& b) { return ::write(fd_, b.constData(), size_t(b.size())) == b.size(); }
+  bool Send(const QByteArray& b) { return pty_->Write(b); }
   // What has arrived within a short while (bytes travel through the kernel
-  // asynchronously).
+  // asynchronously; the line's queue drains from the event loop).
   QByteArray Receive(qsizetype expected) {
     QByteArray got;
     (void)QTest::qWaitFor(
         [&] {
-          char buf[4096];
-          ssize_t n;
-          while ((n = ::read(fd_, buf, sizeof buf)) > 0) got.append(buf, n);
+          got += pty_->ReadAvailable();
           return got.size() >= expected;
         },
         5000);
@@ -60,7 +52,7 @@ class Peer {
 
  private:
   QString link_;
-  int fd_ = -1;
+  std::unique_ptr<testing_support::PseudoTerminal> pty_;
 };
 
 class CommWorkPty : public ::testing::Test {

@@ -6,6 +6,7 @@
 // them one at a time (a pseudo-terminal number freed by one test and taken by
 // another must never bring one test's bytes to another's line).
 #include "platform/devices.h"
+#include "tests/support/pseudo_terminal.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,50 +34,16 @@ using zv::Devices;
 // reopens its side.
 class Instrument {
  public:
-  Instrument() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    EXPECT_GE(master_, 0);
-    EXPECT_EQ(::grantpt(master_), 0);
-    EXPECT_EQ(::unlockpt(master_), 0);
-    path_ = QString::fromLocal8Bit(::ptsname(master_));
-    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    EXPECT_GE(slave_, 0);
-    termios t;
-    ::tcgetattr(slave_, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave_, TCSANOW, &t);
-  }
-  ~Instrument() { HangUp(); }
-  const QString& Path() const { return path_; }
-
+  Instrument() { EXPECT_TRUE(pty_.ok()); }
+  const QString& Path() const { return pty_.SlavePath(); }
   // The line goes dead: the engine's side sees a hang-up.
-  void HangUp() {
-    if (master_ >= 0) ::close(master_);
-    if (slave_ >= 0) ::close(slave_);
-    master_ = slave_ = -1;
-  }
-
+  void HangUp() { pty_.Close(); }
   // Bytes the engine sent: `n` of them, or fewer when `wait` runs out.
-  QByteArray Read(int n, std::chrono::milliseconds wait = 3000ms) {
-    QByteArray got;
-    const auto until = Steady::now() + wait;
-    while (got.size() < n) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Steady::now()).count();
-      if (left <= 0) break;
-      pollfd p{master_, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-      char buf[256];
-      const ssize_t k = ::read(master_, buf, static_cast<size_t>(std::min<int>(n - got.size(), sizeof buf)));
-      if (k > 0) got.append(buf, k);
-    }
-    return got;
-  }
-  void Write(const QByteArray& bytes) { ASSERT_EQ(::write(master_, bytes.constData(), bytes.size()), bytes.size()); }
+  QByteArray Read(int n, std::chrono::milliseconds wait = 3000ms) { return pty_.Read(n, wait); }
+  void Write(const QByteArray& bytes) { ASSERT_TRUE(pty_.Write(bytes)); }
 
  private:
-  int master_ = -1;
-  int slave_ = -1;
-  QString path_;
+  testing_support::PseudoTerminal pty_{testing_support::PseudoTerminal::kHoldSlave};
 };
 
 // A frame for the tests: Send, an answer from start to end character
