@@ -1,6 +1,6 @@
 // zorvek-sim: plays the instruments of a scenario file on pseudo-terminals.
 //
-//   zorvek-sim SCENARIO [--ports-file FILE]
+//   zorvek-sim SCENARIO [--ports-file FILE] [--clock YYYY-MM-DDThh:mm:ss[xN]]
 //
 // Prints one line "COMn=/dev/pts/N" per port (and writes them to FILE, ready
 // to be the [Ports] section of the settings), then "ready". Control lines on
@@ -19,13 +19,14 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include "platform/clock.h"
 #include "sim/scenario.h"
 #include "sim/simulator.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: zorvek-sim SCENARIO [--ports-file FILE]\n");
+  std::fprintf(stderr, "usage: zorvek-sim SCENARIO [--ports-file FILE] [--clock YYYY-MM-DDThh:mm:ss[xN]]\n");
   return 2;
 }
 
@@ -37,11 +38,13 @@ void Say(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QString scenarioPath, portsFile;
+  QString scenarioPath, portsFile, clockText;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg == u"--ports-file" && i + 1 < argc) {
       portsFile = QString::fromLocal8Bit(argv[++i]);
+    } else if (arg == u"--clock" && i + 1 < argc) {
+      clockText = QString::fromLocal8Bit(argv[++i]);
     } else if (arg.startsWith(u'-') || !scenarioPath.isEmpty()) {
       return Usage();
     } else {
@@ -68,6 +71,14 @@ int main(int argc, char** argv) {
   if (!simulator) {
     std::fprintf(stderr, "zorvek-sim: %s\n", error.toLocal8Bit().constData());
     return 1;
+  }
+  if (!clockText.isEmpty()) {
+    const auto setting = zv::ParseClockSetting(clockText);
+    if (!setting) {
+      std::fprintf(stderr, "zorvek-sim: --clock wants YYYY-MM-DDThh:mm:ss[xN], not %s\n", clockText.toLocal8Bit().constData());
+      return 1;
+    }
+    simulator->SetWallClock(setting->start, setting->speed);
   }
   simulator->Start();
   const QString ports = simulator->PortsText();

@@ -7,6 +7,7 @@
 // A new meter type is a small class deriving from MeterType plus one line in
 // MakeMeterType (meter_type.cpp).
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 
 #include <map>
 #include <optional>
+#include <random>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -51,6 +53,8 @@ struct FrameRequest {
   const zv::KadrSpec* kadr = nullptr;
   QByteArray received;
   int64_t count = 0;  // requests of this meter recognised so far, this one included
+  QDateTime wallTime;          // the simulator's wall-clock time of the request
+  std::mt19937* rng = nullptr;  // the meter's own seeded generator
 };
 
 class MeterType {

@@ -45,6 +45,7 @@ struct Meter {
   Mode mode = Mode::kNormal;
   int delayMs = 0;
   uint32_t random = 0;
+  std::mt19937 rng;      // the meter type's generator, seeded from the meter's place in the scenario
   int64_t requests = 0;  // recognised so far
 };
 
@@ -83,8 +84,17 @@ struct Port {
 }  // namespace
 
 struct Simulator::Impl {
-  explicit Impl(const zv::SteadyClock& c) : clock(c) {}
+  explicit Impl(const zv::SteadyClock& c) : clock(c), wallStart(QDateTime::currentDateTime()), steadyStart(c.Now()) {}
   const zv::SteadyClock& clock;
+  // The wall clock of the meters' quantities: wallStart at steadyStart,
+  // running `wallSpeed` times faster than the steady clock.
+  QDateTime wallStart;
+  SteadyTime steadyStart;
+  double wallSpeed = 1.0;
+  QDateTime WallTime(SteadyTime now) const {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - steadyStart).count();
+    return wallStart.addMSecs(static_cast<qint64>(static_cast<double>(ms) * wallSpeed));
+  }
   bool inMemory = false;
   mutable std::mutex mu;
   std::vector<std::unique_ptr<Meter>> meters;
@@ -171,7 +181,7 @@ struct Simulator::Impl {
         item.kind = AnswerItem::kGarbage;
         break;
       case Mode::kNormal:
-        item = m.type->Answer({bestCommand, bestFrame, &kadr, bytes, m.requests});
+        item = m.type->Answer({bestCommand, bestFrame, &kadr, bytes, m.requests, WallTime(now), &m.rng});
         break;
     }
     if (item.kind == AnswerItem::kSilent) return;
@@ -253,6 +263,18 @@ Simulator::~Simulator() {
   if (d_->wakeFd >= 0) ::close(d_->wakeFd);
 }
 
+void Simulator::SetWallClock(const QDateTime& start, double speed) {
+  std::lock_guard lock(d_->mu);
+  d_->wallStart = start;
+  d_->steadyStart = d_->clock.Now();
+  d_->wallSpeed = speed > 0 ? speed : 1.0;
+}
+
+QDateTime Simulator::WallTime() const {
+  std::lock_guard lock(d_->mu);
+  return d_->WallTime(d_->clock.Now());
+}
+
 std::unique_ptr<Simulator> Simulator::Create(const Scenario& scenario, QString* error) {
   return Make(scenario, zv::SystemSteadyClock(), false, error);
 }
@@ -278,6 +300,7 @@ std::unique_ptr<Simulator> Simulator::Make(const Scenario& scenario, const zv::S
     m->mode = config.mode;
     m->delayMs = config.delayMs;
     m->random = seed;
+    m->rng.seed(seed);
     seed = seed * 1664525u + 1013904223u;
     // The protocol file, read by the workstation's own loader.
     zv::ExchangeRecorder recorder;

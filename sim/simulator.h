@@ -13,6 +13,7 @@
 //     was given, a manual one in tests and headless simulated days.
 // All calls here are thread-safe.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -58,6 +59,13 @@ class Simulator : public zv::Pumped {
   bool Pump() override;
   // In-memory lines: when the next delayed answer is due.
   zv::SteadyTime NextDue() const override;
+
+  // The wall clock the meters' quantities follow (scenario profiles by the
+  // time of day): `start` now, running `speed` times faster than the steady
+  // clock. By default the system's time at creation, at speed 1. The demo
+  // starts it on the workstation's simulated clock (zorvek-sim --clock).
+  void SetWallClock(const QDateTime& start, double speed = 1.0);
+  QDateTime WallTime() const;
 
   // Port names and the device paths of their lines ("memory:COMn" for
   // in-memory lines), in scenario order.

@@ -21,6 +21,7 @@
 #include "platform/memory_line.h"
 #include "platform/steady_clock.h"
 #include "sim/meter_type.h"
+#include "sim/quantity.h"
 #include "sim/scenario.h"
 #include "station/instruments/kom_file.h"
 #include "support/recording_dialogs.h"
@@ -486,10 +487,10 @@ TEST(Scenario, TemplateAnswersAndTheirPlaceholders) {
   // A generic meter fills its templates with its own value.
   sim::GenericMeter meter;
   ASSERT_TRUE(meter.Configure("answer.0.0", "template \"{value}\", \"{value}\"", &error));
-  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 1}).bytes, QByteArray("0"));
-  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 2}).bytes, QByteArray("{value}"));  // plain text stays as written
+  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 1, {}, nullptr}).bytes, QByteArray("0"));
+  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 2, {}, nullptr}).bytes, QByteArray("{value}"));  // plain text stays as written
   ASSERT_TRUE(meter.Configure("value", " 7.25 ", &error));
-  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 3}).bytes, QByteArray("7.25"));
+  EXPECT_EQ(meter.Answer({0, 0, nullptr, {}, 3, {}, nullptr}).bytes, QByteArray("7.25"));
 
   struct Case {
     const char* text;
@@ -582,6 +583,39 @@ TEST(ZorvekSimPty, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
   ASSERT_TRUE(bad.waitForFinished(5000));
   EXPECT_EQ(bad.exitCode(), 1);
   EXPECT_TRUE(bad.readAllStandardError().startsWith("zorvek-sim: "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Quantity, ConstantsProfilesAndNoise) {
+  QString error;
+  const auto c = sim::Quantity::Parse(QStringLiteral(" 5.2 "), &error);
+  ASSERT_TRUE(c.has_value());
+  EXPECT_DOUBLE_EQ(c->At(QTime(13, 0)), 5.2);
+
+  // Piecewise linear over the day, wrapping at midnight.
+  const auto p = sim::Quantity::Parse(QStringLiteral("profile 06:00 1000, 12:00 7000, 20:00 3000"), &error);
+  ASSERT_TRUE(p.has_value()) << error.toStdString();
+  EXPECT_DOUBLE_EQ(p->At(QTime(9, 0)), 4000);
+  EXPECT_DOUBLE_EQ(p->At(QTime(20, 0)), 3000);
+  EXPECT_DOUBLE_EQ(p->At(QTime(1, 0)), 3000 - 2000.0 * 5 / 10);  // 20:00 -> 06:00 spans 10 hours
+  EXPECT_DOUBLE_EQ(p->At(QTime(6, 0)), 1000);
+
+  // Noise stays within its bound and repeats with the same seed.
+  const auto n = sim::Quantity::Parse(QStringLiteral("profile 00:00 10, 12:00 20 ~ 0.5"), &error);
+  ASSERT_TRUE(n.has_value());
+  std::mt19937 a(7), b(7);
+  for (int i = 0; i < 100; ++i) {
+    const double v = n->At(QTime(6, 0), a);
+    EXPECT_NEAR(v, 15, 0.5);
+    EXPECT_DOUBLE_EQ(v, n->At(QTime(6, 0), b));
+  }
+
+  for (const char* bad : {"", "fast", "profile", "profile 25:00 3", "profile 06:00", "3 ~ -1"}) {
+    EXPECT_FALSE(sim::Quantity::Parse(QString::fromLatin1(bad), &error).has_value()) << bad;
+  }
 }
 
 }  // namespace
