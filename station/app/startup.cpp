@@ -307,7 +307,18 @@ StartResult Main(Station& station, Form1& form) {
 
   // 22. Lights.
   form.ComboOgni->setCurrentIndex(0);
-  if (!settings.RvrOldMethod) InitRvrNew(station);
+  if (!settings.RvrOldMethod) {
+    // The new method's lights list (its item 0 runs the list's handler) and,
+    // without a calculator, its manual time of day.
+    const RvrNewWindow lights = InitRvrNew(station);
+    if (lights.ShowManualTimeOfDayNew) {
+      form.frTOD->setVisible(false);
+      form.frTODNew->setVisible(true);
+    }
+    form.ComboOgni->setVisible(false);
+    form.ComboOgniNew->setVisible(true);
+    form.ComboOgniNew->setCurrentIndex(0);
+  }
 
   // 23. The data-table list.
   form.lData->clear();

@@ -39,7 +39,8 @@ struct RunwayEndState {
   // Manual wind as text: mean speed, mean direction, maximum speed,
   // crosswind (+ from the left), along-runway wind; "-1000" when none.
   std::array<QString, 5> ManualWindTexts;
-  zv::FixedText<5> ManualMorText, ManualRvrText, ManualCloudText;
+  zv::FixedText<5> ManualMorText, ManualCloudText;
+  QString ManualRvrText;  // the whole caption ("BLW 200" has seven characters)
 };
 
 // Time of day, runway lights and the tables the RVR depends on.

@@ -56,8 +56,12 @@ struct MainWindowLabels {
   // MOR, RVR and cloud base per point 0..2; 2-minute cloud base per runway end.
   LabelArray<0, 2> L_MDV, L_RVR, L_NGO;
   LabelArray<1, 2> Ngo_Ruch;
+  // The last raw MOR of each MOR meter, index point (main) and point + 3
+  // (reserve).
+  LabelArray<0, 5> L_MDV_Dop;
   // Ten-minute wind and RVR of the runway end in use.
   LabelState L_Fsr10m, L_Vsr10m, L_VMax10m, L_RVRS, L_DRVR, LabelToscRVR;
+  LabelState L_MDVS;  // ten-minute MOR
   // Station pressure, QNH (its Tag: the whole hPa of the last refresh), QFE per
   // runway end, temperature (0) and humidity (1), dew point.
   LabelState L_BAR, L_QNH;
@@ -65,6 +69,9 @@ struct MainWindowLabels {
   LabelArray<1, 2> L_QFE;
   LabelArray<0, 1> L_ITV;
   LabelState L_TROSY;
+  // The title of the dew point, LabZ(20): its tooltip carries the vapour
+  // pressure and the absolute humidity.
+  LabelArray<20, 20> LabZ;
   // The observer's report groups: clouds (0..2), weather (3), runway state (4);
   // wind shear.
   LabelArray<0, 4> L_HNDL;

@@ -136,6 +136,8 @@ class Station {
   // ---- Processing ----
   WindProcessing Wind;
   CloudProcessing Cloud;
+  MorRvrProcessing MorRvr;
+  PressureHumidityProcessing PressureHumidity;
 
   // ---- Display ----
   MainWindowLabels Labels;  // the value labels of the main window, as data

@@ -6,20 +6,7 @@ void ProcessWindSample(Station&, int16_t, int16_t, float, float) {
   // Filled when the wind averaging is built.
 }
 
-void ProcessCloudSample(Station&, int16_t, int16_t, float, float) {
-  // Filled when the cloud-base processing is built.
-}
-
-void ProcessMorSample(Station&, int16_t, int16_t, float, float) {
-  // Filled when the MOR processing is built.
-}
-
-void ComputePressureValues(Station&, float, bool) {
-  // Filled when the pressure values are built.
-}
-
-void ComputeHumidityValues(Station&, int16_t, float, bool) {
-  // Filled when the humidity values are built.
-}
+// ProcessCloudSample: cloud_base.cpp; ProcessMorSample: mor_rvr.cpp;
+// ComputePressureValues, ComputeHumidityValues: pressure_humidity.cpp.
 
 }  // namespace ostrel

@@ -61,6 +61,7 @@ void LabelPainter::Paint(const MainWindowLabels& w) {
   PaintArray(f.L_QFE, w.L_QFE, h.L_QFE);
   PaintArray(f.L_ITV, w.L_ITV, h.L_ITV);
   PaintOne(f.L_TROSY, w.L_TROSY, h.L_TROSY);
+  PaintArray(f.LabZ, w.LabZ, h.LabZ);
   PaintArray(f.L_HNDL, w.L_HNDL, h.L_HNDL);
   PaintOne(f.L_SDVIG_Vetra, w.L_SDVIG_Vetra, h.L_SDVIG_Vetra);
 }

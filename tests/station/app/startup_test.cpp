@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -372,6 +373,44 @@ TEST(Startup, RunwayCaptionsStripsAndDesignators) {
     EXPECT_EQ(w.form->lData->item(0)->text(), Q(c.firstItem));
     EXPECT_EQ(w.form->lData->item(5)->text(), Q(c.sixthItem));
     EXPECT_EQ(w.station->RunwayEnd.CourseIndex, 0);
+  }
+}
+
+// The lights list of the RVR method in force; the new method's tables and,
+// without a time-of-day calculator, its manual time of day.
+TEST(Startup, LightsListOfTheRvrMethod) {
+  {
+    Workstation w;  // the demo: light intensities and a calculator
+    w.Install(DemoSettings());
+    ASSERT_TRUE(w.Start().Running);
+    EXPECT_TRUE(w.form->ComboOgni->isHidden());
+    EXPECT_FALSE(w.form->ComboOgniNew->isHidden());
+    EXPECT_EQ(w.form->ComboOgniNew->currentIndex(), 0);
+    EXPECT_TRUE(w.form->frTOD->isHidden());
+    EXPECT_TRUE(w.form->frTODNew->isHidden());
+    const ostrel::MorRvrProcessing& t = w.station->MorRvr;
+    EXPECT_EQ(t.ThresholdIlluminance[2], 8e-7);
+    EXPECT_EQ(t.MorAtRvr200[ostrel::RvrNewIndex(0, 0, 3)], 85);  // 5000 cd centre-line lights by day
+    EXPECT_EQ(t.MorAtRvr550[ostrel::RvrNewIndex(1, 0, 3)], 285);  // 10000 cd edge lights by day
+    EXPECT_EQ(t.MorAtRvr200[ostrel::RvrNewIndex(0, 2, 0)], 1);
+  }
+  {
+    Workstation w;  // no calculator: the new method's manual time of day
+    w.Install(DemoSettings({{QStringLiteral("NameTOD"), QString()}}));
+    ASSERT_TRUE(w.Start().Running);
+    EXPECT_TRUE(w.form->frTOD->isHidden());
+    EXPECT_FALSE(w.form->frTODNew->isHidden());
+    EXPECT_FALSE(w.form->ComboOgniNew->isHidden());
+  }
+  {
+    Workstation w;  // no intensities: the old method
+    w.Install(DemoSettings({{QStringLiteral("Kurs1Bok"), QString()}}));
+    ASSERT_TRUE(w.Start().Running);
+    EXPECT_TRUE(w.station->Settings.RvrOldMethod);
+    EXPECT_FALSE(w.form->ComboOgni->isHidden());
+    EXPECT_TRUE(w.form->ComboOgniNew->isHidden());
+    EXPECT_EQ(w.form->ComboOgni->currentIndex(), 0);
+    EXPECT_EQ(w.station->MorRvr.MorAtRvr200[ostrel::RvrNewIndex(0, 0, 3)], 0);
   }
 }
 
