@@ -30,7 +30,7 @@
 #include "station/reports/workstation_link.h"
 #include "station/window/form1.h"
 #include "station/window/report_boxes.h"
-#include "station/window/stale_labels.h"
+#include "station/display/stale_labels.h"
 #include "station/window/value_display.h"
 
 namespace ostrel {
@@ -178,7 +178,7 @@ void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
 
   StoreMinute(TablesOf(station), station.HourRecords, now, station.CurrentValues);
 
-  ProvRedLabel(station, form);
+  ProvRedLabel(station);
   WriteTrace(station, QStringLiteral(";; прошел Call ProvRedLabel"));
   ObnovlTekLabel(station);
   WriteTrace(station, QStringLiteral(";; прошел Call ObnovlTekLabel"));

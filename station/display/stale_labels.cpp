@@ -1,0 +1,15 @@
+#include "station/display/stale_labels.h"
+
+#include "station/model/station.h"
+
+namespace ostrel {
+
+void ProvRedLabel(Station& station) {
+  const auto stale = CountDownFreshness(station.FreshnessCounters);
+  for (int g = 0; g < kCountedFreshnessGroups; ++g) {
+    if (!stale.test(g)) continue;
+    ForEachLabelOf(station.Labels, g, [](LabelState& label) { label.Fore = QColor(255, 0, 0); });
+  }
+}
+
+}  // namespace ostrel
