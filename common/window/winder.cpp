@@ -217,6 +217,7 @@ void Winder::Redraw() {
   ++redraws_;
   const QSize size = this->size();
   if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+  layout_ = {};
   if (image_.isNull()) return;
   image_.fill(backColor_);
 
@@ -229,6 +230,7 @@ void Winder::Redraw() {
   const int tw = fm.horizontalAdvance(QStringLiteral("27"));
   const WinderLayout layout = LayoutWinder(size.width(), size.height(), th, tw,
                                            fm.horizontalAdvance(QStringLiteral("09")));
+  layout_ = layout;
   const int d = layout.D;
   if (d <= 0) {
     p.end();

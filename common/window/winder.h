@@ -106,8 +106,9 @@ class Winder : public QWidget {
   // Saving: the members that differ from their defaults, by name.
   QVariantMap WriteProperties() const;
 
-  // Redraws so far (tests and benchmarks).
+  // Redraws so far, and where the last one placed the rose (tests).
   int RedrawCount() const { return redraws_; }
+  WinderLayout LastLayout() const { return layout_; }
 
   QSize sizeHint() const override { return {150, 150}; }
 
@@ -137,6 +138,7 @@ class Winder : public QWidget {
   QColor stColor_{128, 0, 0};
   bool pointMark_ = false;
   QImage image_;
+  WinderLayout layout_;
   int redraws_ = 0;
 };
 

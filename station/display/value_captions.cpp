@@ -133,7 +133,8 @@ int16_t LowestPointMor(const CurrentValuesRecord& values, const MeterTables& met
   return static_cast<int16_t>(min);
 }
 
-QString LowestPointMorText(const CurrentValuesRecord& values, const MeterTables& meters, float minMor) {
+QString LowestPointMorText(const CurrentValuesRecord& values, const MeterTables& meters, float minMor,
+                           float minMorForRvr) {
   int min = zv::Mor10KmOrMore;
   for (int point = 0; point <= 2; ++point) {
     const int m = meters.ActiveMorMeter[static_cast<std::size_t>(point)];
@@ -149,6 +150,7 @@ QString LowestPointMorText(const CurrentValuesRecord& values, const MeterTables&
   }
   if (min == zv::LowestMorAbove6000) return QStringLiteral(">6000");
   if (min == zv::Mor10KmOrMore) return {};
+  if (min < 0) return MorCaption(static_cast<int16_t>(min), minMorForRvr, zv::LowestMorAbove6000 - 1);
   return Number(min);
 }
 

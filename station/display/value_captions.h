@@ -72,8 +72,11 @@ bool QnhChangeAlarm(const QString& oldTag, const QString& newTag, float qnh);
 // no data is skipped; 9999 when no point has a value.
 int16_t LowestPointMor(const CurrentValuesRecord& values, const MeterTables& meters);
 // The same for the quick-look window: ">6000" for above 6000, "M" & `minMor`
-// for -1005, empty when no point has a value (no data and 0 are skipped).
-QString LowestPointMorText(const CurrentValuesRecord& values, const MeterTables& meters, float minMor);
+// for -1005, empty when no point has a value (no data and 0 are skipped). A
+// lowest value that is another code (-1006, -1011) is shown as the MOR
+// caption shows it ("M" & `minMorForRvr`, "0"), never as the code.
+QString LowestPointMorText(const CurrentValuesRecord& values, const MeterTables& meters, float minMor,
+                           float minMorForRvr);
 
 // ---- The caption writers ----
 

@@ -70,6 +70,8 @@ struct MainWindowLabels {
   // wind shear.
   LabelArray<0, 4> L_HNDL;
   LabelState L_SDVIG_Vetra;
+
+  bool operator==(const MainWindowLabels&) const = default;
 };
 
 }  // namespace ostrel
