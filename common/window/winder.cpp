@@ -32,8 +32,8 @@ const QColor kPoinColor(0, 0, 0);
 const QColor kSTColor(128, 0, 0);
 
 // Sizes of the drawing are whole pixels, rounded half to even. Products such
-// as k x D are taken in int: the 16-bit integers of the original overflowed
-// above a diameter of 409 pixels.
+// as k x D are taken in int: in 16 bits they would overflow above a diameter
+// of 409 pixels.
 int Round(double x) { return static_cast<int>(zv::RoundHalfEven(x)); }
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }

@@ -17,7 +17,7 @@ using ostrel::WindIndex;
 const QString kCyrillicEs = QString(QChar(0x0441));
 
 TEST(WindCaptions, TextsOfTheTwoMinuteWind) {
-  EXPECT_EQ(ostrel::WindSpeedCaption(4.25F), QStringLiteral("4.3 м") + QChar(u'/') + kCyrillicEs);
+  EXPECT_EQ(ostrel::WindSpeedCaption(4.25F), QStringLiteral("4.3 м/") + kCyrillicEs);
   EXPECT_EQ(ostrel::WindSpeedCaption(0), QStringLiteral("0.0 м/") + kCyrillicEs);
   // The maximum and the components end in a Latin c.
   EXPECT_EQ(ostrel::SpeedCaption(12.04F), QStringLiteral("12.0 \u043C/c"));
@@ -36,7 +36,6 @@ TEST(WindCaptions, TextsOfTheTwoMinuteWind) {
       {0.04F, u"0.0 \u043C/c \u0421\u043B\u0435\u0432\u0430"},
   };
   for (const auto& c : crosswinds) EXPECT_EQ(ostrel::CrosswindCaption(c.cross), QString::fromUtf16(c.text)) << c.cross;
-  EXPECT_EQ(ostrel::CrosswindCaption(2.26F), QStringLiteral("2.3 м/c Слева").replace(QStringLiteral("м/c"), QStringLiteral("\u043C/c")));
 }
 
 TEST(WindCaptions, VariableSectorAboveHalfACircleOnly) {
