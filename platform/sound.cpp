@@ -3,16 +3,102 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/paths.h"
 
 namespace zv {
+
+// ---------------------------------------------------------------- tone beeper
+
+namespace {
+
+void PutLe16(QByteArray& out, quint16 v) {
+  out.append(char(v & 0xFF));
+  out.append(char(v >> 8));
+}
+
+void PutLe32(QByteArray& out, quint32 v) {
+  for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+QByteArray ToneBeeper::ToneWav() {
+  constexpr int kRate = 22050;
+  constexpr double kFrequency = 880.0;
+  constexpr int kToneSamples = kRate * 150 / 1000;
+  constexpr int kSilenceSamples = kRate * 100 / 1000;
+  constexpr int kFadeSamples = kRate * 5 / 1000;  // no click at either end
+  constexpr double kAmplitude = 0.5 * 32767;
+  constexpr double kPi = 3.14159265358979;
+  constexpr quint32 kDataBytes = (kToneSamples + kSilenceSamples) * 2;
+
+  QByteArray wav;
+  wav.reserve(44 + int(kDataBytes));
+  wav.append("RIFF");
+  PutLe32(wav, 36 + kDataBytes);
+  wav.append("WAVEfmt ");
+  PutLe32(wav, 16);
+  PutLe16(wav, 1);           // PCM
+  PutLe16(wav, 1);           // mono
+  PutLe32(wav, kRate);
+  PutLe32(wav, kRate * 2);   // bytes per second
+  PutLe16(wav, 2);           // bytes per frame
+  PutLe16(wav, 16);          // bits per sample
+  wav.append("data");
+  PutLe32(wav, kDataBytes);
+  for (int i = 0; i < kToneSamples; ++i) {
+    const double fade = std::min({1.0, double(i) / kFadeSamples, double(kToneSamples - 1 - i) / kFadeSamples});
+    const double v = kAmplitude * fade * std::sin(2 * kPi * kFrequency * i / kRate);
+    PutLe16(wav, quint16(qint16(std::lround(v))));
+  }
+  for (int i = 0; i < kSilenceSamples; ++i) PutLe16(wav, 0);
+  return wav;
+}
+
+ToneBeeper::ToneBeeper(SoundPlayer& player) : player_(player) {
+  QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("zorvek-beep-XXXXXX")));
+  if (dir.isValid()) {
+    dir.setAutoRemove(false);  // removed by the destructor
+    QFile f(dir.filePath(QStringLiteral("beep.wav")));
+    if (f.open(QIODevice::WriteOnly) && f.write(ToneWav()) == ToneWav().size() && f.flush()) {
+      dir_ = dir.path();
+      file_ = f.fileName();
+    } else {
+      dir.remove();
+    }
+  }
+  player_.SetDoneHandler([this] { OnDone(); });
+}
+
+ToneBeeper::~ToneBeeper() {
+  player_.SetDoneHandler({});
+  if (!dir_.isEmpty()) QDir(dir_).removeRecursively();
+}
+
+void ToneBeeper::Beep() {
+  if (file_.isEmpty()) return;
+  if (player_.IsPlaying()) {
+    if (waiting_ < kMaxWaitingBeeps) ++waiting_;
+    return;
+  }
+  player_.Play(file_);
+}
+
+void ToneBeeper::OnDone() {
+  if (waiting_ == 0) return;
+  --waiting_;
+  player_.Play(file_);
+}
 
 // ---------------------------------------------------------------- aplay
 

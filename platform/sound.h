@@ -15,6 +15,7 @@
 //
 // A Beeper sounds the platform's alert beep; tests count beeps with a
 // recorder instead.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -52,6 +53,42 @@ class Beeper {
   virtual ~Beeper() = default;
   // One standard alert beep.
   virtual void Beep() = 0;
+};
+
+// Beeps as a short tone played through a sound player of their own, so a
+// beep is heard wherever the voice files are heard: the desktop's own alert
+// beep (the X bell) is silent on many Linux desktops and on every virtual
+// display. The tone (880 Hz for 150 ms, then 100 ms of silence so beeps in a
+// row stay apart) is a wave file made once in a temporary folder. A beep
+// asked for while one plays waits for it; at most kMaxWaitingBeeps wait, so
+// a burst of beeps never grows into a long queue. Where the player cannot
+// play (no aplay, no audio device) its done comes at once and nothing
+// stalls.
+class ToneBeeper : public Beeper {
+ public:
+  // `player` serves the beeps only (its done handler is the beeper's).
+  explicit ToneBeeper(SoundPlayer& player);
+  ~ToneBeeper() override;
+  ToneBeeper(const ToneBeeper&) = delete;
+  ToneBeeper& operator=(const ToneBeeper&) = delete;
+
+  void Beep() override;
+
+  static constexpr int kMaxWaitingBeeps = 3;
+  // The tone as a wave file (16-bit mono PCM, 22050 Hz).
+  static QByteArray ToneWav();
+  // Where the tone file lies; empty when it could not be written.
+  QString ToneFile() const { return file_; }
+  // Beeps waiting for the one that plays.
+  int Waiting() const { return waiting_; }
+
+ private:
+  void OnDone();
+
+  SoundPlayer& player_;
+  QString dir_;   // the temporary folder of the tone file
+  QString file_;
+  int waiting_ = 0;
 };
 
 // Plays wave files with aplay.

@@ -11,7 +11,6 @@
 #include <cstdio>
 
 #include "platform/clock.h"
-#include "platform/desktop/system_beeper.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
 #include "platform/termination.h"
@@ -39,7 +38,10 @@ int main(int argc, char** argv) {
   ostrel::OperatorBoxes boxes;
   ostrel::ProgramDialogs dialogs(boxes, dialogLog);
   zv::AplayPlayer player;
-  zv::SystemBeeper beeper;
+  // Beeps are a tone played through a player of their own: heard like the
+  // voice files (the desktop's bell is often silent), never cutting a voice.
+  zv::AplayPlayer beepPlayer;
+  zv::ToneBeeper beeper(beepPlayer);
   ostrel::Station station(*clock, dialogs, player, beeper, folders);
   ostrel::Form1 form(station);
   boxes.SetParentWindow(&form);

@@ -20,6 +20,7 @@
 
 #include "common/notice_text.h"
 #include "common/value_codes.h"
+#include "common/window/winder.h"
 #include "platform/clock.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -40,7 +41,6 @@
 #include "station/window/form1.h"
 #include "station/window/form_osn_znach.h"
 #include "station/window/frm_choose_ogni.h"
-#include "station/window/winder_place.h"
 
 namespace ostrel {
 

@@ -62,10 +62,11 @@ struct MainWindowLabels {
   // Ten-minute wind and RVR of the runway end in use.
   LabelState L_Fsr10m, L_Vsr10m, L_VMax10m, L_RVRS, L_DRVR, LabelToscRVR;
   LabelState L_MDVS;  // ten-minute MOR
-  // Station pressure, QNH (its Tag: the whole hPa of the last refresh), QFE per
+  // Station pressure, QNH (its Tag: the whole hPa of the last refresh as
+  // text, "-1000" after a refresh without QNH, empty at start), QFE per
   // runway end, temperature (0) and humidity (1), dew point.
   LabelState L_BAR, L_QNH;
-  int L_QNH_Tag = 0;
+  QString L_QNH_Tag;
   LabelArray<1, 2> L_QFE;
   LabelArray<0, 1> L_ITV;
   LabelState L_TROSY;
@@ -76,6 +77,8 @@ struct MainWindowLabels {
   // wind shear.
   LabelArray<0, 4> L_HNDL;
   LabelState L_SDVIG_Vetra;
+
+  bool operator==(const MainWindowLabels&) const = default;
 };
 
 }  // namespace ostrel

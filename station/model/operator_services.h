@@ -53,6 +53,9 @@ class OperatorServices {
   // Plays "Wav\" & name, or queues it while another sound plays; one beep
   // instead when BeepsOnly.
   void PlaySound(const QString& name);
+  // One alert beep through the program's beeper (the QNH blink), whatever
+  // BeepsOnly says.
+  void Beep() { beeper_.Beep(); }
 
   // The sounds waiting, "name;name;".
   const QString& SoundQueue() const { return voice_.SoundQueue(); }

@@ -40,6 +40,7 @@
 #include "station/model/hour_store.h"
 #include "station/model/instrument_state.h"
 #include "station/model/main_settings.h"
+#include "station/model/main_window_alarms.h"
 #include "station/model/main_window_labels.h"
 #include "station/model/meter_records.h"
 #include "station/model/meter_type_states.h"
@@ -51,6 +52,7 @@
 #include "station/model/report_reference.h"
 #include "station/model/report_state.h"
 #include "station/model/trace_file.h"
+#include "station/model/wind_roses.h"
 
 namespace zv {
 class Beeper;
@@ -141,6 +143,8 @@ class Station {
 
   // ---- Display ----
   MainWindowLabels Labels;  // the value labels of the main window, as data
+  MainWindowRoses Roses;    // the wind roses of the main window, as data
+  MainWindowAlarms Alarms;  // the QNH blink of the main window
 
   // ---- Reports ----
   ReportReferences References;

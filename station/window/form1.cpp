@@ -21,11 +21,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/window/winder.h"
 #include "platform/palette.h"
 #include "station/model/station.h"
 #include "station/window/label_painter.h"
 #include "station/window/value_display.h"
-#include "station/window/winder_place.h"
 
 namespace ostrel {
 
@@ -188,8 +188,9 @@ QWidget* Form1::BuildRunwayEndPanel(int end) {
   grid->setContentsMargins(5, 5, 5, 5);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(4);
-  auto* rose = new WinderPlace(frame);
+  auto* rose = new zv::Winder(frame, true);
   rose->setObjectName(Indexed("Winder1", end));
+  rose->setFixedSize(rose->sizeHint());
   Winder1(end) = rose;
   grid->addWidget(rose, 0, 0, 5, 1, Qt::AlignTop);
 
@@ -323,10 +324,11 @@ QWidget* Form1::BuildMeteoPanel() {
     grid->addWidget(label, r, c + 1);
     return t;
   };
-  put(L_QNH, QStringLiteral("L_QNH"), QStringLiteral("QNH"), 0, 0, pressure);
+  LabZ(19) = put(L_QNH, QStringLiteral("L_QNH"), QStringLiteral("QNH"), 0, 0, pressure);
+  LabZ(19)->setObjectName(Indexed("LabZ", 19));
   put(L_BAR, QStringLiteral("L_BAR"), QStringLiteral("P, гПа"), 1, 0, QStringLiteral("1099.9"));
-  put(L_QFE(1), Indexed("L_QFE", 1), QStringLiteral("QFE 1"), 0, 2, pressure);
-  put(L_QFE(2), Indexed("L_QFE", 2), QStringLiteral("QFE 2"), 1, 2, pressure);
+  QfeTitle(1) = put(L_QFE(1), Indexed("L_QFE", 1), QStringLiteral("QFE 1"), 0, 2, pressure);
+  QfeTitle(2) = put(L_QFE(2), Indexed("L_QFE", 2), QStringLiteral("QFE 2"), 1, 2, pressure);
   put(L_ITV(0), Indexed("L_ITV", 0), QStringLiteral("T°C"), 0, 4, QStringLiteral("-99.9"));
   LabZ(20) = put(L_TROSY, QStringLiteral("L_TROSY"), QStringLiteral("DP°C "), 1, 4, QStringLiteral("-99.9"));
   LabZ(20)->setObjectName(Indexed("LabZ", 20));

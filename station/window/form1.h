@@ -51,11 +51,14 @@ class QTabWidget;
 class QTextEdit;
 class QTimer;
 
+namespace zv {
+class Winder;
+}  // namespace zv
+
 namespace ostrel {
 
 class Station;
 class LabelPainter;
-class WinderPlace;
 
 class Form1 : public QMainWindow, public StatusLine {
   Q_OBJECT
@@ -78,7 +81,7 @@ class Form1 : public QMainWindow, public StatusLine {
 
   // ---- Value panel ----
   ControlArray<QGroupBox, 0, 1> FrameV;     // panel of the runway end; index CourseIndex
-  ControlArray<WinderPlace, 1, 2> Winder1;  // wind roses; index runway end
+  ControlArray<zv::Winder, 1, 2> Winder1;  // wind roses with the point mark; index runway end
   // Wind captions per runway end.
   ControlArray<QLabel, 1, 2> L_Fsr2m, L_Vsr2m, L_FMax2m, L_FMin2m, L_VMax2m, L_VPMax2m, L_VMaxProd, L_Fmgn,
       L_Vmgn;
@@ -103,9 +106,12 @@ class Form1 : public QMainWindow, public StatusLine {
   QLabel* l_RE = nullptr;
   QLabel* L_SDVIG_Vetra = nullptr;
   QLabel* DaTime = nullptr;  // date and time of the main cycle
-  // Title labels; LabZ(20) is the title of the dew point (its tooltip carries
-  // the vapour pressure of the last term).
+  // Title labels; LabZ(19) is the title "QNH" (it blinks when the whole
+  // hectopascal of QNH changes), LabZ(20) the title of the dew point (its
+  // tooltip carries the vapour pressure of the last term).
   ControlArray<QLabel, 0, 57> LabZ;
+  // The titles of the QFE of runway ends 1 and 2 (the QFE blink).
+  ControlArray<QLabel, 1, 2> QfeTitle;
 
   // ---- Page 0, "Параметры " of TabReport ----
   QGroupBox* Frame4 = nullptr;  // "Курс рабочего старта"

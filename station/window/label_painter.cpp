@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "common/window/winder.h"
 #include "station/window/form1.h"
 
 namespace ostrel {
@@ -24,12 +25,29 @@ void PaintOne(QLabel* label, const LabelState& want, LabelState& had) {
   had = want;
 }
 
+// Applies the members of `want` that differ from `had` to `rose`: the wind
+// in one redraw, then the background and the visibility.
+void PaintRose(zv::Winder* rose, const WinderState& want, WinderState& had) {
+  if (rose == nullptr || want == had) return;
+  if (want.WindDir != had.WindDir || want.WindMin != had.WindMin || want.WindMax != had.WindMax ||
+      want.PoinDir != had.PoinDir) {
+    rose->SetWind(want.WindDir, want.WindMin, want.WindMax, want.PoinDir);
+  }
+  if (want.BackColor != had.BackColor && want.BackColor.isValid()) rose->SetBackColor(want.BackColor);
+  if (want.Visible != had.Visible) rose->setVisible(want.Visible);
+  had = want;
+}
+
 template <class Controls, class Labels>
 void PaintArray(Controls& controls, const Labels& want, Labels& had) {
   for (int i = Labels::Lower; i <= Labels::Upper; ++i) PaintOne(controls(i), want(i), had(i));
 }
 
 }  // namespace
+
+void LabelPainter::PaintRoses(const MainWindowRoses& roses) {
+  for (int end = 1; end <= 2; ++end) PaintRose(form_.Winder1(end), roses.Winder1(end), paintedRoses_.Winder1(end));
+}
 
 LabelPainter::LabelPainter(Form1& form) : form_(form) {}
 LabelPainter::~LabelPainter() = default;

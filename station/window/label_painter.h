@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "station/model/main_window_labels.h"
+#include "station/model/wind_roses.h"
 
 namespace ostrel {
 
@@ -19,10 +20,13 @@ class LabelPainter {
   LabelPainter& operator=(const LabelPainter&) = delete;
 
   void Paint(const MainWindowLabels& labels);
+  // The wind roses, the same way: only the members that changed.
+  void PaintRoses(const MainWindowRoses& roses);
 
  private:
   Form1& form_;
   MainWindowLabels painted_;  // what the labels show now, as far as it was painted
+  MainWindowRoses paintedRoses_;
 };
 
 }  // namespace ostrel

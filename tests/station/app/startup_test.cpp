@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/window/winder.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/database.h"
@@ -30,7 +31,6 @@
 #include "station/model/station.h"
 #include "station/window/form1.h"
 #include "tests/support/station_fixture.h"
-#include "station/window/winder_place.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
 

@@ -14,10 +14,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "common/window/winder.h"
 #include "platform/clock.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
-#include "station/window/winder_place.h"
 #include "tests/support/station_fixture.h"
 
 namespace {

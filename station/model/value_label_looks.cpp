@@ -1,0 +1,68 @@
+#include "station/model/value_label_looks.h"
+
+#include "common/value_codes.h"
+#include "platform/palette.h"
+
+namespace ostrel {
+
+namespace {
+
+const QColor kDarkGreen(0, 64, 0);
+
+}  // namespace
+
+void MarkWindManual(MainWindowLabels& labels, int end) {
+  labels.L_Fmgn(end).Caption.clear();
+  labels.L_Vmgn(end).Caption.clear();
+  for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_Vsr2m(end)}) {
+    l->Opaque = true;
+    l->Back = zv::PaletteColour(11);
+    l->Fore = zv::PaletteColour(0);
+  }
+}
+
+void MarkWindSensor(MainWindowLabels& labels, int end) {
+  for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_Vsr2m(end)}) {
+    l->Opaque = false;
+    l->Fore = zv::PaletteColour(11);
+  }
+  for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_Vsr2m(end), &labels.L_VMax2m(end), &labels.L_VPMax2m(end),
+                        &labels.L_VMaxProd(end)}) {
+    l->Caption.clear();
+  }
+}
+
+void ClearWindLabels(MainWindowLabels& labels, int end) {
+  for (LabelState* l : {&labels.L_Fmgn(end), &labels.L_Vmgn(end), &labels.L_Fsr2m(end), &labels.L_Vsr2m(end),
+                        &labels.L_VMax2m(end), &labels.L_FMin2m(end), &labels.L_FMax2m(end),
+                        &labels.L_VPMax2m(end), &labels.L_VMaxProd(end)}) {
+    l->Caption.clear();
+  }
+}
+
+void MarkMorManual(MainWindowLabels& labels, int point) {
+  LabelState& l = labels.L_MDV(point);
+  l.Fore = QColor(0, 0, 0);
+  l.Back = QColor(0, 255, 255);
+}
+
+void MarkMorSensor(MainWindowLabels& labels, int point) {
+  LabelState& l = labels.L_MDV(point);
+  l.Fore = QColor(0, 255, 255);
+  l.Back = kDarkGreen;
+}
+
+void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values) {
+  const auto reset = [&labels](int point) {
+    MarkMorSensor(labels, point);
+    labels.L_MDV(point).Caption.clear();
+    labels.L_RVR(point).Caption.clear();
+  };
+  reset(1);
+  reset(2);
+  values.ManualMor = zv::ManualNotAvailable;
+  values.ManualRvr = zv::NoData;
+  reset(0);
+}
+
+}  // namespace ostrel

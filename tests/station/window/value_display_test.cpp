@@ -1,0 +1,102 @@
+#include "station/window/value_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common/window/winder.h"
+#include "station/display/value_captions.h"
+#include "station/model/station.h"
+#include "station/window/form1.h"
+#include "tests/support/station_fixture.h"
+
+namespace {
+
+struct Window {
+  testing_support::StationFixture fixture;
+  ostrel::Station& station = *fixture.station;
+  ostrel::Form1 form{station};
+};
+
+QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+TEST(ValueDisplay, RosesFollowTheirDataOnlyWhereItChanged) {
+  Window w;
+  zv::Winder* rose1 = w.form.Winder1(1);
+  zv::Winder* rose2 = w.form.Winder1(2);
+  EXPECT_TRUE(rose1->PointMarkShown());
+  rose1->SetStripDir(135);  // as start-up sets it on the window
+  w.station.Roses.Winder1(1).SetWind(200, 185, 215, 207);
+  w.station.Roses.Winder1(2).BackColor = QColor(101, 0, 0);
+  w.station.Roses.Winder1(2).Visible = false;
+  ostrel::PaintValueCaptions(w.station, w.form);
+  EXPECT_EQ(rose1->WindDir(), 200.0F);
+  EXPECT_EQ(rose1->WindMin(), 185.0F);
+  EXPECT_EQ(rose1->WindMax(), 215.0F);
+  EXPECT_EQ(rose1->PoinDir(), 207.0F);
+  EXPECT_EQ(rose1->StripDir(), 135.0F);  // never set in the data: the window's own
+  EXPECT_EQ(rose2->BackColor(), QColor(101, 0, 0));
+  EXPECT_TRUE(rose2->isHidden());
+  const int redraws = rose1->RedrawCount();
+  ostrel::PaintValueCaptions(w.station, w.form);
+  EXPECT_EQ(rose1->RedrawCount(), redraws);  // nothing changed, nothing redrawn
+}
+
+TEST(ValueDisplay, QnhChangeBlinksTheTitleFiveTimesWithBeepsAndTheSound) {
+  Window w;
+  ostrel::Station& s = w.station;
+  ostrel::ResetCurrentValues(s.CurrentValues);
+  QLabel* title = w.form.LabZ(19);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), QStringLiteral("QNH"));
+  const QColor own = TextColour(title);
+  const QColor background = title->parentWidget()->palette().color(title->parentWidget()->backgroundRole());
+  ASSERT_NE(own, background);
+
+  s.CurrentValues.QnhHpa = 1013.9F;
+  ostrel::OtobrInfo(s);
+  ostrel::PaintValueCaptions(s, w.form);
+  EXPECT_FALSE(w.form.TimerBlink2->isActive());
+  s.CurrentValues.QnhHpa = 1014.0F;
+  ostrel::OtobrInfo(s);
+  ostrel::PaintValueCaptions(s, w.form);
+  EXPECT_EQ(w.form.L_QNH->text(), QStringLiteral("1014.0 гПа (760.6мм)"));
+  EXPECT_TRUE(w.form.TimerBlink2->isActive());
+  EXPECT_EQ(w.fixture.player.Names(), QStringList{QStringLiteral("izmQNH.wav")});
+
+  // The timer's ticks, driven by hand: hidden, shown with a beep, five times.
+  for (int tick = 1; tick <= 10; ++tick) {
+    ASSERT_TRUE(w.form.TimerBlink2->isActive()) << tick;
+    w.form.TimerBlink2_Timer();
+    EXPECT_EQ(TextColour(title), tick % 2 == 1 ? background : own) << tick;
+    EXPECT_EQ(w.fixture.beeper.beeps, tick / 2) << tick;
+  }
+  EXPECT_FALSE(w.form.TimerBlink2->isActive());
+  EXPECT_EQ(TextColour(title), own);
+  EXPECT_EQ(s.Alarms.Qnh.BlinkCount, 0);
+}
+
+TEST(ValueDisplay, QfeBlinkAndRadarButton) {
+  Window w;
+  EXPECT_FALSE(w.form.TimerBlink->isActive());  // never enabled
+  const QColor own = TextColour(w.form.QfeTitle(1));
+  ostrel::BlinkQfe(w.station, w.form);
+  EXPECT_NE(TextColour(w.form.QfeTitle(1)), own);
+  EXPECT_EQ(TextColour(w.form.QfeTitle(2)), TextColour(w.form.QfeTitle(1)));
+  ostrel::BlinkQfe(w.station, w.form);
+  EXPECT_EQ(TextColour(w.form.QfeTitle(1)), own);
+  EXPECT_EQ(w.fixture.beeper.beeps, 1);
+
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  ostrel::BlinkMrlButton(w.form);
+  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
+  ostrel::BlinkMrlButton(w.form);
+  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), face);
+  ostrel::BlinkMrlButton(w.form);
+  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
+}
+
+}  // namespace
