@@ -2,6 +2,7 @@
 // The poll cycle of the meters: one step of every meter group per second of
 // the main cycle; it only asks the exchange library whether an exchange has
 // finished and queues the next request, so it never waits for a meter.
+#include <cstdint>
 
 namespace ostrel {
 
@@ -10,5 +11,9 @@ class Station;
 // One poll step of every meter group (MOR, cloud base, wind, pressure,
 // temperature and humidity, soil), called once per main-cycle pass.
 void POS_All_Datch(Station& station);
+
+// True when the MOR meter in use at `point` 0..2 answers; false when the
+// point has no MOR meter in use.
+bool IsActiveMorMeterOk(const Station& station, int16_t point);
 
 }  // namespace ostrel

@@ -20,4 +20,9 @@ struct CloudProcessing {
   QDateTime CloudMeterChangeTime;  // when the cloud-base meter in use last changed
 };
 
+// The ten-minute visibility the reports and the SPECI/SPECIAL checks take.
+struct VisibilityProcessing {
+  int16_t Rvr10m = -1000;  // ten-minute RVR of the end in use, -1000 none
+};
+
 }  // namespace ostrel

@@ -30,6 +30,7 @@
 #include "platform/single_instance.h"
 #include "platform/tod.h"
 #include "platform/tty.h"
+#include "station/model/core_commands.h"
 #include "station/model/core_state.h"
 #include "station/model/criteria_records.h"
 #include "station/model/current_values.h"
@@ -38,6 +39,7 @@
 #include "station/model/hour_records.h"
 #include "station/model/hour_store.h"
 #include "station/model/instrument_state.h"
+#include "station/model/keyboard_layouts.h"
 #include "station/model/main_settings.h"
 #include "station/model/main_window_labels.h"
 #include "station/model/meter_records.h"
@@ -112,6 +114,8 @@ class Station {
   TimeOfDayState Daylight;
   MinuteState Minute;
   ProgramState Program;
+  KeyboardState Keyboard;   // keyboard layouts of the main window's list
+  CommandsState Commands;   // what the main window's core commands keep
 
   // ---- Instruments ----
   MeterTables Meters;           // the meter records and the meters in use
@@ -125,6 +129,7 @@ class Station {
   // ---- Processing ----
   WindProcessing Wind;
   CloudProcessing Cloud;
+  VisibilityProcessing Visibility;
 
   // ---- Display ----
   MainWindowLabels Labels;  // the value labels of the main window, as data
