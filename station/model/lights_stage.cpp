@@ -22,9 +22,14 @@ const QStringList& NewLightsItems() {
 
 bool LightsChoiceRefused(const Station& s, bool oldMethod, int item) {
   if (s.Settings.TimeOfDayCalc <= 0) return false;
-  const bool night = s.Daylight.TimeOfDay == kNight;
-  if (night && item == 0) return true;
-  return oldMethod && !night && item == kLoneLowIntensityLights;
+  const int16_t t = s.Daylight.TimeOfDay;
+  if (t == kNight && item == 0) return true;
+  // Outside the night: while the time of day is known. Before the first
+  // answer has taken effect (-1) nothing is refused: the night lights dialog
+  // of a start at night comes just before the night is set, and the lights
+  // the observer chooses there are taken.
+  const bool knownOutsideNight = t == kDay || t == kTwilight || t == kBrightDay;
+  return oldMethod && knownOutsideNight && item == kLoneLowIntensityLights;
 }
 
 void ResetRvrBandsForLightsOff(Station& s) {

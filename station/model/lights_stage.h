@@ -29,7 +29,8 @@ inline constexpr int kLoneLowIntensityLights = 7;
 
 // True when the choice is refused and the list goes back to the stage in
 // force: with a calculator, lights off at night, and (old method) the lone
-// low-intensity lights outside the night.
+// low-intensity lights by day or at twilight (not before the first answer
+// of the calculator has set the time of day).
 bool LightsChoiceRefused(const Station& station, bool oldMethod, int item);
 
 // Lights off: the RVR bands of the SPECI and SPECIAL criteria from their

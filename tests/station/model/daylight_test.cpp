@@ -301,6 +301,7 @@ TEST_F(Daylight, LightsRefusals) {
       {1, 2, true, 7, false},   // "ОМИ" at night
       {1, 0, true, 7, true},    // "ОМИ" by day
       {1, 1, true, 7, true},    // and at twilight
+      {1, -1, true, 7, false},  // before the first answer (the night dialog at start)
       {1, 3, false, 3, false},
       {1, 0, true, 0, false},   // off by day
       {0, 2, true, 0, false},   // without a calculator nothing is refused
