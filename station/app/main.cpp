@@ -6,6 +6,7 @@
 // event loop runs until the exit sequence ends it. A termination request of
 // the system (SIGTERM at shutdown) runs the exit sequence without a question.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 
 #include <cstdio>
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   ostrel::Station station(*clock, dialogs, player, beeper, folders);
   ostrel::Form1 form(station);
   boxes.SetParentWindow(&form);
+  if (dialogs.Logging()) form.ModalWindowHook = [&dialogs](QDialog& window) { dialogs.AnswerWindow(window); };
   station.SilenceDialogs = [&dialogs] { dialogs.Silence(); };
   station.OnEnd = [](int code) { QCoreApplication::exit(code); };
   zv::InstallTerminationHandler(

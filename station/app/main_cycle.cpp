@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTabWidget>
 
 #include "platform/clock.h"
@@ -28,6 +29,7 @@
 #include "station/reports/synop.h"
 #include "station/reports/transmitter.h"
 #include "station/reports/workstation_link.h"
+#include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
 #include "station/window/report_boxes.h"
 #include "station/display/stale_labels.h"
@@ -172,7 +174,9 @@ void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
   if (!changes.Day && station.Database && station.Database->DailyDatabase() == nullptr) OpenDayDatabase(station, false);
   OprosPochvaDatchAll(station);
   WriteTrace(station, QStringLiteral(";; прошел Call OprosPochvaDatchAll"));
+  // The soil request waits until this poll round is over.
   form.Command6->setEnabled(false);
+  form.PochvaDatchTimer->start();
 
   if (changes.Hour) ChangeHour(station, form, changes);
 
@@ -289,41 +293,19 @@ void ApplyTimeOfDayAnswer(Station& station, Form1& form, int32_t answer) {
   QComboBox* lights = oldMethod ? form.ComboOgni : form.ComboOgniNew;
   QCheckBox* twilight = form.cbSumerki;
   QCheckBox* brightDay = form.cbYarkiyDen;
-  switch (answer) {
-    case zv::TodDay:
-      if (oldMethod) {
-        if (twilight->isChecked()) return;
-        if (lights->currentIndex() == 7) lights->setCurrentIndex(0);
-        twilight->setVisible(true);
-      } else {
-        if (twilight->isChecked() || brightDay->isChecked()) return;
-        twilight->setVisible(true);
-        brightDay->setVisible(true);
-      }
-      SetTimeOfDay(station, 0);
-      return;
-    case zv::TodMorningTwilight:
-    case zv::TodEveningTwilight:
-      if (oldMethod && lights->currentIndex() == 7) lights->setCurrentIndex(0);
-      twilight->setChecked(false);
-      twilight->setVisible(false);
-      if (!oldMethod) {
-        brightDay->setChecked(false);
-        brightDay->setVisible(false);
-      }
-      SetTimeOfDay(station, 1);
-      return;
-    case zv::TodNight: {
-      const bool lightsOff = station.Daylight.LightsStage == 0;
-      SetTimeOfDay(station, 2);
-      if (lightsOff) lights->setCurrentIndex(station.Settings.DefaultLightsStage);
-      twilight->setVisible(false);
-      if (!oldMethod) brightDay->setVisible(false);
-      return;
-    }
-    default:
-      return;
-  }
+  const TimeOfDayControls controls{twilight->isChecked(), brightDay->isChecked(), lights->currentIndex()};
+  const TimeOfDayAnswerSteps steps = PlanTimeOfDayAnswer(answer, controls, oldMethod, station.Daylight.LightsStage,
+                                                         station.Settings.DefaultLightsStage);
+  if (!steps.Act) return;
+  // Controls moved here run their handlers: the lights list its choice, an
+  // unchecked box its cancel line.
+  if (steps.LightsBefore) lights->setCurrentIndex(*steps.LightsBefore);
+  if (steps.UncheckTwilight) twilight->setChecked(false);
+  if (steps.UncheckBrightDay) brightDay->setChecked(false);
+  if (steps.ShowTwilight) twilight->setVisible(*steps.ShowTwilight);
+  if (steps.ShowBrightDay) brightDay->setVisible(*steps.ShowBrightDay);
+  SetTimeOfDay(station, form, steps.TimeOfDay);
+  if (steps.LightsAfter) lights->setCurrentIndex(*steps.LightsAfter);
 }
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QWidget>
 
 namespace ostrel {
@@ -35,6 +36,16 @@ void ProgramDialogs::ShowMessageBox(const QString& text) {
 bool ProgramDialogs::AskYesNo(const QString& text) {
   if (silent_ || Logged("question", text)) return false;
   return boxes_.AskYesNo(text);
+}
+
+void ProgramDialogs::AnswerWindow(QWidget& window) {
+  Logged("window", window.windowTitle());
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    if (button->isDefault()) {
+      button->click();
+      return;
+    }
+  }
 }
 
 void ProgramDialogs::Silence() {

@@ -9,9 +9,13 @@
 //   naming a file, no box is shown at all; each text is appended to that file
 //   as one line "notice: ", "message: " or "question: " followed by the text
 //   (its line breaks written as "\r"), notices count as acknowledged and
-//   questions as answered "Нет". Only the tests of the program set it: an
-//   offscreen program cannot have its boxes answered otherwise.
+//   questions as answered "Нет". A modal window of the station (the night
+//   lights dialog) is logged as "window: " and its title, and answered with
+//   its default button. Only the tests of the program set it: an offscreen
+//   program cannot have its boxes answered otherwise.
 #include <QString>
+
+class QWidget;
 
 #include "station/model/operator_dialogs.h"
 
@@ -26,6 +30,10 @@ class ProgramDialogs : public OperatorDialogs {
   bool AskYesNo(const QString& text) override;
 
   void Silence();
+  // The test log is on: modal windows go to AnswerWindow instead of showing.
+  bool Logging() const { return !testLog_.isEmpty(); }
+  // Logs a modal window and presses its default button.
+  void AnswerWindow(QWidget& window);
   bool Silenced() const { return silent_; }
 
  private:

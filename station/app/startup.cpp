@@ -38,9 +38,11 @@
 #include "station/reports/telegrams.h"
 #include "station/reports/trend_tables.h"
 #include "station/window/criteria_bands.h"
+#include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
 #include "station/window/form_osn_znach.h"
 #include "station/window/frm_choose_ogni.h"
+#include "station/window/runway_end_panel.h"
 
 namespace ostrel {
 
@@ -264,6 +266,7 @@ StartResult Main(Station& station, Form1& form) {
   form.Winder1(2)->SetStripDir(static_cast<float>((settings.MagneticDeviation + course + 540) % 360));
   station.RunwayEnd.CourseIndex = 0;
   SetCourseInUse(station);
+  ShowCourseInUse(station, form);
 
   // 16 and 23 use the designators of the data-table list (DataTableItems).
 
@@ -358,14 +361,15 @@ StartResult Main(Station& station, Form1& form) {
     station.Daylight.TimeOfDay = -1;
     const int32_t r = station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now));
     if (r == zv::TodDay) {
-      SetTimeOfDay(station, 0);
+      SetTimeOfDay(station, form, kDay);
       form.cbSumerki->setVisible(true);
       if (!settings.RvrOldMethod) form.cbYarkiyDen->setVisible(true);
     } else if (r == zv::TodMorningTwilight || r == zv::TodEveningTwilight) {
-      SetTimeOfDay(station, 1);
+      SetTimeOfDay(station, form, kTwilight);
     } else if (r == zv::TodNight) {
+      // The observer chooses the lights before the work begins.
       frmChooseOgni::ShowModal(station, form);
-      SetTimeOfDay(station, 2);
+      SetTimeOfDay(station, form, kNight);
     }
     if (StopRequested(station)) return StopDuringStartup(station, form);
   }

@@ -244,4 +244,17 @@ void ShowTemperatureHumidity(Station& station) {
   if (v.DewPoint != kNone) l.L_TROSY.Caption = TemperatureCaption(v.DewPoint);
 }
 
+QString LowestPointMorText(const Station&) {
+  // Filled when the value display is built.
+  return {};
+}
+
+void MarkWindManual(Station&, int16_t) {
+  // Filled when the value display is built.
+}
+
+void MarkWindSensor(Station&, int16_t) {
+  // Filled when the value display is built.
+}
+
 }  // namespace ostrel

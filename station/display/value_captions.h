@@ -103,4 +103,14 @@ void ShowPressureValues(Station& station);
 // Air temperature ("##0.0"), humidity ("##0") and dew point ("##0.0").
 void ShowTemperatureHumidity(Station& station);
 
+// The lowest MOR of the three points as its caption (">6000", the value, the
+// "M" form), empty when no point has data.
+QString LowestPointMorText(const Station& station);
+
+// The wind labels of runway end `end` (1 or 2) in the manual look (a manual
+// wind is shown there) or back in the sensor look with their captions
+// emptied.
+void MarkWindManual(Station& station, int16_t end);
+void MarkWindSensor(Station& station, int16_t end);
+
 }  // namespace ostrel

@@ -1,5 +1,7 @@
 #include "station/instruments/meter_poll.h"
 
+#include "station/model/station.h"
+
 namespace ostrel {
 
 void POS_All_Datch(Station&) {

@@ -2,6 +2,7 @@
 // The poll cycle of the meters: one step of every meter group per second of
 // the main cycle; it only asks the exchange library whether an exchange has
 // finished and queues the next request, so it never waits for a meter.
+#include <cstdint>
 
 namespace ostrel {
 

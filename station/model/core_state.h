@@ -39,8 +39,11 @@ struct RunwayEndState {
   // Manual wind as text: mean speed, mean direction, maximum speed,
   // crosswind (+ from the left), along-runway wind; "-1000" when none.
   std::array<QString, 5> ManualWindTexts;
+  // Captions last shown for the end in use while entered by hand. The RVR
+  // caption is kept whole ("BLW 200"): it is shown again and read by the
+  // reports.
   zv::FixedText<5> ManualMorText, ManualCloudText;
-  QString ManualRvrText;  // the whole caption ("BLW 200" has seven characters)
+  QString ManualRvrText;
 };
 
 // Time of day, runway lights and the tables the RVR depends on.

@@ -25,4 +25,8 @@ struct SpecialBandRecord {
 enum SpecialBandIndex { BandCrossWind = 0, BandWind = 1, BandMor = 2, BandRvr = 3, BandCloudBase = 4 };
 using SpecialBands = std::array<SpecialBandRecord, 5>;
 
+// The SPECI bands around the last METAR/SPECI; elements 6 and 7 are the
+// worse and better limits of the RVR.
+using SpeciBandArray = std::array<float, 11>;
+
 }  // namespace ostrel

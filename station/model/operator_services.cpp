@@ -34,6 +34,12 @@ void OperatorServices::SetStatusLine(int colour, bool beep, const QString& text)
   }
 }
 
+void OperatorServices::ClearStatusLine() {
+  statusColour_ = -1;
+  statusText_.clear();
+  if (statusLine_ != nullptr) statusLine_->ShowStatusLine(zv::ColourFromBgr(0x4000), QString());
+}
+
 bool OperatorServices::HasDecimalComma(const QString& text) {
   if (!text.contains(QLatin1Char(','))) return false;
   ShowMessage(QStringLiteral("В системе разделителем целой и дробной частей числа принят символ точка (.)") +

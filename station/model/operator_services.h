@@ -48,6 +48,9 @@ class OperatorServices {
   // Background palette colour 0..15 and text of the status line; two beeps
   // when `beep`.
   void SetStatusLine(int colour, bool beep, const QString& text);
+  // The status line emptied on its resting background (&H4000, dark green):
+  // the operator's clear button.
+  void ClearStatusLine();
   // True, after telling the observer, when `text` holds a comma.
   bool HasDecimalComma(const QString& text);
   // Plays "Wav\" & name, or queues it while another sound plays; one beep
@@ -70,7 +73,7 @@ class OperatorServices {
   zv::VoicePlayer voice_;
   StatusLine* statusLine_ = nullptr;
   std::function<bool()> mainWindowActive_;
-  int statusColour_ = -1;  // -1: never set
+  int statusColour_ = -1;  // -1: never set (or cleared)
   QString statusText_;
 };
 

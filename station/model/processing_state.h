@@ -80,4 +80,5 @@ struct PressureHumidityProcessing {
   ThresholdHeightKeys HeightKeys;
 };
 
+
 }  // namespace ostrel

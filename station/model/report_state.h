@@ -26,6 +26,8 @@ struct ReportState {
   QStringList ExtraTelegramNames;
   SpecialThresholds Thresholds;
   SpecialBands SpecialBand{};
+  SpeciBandArray SpeciBands{};
+  ThresholdList SpeciRvrThresholds{};  // SPECI list of the RVR
 };
 
 }  // namespace ostrel

@@ -1,6 +1,10 @@
 #include "station/model/runway_end.h"
 
+#include <cmath>
+
 #include "platform/numtext.h"
+#include "platform/palette.h"
+#include "station/model/station.h"
 
 namespace ostrel {
 
@@ -54,9 +58,89 @@ QStringList DataTableItems(int runwayCourse) {
           QStringLiteral("QFE") + d2};
 }
 
+QString CourseDesignatorOf(int course) { return Designator(course); }
 
-void SetCourseInUse(Station&) {
-  // Filled when the runway-end switch is built.
+int CourseOfEnd(const MainSettings& settings, int courseIndex) {
+  return courseIndex == 0 ? settings.RunwayCourse : (settings.RunwayCourse + 180) % 360;
+}
+
+QString RunwayStateWithDesignator(const QString& label, const QString& designator) {
+  QString t = label.trimmed();
+  if (!t.startsWith(QLatin1Char('R')) || t.size() < 4 || t.at(3) != QLatin1Char('/')) return label;
+  return t.replace(1, 2, designator);
+}
+
+QString WindShearWithDesignator(const QString& label, const QString& designator) {
+  QString t = label.trimmed();
+  if (!t.startsWith(QLatin1String("WS RWY")) || t.size() < 8) return label;
+  return t.replace(6, 2, designator);
+}
+
+void SetCourseInUse(Station& station) {
+  RunwayEndState& r = station.RunwayEnd;
+  r.CourseDesignator = CourseDesignatorOf(CourseOfEnd(station.Settings, r.CourseIndex));
+  LabelState& state = station.Labels.L_HNDL(4);
+  state.Caption = RunwayStateWithDesignator(state.Caption, r.CourseDesignator);
+  LabelState& shear = station.Labels.L_SDVIG_Vetra;
+  shear.Caption = WindShearWithDesignator(shear.Caption, r.CourseDesignator);
+}
+
+void MoveManualCloudAndMor(Station& station, int newEnd) {
+  const int n = newEnd;
+  const int o = 3 - newEnd;
+  RunwayEndState& r = station.RunwayEnd;
+  MainWindowLabels& l = station.Labels;
+  const QColor manualBack = zv::ColourFromBgr(kManualValueColour);
+  const QColor manualText = zv::SystemColour(8);  // &H80000008, the window text
+  const QColor otherBack = zv::ColourFromBgr(kOtherEndColour);
+  if (r.ManualCloudMode) {
+    l.Ngo_Ruch(n).Caption = r.ManualCloudText.ToString().trimmed();
+    l.Ngo_Ruch(n).Back = manualBack;
+    l.Ngo_Ruch(n).Fore = manualText;
+    auto& base = station.CurrentValues.ManualCloudBase;
+    base.at(static_cast<size_t>(n - 1)) = base.at(static_cast<size_t>(o - 1));
+    base.at(static_cast<size_t>(o - 1)) = 0;
+    l.Ngo_Ruch(o).Caption.clear();
+    l.Ngo_Ruch(o).Back = otherBack;
+  }
+  if (r.ManualMorMode) {
+    l.L_RVR(o).Caption.clear();
+    l.L_RVR(n).Caption = r.ManualRvrText;
+    // The kept caption is padded to its five characters; the label shows
+    // the caption as it was.
+    l.L_MDV(n).Caption = r.ManualMorText.ToString().trimmed();
+    l.L_MDV(n).Back = manualBack;
+    l.L_MDV(n).Fore = manualText;
+    l.L_MDV(o).Caption.clear();
+    l.L_MDV(o).Back = otherBack;
+  }
+}
+
+void MoveManualWind(Station& station, int newEnd) {
+  const int n = newEnd;
+  std::array<QString, 5>& w = station.RunwayEnd.ManualWindTexts;
+  MainWindowLabels& l = station.Labels;
+  const double speed = zv::Val(w[0]);
+  if (speed < 0) {
+    for (auto* a : {&l.L_Vsr2m, &l.L_Fsr2m, &l.L_VMax2m, &l.L_VPMax2m, &l.L_VMaxProd}) (*a)(n).Caption.clear();
+    return;
+  }
+  l.L_Vsr2m(n).Caption = zv::FormatNumber(speed, u"#0.0") + QStringLiteral(" м/c");
+  l.L_Fsr2m(n).Caption = zv::FormatNumber(zv::Val(w[1]), u"000") + QStringLiteral("°");
+  l.L_VMax2m(n).Caption = zv::FormatNumber(zv::Val(w[2]), u"#0.0") + QStringLiteral(" м/c");
+  const double cross = -zv::Val(w[3]);
+  const double along = -zv::Val(w[4]);
+  w[3] = zv::CStrNumber(cross);
+  w[4] = zv::CStrNumber(along);
+  l.L_VPMax2m(n).Caption = zv::FormatNumber(std::fabs(cross), u"##0.0") +
+                           (cross > 0 ? QStringLiteral(" м/с Слева") : QStringLiteral(" м/с Справа"));
+  l.L_VMaxProd(n).Caption = zv::FormatNumber(along, u"#0.0") + QStringLiteral(" м/c");
+}
+
+void TakeRunwayEnd(Station& station, int16_t courseIndex) {
+  station.RunwayEnd.CourseIndex = courseIndex;
+  SetCourseInUse(station);
+  station.Journal.WriteJournal(QStringLiteral("Установлен рабочий старт ВПП - ") + station.RunwayEnd.CourseDesignator);
 }
 
 }  // namespace ostrel

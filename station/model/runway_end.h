@@ -1,14 +1,54 @@
 #pragma once
-// The runway end in use.
+// The runway end in use (the working start): its two-digit designator, the
+// report groups that carry it, and the move of everything the observer
+// entered by hand from the panel of the old end to that of the new end, so
+// that manual values always belong to the end in use. The main window's
+// side (station/window/runway_end_panel.h) marks the panels and runs the
+// switch in its order.
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
 
 namespace ostrel {
 
 class Station;
+struct MainSettings;
 
-// Derives the designator of the end in use (CourseIndex) and marks its panel.
+// Colours of the runway-end panels (&HBBGGRR): the end in use, the other end,
+// and the background of a value entered by hand.
+inline constexpr quint32 kEndInUseColour = 101;
+inline constexpr quint32 kOtherEndColour = 16384;
+inline constexpr quint32 kManualValueColour = 0xFFFF80;
+
+// Designator of a magnetic course: course / 10 rounded half away from zero,
+// two digits, "00" becoming "36" (245 gives "25", 4 gives "36").
+QString CourseDesignatorOf(int course);
+// Magnetic course of runway end `courseIndex` + 1 (0: RunwayCourse).
+int CourseOfEnd(const MainSettings& settings, int courseIndex);
+
+// The report groups carrying a designator, with the designator replaced:
+// the runway state "R25/290050" (trimmed; starts with "R", "/" fourth) and the
+// wind shear "WS RWY25" (trimmed; starts with "WS RWY", 8 characters or
+// more). Any other text ("", "R/SNOCLO", "WS ALL RWY") comes back unchanged.
+QString RunwayStateWithDesignator(const QString& label, const QString& designator);
+QString WindShearWithDesignator(const QString& label, const QString& designator);
+
+// The designator of the end in use (CourseIndex) and the report groups that
+// follow it.
 void SetCourseInUse(Station& station);
+
+// The runway-end switch to end `newEnd` (1 or 2), in the order it runs:
+// 1. the manual cloud base and the manual MOR move to the new end's labels
+//    (and the cloud base to its slot), the old end's are emptied;
+void MoveManualCloudAndMor(Station& station, int newEnd);
+// 2. with manual wind, after the wind labels of both ends have their looks:
+//    the manual wind on the new end's labels, crosswind and along-runway
+//    wind turned round (the new end looks the other way);
+void MoveManualWind(Station& station, int newEnd);
+// 3. the end taken into use (SetCourseInUse) and the journal line
+//    "Установлен рабочий старт ВПП - " with the designator.
+void TakeRunwayEnd(Station& station, int16_t courseIndex);
 
 // Designator of a runway end for the data-table list: a blank and the course
 // / 10 as two digits, halves away from zero, " 00" becoming " 36"

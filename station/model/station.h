@@ -31,6 +31,7 @@
 #include "platform/steady_clock.h"
 #include "platform/tod.h"
 #include "platform/tty.h"
+#include "station/model/core_commands.h"
 #include "station/model/core_state.h"
 #include "station/model/criteria_records.h"
 #include "station/model/current_values.h"
@@ -39,6 +40,7 @@
 #include "station/model/hour_records.h"
 #include "station/model/hour_store.h"
 #include "station/model/instrument_state.h"
+#include "station/model/keyboard_layouts.h"
 #include "station/model/main_settings.h"
 #include "station/model/main_window_alarms.h"
 #include "station/model/main_window_labels.h"
@@ -125,6 +127,8 @@ class Station {
   TimeOfDayState Daylight;
   MinuteState Minute;
   ProgramState Program;
+  KeyboardState Keyboard;   // keyboard layouts of the main window's list
+  CommandsState Commands;   // what the main window's core commands keep
 
   // ---- Instruments ----
   MeterTables Meters;           // the meter records and the meters in use

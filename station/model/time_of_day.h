@@ -1,12 +1,83 @@
 #pragma once
-// The time of day: 0 day, 1 twilight, 2 night, 3 bright day.
+// The time of day: 0 day, 1 twilight, 2 night, 3 bright day (only the
+// operator sets bright day, and only under the new RVR method).
+//
+// It is set three ways: from the time-of-day calculator once a second (the
+// forcing boxes "Сумерки" and "Яркий день" holding off the calculated day),
+// and by hand with the day/twilight/night options when there is no
+// calculator. Every change computes the RVR again for the runway ends,
+// writes its journal line and chooses the day or night SPECIAL thresholds.
+// These functions decide and change the state; the main window's side
+// (station/window/daylight_controls.h) moves the controls, whose handlers run
+// when code changes them as when the operator does.
+#include <QString>
+
 #include <cstdint>
+#include <optional>
+
+#include "station/model/rvr_refresh.h"
 
 namespace ostrel {
 
 class Station;
 
-// Sets TimeOfDay and recomputes what depends on it.
-void SetTimeOfDay(Station& station, int16_t newTimeOfDay);
+inline constexpr int16_t kDay = 0;
+inline constexpr int16_t kTwilight = 1;
+inline constexpr int16_t kNight = 2;
+inline constexpr int16_t kBrightDay = 3;
+
+// What SetTimeOfDay did: nothing when the time of day was already the one
+// asked; otherwise the caption of the time-of-day label (none for a code
+// outside 0..3), and the SPECIAL bands are to be computed again.
+struct TimeOfDayChange {
+  bool Changed = false;
+  std::optional<QString> Caption;
+};
+
+// The automatic (and forced) change of the time of day: TimeOfDay, the RVR
+// refresh (meters, or the manual MOR of the end in use), the journal line
+// "Автоматически установлено время суток - ..." and the choice of day or
+// night thresholds. A code outside 0..3 is stored with no line, caption or
+// threshold change.
+TimeOfDayChange SetTimeOfDay(Station& station, int16_t newTimeOfDay, const RvrCalls& rvr);
+
+// The manual options: the old method's day/twilight/night (`oldMethod`) or
+// the new method's day/twilight/night/bright day. Always recomputes (no test
+// against the time of day in force); the manual MOR's RVR only under the old
+// method. Journal "Установлено время суток - ..." (none for bright day).
+void SetTimeOfDayByHand(Station& station, int16_t index, bool oldMethod, const RvrCalls& rvr);
+
+// The forcing boxes.
+enum class ForcingBox { Twilight, BrightDay };
+// The journal line of a forcing box that has become checked or unchecked.
+QString ForcingJournalLine(ForcingBox box, bool checked);
+
+// How the controls stand when a calculator answer comes.
+struct TimeOfDayControls {
+  bool TwilightChecked = false;  // cbSumerki
+  bool BrightDayChecked = false;  // cbYarkiyDen
+  int LightsItem = -1;            // item shown by the lights list of the method in force
+};
+
+// What the main cycle does with one answer of the calculator, in this order:
+// the lights list to `LightsBefore`; the boxes unchecked; the boxes shown or
+// hidden; SetTimeOfDay(TimeOfDay); the lights list to `LightsAfter`.
+struct TimeOfDayAnswerSteps {
+  bool Act = false;  // false: the answer changes nothing
+  std::optional<int> LightsBefore;
+  bool UncheckTwilight = false;
+  bool UncheckBrightDay = false;
+  std::optional<bool> ShowTwilight;
+  std::optional<bool> ShowBrightDay;
+  int16_t TimeOfDay = kDay;
+  std::optional<int> LightsAfter;
+};
+
+// The steps for `answer` (1 day, 0 or 2 twilight, 3 night; anything else
+// nothing). A checked box holds off the day; twilight clears the boxes;
+// night turns lights that are off on with `defaultLightsStage`; by day and at
+// twilight the old method's lone "ОМИ" stage goes back to lights off.
+TimeOfDayAnswerSteps PlanTimeOfDayAnswer(int32_t answer, const TimeOfDayControls& controls, bool oldMethod,
+                                         int16_t lightsStage, int16_t defaultLightsStage);
 
 }  // namespace ostrel

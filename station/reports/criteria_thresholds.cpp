@@ -10,4 +10,8 @@ void ReadSpecialThresholds(Station&) {
   // Filled when the criteria threshold file is read.
 }
 
+void ComputeMetReportCriteriaBands(Station&) {
+  // Filled when the criteria bands are built.
+}
+
 }  // namespace ostrel

@@ -9,5 +9,8 @@ class Station;
 void ReadSpeciThresholds(Station& station);
 // Reads the day and night SPECIAL thresholds of the threshold file.
 void ReadSpecialThresholds(Station& station);
+// Computes the SPECIAL bands around the last MET REPORT again, from the day
+// threshold lists while DayThresholdsInUse, else from the night lists.
+void ComputeMetReportCriteriaBands(Station& station);
 
 }  // namespace ostrel

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +24,16 @@
 #include <QVBoxLayout>
 
 #include "common/window/winder.h"
+#include "platform/desktop/xkb_layouts.h"
 #include "platform/palette.h"
+#include "station/instruments/soil_sensors.h"
+#include "station/model/core_commands.h"
+#include "station/model/lights_stage.h"
 #include "station/model/station.h"
+#include "station/window/cloud_stat_chart.h"
+#include "station/window/keyboard_keys.h"
 #include "station/window/label_painter.h"
+#include "station/window/runway_end_panel.h"
 #include "station/window/value_display.h"
 
 namespace ostrel {
@@ -77,7 +86,10 @@ QString Indexed(const char* name, int index) {
 }  // namespace
 
 Form1::Form1(Station& station, QWidget* parent)
-    : QMainWindow(parent), station_(station), labels_(std::make_unique<LabelPainter>(*this)) {
+    : QMainWindow(parent),
+      station_(station),
+      keyboardLayouts_(zv::DesktopKeyboardLayouts()),
+      labels_(std::make_unique<LabelPainter>(*this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ОСТРЕЛ"));
 
@@ -103,7 +115,7 @@ Form1::Form1(Station& station, QWidget* parent)
   SSTab1->addTab(new QWidget, QStringLiteral("Таблицы сут."));
   SSTab1->addTab(new QWidget, QStringLiteral("Таблицы 3час"));
   SSTab1->addTab(BuildJournalPage(), QStringLiteral("Журнал"));
-  SSTab1->addTab(new QWidget, QStringLiteral(" 10мин. НГО граф."));
+  SSTab1->addTab(BuildCloudChartPage(), QStringLiteral(" 10мин. НГО граф."));
   outer->addWidget(SSTab1, 1);
 
   outer->addWidget(BuildStatusRow());
@@ -129,6 +141,10 @@ Form1::Form1(Station& station, QWidget* parent)
   TimerBlink2->setInterval(500);
 
   ConnectHandlers();
+  // Key preview: every key of the window's controls passes here first.
+  qApp->installEventFilter(this);
+  station_.Commands.SendSvodkaSink = [this](bool enabled) { SendSvodka->setEnabled(enabled); };
+  SendSvodka->setEnabled(station_.Commands.SendSvodkaEnabled);
   resize(1024, 740);
   station_.Services.AttachStatusLine(this);
   // The main window counts as the active window of the program when it is
@@ -145,7 +161,14 @@ Form1::Form1(Station& station, QWidget* parent)
   Form_Load();
 }
 
-Form1::~Form1() { station_.Services.AttachStatusLine(nullptr); }
+Form1::~Form1() {
+  station_.Services.AttachStatusLine(nullptr);
+  station_.Commands.SendSvodkaSink = nullptr;
+}
+
+void Form1::SetKeyboardLayouts(std::unique_ptr<zv::KeyboardLayoutSystem> layouts) {
+  keyboardLayouts_ = std::move(layouts);
+}
 
 void Form1::ShowStatusLine(const QColor& background, const QString& text) {
   QPalette p = LabelMSG->palette();
@@ -404,8 +427,12 @@ QWidget* Form1::BuildMetarPage() {
   reports->addWidget(LabelSROK(1));
   reports->addWidget(txtMetRep, 1);
   reports->addWidget(Label_Soob_Nabl);
+  CBlingvo = new LayoutList(page);
+  CBlingvo->setObjectName(QStringLiteral("CBlingvo"));
+  CBlingvo->setToolTip(QStringLiteral("Раскладка клавиатуры"));
   auto* extra = new QHBoxLayout;
   extra->addWidget(Messa, 1);
+  extra->addWidget(CBlingvo);
   extra->addWidget(cbMRLTel);
   reports->addLayout(extra);
   cmSendMETAR = new QPushButton(QStringLiteral("METAR"), page);
@@ -449,15 +476,11 @@ QWidget* Form1::BuildParametersPage() {
   cbYarkiyDen->setVisible(false);
   ComboOgni = new QComboBox(Frame5);
   ComboOgni->setObjectName(QStringLiteral("ComboOgni"));
-  ComboOgni->addItems({QStringLiteral("  Выключены"), QStringLiteral("ОВИ ступень 4"), QStringLiteral("ОВИ ступень 5"),
-                       QStringLiteral("ОВИ ступень 6"), QStringLiteral("     ОМИ ступень 4"),
-                       QStringLiteral("     ОМИ ступень 5"), QStringLiteral("     ОМИ ступень 6"),
-                       QStringLiteral("     ОМИ")});
+  ComboOgni->addItems(OldLightsItems());
   ComboOgni->setCurrentIndex(-1);  // no item chosen until start-up chooses one
   ComboOgniNew = new QComboBox(Frame5);
   ComboOgniNew->setObjectName(QStringLiteral("ComboOgniNew"));
-  ComboOgniNew->addItems(
-      {QStringLiteral("Выключены"), QStringLiteral("10%"), QStringLiteral("30%"), QStringLiteral("100%")});
+  ComboOgniNew->addItems(NewLightsItems());
   ComboOgniNew->setCurrentIndex(-1);
   ComboOgniNew->setVisible(false);
   tod->addWidget(lTOD);
@@ -513,8 +536,12 @@ QWidget* Form1::BuildOtherTelegramsPage() {
   VidTelegr->setPlaceholderText(QStringLiteral(" "));
   EditSvodka = new QPlainTextEdit(page);
   EditSvodka->setObjectName(QStringLiteral("EditSvodka"));
+  SendSvodka = new QPushButton(page);
+  SendSvodka->setObjectName(QStringLiteral("SendSvodka"));
+  SendSvodka->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
   col->addWidget(VidTelegr);
   col->addWidget(EditSvodka, 1);
+  col->addWidget(SendSvodka, 0, Qt::AlignLeft);
   return page;
 }
 
@@ -553,6 +580,32 @@ QWidget* Form1::BuildTablePage() {
   lData->setObjectName(QStringLiteral("lData"));
   lData->setMaximumWidth(200);
   row->addWidget(lData);
+  auto* limit = new QVBoxLayout;
+  Text1 = new QLineEdit(QStringLiteral("250"), page);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Command9 = new QPushButton(QStringLiteral("Установить MinMDV"), page);
+  Command9->setObjectName(QStringLiteral("Command9"));
+  limit->addWidget(Text1);
+  limit->addWidget(Command9);
+  limit->addStretch(1);
+  row->addLayout(limit);
+  row->addStretch(1);
+  return page;
+}
+
+QWidget* Form1::BuildCloudChartPage() {
+  auto* page = new QWidget;
+  auto* row = new QHBoxLayout(page);
+  ViborIzm = new QGroupBox(page);
+  ViborIzm->setObjectName(QStringLiteral("ViborIzm"));
+  auto* points = new QVBoxLayout(ViborIzm);
+  for (int i = 0; i <= 2; ++i) {
+    OptViborIzm(i) = new QRadioButton(ViborIzm);
+    OptViborIzm(i)->setObjectName(Indexed("OptViborIzm", i));
+    points->addWidget(OptViborIzm(i));
+  }
+  OptViborIzm(1)->setChecked(true);  // the end of Kurs1 as designed
+  row->addWidget(ViborIzm, 0, Qt::AlignTop);
   row->addStretch(1);
   return page;
 }
@@ -596,6 +649,16 @@ QWidget* Form1::BuildStatusRow() {
 void Form1::ConnectHandlers() {
   connect(CommandExit, &QPushButton::clicked, this, [this] { CommandExit_Click(); });
   connect(CommClsMsg, &QPushButton::clicked, this, [this] { CommClsMsg_Click(); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+  CBlingvo->OnDropDown = [this] { CBlingvo_DropDown(); };
+  CBlingvo->OnLostFocus = [this] { CBlingvo_LostFocus(); };
+  connect(CBlingvo, &QComboBox::currentIndexChanged, this, [this] { CBlingvo_Click(); });
+  for (int i = 0; i <= 2; ++i) {
+    connect(OptViborIzm(i), &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) DrawStatisticsGraph(station_, *this, static_cast<int16_t>(i));
+    });
+  }
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int shown) {
     const int previous = shownTab_;
     shownTab_ = shown;
@@ -635,49 +698,71 @@ int Form1::BackStyle(const QLabel* label) { return label->autoFillBackground() ?
 
 // ---- Event handlers ----
 
-void Form1::Form_Load() {
-  // The list of keyboard layouts is filled here once the keyboard layouts are built.
+void Form1::Form_Load() { FillLayoutList(station_, *this); }
+
+void Form1::Form_KeyDown(int keyCode, int shift) { MainWindowKeyDown(station_, *this, keyCode, shift); }
+
+void Form1::Form_KeyUp(int keyCode, int shift) { MainWindowKeyUp(station_, *this, keyCode, shift); }
+
+void Form1::CBlingvo_DropDown() { FillLayoutList(station_, *this); }
+
+void Form1::CBlingvo_Click() { LayoutListClicked(station_, *this); }
+
+void Form1::CBlingvo_LostFocus() { station_.Keyboard.KeyboardLayoutChosen = false; }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  // Qt offers a key no control took to the parents in turn: the preview
+  // takes each key once, at the first control it reaches.
+  if (event == previewedKey_ && previewedAt_ != nullptr && widget->isAncestorOf(qobject_cast<QWidget*>(previewedAt_))) {
+    return false;
+  }
+  previewedKey_ = event;
+  previewedAt_ = watched;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int code = SystemKeyCode(key->key());
+  const int shift = SystemShiftState(*key);
+  if (event->type() == QEvent::KeyPress) {
+    Form_KeyDown(code, shift);
+  } else if (!key->isAutoRepeat()) {
+    Form_KeyUp(code, shift);
+  }
+  return false;
 }
 
 void Form1::CommandExit_Click() {
   if (OnExitCommand) OnExitCommand();
 }
 
-void Form1::CommClsMsg_Click() {
-  // Clears the status line once the core commands of the main window are built.
+void Form1::CommClsMsg_Click() { station_.Services.ClearStatusLine(); }
+
+void Form1::Command6_Click() {
+  OprosPochvaDatchAll(station_);
+  PochvaDatchTimer->start();
+  Command6->setEnabled(false);
 }
+
+void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->text()); }
 
 void Form1::SSTab1_Click(int /*previousTab*/) {
-  // Refreshes the page brought to the front once the pages' displays are built.
+  if (SSTab1->currentIndex() == 8) ShowCloudStatCaptions(station_, *this);
 }
 
-void Form1::OptionKurs_Click(int /*index*/) {
-  // Switches the runway end in use once the runway-end switch is built.
-}
+void Form1::OptionKurs_Click(int index) { RunwayEndChosen(station_, *this, index); }
 
-void Form1::ComboOgni_Click() {
-  // Sets the lights stage (old RVR method) once the runway lights are built.
-}
+void Form1::ComboOgni_Click() { LightsListClicked(station_, *this, true); }
 
-void Form1::ComboOgniNew_Click() {
-  // Sets the lights stage (new RVR method) once the runway lights are built.
-}
+void Form1::ComboOgniNew_Click() { LightsListClicked(station_, *this, false); }
 
-void Form1::cbSumerki_Click() {
-  // Forces twilight once the time-of-day switches are built.
-}
+void Form1::cbSumerki_Click() { ForcingBoxClicked(station_, *this, ForcingBox::Twilight); }
 
-void Form1::cbYarkiyDen_Click() {
-  // Forces bright day once the time-of-day switches are built.
-}
+void Form1::cbYarkiyDen_Click() { ForcingBoxClicked(station_, *this, ForcingBox::BrightDay); }
 
-void Form1::OptionDay_Night_Click(int /*index*/) {
-  // Manual day/twilight/night (old RVR method) once the time-of-day switches are built.
-}
+void Form1::OptionDay_Night_Click(int index) { ManualTimeOfDayClicked(station_, *this, index, true); }
 
-void Form1::OptionDay_Nightnew_Click(int /*index*/) {
-  // Manual day/twilight/night/bright day (new RVR method) once the time-of-day switches are built.
-}
+void Form1::OptionDay_Nightnew_Click(int index) { ManualTimeOfDayClicked(station_, *this, index, false); }
 
 void Form1::VidTelegr_Click() {
   // Shows the header of the chosen summary telegram once the other-telegrams page is built.
@@ -688,7 +773,9 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::PochvaDatchTimer_Timer() {
-  // Nothing: the soil request's timer only runs out.
+  // The soil poll round is over: the request can be made again.
+  PochvaDatchTimer->stop();
+  Command6->setEnabled(true);
 }
 
 void Form1::TimerBlink_Timer() { BlinkQfe(station_, *this); }

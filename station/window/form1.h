@@ -29,16 +29,20 @@
 // The window attaches itself to the station's services as the status line
 // and as the window that must be active for a question to be asked.
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+#include "platform/keyboard_layouts.h"
 #include "station/model/operator_services.h"
 #include "station/window/control_array.h"
+#include "station/window/daylight_controls.h"
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -58,7 +62,9 @@ class Winder;
 namespace ostrel {
 
 class Station;
+class FormOsnZnach;
 class LabelPainter;
+class LayoutList;
 
 class Form1 : public QMainWindow, public StatusLine {
   Q_OBJECT
@@ -129,12 +135,14 @@ class Form1 : public QMainWindow, public StatusLine {
   // ---- Page 0, "Другие телеграммы" of TabReport ----
   QComboBox* VidTelegr = nullptr;
   QPlainTextEdit* EditSvodka = nullptr;
+  QPushButton* SendSvodka = nullptr;  // sends the summary telegram
   // ---- Page 0, report area ----
   ControlArray<QLabel, 0, 2> LabelSROK;  // 0 METAR, 1 MET REPORT (page 0), 2 SYNOP (page 2)
   QPlainTextEdit* txtMetar = nullptr;
   QPlainTextEdit* txtMetRep = nullptr;
   QLabel* Label_Soob_Nabl = nullptr;
   QLineEdit* Messa = nullptr;
+  LayoutList* CBlingvo = nullptr;  // keyboard layouts: "En", "Ru", "Ua"
   QPushButton* cbMRLTel = nullptr;  // "МРЛ": radar telegrams
   QPushButton* cmSendMETAR = nullptr;   // sends the METAR
   QPushButton* cmSendMETREP = nullptr;  // sends the MET REPORT
@@ -144,8 +152,27 @@ class Form1 : public QMainWindow, public StatusLine {
   QPushButton* Command6 = nullptr;   // "Запрос" of the soil sensors (SSTab3 page 1)
   // ---- Page 3, "Таблица" ----
   QListWidget* lData = nullptr;  // quantities of the data table, with ticks
+  QLineEdit* Text1 = nullptr;     // the operator's MinMor
+  QPushButton* Command9 = nullptr;  // "Установить MinMDV"
   // ---- Page 7, "Журнал" ----
   QTextEdit* TextArx = nullptr;
+  // ---- Page 8, the ten-minute cloud-base chart ----
+  QGroupBox* ViborIzm = nullptr;  // the point whose statistics are shown
+  ControlArray<QRadioButton, 0, 2> OptViborIzm;
+
+  // ---- Other windows ----
+  FormOsnZnach* OsnZnach = nullptr;  // the quick-look window of F10/F11, once loaded
+  // Test hook: while set, a modal window of the station opened over the main
+  // window (the night lights dialog) is handed to it instead of being shown;
+  // the hook answers it. Only tests and the dialog log set it.
+  std::function<void(QDialog&)> ModalWindowHook;
+  // How deep the time-of-day and lights handlers run inside themselves.
+  CascadeDepth Cascade;
+
+  // The desktop's keyboard layouts (the desktop's own unless a test gives
+  // others; FillLayoutList reads them again).
+  zv::KeyboardLayoutSystem& KeyboardLayouts() { return *keyboardLayouts_; }
+  void SetKeyboardLayouts(std::unique_ptr<zv::KeyboardLayoutSystem> layouts);
 
   // ---- Status line and exit ----
   QLabel* LabelMSG = nullptr;
@@ -169,8 +196,15 @@ class Form1 : public QMainWindow, public StatusLine {
 
   // ---- Event handlers ----
   void Form_Load();
+  void Form_KeyDown(int keyCode, int shift);
+  void Form_KeyUp(int keyCode, int shift);
   void CommandExit_Click();
   void CommClsMsg_Click();
+  void Command6_Click();
+  void Command9_Click();
+  void CBlingvo_DropDown();
+  void CBlingvo_Click();
+  void CBlingvo_LostFocus();
   void SSTab1_Click(int previousTab);
   void OptionKurs_Click(int index);
   void ComboOgni_Click();
@@ -189,6 +223,8 @@ class Form1 : public QMainWindow, public StatusLine {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Key preview: the main window sees every key of its controls first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildValuePanel(QWidget* host);
@@ -204,10 +240,16 @@ class Form1 : public QMainWindow, public StatusLine {
   QWidget* BuildTablePage();
   QWidget* BuildJournalPage();
   QWidget* BuildStatusRow();
+  QWidget* BuildCloudChartPage();
   void ConnectHandlers();
 
   Station& station_;
   int shownTab_ = 0;
+  std::unique_ptr<zv::KeyboardLayoutSystem> keyboardLayouts_;
+  // The key event last previewed and the control it was sent to: Qt passes
+  // an unaccepted key on to the parents, and the preview takes it once.
+  const QEvent* previewedKey_ = nullptr;
+  QPointer<QObject> previewedAt_;
 
  public:
   // Paints the station's value labels (Station::Labels) into the window.

@@ -1,9 +1,67 @@
 #include "station/window/form_osn_znach.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "station/model/quick_look.h"
+#include "station/window/form1.h"
+
 namespace ostrel {
 
-void LoadFormOsnZnach(Form1&) {
-  // Filled when the current-values window is built.
+FormOsnZnach::FormOsnZnach(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName(QStringLiteral("FormOsnZnach"));
+  setWindowTitle(QStringLiteral("Текущие данные"));
+  auto* outer = new QVBoxLayout(this);
+  Frame2 = new QGroupBox(this);
+  Frame2->setObjectName(QStringLiteral("Frame2"));
+  outer->addWidget(Frame2);
+  auto* grid = new QGridLayout(Frame2);
+  QFont big = font();
+  big.setPointSize(14);
+  big.setBold(true);
+  int row = 0;
+  auto add = [&](QLabel*& label, const char* name, const QString& title) {
+    grid->addWidget(new QLabel(title, Frame2), row, 0);
+    label = new QLabel(Frame2);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(big);
+    label->setMinimumWidth(160);
+    grid->addWidget(label, row++, 1);
+  };
+  add(Fsr1m, "Fsr1m", QStringLiteral("ddd"));
+  add(Vsr1m, "Vsr1m", QStringLiteral("ff"));
+  add(Vsr1m2, "Vsr1m2", QStringLiteral("ffm"));
+  add(MDV1m, "MDV1m", QStringLiteral("МДВ"));
+  add(RVR1m, "RVR1m", QStringLiteral("RVR"));
+  add(NGO1m, "NGO1m", QStringLiteral("ВНГО"));
+}
+
+void FormOsnZnach::ShowValues(const QuickLookCaptions& c) {
+  Frame2->setTitle(c.Frame2);
+  Fsr1m->setText(c.Fsr1m);
+  Vsr1m->setText(c.Vsr1m);
+  Vsr1m2->setText(c.Vsr1m2);
+  RVR1m->setText(c.RVR1m);
+  NGO1m->setText(c.NGO1m);
+  MDV1m->setText(c.MDV1m);
+  show();
+  raise();
+  activateWindow();
+}
+
+void FormOsnZnach::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && (event->key() == Qt::Key_F10 || event->key() == Qt::Key_F11)) {
+    hide();
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+void LoadFormOsnZnach(Form1& form) {
+  if (form.OsnZnach == nullptr) form.OsnZnach = new FormOsnZnach(&form);
 }
 
 }  // namespace ostrel

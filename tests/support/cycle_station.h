@@ -3,7 +3,9 @@
 // benchmark) drives tick by tick: the station fixture with the demo
 // station's files, start-up through Main, then Tick() and RunSeconds() in
 // place of the 20-ms timer. Needs a QApplication (widgets offscreen).
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -23,9 +25,13 @@ class CycleStation : public StationFixture {
   explicit CycleStation(const QDateTime& start) : StationFixture(start, Demo) {}
   ~CycleStation() { form.reset(); }
 
-  // Start-up; the cycle's timer is stopped again: the test ticks it.
+  // Start-up; the cycle's timer is stopped again: the test ticks it. A modal
+  // window of the station (the night lights dialog of a start at night) is
+  // answered by `answerModal`: its default button, unless the test says
+  // otherwise.
   bool Start() {
     form = std::make_unique<ostrel::Form1>(*station);
+    form->ModalWindowHook = answerModal;
     station->Services.SetMainWindowActive([] { return true; });
     const ostrel::StartResult r = ostrel::Main(*station, *form);
     form->Timer1->stop();
@@ -74,6 +80,15 @@ class CycleStation : public StationFixture {
   QString DriveC(const char* name) const { return dir.filePath(QStringLiteral("drive_c/") + QLatin1String(name)); }
 
   std::unique_ptr<ostrel::Form1> form;
+  std::function<void(QDialog&)> answerModal = [](QDialog& window) {
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+      if (b->isDefault()) {
+        b->click();
+        return;
+      }
+    }
+    window.reject();
+  };
 };
 
 }  // namespace testing_support

@@ -85,8 +85,11 @@ TEST(MainCycle, DayChangeGivesTheJournalsOfBothDaysAndANewDayFolder) {
   const QDateTime day1 = WallTime(2026, 12, 10);
   const QDateTime day2 = WallTime(2026, 12, 11);
   w.RunSeconds(20);
+  // A start at night: the lights chosen in the night dialog, then night.
   EXPECT_EQ(JournalTexts(w.Journal(day1)),
-            (QStringList{Q("Начали работу с системой"), Q("Сутки окончились. Система продолжает работу")}));
+            (QStringList{Q("Начали работу с системой"), Q("Огни на ВПП установлены в режим 10%"),
+                         Q("Автоматически установлено время суток - НОЧЬ"),
+                         Q("Сутки окончились. Система продолжает работу")}));
   EXPECT_EQ(w.Journal(day2), QStringList{Q("00:00:00 Начат новый суточный журнал. Система продолжает работу=")});
   EXPECT_TRUE(QFileInfo(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb")).isFile());
   EXPECT_EQ(w.Trace(day2).value(0), QStringLiteral("00:00:00 ;Lab_DaTime"));
@@ -281,7 +284,11 @@ TEST(MainCycle, TimeOfDayAnswersMoveTheForcingBoxesAndTheLights) {
   s.Settings.RvrOldMethod = true;
   s.Settings.DefaultLightsStage = 1;
 
+  // The lone low-intensity lights can be chosen at night only.
+  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);
+  EXPECT_EQ(f.ComboOgni->currentIndex(), 1);
   f.ComboOgni->setCurrentIndex(7);
+  EXPECT_EQ(s.Daylight.LightsStage, 7);
   f.cbSumerki->setChecked(true);
   ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);  // a ticked box holds off the day
   EXPECT_EQ(f.ComboOgni->currentIndex(), 7);

@@ -84,12 +84,25 @@ bool WaitForStartRow(const Program& program, QProcess& p, int ms) {
   return false;
 }
 
+// Waits, at most `ms`, until the journal of the started program has `n`
+// records or more.
+bool WaitForJournal(const Program& program, QProcess& p, int n, int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) {
+    if (program.Journal().size() >= n) return true;
+    if (p.state() != QProcess::Running) return false;
+    p.waitForFinished(50);
+  }
+  return false;
+}
+
 TEST(OstrelProgram, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
   Program program;
   QProcess first;
   program.Start(first, QStringLiteral("first.log"));
   ASSERT_TRUE(WaitForStartRow(program, first, 30000)) << first.readAll().toStdString();
-  ASSERT_EQ(program.Journal().size(), 1);
+  ASSERT_TRUE(WaitForJournal(program, first, 2, 30000));  // the start and the time of day
+  ASSERT_EQ(program.Journal().size(), 2);
   // The simulated clock of OSTREL_CLOCK stamps the first record.
   EXPECT_TRUE(program.Journal().at(0).startsWith(QStringLiteral("09:30:0"))) << program.Journal().at(0).toStdString();
   EXPECT_TRUE(program.Journal().at(0).endsWith(QString::fromUtf8(" Начали работу с системой=")));
@@ -101,7 +114,7 @@ TEST(OstrelProgram, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 1);
   EXPECT_EQ(program.Log(QStringLiteral("second.log")), QString::fromUtf8("message: Программа уже запущена!\n"));
-  EXPECT_EQ(program.Journal().size(), 1);
+  EXPECT_EQ(program.Journal().size(), 2);
   EXPECT_EQ(program.SystemWork(), std::vector<int>{1});
 
   ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGTERM), 0);
@@ -111,6 +124,27 @@ TEST(OstrelProgram, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
   EXPECT_TRUE(program.Journal().last().endsWith(QString::fromUtf8(" Окончили работу с системой=")));
   EXPECT_EQ(program.SystemWork(), (std::vector<int>{1, 0}));
   EXPECT_TRUE(program.Log(QStringLiteral("first.log")).isEmpty());  // no question was asked
+}
+
+// A start at night on the simulated clock: the night lights dialog comes
+// first ("ВВОД" with its first stage), then the journal has the lights and the
+// night.
+TEST(OstrelProgram, StartAtNightAsksForTheLightsFirst) {
+  Program program;
+  QProcess p;
+  QProcessEnvironment night;
+  night.insert(QStringLiteral("OSTREL_CLOCK"), QStringLiteral("2026-12-10T23:00:00"));
+  program.Start(p, QStringLiteral("night.log"), night);
+  ASSERT_TRUE(WaitForJournal(program, p, 3, 30000)) << p.readAll().toStdString();
+  EXPECT_EQ(program.Log(QStringLiteral("night.log")), QString::fromUtf8("window: Выбор Огней\n"));
+  QStringList texts;
+  for (const QString& r : program.Journal()) texts << r.mid(9);
+  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Начали работу с системой="),
+                                QString::fromUtf8("Огни на ВПП установлены в режим 10%="),
+                                QString::fromUtf8("Автоматически установлено время суток - НОЧЬ=")}));
+  ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0);
 }
 
 // Relative folders in the environment are the user's: taken from the folder

@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -102,6 +104,8 @@ class Workstation : public testing_support::StationFixture {
   StartResult Start() {
     station->OnEnd = [this](int code) { endedWith = code; };
     form = std::make_unique<Form1>(*station);
+    // A start at night asks for the lights: "ВВОД" with the first stage.
+    form->ModalWindowHook = [](QDialog& window) { window.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); };
     station->Services.SetMainWindowActive([] { return true; });
     return ostrel::Main(*station, *form);
   }
@@ -146,7 +150,8 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
   EXPECT_TRUE(w.form->Timer3->isActive());
   EXPECT_EQ(w.form->Timer3->interval(), 10000);
   EXPECT_FALSE(w.form->TimerMRLTel->isActive());  // no radar folder in the demo
-  EXPECT_EQ(w.Journal(), QStringList{Record(QStringLiteral("09:15:00"), "Начали работу с системой")});
+  EXPECT_EQ(w.Journal(), (QStringList{Record(QStringLiteral("09:15:00"), "Начали работу с системой"),
+                                      Record(QStringLiteral("09:15:00"), "Автоматически установлено время суток - ДЕНЬ")}));
   EXPECT_EQ(w.SystemWork(), std::vector<int>{1});
   EXPECT_EQ(w.Courses(), std::vector<int>{125});
   // Pages out of use in dispatch mode 1; the threshold table is in use.
@@ -205,7 +210,7 @@ TEST(Startup, ExitDeclinedWritesNothingAndRunsOn) {
   ASSERT_TRUE(w.Start().Running);
   w.dialogs.answer = false;
   EXPECT_FALSE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
-  EXPECT_EQ(w.Journal().size(), 1);
+  EXPECT_EQ(w.Journal().size(), 2);  // the start and the time of day
   EXPECT_EQ(w.SystemWork(), std::vector<int>{1});
   EXPECT_EQ(w.endedWith, -1);
   EXPECT_TRUE(w.form->Timer1->isActive());
@@ -264,7 +269,7 @@ TEST(Startup, SecondInstanceOnTheSameFolderSaysSoAndWritesNothing) {
   ASSERT_EQ(dialogs.shown.size(), 1U);
   EXPECT_EQ(dialogs.shown[0].kind, Shown::MessageBox);
   EXPECT_EQ(dialogs.shown[0].text, Q("Программа уже запущена!"));
-  EXPECT_EQ(first.Journal().size(), 1);
+  EXPECT_EQ(first.Journal().size(), 2);  // the start and the time of day
   EXPECT_EQ(first.SystemWork(), std::vector<int>{1});
   EXPECT_FALSE(form.isVisible());
 }
@@ -280,7 +285,9 @@ TEST(Startup, RestartOnTheSameDayAddsRowsToTheDaysFiles) {
   ASSERT_TRUE(w.Start().Running);
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0, 1}));
   EXPECT_EQ(w.Courses(), (std::vector<int>{125, 125}));
-  EXPECT_EQ(w.Journal().last(), Record(QStringLiteral("09:17:00"), "Начали работу с системой"));
+  EXPECT_EQ(w.Journal().mid(w.Journal().size() - 2),
+            (QStringList{Record(QStringLiteral("09:17:00"), "Начали работу с системой"),
+                         Record(QStringLiteral("09:17:00"), "Автоматически установлено время суток - ДЕНЬ")}));
 }
 
 // The minute of the start decides between the term window and the watch.
@@ -314,6 +321,7 @@ TEST(Startup, StartMinuteThroughTheProgramClockSetting) {
     w.Install(DemoSettings());
     Station station(*clock, w.dialogs, w.player, w.beeper, zv::FoldersIn(w.dir.path()));
     Form1 form(station);
+    form.ModalWindowHook = [](QDialog& window) { window.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); };
     ASSERT_TRUE(ostrel::Main(station, form).Running);
     EXPECT_EQ(station.Minute.MetarTermWindow, c.termWindow);
     EXPECT_EQ(station.Minute.SpeciWatch, !c.termWindow);
