@@ -35,6 +35,8 @@
 
 namespace ostrel {
 
+class FileHealth;
+
 // What the hour and minute stores keep besides the tables themselves.
 struct HourRecordsState {
   int16_t HourSlot = 0;         // slot of the running hour; 0 until StartHourRecords
@@ -86,9 +88,10 @@ void ChangeMonth(HourTables tables, HourRecordsState& state, const zv::ProgramFo
 // Hour store (the hour of `now` differs from that of `prev`): the ended
 // hour's precipitation and temperature extremes into its record (in the
 // closing month's table when the month has changed too), the record saved to
-// its month file, HourPrecipitation := 0, HourSlot := the new hour.
+// its month file, HourPrecipitation := 0, HourSlot := the new hour. `files`
+// (the station's) make the write of the month file and are told of it.
 void StoreEndedHour(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& prev,
-                    const QDateTime& now, const TraceSink& trace);
+                    const QDateTime& now, const TraceSink& trace, FileHealth* files = nullptr);
 
 // Reads the month file at `windowsPath` into `table` through a guarded open:
 // a missing file gives an empty table. False, with `table` unchanged, when
@@ -97,7 +100,10 @@ bool LoadMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath
 
 // Writes the fields this workstation keeps of `slot` into the month file at
 // `windowsPath`, keeping every other byte of the file (a missing file is made
-// with empty records). False when the file cannot be read or written.
-bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace);
+// with empty records). False when the file cannot be read or written. The
+// file is replaced whole (ReplaceWhole) through `files` when given, which are
+// told how the write went ("ALLmonth.TCH").
+bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace,
+                         FileHealth* files = nullptr);
 
 }  // namespace ostrel
