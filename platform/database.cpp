@@ -20,12 +20,9 @@ QString DriverText(const QSqlError& e) {
   return text.isEmpty() ? QStringLiteral("unknown database error") : text;
 }
 
-// The SQLite result code of a driver error (its primary code) as a system
-// error number.
-int OsErrorOf(const QSqlError& e) {
-  bool ok = false;
-  const int code = e.nativeErrorCode().toInt(&ok);
-  if (!ok) return 0;
+// A SQLite result code (its primary part) as a system error number; 0 for
+// a code that is no fault of the file or the disk.
+int OsErrorOfCode(int code) {
   switch (code & 0xFF) {
     case 13:  // SQLITE_FULL
       return ENOSPC;
@@ -44,6 +41,30 @@ int OsErrorOf(const QSqlError& e) {
     default:
       return 0;
   }
+}
+
+// A driver error as a system error number: from its SQLite code, or, where
+// the driver gives none or a general one (a failed step), from the fixed
+// SQLite message of the code the error carries.
+int OsErrorOf(const QSqlError& e) {
+  bool ok = false;
+  const int code = e.nativeErrorCode().toInt(&ok);
+  if (ok && OsErrorOfCode(code) != 0) return OsErrorOfCode(code);
+  static const struct {
+    const char* message;
+    int code;
+  } kMessages[] = {
+      {"database or disk is full", 13},      {"attempt to write a readonly database", 8},
+      {"access permission denied", 3},       {"authorization denied", 23},
+      {"database is locked", 5},             {"database table is locked", 6},
+      {"disk I/O error", 10},                {"database disk image is malformed", 11},
+      {"unable to open database file", 14},  {"file is not a database", 26},
+  };
+  const QString text = e.databaseText() + QLatin1Char(' ') + e.driverText();
+  for (const auto& m : kMessages) {
+    if (text.contains(QLatin1String(m.message), Qt::CaseInsensitive)) return OsErrorOfCode(m.code);
+  }
+  return 0;
 }
 
 }  // namespace

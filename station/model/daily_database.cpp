@@ -85,11 +85,12 @@ QString InsertSql(const DbTable& t) {
 
 // Makes every missing table (a new or empty file) and checks that the tables
 // present have the columns of the layout in its order: the readers and the
-// carry-over rely on it.
-bool EnsureTables(zv::Database& db, QString& error) {
+// carry-over rely on it. A failure gives its text and system error number.
+bool EnsureTables(zv::Database& db, QString& error, int& osError) {
   zv::DbTransaction transaction(db);
   if (!transaction.Active()) {
     error = db.LastError();
+    osError = db.LastOsError();
     return false;
   }
   for (const DbTable& t : kTables) {
@@ -97,11 +98,13 @@ bool EnsureTables(zv::Database& db, QString& error) {
         db.Query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {Name(t.name)});
     if (!present) {
       error = db.LastError();
+      osError = db.LastOsError();
       return false;
     }
     if (present->rows.empty()) {
       if (!db.Exec(CreateTableSql(t))) {
         error = db.LastError();
+        osError = db.LastOsError();
         return false;
       }
     } else {
@@ -117,11 +120,13 @@ bool EnsureTables(zv::Database& db, QString& error) {
     if (t.indexedByTime &&
         !db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_Vremya ON %1 (Vremya)").arg(Name(t.name)))) {
       error = db.LastError();
+      osError = db.LastOsError();
       return false;
     }
   }
   if (!transaction.Commit()) {
     error = db.LastError();
+    osError = db.LastOsError();
     return false;
   }
   return true;
@@ -157,7 +162,11 @@ bool DailyDatabaseStore::FailFrom(const zv::Database& db) { return Fail(db.LastE
 
 bool DailyDatabaseStore::Reported(bool ok) {
   if (ok) osError_ = 0;
-  if (files_) files_->Report(QString::fromUtf16(kDailyDatabaseName), {ok ? 0 : osError_}, true);
+  if (!files_) return ok;
+  const QString name = QString::fromUtf16(kDailyDatabaseName);
+  // A failure whose cause is not known (0) is a failure all the same.
+  if (ok) files_->Written(name);
+  else files_->Failed(name, osError_, true);
   return ok;
 }
 
@@ -174,8 +183,8 @@ bool DailyDatabaseStore::OpenDailyDatabase(const QDateTime& nowTime) {
   if (!db->Open(file, zv::Database::OpenMode::ReadWriteCreate)) {
     error = db->LastError();
     osError = db->LastOsError();
-  } else if (!EnsureTables(*db, error)) {
-    osError = db->LastOsError();
+  } else if (!EnsureTables(*db, error, osError)) {
+    // error and osError as the failing step left them (before the rollback)
   } else {
     daily_ = std::move(db);
     error_.clear();

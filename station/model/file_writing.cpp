@@ -126,18 +126,24 @@ WriteOutcome RewriteWholeFile(const QString& fsPath, QByteArrayView bytes, const
 }
 
 WriteOutcome ReplaceWhole(const QString& fsPath, QByteArrayView bytes, const WriteCall& write) {
-  QByteArray aside = QFile::encodeName(fsPath) + ".XXXXXX";
+  // A link is followed: the file it names is replaced, the link stays.
+  const QString target = QFileInfo(fsPath).isSymLink() ? QFileInfo(fsPath).symLinkTarget() : fsPath;
+  const QByteArray name = QFile::encodeName(target);
+  struct stat old {};
+  const bool exists = stat(name.constData(), &old) == 0;
+  // Never a file in the place of a device, a pipe or a folder.
+  if (exists && !S_ISREG(old.st_mode)) return {EINVAL};
+  QByteArray aside = name + ".XXXXXX";
   const int fd = mkostemp(aside.data(), O_CLOEXEC);
   if (fd < 0) return {errno};
   // The new file gets the old one's permissions, or those of a new file.
-  struct stat old {};
-  const mode_t mode = stat(QFile::encodeName(fsPath).constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
   int error = 0;
   WriteAll(fd, bytes, write, error);
   if (error == 0 && fchmod(fd, mode) != 0) error = errno;
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(aside.constData(), QFile::encodeName(fsPath).constData()) != 0) error = errno;
+  if (error == 0 && ::rename(aside.constData(), name.constData()) != 0) error = errno;
   if (error != 0) ::unlink(aside.constData());
   return {error};
 }
