@@ -175,6 +175,7 @@ void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
   form.Command6->setEnabled(false);
 
   if (changes.Hour) ChangeHour(station, form, changes);
+  SaveUnsavedHours(station.HourRecords, station.Folders, TraceTo(station), &station.Files);
 
   StoreMinute(TablesOf(station), station.HourRecords, now, station.CurrentValues);
 

@@ -127,8 +127,17 @@ void StoreEndedHour(HourTables tables, HourRecordsState& state, const zv::Progra
   ended.Precipitation = state.HourPrecipitation;
   state.HourPrecipitation = 0;
   StoreHourTemperatureExtremes(tables.Ring, state, prev, ended);
-  SaveHourToMonthFile(folders, MonthFilePath(archiveRoot, prev), state.HourSlot, ended, trace, files);
+  const QString monthFile = MonthFilePath(archiveRoot, prev);
+  if (!SaveHourToMonthFile(folders, monthFile, state.HourSlot, ended, trace, files)) {
+    state.UnsavedHours.push_back({monthFile, state.HourSlot, ended});
+  }
   state.HourSlot = static_cast<int16_t>(HourSlotOf(now));
+}
+
+void SaveUnsavedHours(HourRecordsState& state, const zv::ProgramFolders& folders, const TraceSink& trace, FileHealth* files) {
+  std::erase_if(state.UnsavedHours, [&](const HourRecordsState::UnsavedHour& h) {
+    return SaveHourToMonthFile(folders, h.MonthFilePath, h.Slot, h.Record, trace, files);
+  });
 }
 
 }  // namespace ostrel

@@ -10,11 +10,13 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/palette.h"
 #include "station/model/daily_database.h"
+#include "station/model/hour_records.h"
 #include "tests/support/cycle_station.h"
 
 namespace {
@@ -51,7 +53,7 @@ QByteArray Bytes(const QString& path) {
 }
 
 TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOutage) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 20, 0));
+  CycleStation w(WallTime(2026, 12, 10, 9, 59, 30));
   ASSERT_TRUE(w.Start());
   RecordingStatusLine line;
   w.station->Services.AttachStatusLine(&line);
@@ -61,44 +63,59 @@ TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOuta
   const int beeps = w.beeper.beeps;
   const size_t notices = w.dialogs.shown.size();
 
-  w.station->Files.Write = FullDisk;  // 09:20:05
+  w.station->Files.Write = FullDisk;  // 09:59:35
   w.RunSeconds(1, 5);
   // The trace, the journal (its record of the trace's outage) and the
   // heartbeat fail in the first pass: two beeps for all.
   EXPECT_EQ(line.Matching("Нарушена запись"),
-            (QStringList{Q("09:20:06 Нарушена запись в файл test.csv: нет места на диске"),
-                         Q("09:20:06 Нарушена запись в файл GUR10_12.GUR: нет места на диске"),
-                         Q("09:20:06 Нарушена запись в файл Ostrel.sys: нет места на диске")}));
+            (QStringList{Q("09:59:36 Нарушена запись в файл test.csv: нет места на диске"),
+                         Q("09:59:36 Нарушена запись в файл GUR10_12.GUR: нет места на диске"),
+                         Q("09:59:36 Нарушена запись в файл Ostrel.sys: нет места на диске")}));
   EXPECT_EQ(line.shown.back().first, zv::PaletteColour(12));
   EXPECT_EQ(w.beeper.beeps - beeps, 2);
   w.RunSeconds(69, 5);
-  // The cycle went on (a minute change included) and told nothing again.
-  EXPECT_EQ(w.station->Times.PrevTime, WallTime(2026, 12, 10, 9, 21, 15));
-  EXPECT_EQ(line.Matching("Нарушена запись").size(), 3);
+  // The cycle went on (the hour change included) and told nothing again but
+  // the month file's outage at the hour change.
+  EXPECT_EQ(w.station->Times.PrevTime, WallTime(2026, 12, 10, 10, 0, 45));
+  EXPECT_EQ(line.Matching("Нарушена запись").size(), 4);
+  EXPECT_EQ(line.Matching("Нарушена запись в файл ALLmonth.TCH"),
+            QStringList{Q("10:00:00 Нарушена запись в файл ALLmonth.TCH: нет места на диске")});
+  const QString monthFile = w.station->Folders.FsPath(w.station->HourRecords.MonthFilePath);
+  EXPECT_FALSE(QFile::exists(monthFile));
   EXPECT_EQ(w.dialogs.shown.size(), notices);  // the day database was not written
   const QString trace = w.DayFolder(w.clock.Now()) + QStringLiteral("/test.csv");
   EXPECT_TRUE(Bytes(trace).endsWith("\r\n"));
   EXPECT_EQ(Bytes(w.DriveC("Ostrel.sys")), QByteArray());  // no half heartbeat
 
-  w.station->Files.Write = ostrel::SystemWrite;  // space freed at 09:21:15
+  w.station->Files.Write = ostrel::SystemWrite;  // space freed at 10:00:45
   w.RunSeconds(40, 5);
   EXPECT_FALSE(w.station->Files.AnyFailing());
   EXPECT_EQ(line.Matching("Восстановлена запись в файл test.csv"),
-            QStringList{Q("09:21:45 Восстановлена запись в файл test.csv")});
+            QStringList{Q("10:01:15 Восстановлена запись в файл test.csv")});
   EXPECT_EQ(line.shown.back().first, zv::PaletteColour(10));
-  EXPECT_EQ(Bytes(w.DriveC("Ostrel.sys")), QByteArray("\"10.12.2026 09:21:55\"\r\n"));
+  EXPECT_EQ(Bytes(w.DriveC("Ostrel.sys")), QByteArray("\"10.12.2026 10:01:25\"\r\n"));
 
   // Every line of the trace starts with its time.
   const QRegularExpression timed(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d "));
   const QStringList lines = w.Trace(w.clock.Now());
   ASSERT_FALSE(lines.isEmpty());
   for (const QString& l : lines) ASSERT_TRUE(timed.match(l).hasMatch()) << l.toStdString();
-  EXPECT_TRUE(lines.filter(QStringLiteral("09:21:")).size() > 0);
+  EXPECT_FALSE(lines.filter(QStringLiteral("10:01:")).isEmpty());
+
+  // The ended hour kept for its month file went in at the next minute.
+  EXPECT_EQ(line.Matching("Восстановлена запись в файл ALLmonth.TCH"),
+            QStringList{Q("10:01:00 Восстановлена запись в файл ALLmonth.TCH")});
+  auto month = std::make_unique<ostrel::HourRecordTable>();
+  ASSERT_TRUE(ostrel::ReadMonthFile(monthFile, *month));
+  const int slot = ostrel::HourSlotOf(10, 9);
+  EXPECT_EQ(month->Slot(slot).MinTemperature, w.station->HourTable.Slot(slot).MinTemperature);
+  EXPECT_EQ(month->Slot(slot).MaxTemperature, w.station->HourTable.Slot(slot).MaxTemperature);
+  EXPECT_TRUE(w.station->HourRecords.UnsavedHours.empty());
 
   // The journal holds the outage of every file, at the times it began.
   const QStringList journal = w.Journal(w.clock.Now());
-  EXPECT_EQ(journal.filter(Q("09:20:06 Нарушена запись в файл test.csv: нет места на диске=")).size(), 1);
-  EXPECT_EQ(journal.filter(Q("Восстановлена запись в файл test.csv (нарушена с 09:20:06)=")).size(), 1);
+  EXPECT_EQ(journal.filter(Q("09:59:36 Нарушена запись в файл test.csv: нет места на диске=")).size(), 1);
+  EXPECT_EQ(journal.filter(Q("Восстановлена запись в файл test.csv (нарушена с 09:59:36)=")).size(), 1);
   EXPECT_EQ(journal.filter(Q("Нарушена запись в файл GUR10_12.GUR: нет места на диске=")).size(), 1);
   EXPECT_EQ(journal.filter(Q("Восстановлена запись в файл GUR10_12.GUR")).size(), 1);
   EXPECT_EQ(journal.filter(Q("Восстановлена запись в файл Ostrel.sys")).size(), 1);
