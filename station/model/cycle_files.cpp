@@ -66,7 +66,7 @@ bool WriteHeartbeat(const zv::ProgramFolders& folders, const QString& windowsPat
     return false;
   }
   const QByteArray line = '"' + GeneralDateText(now).toLatin1() + "\"\r\n";
-  const WriteOutcome outcome = RewriteWhole(file.handle(), line, files ? files->Write : WriteCall(SystemWrite));
+  const WriteOutcome outcome = RewriteWhole(file.handle(), line, files ? files->Write : SystemWriteCall());
   if (files) files->Report(name, outcome);
   return outcome.Ok();
 }

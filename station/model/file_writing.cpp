@@ -74,6 +74,11 @@ WriteOutcome CutTornEnd(int fd, char terminator) {
 
 qint64 SystemWrite(int fd, const char* data, qint64 size) { return ::write(fd, data, static_cast<size_t>(size)); }
 
+const WriteCall& SystemWriteCall() {
+  static const WriteCall call = SystemWrite;
+  return call;
+}
+
 WriteOutcome AppendWhole(int fd, QByteArrayView bytes, const WriteCall& write) {
   int error = 0;
   const qint64 done = WriteAll(fd, bytes, write, error);

@@ -33,8 +33,9 @@ namespace ostrel {
 // write(2) as the station calls it: bytes written, or -1 with errno set.
 using WriteCall = std::function<qint64(int fd, const char* data, qint64 size)>;
 
-// The system's write(2).
+// The system's write(2), and the same as a WriteCall.
 qint64 SystemWrite(int fd, const char* data, qint64 size);
+const WriteCall& SystemWriteCall();
 
 // What a write came to: OsError is the errno of the failure, 0 for success.
 struct WriteOutcome {

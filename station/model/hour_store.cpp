@@ -61,7 +61,7 @@ bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windo
   const QString folder = windowsPath.left(windowsPath.lastIndexOf(QLatin1Char('\\')) + 1);
   if (!folder.isEmpty() && !folders.PathExists(folder)) folders.MakeFolders(folder);
   const QString fsPath = folders.FsPath(windowsPath);
-  const WriteOutcome outcome = ReplaceWhole(fsPath, EncodeMonthFile(*onDisk), files ? files->Write : WriteCall(SystemWrite));
+  const WriteOutcome outcome = ReplaceWhole(fsPath, EncodeMonthFile(*onDisk), files ? files->Write : SystemWriteCall());
   if (files) files->Report(fsPath.mid(fsPath.lastIndexOf(QLatin1Char('/')) + 1), outcome);
   if (!outcome.Ok()) {
     if (trace) trace(QStringLiteral("75 ") + OsErrorText(outcome.OsError));

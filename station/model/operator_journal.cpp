@@ -31,7 +31,7 @@ void OperatorJournal::WriteJournal(const QString& text) {
   constexpr char kRecordEnd = static_cast<char>('=' ^ zv::kJournalXor);
   const WriteOutcome outcome =
       AppendWholeToFile(folders_.FsPath(journalPath_), zv::Scrambled(zv::ToCp1251(journalLine_), zv::kJournalXor),
-                        files_ ? files_->Write : WriteCall(SystemWrite), kRecordEnd);
+                        files_ ? files_->Write : SystemWriteCall(), kRecordEnd);
   if (outcome.Ok()) journalLine_.clear();
   if (!files_) return;
   // Reported last: the report may write a record of its own (a nested call).

@@ -118,7 +118,7 @@ void TraceFile::WriteTrace(const zv::Clock& clock, const QString& archiveRoot, c
   line.append(stamp_);
   line.append(Encode(text));
   line.append("\r\n", 2);
-  const WriteOutcome written = AppendWhole(file_->handle(), line, files_ ? files_->Write : WriteCall(SystemWrite));
+  const WriteOutcome written = AppendWhole(file_->handle(), line, files_ ? files_->Write : SystemWriteCall());
   if (!written.Ok()) {
     Close();  // lost; the next line opens the file again
     Failed(written.OsError);

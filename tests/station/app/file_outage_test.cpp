@@ -53,9 +53,9 @@ QByteArray Bytes(const QString& path) {
 }
 
 TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOutage) {
+  RecordingStatusLine line;  // outlives the station
   CycleStation w(WallTime(2026, 12, 10, 9, 59, 30));
   ASSERT_TRUE(w.Start());
-  RecordingStatusLine line;
   w.station->Services.AttachStatusLine(&line);
   w.RunSeconds(5, 5);
   // A normal start writes every file.
@@ -122,9 +122,9 @@ TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOuta
 }
 
 TEST(FileOutage, ADayDatabaseThatCannotBeMadeAtMidnightGetsOneNoticeAndItsEndIsTold) {
+  RecordingStatusLine line;
   CycleStation w(WallTime(2026, 12, 10, 23, 59, 50));
   ASSERT_TRUE(w.Start());
-  RecordingStatusLine line;
   w.station->Services.AttachStatusLine(&line);
   const size_t notices = w.dialogs.shown.size();
   // A folder stands in the place of the journal SQLite keeps beside the new
