@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cerrno>
+
 namespace zv {
 
 namespace {
@@ -16,6 +18,53 @@ const QString kDriver = QStringLiteral("QSQLITE");
 QString DriverText(const QSqlError& e) {
   QString text = e.text().trimmed();
   return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+}
+
+// A SQLite result code (its primary part) as a system error number; 0 for
+// a code that is no fault of the file or the disk.
+int OsErrorOfCode(int code) {
+  switch (code & 0xFF) {
+    case 13:  // SQLITE_FULL
+      return ENOSPC;
+    case 3:   // SQLITE_PERM
+    case 8:   // SQLITE_READONLY
+    case 23:  // SQLITE_AUTH
+      return EACCES;
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+      return EBUSY;
+    case 10:  // SQLITE_IOERR
+    case 11:  // SQLITE_CORRUPT
+    case 14:  // SQLITE_CANTOPEN
+    case 26:  // SQLITE_NOTADB
+      return EIO;
+    default:
+      return 0;
+  }
+}
+
+// A driver error as a system error number: from its SQLite code, or, where
+// the driver gives none or a general one (a failed step), from the fixed
+// SQLite message of the code the error carries.
+int OsErrorOf(const QSqlError& e) {
+  bool ok = false;
+  const int code = e.nativeErrorCode().toInt(&ok);
+  if (ok && OsErrorOfCode(code) != 0) return OsErrorOfCode(code);
+  static const struct {
+    const char* message;
+    int code;
+  } kMessages[] = {
+      {"database or disk is full", 13},      {"attempt to write a readonly database", 8},
+      {"access permission denied", 3},       {"authorization denied", 23},
+      {"database is locked", 5},             {"database table is locked", 6},
+      {"disk I/O error", 10},                {"database disk image is malformed", 11},
+      {"unable to open database file", 14},  {"file is not a database", 26},
+  };
+  const QString text = e.databaseText() + QLatin1Char(' ') + e.driverText();
+  for (const auto& m : kMessages) {
+    if (text.contains(QLatin1String(m.message), Qt::CaseInsensitive)) return OsErrorOfCode(m.code);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -39,37 +88,41 @@ Database::~Database() { Close(); }
 
 bool Database::IsOpen() const { return !connection_.isEmpty(); }
 
-bool Database::Fail(const QString& what) {
+bool Database::Fail(const QString& what, int osError) {
   error_ = (path_.isEmpty() ? QString() : path_ + QStringLiteral(": ")) + what;
+  osError_ = osError;
   return false;
 }
+
+bool Database::FailOn(const QSqlError& error, const QString& what) { return Fail(what, OsErrorOf(error)); }
 
 bool Database::Open(const QString& filePath, OpenMode mode) {
   Close();
   error_.clear();
+  osError_ = 0;
   path_ = filePath;
 
   // Failures before the connection exists: the text names the file, then
   // nothing stays open.
-  auto refuse = [this](const QString& what) {
-    Fail(what);
+  auto refuse = [this](const QString& what, int osError) {
+    Fail(what, osError);
     path_.clear();
     return false;
   };
   const QFileInfo info(filePath);
-  if (filePath.isEmpty()) return refuse(QStringLiteral("no file name"));
-  if (info.isDir()) return refuse(QStringLiteral("is a folder, not a database file"));
-  if (!info.absoluteDir().exists()) return refuse(QStringLiteral("folder does not exist"));
-  if (mode != OpenMode::ReadWriteCreate && !info.isFile()) return refuse(QStringLiteral("file does not exist"));
+  if (filePath.isEmpty()) return refuse(QStringLiteral("no file name"), ENOENT);
+  if (info.isDir()) return refuse(QStringLiteral("is a folder, not a database file"), EISDIR);
+  if (!info.absoluteDir().exists()) return refuse(QStringLiteral("folder does not exist"), ENOENT);
+  if (mode != OpenMode::ReadWriteCreate && !info.isFile()) return refuse(QStringLiteral("file does not exist"), ENOENT);
   if (mode != OpenMode::ReadOnly) {
     // SQLite opens a write-protected file read-only without a word, and a
     // commit needs its journal file beside the database: tell both now and
     // not at the first insert.
-    if (info.exists() && !info.isWritable()) return refuse(QStringLiteral("file is write-protected"));
-    if (!QFileInfo(info.absolutePath()).isWritable()) return refuse(QStringLiteral("folder is write-protected"));
+    if (info.exists() && !info.isWritable()) return refuse(QStringLiteral("file is write-protected"), EACCES);
+    if (!QFileInfo(info.absolutePath()).isWritable()) return refuse(QStringLiteral("folder is write-protected"), EACCES);
   }
   if (!QSqlDatabase::isDriverAvailable(kDriver)) {
-    return refuse(QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed"));
+    return refuse(QStringLiteral("the Qt SQLite driver (QSQLITE) is not installed"), 0);
   }
 
   // A name unique among the live objects: this object's address.
@@ -82,11 +135,11 @@ bool Database::Open(const QString& filePath, OpenMode mode) {
     if (readOnly_) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (!db.open()) {
-      const QString error = DriverText(db.lastError());
+      const QSqlError error = db.lastError();
       db = QSqlDatabase();
       QSqlDatabase::removeDatabase(connection_);
       connection_.clear();
-      return refuse(error);
+      return refuse(DriverText(error), OsErrorOf(error));
     }
   }
 
@@ -107,8 +160,10 @@ bool Database::Open(const QString& filePath, OpenMode mode) {
   }
   if (!ok) {
     const QString error = error_;
+    const int osError = osError_;
     Close();
     error_ = error;
+    osError_ = osError;
     return false;
   }
   return true;
@@ -132,7 +187,7 @@ void Database::Close() {
 }
 
 bool Database::Run(QSqlQuery& query, const QString& sql) {
-  if (!query.exec()) return Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+  if (!query.exec()) return FailOn(query.lastError(), DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
   return true;
 }
 
@@ -144,7 +199,7 @@ std::optional<QSqlQuery> Database::Prepare(const QString& sql) {
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   query.setForwardOnly(true);
   if (!query.prepare(sql)) {
-    Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    FailOn(query.lastError(), DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
     return std::nullopt;
   }
   return query;
@@ -168,6 +223,7 @@ bool Database::Exec(const QString& sql, const QVariantList& values) {
   Bind(*query, values);
   if (!Run(*query, sql)) return false;
   error_.clear();
+  osError_ = 0;
   return true;
 }
 
@@ -177,6 +233,7 @@ bool Database::ExecNamed(const QString& sql, const QVariantMap& values) {
   Bind(*query, values);
   if (!Run(*query, sql)) return false;
   error_.clear();
+  osError_ = 0;
   return true;
 }
 
@@ -192,11 +249,12 @@ std::optional<DbRows> Database::Fetch(QSqlQuery& query, const QString& sql) {
     out.rows.push_back(std::move(row));
   }
   if (query.lastError().isValid()) {
-    Fail(DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    FailOn(query.lastError(), DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
     return std::nullopt;
   }
   query.finish();  // releases the read lock now
   error_.clear();
+  osError_ = 0;
   return out;
 }
 
@@ -218,9 +276,10 @@ bool Database::Begin() {
   if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
   if (inTransaction_) return Fail(QStringLiteral("a transaction is already open"));
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  if (!db.transaction()) return Fail(DriverText(db.lastError()));
+  if (!db.transaction()) return FailOn(db.lastError(), DriverText(db.lastError()));
   inTransaction_ = true;
   error_.clear();
+  osError_ = 0;
   return true;
 }
 
@@ -229,13 +288,14 @@ bool Database::Commit() {
   if (!inTransaction_) return Fail(QStringLiteral("no transaction is open"));
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   if (!db.commit()) {
-    const QString error = DriverText(db.lastError());
+    const QSqlError error = db.lastError();
     db.rollback();
     inTransaction_ = false;
-    return Fail(error);
+    return FailOn(error, DriverText(error));
   }
   inTransaction_ = false;
   error_.clear();
+  osError_ = 0;
   return true;
 }
 
@@ -244,8 +304,9 @@ bool Database::Rollback() {
   if (!inTransaction_) return Fail(QStringLiteral("no transaction is open"));
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   inTransaction_ = false;
-  if (!db.rollback()) return Fail(DriverText(db.lastError()));
+  if (!db.rollback()) return FailOn(db.lastError(), DriverText(db.lastError()));
   error_.clear();
+  osError_ = 0;
   return true;
 }
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 
 namespace zv {
@@ -79,6 +80,11 @@ class Database {
   const QString& FilePath() const { return path_; }
   // What the last failed operation reported; empty after a success.
   const QString& LastError() const { return error_; }
+  // The last failure as a system error number, for the file's health: ENOSPC
+  // (the disk or the database is full), EACCES (write-protected or read-only),
+  // ENOENT (folder missing), EBUSY (locked), EIO (any other fault of the file
+  // or the disk); 0 after a success and for a fault of the statement itself.
+  int LastOsError() const { return osError_; }
 
   // Runs one statement that returns no rows, with positional ("?") values.
   bool Exec(const QString& sql, const QVariantList& values = {});
@@ -101,11 +107,13 @@ class Database {
   std::optional<QSqlQuery> Prepare(const QString& sql);
   bool Run(QSqlQuery& query, const QString& sql);
   std::optional<DbRows> Fetch(QSqlQuery& query, const QString& sql);
-  bool Fail(const QString& what);
+  bool Fail(const QString& what, int osError = 0);
+  bool FailOn(const QSqlError& error, const QString& what);
 
   QString connection_;
   QString path_;
   QString error_;
+  int osError_ = 0;
   bool readOnly_ = false;
   bool inTransaction_ = false;
 };

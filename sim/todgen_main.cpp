@@ -9,6 +9,7 @@
 #include "platform/tod_table.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -43,10 +44,29 @@ int main(int argc, char** argv) {
   }
   const QByteArray text = zv::MakeTimeOfDayTableText(latitude, longitude, offset).toUtf8();
   if (argc == 4) {
-    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // A table that did not reach its reader whole (a full disk, a closed
+    // pipe) is a failure, not a success.
+    const bool written = std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout) ==
+                         static_cast<size_t>(text.size());
+    if (!written || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "zorvek-todgen: cannot write the table to standard output\n");
+      return 1;
+    }
+    return 0;
   }
-  QSaveFile file(QString::fromLocal8Bit(argv[4]));
+  const QString path = QString::fromLocal8Bit(argv[4]);
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile()) {
+    // A device or a pipe is written as it is: a file put in its place (as
+    // an ordinary file is replaced) would take the device's name.
+    QFile device(path);
+    if (!device.open(QIODevice::WriteOnly) || device.write(text) != text.size() || !device.flush()) {
+      std::fprintf(stderr, "zorvek-todgen: cannot write %s: %s\n", argv[4], device.errorString().toLocal8Bit().constData());
+      return 1;
+    }
+    return 0;
+  }
+  QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     std::fprintf(stderr, "zorvek-todgen: cannot write %s: %s\n", argv[4], file.errorString().toLocal8Bit().constData());
     return 1;

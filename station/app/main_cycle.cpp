@@ -118,7 +118,7 @@ void WatchBackupMarker(Station& station) {
 void ChangeHour(Station& station, Form1& form, const Changes& changes) {
   const QDateTime& now = station.Times.NowTime;
   StoreEndedHour(TablesOf(station), station.HourRecords, station.Folders, station.Settings.ArchiveRoot, station.Times.PrevTime, now,
-                 TraceTo(station));
+                 TraceTo(station), &station.Files);
   const int hour = now.time().hour();
   if (hour % 3 != 0) return;
   SoilState& soil = station.Soil;
@@ -179,6 +179,7 @@ void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
   form.PochvaDatchTimer->start();
 
   if (changes.Hour) ChangeHour(station, form, changes);
+  SaveUnsavedHours(station.HourRecords, station.Folders, TraceTo(station), &station.Files);
 
   StoreMinute(TablesOf(station), station.HourRecords, now, station.CurrentValues);
 
@@ -244,7 +245,7 @@ void RunPass(Station& station, Form1& form) {
 
   if (second == 58 || second == 59) WriteSensorDat(station);
 
-  if (WriteHeartbeat(station.Folders, QString::fromUtf16(kHeartbeatPath), station.Clock.Now(), TraceTo(station))) {
+  if (WriteHeartbeat(station.Folders, QString::fromUtf16(kHeartbeatPath), station.Clock.Now(), TraceTo(station), &station.Files)) {
     WriteTrace(station, QStringLiteral(";; прошелOstrel.sys"));
   }
 
@@ -286,6 +287,12 @@ void MainCycleTick(Station& station, Form1& form) {
     PaintValueCaptions(station, form);
   }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
+  // The notice of a day database that cannot be written is shown once the
+  // tick is over: the cycle goes on (in ticks of its own) while it is open.
+  if (station.Files.NoticeDue()) {
+    cycle.InPass = false;
+    station.Files.ShowDueNotice();
+  }
 }
 
 void ApplyTimeOfDayAnswer(Station& station, Form1& form, int32_t answer) {

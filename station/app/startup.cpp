@@ -332,7 +332,7 @@ StartResult Main(Station& station, Form1& form) {
   }
 
   // 24. The daily database and the start rows.
-  station.Database = std::make_unique<DailyDatabaseStore>(station.Folders, settings.ArchiveRoot, clock);
+  station.Database = std::make_unique<DailyDatabaseStore>(station.Folders, settings.ArchiveRoot, clock, &station.Files);
   if (!station.Database->OpenDailyDatabase(now)) {
     return CannotGoOn(station, DailyDatabaseFailureText(station.Database->LastError()));
   }

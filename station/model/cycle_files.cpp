@@ -8,6 +8,8 @@
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "station/model/file_health.h"
+#include "station/model/file_writing.h"
 
 namespace ostrel {
 
@@ -32,11 +34,13 @@ FileError FileErrorOf(const QFile& file, int osError) {
   }
 }
 
-bool GuardedOpen(QFile& file, QIODevice::OpenMode mode, const TraceSink& trace) {
+bool GuardedOpen(QFile& file, QIODevice::OpenMode mode, const TraceSink& trace, int* osError) {
   for (int attempt = 1; attempt <= kGuardedOpenAttempts; ++attempt) {
     errno = 0;
     if (file.open(mode)) return true;
-    const FileError e = FileErrorOf(file, errno);
+    const int error = errno;
+    if (osError) *osError = error;
+    const FileError e = FileErrorOf(file, error);
     if (trace) trace(QString::number(e.Number) + QLatin1Char(' ') + e.Description);
     if (e.Number != 55 && e.Number != 70) return false;
   }
@@ -49,15 +53,22 @@ QString GeneralDateText(const QDateTime& t) {
   return zv::FormatTime(t, u"dd.mm.yyyy hh:mm:ss");
 }
 
-bool WriteHeartbeat(const zv::ProgramFolders& folders, const QString& windowsPath, const QDateTime& now, const TraceSink& trace) {
+bool WriteHeartbeat(const zv::ProgramFolders& folders, const QString& windowsPath, const QDateTime& now, const TraceSink& trace,
+                    FileHealth* files) {
   QFile file(folders.FsPath(windowsPath));
+  const QString name = file.fileName().mid(file.fileName().lastIndexOf(QLatin1Char('/')) + 1);
   // The new line is written over the old one and the file cut to it, rather
   // than emptying the file first: a reader never finds it empty, and the file
   // system need not write a truncated file through at every close.
-  if (!GuardedOpen(file, QIODevice::ReadWrite | QIODevice::Unbuffered, trace)) return false;
+  int openError = 0;
+  if (!GuardedOpen(file, QIODevice::ReadWrite | QIODevice::Unbuffered, trace, &openError)) {
+    if (files) files->Failed(name, openError);
+    return false;
+  }
   const QByteArray line = '"' + GeneralDateText(now).toLatin1() + "\"\r\n";
-  if (file.write(line) != line.size()) return false;
-  return file.size() == line.size() || file.resize(line.size());
+  const WriteOutcome outcome = RewriteWhole(file.handle(), line, files ? files->Write : SystemWriteCall());
+  if (files) files->Report(name, outcome);
+  return outcome.Ok();
 }
 
 std::optional<QString> ReadBackupMarker(const zv::ProgramFolders& folders, const QString& windowsPath, const TraceSink& trace) {

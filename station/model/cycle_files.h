@@ -21,6 +21,8 @@
 
 namespace ostrel {
 
+class FileHealth;
+
 inline constexpr char16_t kHeartbeatPath[] = u"c:\\Ostrel.sys";
 inline constexpr char16_t kBackupMarkerPath[] = u"c:\\reserv.sys";
 
@@ -43,7 +45,8 @@ FileError FileErrorOf(const QFile& file, int osError);
 // Opens `file` in `mode`, at most kGuardedOpenAttempts times; every failure
 // goes to `trace` as "<number> <description>". Retries are made only for
 // the errors a moment may cure (55, 70); any other error gives up at once.
-bool GuardedOpen(QFile& file, QIODevice::OpenMode mode, const TraceSink& trace);
+// `osError`, when given, gets the system's error number of the last failure.
+bool GuardedOpen(QFile& file, QIODevice::OpenMode mode, const TraceSink& trace, int* osError = nullptr);
 
 // The platform's general date format: "dd.mm.yyyy hh:mm:ss", the date alone
 // at exactly 00:00:00 ("10.12.2026 14:05:07", "11.12.2026").
@@ -51,8 +54,11 @@ QString GeneralDateText(const QDateTime& t);
 
 // Rewrites the heartbeat file at `windowsPath` with one line: `now` in the
 // general date format in double quotes, CR LF. False when the file could not
-// be opened or written (reported on the trace).
-bool WriteHeartbeat(const zv::ProgramFolders& folders, const QString& windowsPath, const QDateTime& now, const TraceSink& trace);
+// be opened or written (reported on the trace). A line that cannot be written
+// whole leaves the file empty, never a mix of two lines. `files` (the
+// station's) make the write and are told how it went, by the file's name.
+bool WriteHeartbeat(const zv::ProgramFolders& folders, const QString& windowsPath, const QDateTime& now, const TraceSink& trace,
+                    FileHealth* files = nullptr);
 
 // The first field of the backup-marker file at `windowsPath`: the text up to
 // the first comma or line end, enclosing double quotes removed, blanks around

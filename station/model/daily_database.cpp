@@ -1,11 +1,13 @@
 #include "station/model/daily_database.h"
 
 #include "station/model/archive_folders.h"
+#include "station/model/file_health.h"
 
 #include "platform/clock.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -83,11 +85,12 @@ QString InsertSql(const DbTable& t) {
 
 // Makes every missing table (a new or empty file) and checks that the tables
 // present have the columns of the layout in its order: the readers and the
-// carry-over rely on it.
-bool EnsureTables(zv::Database& db, QString& error) {
+// carry-over rely on it. A failure gives its text and system error number.
+bool EnsureTables(zv::Database& db, QString& error, int& osError) {
   zv::DbTransaction transaction(db);
   if (!transaction.Active()) {
     error = db.LastError();
+    osError = db.LastOsError();
     return false;
   }
   for (const DbTable& t : kTables) {
@@ -95,11 +98,13 @@ bool EnsureTables(zv::Database& db, QString& error) {
         db.Query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {Name(t.name)});
     if (!present) {
       error = db.LastError();
+      osError = db.LastOsError();
       return false;
     }
     if (present->rows.empty()) {
       if (!db.Exec(CreateTableSql(t))) {
         error = db.LastError();
+        osError = db.LastOsError();
         return false;
       }
     } else {
@@ -115,11 +120,13 @@ bool EnsureTables(zv::Database& db, QString& error) {
     if (t.indexedByTime &&
         !db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_Vremya ON %1 (Vremya)").arg(Name(t.name)))) {
       error = db.LastError();
+      osError = db.LastOsError();
       return false;
     }
   }
   if (!transaction.Commit()) {
     error = db.LastError();
+    osError = db.LastOsError();
     return false;
   }
   return true;
@@ -139,17 +146,29 @@ QString DailyDatabaseFailureText(const QString& error) {
   return error + QStringLiteral("\r\n") + QStringLiteral("Продолжение программы невозможно");
 }
 
-DailyDatabaseStore::DailyDatabaseStore(zv::ProgramFolders folders, QString archiveRoot, const zv::Clock& clock)
-    : folders_(std::move(folders)), archiveRoot_(std::move(archiveRoot)), clock_(clock) {}
+DailyDatabaseStore::DailyDatabaseStore(zv::ProgramFolders folders, QString archiveRoot, const zv::Clock& clock,
+                                       FileHealth* files)
+    : folders_(std::move(folders)), archiveRoot_(std::move(archiveRoot)), clock_(clock), files_(files) {}
 
 DailyDatabaseStore::~DailyDatabaseStore() { ReleaseDailyDatabase(); }
 
-bool DailyDatabaseStore::Fail(const QString& error) {
+bool DailyDatabaseStore::Fail(const QString& error, int osError) {
   error_ = error;
+  osError_ = osError;
   return false;
 }
 
-bool DailyDatabaseStore::FailFrom(const zv::Database& db) { return Fail(db.LastError()); }
+bool DailyDatabaseStore::FailFrom(const zv::Database& db) { return Fail(db.LastError(), db.LastOsError()); }
+
+bool DailyDatabaseStore::Reported(bool ok) {
+  if (ok) osError_ = 0;
+  if (!files_) return ok;
+  const QString name = QString::fromUtf16(kDailyDatabaseName);
+  // A failure whose cause is not known (0) is a failure all the same.
+  if (ok) files_->Written(name);
+  else files_->Failed(name, osError_, true);
+  return ok;
+}
 
 bool DailyDatabaseStore::OpenDailyDatabase(const QDateTime& nowTime) {
   // The Windows path finds an existing file whatever the case of its name.
@@ -157,20 +176,33 @@ bool DailyDatabaseStore::OpenDailyDatabase(const QDateTime& nowTime) {
   // The day's database becomes the previous one; after a failed open the
   // previous one stays (the carry-over still needs it).
   if (daily_) previous_ = std::move(daily_);
+  const bool existed = QFileInfo::exists(file);
   auto db = std::make_unique<zv::Database>();
-  if (!db->Open(file, zv::Database::OpenMode::ReadWriteCreate)) return FailFrom(*db);
   QString error;
-  if (!EnsureTables(*db, error)) return Fail(error);
-  daily_ = std::move(db);
-  error_.clear();
-  return true;
+  int osError = 0;
+  if (!db->Open(file, zv::Database::OpenMode::ReadWriteCreate)) {
+    error = db->LastError();
+    osError = db->LastOsError();
+  } else if (!EnsureTables(*db, error, osError)) {
+    // error and osError as the failing step left them (before the rollback)
+  } else {
+    daily_ = std::move(db);
+    error_.clear();
+    return Reported(true);
+  }
+  db.reset();
+  // An empty file left by a create that could not go on (a full disk) would
+  // pass for the day's database with an outside reader or backup.
+  if (!existed && QFileInfo(file).size() == 0) QFile::remove(file);
+  Fail(error, osError);
+  return Reported(false);
 }
 
 bool DailyDatabaseStore::WriteDatedRow(const QString& sql, int value) {
-  if (!daily_) return Fail(QStringLiteral("the daily database is not open"));
-  if (!daily_->Exec(sql, {DbTimeText(clock_.Now()), value})) return FailFrom(*daily_);
+  if (!daily_) return Reported(Fail(QStringLiteral("the daily database is not open")));
+  if (!daily_->Exec(sql, {DbTimeText(clock_.Now()), value})) return Reported(FailFrom(*daily_));
   error_.clear();
-  return true;
+  return Reported(true);
 }
 
 bool DailyDatabaseStore::WriteStartRow() {
@@ -188,7 +220,7 @@ bool DailyDatabaseStore::WriteCourseRow(int runwayCourse) {
 bool DailyDatabaseStore::InsertRecordRows(const QDateTime& nowTime, const std::array<VeterZnacheniyaRow, 4>& wind,
                                           const std::array<NgoMdvRvrRow, 6>& cloudMorRvr,
                                           const OsnZnacheniyaRow& main) {
-  if (!daily_) return Fail(QStringLiteral("the daily database is not open"));
+  if (!daily_) return Reported(Fail(QStringLiteral("the daily database is not open")));
   zv::Database& db = *daily_;
   const QString time = DbTimeText(nowTime);
   const QString windSql = InsertSql(TableNamed("VeterZnacheniya"));
@@ -196,31 +228,31 @@ bool DailyDatabaseStore::InsertRecordRows(const QDateTime& nowTime, const std::a
   const QString mainSql = InsertSql(TableNamed("OsnZnacheniya"));
 
   zv::DbTransaction transaction(db);
-  if (!transaction.Active()) return FailFrom(db);
+  if (!transaction.Active()) return Reported(FailFrom(db));
   for (const VeterZnacheniyaRow& r : wind) {
     if (!db.Exec(windSql, {time, r.Kurs, r.MainRes, r.Vsr1m, r.Fsr1m, r.Vsr2m, r.Fsr2m, r.Vmax2m, r.vp2m, r.vpmax2m,
                            r.vprod2m, r.vprodmax2m, r.IsActive})) {
-      return FailFrom(db);
+      return Reported(FailFrom(db));
     }
   }
   for (const NgoMdvRvrRow& r : cloudMorRvr) {
     if (!db.Exec(cloudSql, {time, r.Kurs, r.MainRes, r.NGO, r.MDV, r.RVR, r.IsActiveNGO, r.IsActiveMDV})) {
-      return FailFrom(db);
+      return Reported(FailFrom(db));
     }
   }
   const OsnZnacheniyaRow& m = main;
   if (!db.Exec(mainSql, {time,   m.NGO_Ruch, m.MDV_Ruch, m.RVR_Ruch, m.Tv,     m.Vv,        m.PAtm,    m.QFE1,
                          m.QFE2, m.QNH,      m.DPC,      m.KodObl,   m.yavl,   m.Obl2,      m.Obl3,    m.NGO2,
                          m.NGO3, m.V_Ruch,   m.F_Ruch,   m.Vmax_Ruch, m.vp_Ruch, m.vprod_Ruch})) {
-    return FailFrom(db);
+    return Reported(FailFrom(db));
   }
-  if (!transaction.Commit()) return FailFrom(db);
+  if (!transaction.Commit()) return Reported(FailFrom(db));
   error_.clear();
-  return true;
+  return Reported(true);
 }
 
 bool DailyDatabaseStore::CarryOverLastHours() {
-  if (!daily_) return Fail(QStringLiteral("the daily database is not open"));
+  if (!daily_) return Reported(Fail(QStringLiteral("the daily database is not open")));
   if (!previous_) {
     error_.clear();
     return true;
@@ -242,7 +274,7 @@ bool DailyDatabaseStore::CarryOverLastHours() {
   }
 
   zv::Database& db = *daily_;
-  if (!db.Exec(QStringLiteral("ATTACH DATABASE ? AS previous_day"), {previousFile})) return FailFrom(db);
+  if (!db.Exec(QStringLiteral("ATTACH DATABASE ? AS previous_day"), {previousFile})) return Reported(FailFrom(db));
   const QString from = DbTimeText(clock_.Now().addSecs(-3 * 3600));
   bool ok = true;
   {
@@ -259,28 +291,29 @@ bool DailyDatabaseStore::CarryOverLastHours() {
     if (ok) ok = transaction.Commit();
   }
   const QString error = db.LastError();
+  const int osError = db.LastOsError();
   // The link to the previous file never stays behind.
   const bool detached = db.Exec(QStringLiteral("DETACH DATABASE previous_day"));
-  if (!ok) return Fail(error);
-  if (!detached) return FailFrom(db);
+  if (!ok) return Reported(Fail(error, osError));
+  if (!detached) return Reported(FailFrom(db));
   error_.clear();
-  return true;
+  return Reported(true);
 }
 
 bool DailyDatabaseStore::PurgeOldRows() {
-  if (!daily_) return Fail(QStringLiteral("the daily database is not open"));
+  if (!daily_) return Reported(Fail(QStringLiteral("the daily database is not open")));
   zv::Database& db = *daily_;
   const QString today = clock_.Now().toString(QStringLiteral("yyyy-MM-dd"));
   zv::DbTransaction transaction(db);
-  if (!transaction.Active()) return FailFrom(db);
+  if (!transaction.Active()) return Reported(FailFrom(db));
   for (std::string_view name : kPurgedTables) {
     if (!db.Exec(QStringLiteral("DELETE FROM %1 WHERE date(Vremya)<>?").arg(Name(name)), {today})) {
-      return FailFrom(db);
+      return Reported(FailFrom(db));
     }
   }
-  if (!transaction.Commit()) return FailFrom(db);
+  if (!transaction.Commit()) return Reported(FailFrom(db));
   error_.clear();
-  return true;
+  return Reported(true);
 }
 
 std::optional<zv::DbRows> DailyDatabaseStore::OpenRecordset(const QString& sql, const QVariantMap& values) {

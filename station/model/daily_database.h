@@ -18,7 +18,8 @@
 // DailyDatabaseStore owns today's database (`DailyDatabase`) and, during a
 // day change, the previous day's (`PreviousDailyDatabase`). Nothing throws:
 // every operation returns false (or an empty result) on failure and
-// LastError() tells why.
+// LastError() tells why. Every operation that writes is reported to the
+// station's FileHealth as "vekl2.mdb", a failure as one that loses records.
 #include "platform/paths.h"
 #include "platform/database.h"
 
@@ -37,6 +38,8 @@ class Clock;
 }
 
 namespace ostrel {
+
+class FileHealth;
 
 // File name of the day database in a day folder.
 inline constexpr char16_t kDailyDatabaseName[] = u"vekl2.mdb";
@@ -132,8 +135,9 @@ class DailyDatabaseStore {
  public:
   // `archiveRoot` is the Windows path of the archive folder, ending in "\",
   // mapped by `folders`; `clock` gives "now" for the start, stop and course
-  // rows, the carry-over bound and the purge.
-  DailyDatabaseStore(zv::ProgramFolders folders, QString archiveRoot, const zv::Clock& clock);
+  // rows, the carry-over bound and the purge; `files` (the station's), when
+  // given, are told how every write went.
+  DailyDatabaseStore(zv::ProgramFolders folders, QString archiveRoot, const zv::Clock& clock, FileHealth* files = nullptr);
   ~DailyDatabaseStore();
   DailyDatabaseStore(const DailyDatabaseStore&) = delete;
   DailyDatabaseStore& operator=(const DailyDatabaseStore&) = delete;
@@ -143,7 +147,8 @@ class DailyDatabaseStore {
   // missing. The database open until now becomes PreviousDailyDatabase. The
   // day folder must exist. False when the file cannot be opened or made, or
   // is not a day database (its tables differ); the station cannot record
-  // then (DailyDatabaseFailureText).
+  // then (DailyDatabaseFailureText). A file that this call made and could not
+  // make a day database (a full disk) is removed again.
   bool OpenDailyDatabase(const QDateTime& nowTime);
 
   // SystemWork rows: 1 at start, 0 at a confirmed exit; Vremya is the clock's
@@ -190,18 +195,25 @@ class DailyDatabaseStore {
   zv::Database* PreviousDailyDatabase() { return previous_.get(); }
 
   const QString& LastError() const { return error_; }
+  // The last failure as a system error number (zv::Database::LastOsError);
+  // 0 when not known.
+  int LastOsError() const { return osError_; }
 
  private:
   bool WriteDatedRow(const QString& sql, int value);
-  bool Fail(const QString& error);
+  bool Fail(const QString& error, int osError = 0);
   bool FailFrom(const zv::Database& db);
+  // Tells the station's FileHealth how a write went; returns `ok`.
+  bool Reported(bool ok);
 
   const zv::ProgramFolders folders_;
   QString archiveRoot_;
   const zv::Clock& clock_;
+  FileHealth* const files_;
   std::unique_ptr<zv::Database> daily_;
   std::unique_ptr<zv::Database> previous_;
   QString error_;
+  int osError_ = 0;
 };
 
 }  // namespace ostrel

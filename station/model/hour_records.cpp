@@ -1,12 +1,12 @@
 #include "station/model/hour_records.h"
 
 #include "station/model/archive_folders.h"
+#include "station/model/file_writing.h"
 
 #include "platform/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <bit>
@@ -152,16 +152,17 @@ void DecodeMonthFile(QByteArrayView data, HourRecordTable& table) {
   table = *fresh;
 }
 
-bool WriteMonthFile(const QString& path, const HourRecordTable& table, QString* error) {
+QByteArray EncodeMonthFile(const HourRecordTable& table) {
   QByteArray data;
   data.reserve(HourRecordTable::Slots * HourRecordBytes);
   for (int slot = 1; slot <= HourRecordTable::Slots; ++slot) data.append(EncodeHourRecord(table.Slot(slot)));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return data;
+}
+
+bool WriteMonthFile(const QString& path, const HourRecordTable& table, QString* error) {
+  const WriteOutcome outcome = ReplaceWhole(path, EncodeMonthFile(table), SystemWrite);
+  if (!outcome.Ok() && error) *error = OsErrorText(outcome.OsError);
+  return outcome.Ok();
 }
 
 }  // namespace ostrel

@@ -95,8 +95,11 @@ bool ReadMonthFile(const QString& path, HourRecordTable& table, QString* error =
 // The records of a month file's bytes into `table`, by the same rules.
 void DecodeMonthFile(QByteArrayView data, HourRecordTable& table);
 
-// Writes all 770 records (83160 bytes) to the month file. The new file is
-// written aside, synced and then put in the old one's place, so a failed
+// The 770 records (83160 bytes) of the month file.
+QByteArray EncodeMonthFile(const HourRecordTable& table);
+
+// Writes all 770 records to the month file. The new file is written aside,
+// synced and then put in the old one's place (ReplaceWhole), so a failed
 // write leaves the old file whole. Returns false with the reason in `error`.
 bool WriteMonthFile(const QString& path, const HourRecordTable& table, QString* error = nullptr);
 

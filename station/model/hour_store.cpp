@@ -8,6 +8,8 @@
 
 #include "common/value_codes.h"
 #include "platform/paths.h"
+#include "station/model/file_health.h"
+#include "station/model/file_writing.h"
 
 namespace ostrel {
 
@@ -46,7 +48,8 @@ bool LoadMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath
   return true;
 }
 
-bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace) {
+bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace,
+                         FileHealth* files) {
   if (!HourRecordTable::IsSlot(slot)) return false;
   auto onDisk = std::make_unique<HourRecordTable>();
   if (!LoadMonthFile(folders, windowsPath, *onDisk, trace)) return false;
@@ -57,9 +60,11 @@ bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windo
   r.HourRvr = record.HourRvr;
   const QString folder = windowsPath.left(windowsPath.lastIndexOf(QLatin1Char('\\')) + 1);
   if (!folder.isEmpty() && !folders.PathExists(folder)) folders.MakeFolders(folder);
-  QString error;
-  if (!WriteMonthFile(folders.FsPath(windowsPath), *onDisk, &error)) {
-    if (trace) trace(QStringLiteral("75 ") + error);
+  const QString fsPath = folders.FsPath(windowsPath);
+  const WriteOutcome outcome = ReplaceWhole(fsPath, EncodeMonthFile(*onDisk), files ? files->Write : SystemWriteCall());
+  if (files) files->Report(fsPath.mid(fsPath.lastIndexOf(QLatin1Char('/')) + 1), outcome);
+  if (!outcome.Ok()) {
+    if (trace) trace(QStringLiteral("75 ") + OsErrorText(outcome.OsError));
     return false;
   }
   return true;
@@ -116,14 +121,23 @@ void ChangeMonth(HourTables tables, HourRecordsState& state, const zv::ProgramFo
 }
 
 void StoreEndedHour(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& prev,
-                    const QDateTime& now, const TraceSink& trace) {
+                    const QDateTime& now, const TraceSink& trace, FileHealth* files) {
   state.HourSlot = static_cast<int16_t>(HourSlotOf(prev));
   HourRecord& ended = EndedHourRecord(tables, prev, now, state.HourSlot);
   ended.Precipitation = state.HourPrecipitation;
   state.HourPrecipitation = 0;
   StoreHourTemperatureExtremes(tables.Ring, state, prev, ended);
-  SaveHourToMonthFile(folders, MonthFilePath(archiveRoot, prev), state.HourSlot, ended, trace);
+  const QString monthFile = MonthFilePath(archiveRoot, prev);
+  if (!SaveHourToMonthFile(folders, monthFile, state.HourSlot, ended, trace, files)) {
+    state.UnsavedHours.push_back({monthFile, state.HourSlot, ended});
+  }
   state.HourSlot = static_cast<int16_t>(HourSlotOf(now));
+}
+
+void SaveUnsavedHours(HourRecordsState& state, const zv::ProgramFolders& folders, const TraceSink& trace, FileHealth* files) {
+  std::erase_if(state.UnsavedHours, [&](const HourRecordsState::UnsavedHour& h) {
+    return SaveHourToMonthFile(folders, h.MonthFilePath, h.Slot, h.Record, trace, files);
+  });
 }
 
 }  // namespace ostrel

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/paths.h"
 #include "station/model/current_values.h"
@@ -34,6 +35,8 @@
 #include "station/model/hour_records.h"
 
 namespace ostrel {
+
+class FileHealth;
 
 // What the hour and minute stores keep besides the tables themselves.
 struct HourRecordsState {
@@ -44,6 +47,15 @@ struct HourRecordsState {
   // -1 for a slot never stored since start.
   std::array<qint64, MinuteRingSize> MinuteStamp = MinuteStampsEmpty();
   QString MonthFilePath;  // Windows path of the month file of HourTable
+
+  // Ended hours whose save into their month file failed (a full disk): saved
+  // again at each minute (SaveUnsavedHours) until it works.
+  struct UnsavedHour {
+    QString MonthFilePath;  // Windows path
+    int Slot = 0;
+    HourRecord Record;
+  };
+  std::vector<UnsavedHour> UnsavedHours;
 
   static constexpr std::array<qint64, MinuteRingSize> MinuteStampsEmpty() {
     std::array<qint64, MinuteRingSize> a{};
@@ -86,9 +98,15 @@ void ChangeMonth(HourTables tables, HourRecordsState& state, const zv::ProgramFo
 // Hour store (the hour of `now` differs from that of `prev`): the ended
 // hour's precipitation and temperature extremes into its record (in the
 // closing month's table when the month has changed too), the record saved to
-// its month file, HourPrecipitation := 0, HourSlot := the new hour.
+// its month file, HourPrecipitation := 0, HourSlot := the new hour. `files`
+// (the station's) make the write of the month file and are told of it; a
+// record that cannot be saved waits in UnsavedHours.
 void StoreEndedHour(HourTables tables, HourRecordsState& state, const zv::ProgramFolders& folders, const QString& archiveRoot, const QDateTime& prev,
-                    const QDateTime& now, const TraceSink& trace);
+                    const QDateTime& now, const TraceSink& trace, FileHealth* files = nullptr);
+
+// Saves the hours kept in UnsavedHours, oldest first, and forgets those
+// saved.
+void SaveUnsavedHours(HourRecordsState& state, const zv::ProgramFolders& folders, const TraceSink& trace, FileHealth* files = nullptr);
 
 // Reads the month file at `windowsPath` into `table` through a guarded open:
 // a missing file gives an empty table. False, with `table` unchanged, when
@@ -97,7 +115,10 @@ bool LoadMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath
 
 // Writes the fields this workstation keeps of `slot` into the month file at
 // `windowsPath`, keeping every other byte of the file (a missing file is made
-// with empty records). False when the file cannot be read or written.
-bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace);
+// with empty records). False when the file cannot be read or written. The
+// file is replaced whole (ReplaceWhole) through `files` when given, which are
+// told how the write went ("ALLmonth.TCH").
+bool SaveHourToMonthFile(const zv::ProgramFolders& folders, const QString& windowsPath, int slot, const HourRecord& record, const TraceSink& trace,
+                         FileHealth* files = nullptr);
 
 }  // namespace ostrel

@@ -1,35 +1,20 @@
 #include "station/model/operator_journal.h"
 
-#include "station/model/archive_folders.h"
-
 #include <QFile>
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/scramble.h"
+#include "station/model/archive_folders.h"
+#include "station/model/file_health.h"
+#include "station/model/file_writing.h"
 
 namespace ostrel {
 
 namespace {
 
 QString TwoDigits(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
-
-// Appends `bytes` to the file; on any failure the file is cut back to the
-// length it had, so it never ends in part of a record.
-bool AppendAll(const QString& fsPath, const QByteArray& bytes) {
-  QFile f(fsPath);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return false;
-  const qint64 before = f.size();
-  const qint64 written = f.write(bytes);
-  if (written == bytes.size()) {
-    f.close();
-    return true;
-  }
-  if (written > 0 || f.size() > before) f.resize(before);
-  f.close();
-  return false;
-}
 
 }  // namespace
 
@@ -42,9 +27,29 @@ void OperatorJournal::WriteJournal(const QString& text) {
                   TwoDigits(t.second()) + QLatin1Char(' ') + copy + QLatin1Char('=');
 
   if (journalPath_.isEmpty()) return;
-  if (AppendAll(folders_.FsPath(journalPath_), zv::Scrambled(zv::ToCp1251(journalLine_), zv::kJournalXor))) {
-    journalLine_.clear();
+  // Records end with "=", stored scrambled.
+  constexpr char kRecordEnd = static_cast<char>('=' ^ zv::kJournalXor);
+  const WriteOutcome outcome =
+      AppendWholeToFile(folders_.FsPath(journalPath_), zv::Scrambled(zv::ToCp1251(journalLine_), zv::kJournalXor),
+                        files_ ? files_->Write : SystemWriteCall(), kRecordEnd);
+  if (outcome.Ok()) journalLine_.clear();
+  if (!files_) return;
+  // Reported last: the report may write a record of its own (a nested call).
+  const QString name = journalPath_.mid(journalPath_.lastIndexOf(QLatin1Char('\\')) + 1);
+  if (!outcome.Ok()) {
+    failingName_ = name;
+    files_->Failed(name, outcome.OsError);
+    return;
   }
+  if (!failingName_.isEmpty() && failingName_ != name) {
+    // The day changed during the outage: it ends with the new day's file.
+    const QString old = failingName_;
+    files_->Written(old);
+    if (files_->Failing(old)) return;
+    failingName_.clear();
+  }
+  files_->Written(name);
+  if (!files_->Failing(name)) failingName_.clear();
 }
 
 QString JournalPathFor(const QString& archiveRoot, const QDate& day) {

@@ -5,15 +5,19 @@
 // A record is the time "hh:mm:ss", a blank, the text (carriage returns and
 // line feeds turned into blanks) and "=" as terminator, with no line end.
 // Each character is its cp1251 byte XORed with zv::kJournalXor. The file is
-// opened, appended to and closed at every write. A write that fails (folder
-// missing, file locked, disk full) keeps the record in JournalLine and
-// reports nothing; the next write that succeeds writes the kept records
-// first, in order and with the times of their composition.
+// opened, appended to and closed at every write, and a write goes out whole
+// or not at all (file_writing.h): a piece of a record never stays, and a
+// torn end (a crash in the middle of a write) is cut off before the next. A
+// write that fails (folder missing, file locked, disk full) keeps the record
+// in JournalLine; the next write that succeeds writes the kept records
+// first, in order and with the times of their composition. Each write is
+// reported to the station's FileHealth by the journal file's name.
 #include <QDate>
 #include <QString>
 
-#include <utility>
 #include <QStringList>
+
+#include <utility>
 
 #include "platform/paths.h"
 
@@ -22,6 +26,8 @@ class Clock;
 }
 
 namespace ostrel {
+
+class FileHealth;
 
 class OperatorJournal {
  public:
@@ -40,11 +46,17 @@ class OperatorJournal {
   // Appends one record with the time of the call.
   void WriteJournal(const QString& text);
 
+  // Where the writes are made and reported (the station's); without one
+  // the journal writes with write(2) and reports nothing.
+  void ReportWritesTo(FileHealth* files) { files_ = files; }
+
  private:
   const zv::Clock& clock_;
   const zv::ProgramFolders folders_;
   QString journalPath_;
   QString journalLine_;
+  FileHealth* files_ = nullptr;
+  QString failingName_;  // the file name of a write that failed (until written)
 };
 
 // ArchiveRoot & "YYYY_MM\DD_MM\GURDD_MM.GUR"; `archiveRoot` ends with "\".

@@ -4,12 +4,16 @@
 // folder per instrument type ("hh:mm:ss " n "M"|"R" " " frame CR LF, the
 // time of the computer clock at the moment of writing). A line that cannot
 // be written waits in its log's pending text and goes out with the next line
-// of the same log.
+// of the same log. A line is appended whole or not at all through the
+// station's FileHealth (Files->AppendLine, docs/file-writing.md), which is
+// told how every write went.
 #include <QString>
 
 #include <array>
 
 namespace ostrel {
+
+class FileHealth;
 
 // The logs and their files in the day folder.
 enum class RawLog { Lvvh, Dvo, Promin, Mark60, M63, Fi1, Vv1 };
@@ -29,6 +33,9 @@ class RawFrameLogs {
 
   // The line of each log still waiting for a successful write.
   std::array<QString, kRawLogCount> RawLogPending;
+
+  // Where the lines are written and their writes reported (the station's).
+  FileHealth* Files = nullptr;
 };
 
 }  // namespace ostrel

@@ -16,7 +16,10 @@ Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlay
       Comm(Ports),
       Journal(clock, Folders),
       Services(dialogs, player, beeper, Settings, Folders),
-      Trace(Folders) {
+      Files(clock, Services, Journal),
+      Trace(Folders, &Files) {
+  Journal.ReportWritesTo(&Files);
+  RawLogs.Files = &Files;
   // A serial line that hangs up or fails is reported once, on the program's
   // error output; the code that uses the line tells the operator in its own
   // words (a link lost) when the line stays silent.

@@ -36,6 +36,7 @@
 #include "station/model/criteria_records.h"
 #include "station/model/current_values.h"
 #include "station/model/cycle_state.h"
+#include "station/model/file_health.h"
 #include "station/model/freshness.h"
 #include "station/model/hour_records.h"
 #include "station/model/hour_store.h"
@@ -112,6 +113,7 @@ class Station {
   } Exchanges;
   OperatorJournal Journal;
   OperatorServices Services;
+  FileHealth Files;  // every file the station writes reports here
   std::unique_ptr<DailyDatabaseStore> Database;  // open from start-up on
   zv::SingleInstanceLock InstanceLock;
 

@@ -1,13 +1,16 @@
 #include "station/model/trace_file.h"
 
-#include "station/model/archive_folders.h"
-
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "station/model/archive_folders.h"
+#include "station/model/file_health.h"
+#include "station/model/file_writing.h"
 
 namespace ostrel {
 
@@ -26,13 +29,18 @@ QByteArray Encode(const QString& text) {
   return text.toLatin1();
 }
 
+const QString& TraceName() {
+  static const QString name = QStringLiteral("test.csv");
+  return name;
+}
+
 }  // namespace
 
 QString TraceFilePath(const QString& archiveRoot, const QDateTime& nowTime) {
   return DayFolder(archiveRoot, nowTime.date()) + QStringLiteral("test.csv");
 }
 
-TraceFile::TraceFile(zv::ProgramFolders folders) : folders_(std::move(folders)) {}
+TraceFile::TraceFile(zv::ProgramFolders folders, FileHealth* files) : folders_(std::move(folders)), files_(files) {}
 TraceFile::~TraceFile() = default;
 
 bool TraceFile::IsOpen() const { return file_ != nullptr; }
@@ -48,9 +56,17 @@ bool TraceFile::OpenFor(const QString& archiveRoot, const QDate& day) {
   const QDateTime at(day, QTime(0, 0), Qt::UTC);
   fsPath_ = folders_.FsPath(TraceFilePath(archiveRoot, at));
   auto file = std::make_unique<QFile>(fsPath_);
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+  errno = 0;
+  if (!file->open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
     fsPath_.clear();
-    return false;
+    return Failed(errno != 0 ? errno : EIO);
+  }
+  // The end of a line torn by a failure or a crash goes before the first
+  // line is appended.
+  const WriteOutcome cut = CutTornEnd(file->handle());
+  if (!cut.Ok()) {
+    fsPath_.clear();
+    return Failed(cut.OsError);
   }
   struct stat st {};
   if (fstat(file->handle(), &st) == 0) inode_ = static_cast<quint64>(st.st_ino);
@@ -58,6 +74,11 @@ bool TraceFile::OpenFor(const QString& archiveRoot, const QDate& day) {
   root_ = archiveRoot;
   day_ = day;
   return true;
+}
+
+bool TraceFile::Failed(int osError) {
+  if (files_) files_->Failed(TraceName(), osError);
+  return false;
 }
 
 bool TraceFile::StillInPlace() {
@@ -97,7 +118,13 @@ void TraceFile::WriteTrace(const zv::Clock& clock, const QString& archiveRoot, c
   line.append(stamp_);
   line.append(Encode(text));
   line.append("\r\n", 2);
-  if (file_->write(line) != line.size()) Close();  // lost; the next line opens the file again
+  const WriteOutcome written = AppendWhole(file_->handle(), line, files_ ? files_->Write : SystemWriteCall());
+  if (!written.Ok()) {
+    Close();  // lost; the next line opens the file again
+    Failed(written.OsError);
+    return;
+  }
+  if (files_) files_->Written(TraceName());
 }
 
 }  // namespace ostrel

@@ -10,8 +10,13 @@
 // in a buffer of ours: a crash loses no line that was written). The file is
 // opened again when the day (or the archive folder) changes, and when the
 // file has been removed or renamed behind our back: once a second the writer
-// checks that the open file is still the one of that name. A line that
-// cannot be written is lost without a message; the next line tries again.
+// checks that the open file is still the one of that name. A line goes out
+// whole or not at all (file_writing.h): a piece of a line written before a
+// failure (a full disk) is cut off again, and a torn end found when the file
+// is opened is cut off before the first line, so every line of the file
+// starts with its time. A line that cannot be written is lost (the file is
+// closed, the next line opens it again); every write is reported to the
+// station's FileHealth as "test.csv".
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -28,14 +33,17 @@ class Clock;
 
 namespace ostrel {
 
+class FileHealth;
+
 // The Windows path of the trace file of the day of `nowTime`; `archiveRoot`
 // ends with "\".
 QString TraceFilePath(const QString& archiveRoot, const QDateTime& nowTime);
 
 class TraceFile {
  public:
-  // `folders` map the trace's Windows path when it is opened.
-  explicit TraceFile(zv::ProgramFolders folders);
+  // `folders` map the trace's Windows path when it is opened; `files` (the
+  // station's) make and are told the writes (write(2), unreported, without).
+  explicit TraceFile(zv::ProgramFolders folders, FileHealth* files = nullptr);
   ~TraceFile();
   TraceFile(const TraceFile&) = delete;
   TraceFile& operator=(const TraceFile&) = delete;
@@ -53,7 +61,10 @@ class TraceFile {
   bool OpenFor(const QString& archiveRoot, const QDate& day);
   bool StillInPlace();
 
+  bool Failed(int osError);
+
   const zv::ProgramFolders folders_;
+  FileHealth* const files_;
   std::unique_ptr<QFile> file_;
   QString root_;               // ArchiveRoot of the open file
   QDate day_;                  // day of the open file

@@ -8,27 +8,13 @@
 // the target is under 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <vector>
 
 #include "tests/support/cycle_station.h"
 
 namespace {
-
-// Widgets need an application object; the benchmarks run without a screen.
-void EnsureApplication() {
-  static std::unique_ptr<QApplication> app;
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "zorvek_bench";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QApplication>(argc, argv);
-}
 
 double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
@@ -38,7 +24,7 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void BM_MainCycle_SimulatedHour(benchmark::State& state) {
-  EnsureApplication();
+  // The application object (widgets need one) is made by main.
   testing_support::CycleStation w(zv::WallTime(2026, 12, 10, 9, 30, 0));
   if (!w.Start()) {
     state.SkipWithError("the demo workstation did not start");

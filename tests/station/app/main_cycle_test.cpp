@@ -369,6 +369,9 @@ TEST(MainCycle, AWholeDay) {
   EXPECT_EQ(JournalTexts(w.Journal(WallTime(2027, 2, 1))).value(0),
             Q("Начат новый суточный журнал. Система продолжает работу"));
   EXPECT_TRUE(QFileInfo(w.DayFolder(WallTime(2027, 2, 1)) + QStringLiteral("/vekl2.mdb")).isFile());
+  // Every file was written all day long.
+  EXPECT_TRUE(s.Files.FailingFiles().empty());
+  EXPECT_TRUE(s.HourRecords.UnsavedHours.empty());
 
   // January's hours in the previous table, the last one included; February
   // has begun empty.
