@@ -40,6 +40,9 @@ namespace {
 // The clock's time to the whole second: the cycle's times carry no fraction.
 QDateTime WholeSeconds(const QDateTime& t) { return t.addMSecs(-t.time().msec()); }
 
+// The start of the minute of `t`.
+QDateTime MinuteOf(const QDateTime& t) { return WholeSeconds(t).addSecs(-t.time().second()); }
+
 TraceSink TraceTo(Station& station) {
   return [&station](const QString& text) { WriteTrace(station, text); };
 }
@@ -180,6 +183,8 @@ void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
 
   ProvRedLabel(station, form);
   WriteTrace(station, QStringLiteral(";; прошел Call ProvRedLabel"));
+  // In the first pass of the minute, whatever its second: the ten-minute
+  // values of the minute (their times are those of the minute).
   ObnovlTekLabel(station);
   WriteTrace(station, QStringLiteral(";; прошел Call ObnovlTekLabel"));
 
@@ -226,12 +231,17 @@ void RunPass(Station& station, Form1& form) {
     WriteTrace(station, QStringLiteral(";; прошел NGO2MinMain"));
     OtobrInfo(station);
     WriteTrace(station, QStringLiteral(";; прошел OtobrInfo"));
-    InsertData15SecToDB(station);
+    InsertData15SecToDB(station, changes.Minute ? MinuteOf(now) : now);
     WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
     if (settings.LinkPort != 0) {
       cycle.LinkFrame.clear();
       ExchangeWithWorkstations(station);
     }
+  } else if (changes.Minute) {
+    // The pass of second 0 was missed: the minute's record, stamped with the
+    // minute, so that the minute update below finds the current minute.
+    InsertData15SecToDB(station, MinuteOf(now));
+    WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
   }
 
   if ((second + 1) % 10 == 0) CheckTelegramReceipt(station);

@@ -58,6 +58,8 @@ struct MainWindowLabels {
   LabelArray<1, 2> Ngo_Ruch;
   // Ten-minute wind and RVR of the runway end in use.
   LabelState L_Fsr10m, L_Vsr10m, L_VMax10m, L_RVRS, L_DRVR, LabelToscRVR;
+  // Ten-minute wind period and direction span, ten-minute MOR.
+  LabelState LabelToscWind, L_DFsr10m, L_MDVS;
   // Station pressure, QNH (its Tag: the whole hPa of the last refresh), QFE per
   // runway end, temperature (0) and humidity (1), dew point.
   LabelState L_BAR, L_QNH;

@@ -125,6 +125,7 @@ class Station {
   // ---- Processing ----
   WindProcessing Wind;
   CloudProcessing Cloud;
+  TenMinuteValues TenMinute;  // ten-minute wind period, MOR and RVR
 
   // ---- Display ----
   MainWindowLabels Labels;  // the value labels of the main window, as data

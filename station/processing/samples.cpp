@@ -2,10 +2,6 @@
 
 namespace ostrel {
 
-void ProcessWindSample(Station&, int16_t, int16_t, float, float) {
-  // Filled when the wind averaging is built.
-}
-
 void ProcessCloudSample(Station&, int16_t, int16_t, float, float) {
   // Filled when the cloud-base processing is built.
 }
