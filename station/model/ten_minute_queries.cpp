@@ -16,12 +16,24 @@ QString MinutesFrom(const QDateTime& at, int offset) { return DbTimeText(at.addS
 
 }  // namespace
 
-std::vector<Wind2mMinute> ReadWind2mMinutes(DailyDatabaseStore& db, const QDateTime& at, int kurs) {
-  const auto rows = db.OpenParamRecordset(
+TenMinuteReader::TenMinuteReader(DailyDatabaseStore* store, const QDateTime& at) : at_(at) {
+  if (store != nullptr) db_ = store->OpenDayReader(at);
+}
+
+TenMinuteReader::~TenMinuteReader() = default;
+
+std::optional<zv::DbRows> TenMinuteReader::Query(const QString& sql, QVariantMap values) {
+  if (!db_) return std::nullopt;
+  values.insert(QStringLiteral("DT"), DbTimeText(at_));
+  return db_->QueryNamed(sql, values);
+}
+
+std::vector<Wind2mMinute> TenMinuteReader::Wind2mMinutes(int kurs) {
+  const auto rows = Query(
       QStringLiteral("SELECT %1 AS Age,Vsr2m,Fsr2m FROM VeterZnacheniya WHERE Kurs=:K AND IsActive=1 AND %2 AND %3 "
                      "ORDER BY rowid")
           .arg(kAge, kLastTenMinutes, kWholeMinuteUpToDt),
-      at, {{QStringLiteral("K"), kurs}});
+      {{QStringLiteral("K"), kurs}});
   std::vector<Wind2mMinute> out;
   if (!rows) return out;
   out.reserve(rows->rows.size());
@@ -31,16 +43,14 @@ std::vector<Wind2mMinute> ReadWind2mMinutes(DailyDatabaseStore& db, const QDateT
   return out;
 }
 
-std::vector<Wind1mMinute> ReadWind1mMinutes(DailyDatabaseStore& db, const QDateTime& at, int kurs, int fromMinutes,
-                                            int toMinutes) {
-  const auto rows = db.OpenParamRecordset(
+std::vector<Wind1mMinute> TenMinuteReader::Wind1mMinutes(int kurs, int fromMinutes, int toMinutes) {
+  const auto rows = Query(
       QStringLiteral("SELECT Vsr1m,Fsr1m FROM VeterZnacheniya WHERE Vsr1m<>-1000 AND Kurs=:K AND IsActive=1 AND "
                      "Vremya>=:FROM AND Vremya<=:TO AND %1")
           .arg(kWholeMinuteUpToDt),
-      at,
       {{QStringLiteral("K"), kurs},
-       {QStringLiteral("FROM"), MinutesFrom(at, fromMinutes)},
-       {QStringLiteral("TO"), MinutesFrom(at, toMinutes)}});
+       {QStringLiteral("FROM"), MinutesFrom(at_, fromMinutes)},
+       {QStringLiteral("TO"), MinutesFrom(at_, toMinutes)}});
   std::vector<Wind1mMinute> out;
   if (!rows) return out;
   out.reserve(rows->rows.size());
@@ -48,22 +58,21 @@ std::vector<Wind1mMinute> ReadWind1mMinutes(DailyDatabaseStore& db, const QDateT
   return out;
 }
 
-std::optional<float> ReadHighestVmax2m(DailyDatabaseStore& db, const QDateTime& at, int kurs, int fromMinutes) {
-  const auto rows = db.OpenParamRecordset(
+std::optional<float> TenMinuteReader::HighestVmax2m(int kurs, int fromMinutes) {
+  const auto rows = Query(
       QStringLiteral("SELECT max(Vmax2m) FROM VeterZnacheniya WHERE Kurs=:K AND IsActive=1 AND Vsr2m<>-1000 AND "
                      "Vremya>=:FROM AND %1")
           .arg(kWholeMinuteUpToDt),
-      at, {{QStringLiteral("K"), kurs}, {QStringLiteral("FROM"), MinutesFrom(at, fromMinutes)}});
+      {{QStringLiteral("K"), kurs}, {QStringLiteral("FROM"), MinutesFrom(at_, fromMinutes)}});
   if (!rows || rows->rows.empty() || rows->rows.front().value(0).isNull()) return std::nullopt;
   return rows->rows.front().value(0).toFloat();
 }
 
-std::vector<MorMinute> ReadMorMinutes(DailyDatabaseStore& db, const QDateTime& at) {
-  const auto rows = db.OpenParamRecordset(
+std::vector<MorMinute> TenMinuteReader::MorMinutes() {
+  const auto rows = Query(
       QStringLiteral("SELECT Kurs,%1 AS Age,MDV,MainRes FROM NGO_MDV_RVR WHERE IsActiveMDV=1 AND %2 AND %3 "
                      "ORDER BY rowid")
-          .arg(kAge, kLastTenMinutes, kWholeMinuteUpToDt),
-      at);
+          .arg(kAge, kLastTenMinutes, kWholeMinuteUpToDt));
   std::vector<MorMinute> out;
   if (!rows) return out;
   out.reserve(rows->rows.size());
@@ -73,14 +82,14 @@ std::vector<MorMinute> ReadMorMinutes(DailyDatabaseStore& db, const QDateTime& a
   return out;
 }
 
-std::vector<RvrMinute> ReadRvrMinutes(DailyDatabaseStore& db, const QDateTime& at, int point) {
-  const auto rows = db.OpenParamRecordset(
+std::vector<RvrMinute> TenMinuteReader::RvrMinutes(int point) {
+  const auto rows = Query(
       QStringLiteral("SELECT %1 AS Age,RVR FROM NGO_MDV_RVR WHERE Kurs=:K AND IsActiveMDV=1 AND "
                      "MainRes=(SELECT MainRes FROM NGO_MDV_RVR WHERE Kurs=:K AND IsActiveMDV=1 AND "
                      "Vremya=(SELECT Vremya FROM NGO_MDV_RVR WHERE Kurs=:K AND Vremya<=:DT "
                      "ORDER BY Vremya DESC LIMIT 1)) AND %2 AND %3 ORDER BY rowid")
           .arg(kAge, kLastTenMinutes, kWholeMinuteUpToDt),
-      at, {{QStringLiteral("K"), point}});
+      {{QStringLiteral("K"), point}});
   std::vector<RvrMinute> out;
   if (!rows) return out;
   out.reserve(rows->rows.size());

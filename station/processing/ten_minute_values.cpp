@@ -51,10 +51,8 @@ void MarkOldBoundary(MinuteSeries& speeds, MinuteSeries& directions, int16_t per
 
 // ---- Wind ----
 
-void QueryWind10Min(DailyDatabaseStore* db, const QDateTime& at, MinuteSeries& speeds, MinuteSeries& directions,
-                    int end) {
-  if (db == nullptr) return;
-  for (const Wind2mMinute& row : ReadWind2mMinutes(*db, at, end)) {
+void QueryWind10Min(TenMinuteReader& reader, MinuteSeries& speeds, MinuteSeries& directions, int end) {
+  for (const Wind2mMinute& row : reader.Wind2mMinutes(end)) {
     if (row.Age < 0 || row.Age >= kTenMinuteSeries) continue;
     const auto i = static_cast<size_t>(row.Age);
     if (row.Fsr2m == zv::NoData) {
@@ -113,9 +111,8 @@ WindVector VectorMeanOf1mWinds(const std::vector<Wind1mMinute>& rows) {
   return v;
 }
 
-void QueryWindVectorMean(DailyDatabaseStore* db, const QDateTime& at, int end, int start, int stop, float& speed,
-                         float& direction) {
-  const WindVector v = VectorMeanOf1mWinds(db ? ReadWind1mMinutes(*db, at, end, start, stop) : std::vector<Wind1mMinute>{});
+void QueryWindVectorMean(TenMinuteReader& reader, int end, int start, int stop, float& speed, float& direction) {
+  const WindVector v = VectorMeanOf1mWinds(reader.Wind1mMinutes(end, start, stop));
   speed = v.Speed;
   direction = v.Direction;
 }
@@ -204,19 +201,17 @@ void LogMorTenMinuteMeans(Station& station, const QDateTime& at, const std::arra
                         texts[2].trimmed());
 }
 
-float QueryMor10Min(Station& station, const QDateTime& at) {
+float QueryMor10Min(Station& station, TenMinuteReader& reader) {
   std::array<MorPointMinutes, 3> points{};
-  if (station.Database) {
-    for (const MorMinute& row : ReadMorMinutes(*station.Database, at)) {
-      if (row.Point < 0 || row.Point > 2 || row.Age < 0 || row.Age >= kTenMinuteSeries) continue;
-      MorPointMinutes& p = points[static_cast<size_t>(row.Point)];
-      p.M[static_cast<size_t>(row.Age)] = row.MDV;
-      p.K[static_cast<size_t>(row.Age)] = row.MainRes;
-    }
+  for (const MorMinute& row : reader.MorMinutes()) {
+    if (row.Point < 0 || row.Point > 2 || row.Age < 0 || row.Age >= kTenMinuteSeries) continue;
+    MorPointMinutes& p = points[static_cast<size_t>(row.Point)];
+    p.M[static_cast<size_t>(row.Age)] = row.MDV;
+    p.K[static_cast<size_t>(row.Age)] = row.MainRes;
   }
   std::array<QString, 3> texts;
   const float mor = TenMinuteMor(points, station.Reports.SpeciMorThresholds, station.Settings.MaxMor, texts);
-  LogMorTenMinuteMeans(station, at, texts);
+  LogMorTenMinuteMeans(station, reader.At(), texts);
   return mor;
 }
 
@@ -230,9 +225,8 @@ int32_t RvrSeriesValue(int32_t v, int32_t previous) {
   return previous;
 }
 
-void QueryMorRvr10Min(DailyDatabaseStore* db, const QDateTime& at, int point, MinuteCodes& series) {
-  if (db == nullptr) return;
-  for (const RvrMinute& row : ReadRvrMinutes(*db, at, point)) {
+void QueryMorRvr10Min(TenMinuteReader& reader, int point, MinuteCodes& series) {
+  for (const RvrMinute& row : reader.RvrMinutes(point)) {
     if (row.Age < 0 || row.Age >= kTenMinuteSeries) continue;
     int32_t& element = series[static_cast<size_t>(row.Age)];
     element = RvrSeriesValue(row.RVR, element);
@@ -380,9 +374,14 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
 // ---- The minute update ----
 
 void ObnovlTekLabel(Station& station) {
+  ObnovlTekLabel(station, [&station](float mor) { return RvrFromMor(station, mor); });
+}
+
+void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFromMor) {
   const QDateTime now = station.Times.NowTime;
   const QDateTime at = now.addSecs(-now.time().second()).addMSecs(-now.time().msec());
-  DailyDatabaseStore* db = station.Database.get();
+  // One read-only connection for the queries of this update.
+  TenMinuteReader reader(station.Database.get(), at);
   TenMinuteValues& ten = station.TenMinute;
   MainWindowLabels& labels = station.Labels;
   const int courseIndex = station.RunwayEnd.CourseIndex == 1 ? 1 : 0;
@@ -394,7 +393,7 @@ void ObnovlTekLabel(Station& station) {
     MinuteSeries s, d;
     s.fill(kNoData);
     d.fill(kNoData);
-    QueryWind10Min(db, at, s, d, k);
+    QueryWind10Min(reader, s, d, k);
     int16_t& period = ten.WindPeriod10m[static_cast<size_t>(k - 1)];
     MarkOldBoundary(s, d, period);
     SearchWindPeriod(s, d, period, station.Wind.ReportWind[static_cast<size_t>(k - 1)].ReportWindCut);
@@ -415,7 +414,7 @@ void ObnovlTekLabel(Station& station) {
     MinuteSeries s, d;
     s.fill(kNoData);
     d.fill(kNoData);
-    QueryWind10Min(db, at, s, d, e);
+    QueryWind10Min(reader, s, d, e);
     int16_t& period = ten.WindPeriod10m[static_cast<size_t>(e - 1)];
     MarkOldBoundary(s, d, period);
     if (s[0] == kNoData) {
@@ -425,7 +424,7 @@ void ObnovlTekLabel(Station& station) {
       const int p = SearchWindPeriod(s, d, period, report.ReportWindCut);
       labels.LabelToscWind.Caption = QString::number(p) + QStringLiteral(" мин");
       float speed = 0, direction = 0;
-      QueryWindVectorMean(db, at, e, -(p - 1), 0, speed, direction);
+      QueryWindVectorMean(reader, e, -(p - 1), 0, speed, direction);
       if (speed < 0.01F) {
         speed = 0;
         direction = 0;
@@ -433,7 +432,7 @@ void ObnovlTekLabel(Station& station) {
         direction = static_cast<float>(zv::CLng(direction) % 360);
         if (direction == 0) direction = 360;
       }
-      const float gust = db ? ReadHighestVmax2m(*db, at, e, -(p - 2)).value_or(0.0F) : 0.0F;
+      const float gust = reader.HighestVmax2m(e, -(p - 2)).value_or(0.0F);
       labels.L_Fsr10m.Caption = zv::FormatSingle(direction, u"000") + QStringLiteral("°");
       labels.L_Vsr10m.Caption = zv::FormatSingle(speed, u"##0.0") + QStringLiteral("м/с");
       labels.L_VMax10m.Caption = zv::FormatSingle(gust, u"##0.0") + QStringLiteral("м/с");
@@ -468,12 +467,11 @@ void ObnovlTekLabel(Station& station) {
     ShowManualTenMinuteVisibility(in, ten, labels);
     return;
   }
-  if (!ShowTenMinuteMor(QueryMor10Min(station, at), in, ten, labels)) return;
+  if (!ShowTenMinuteMor(QueryMor10Min(station, reader), in, ten, labels)) return;
   MinuteCodes series{};
-  QueryMorRvr10Min(db, at, courseIndex + 1, series);
+  QueryMorRvr10Min(reader, courseIndex + 1, series);
   const std::optional<int16_t> hourRvr =
-      ShowTenMinuteRvr(series, station.Reports.SpeciRvrThresholds, in.MinMor,
-                       [&station](float mor) { return RvrFromMor(station, mor); }, ten, labels);
+      ShowTenMinuteRvr(series, station.Reports.SpeciRvrThresholds, in.MinMor, rvrFromMor, ten, labels);
   const int slot = station.HourRecords.HourSlot;
   if (hourRvr && HourRecordTable::IsSlot(slot)) station.HourTable.Slot(slot).HourRvr = *hourRvr;
 }

@@ -31,7 +31,6 @@
 
 namespace ostrel {
 
-class DailyDatabaseStore;
 class Station;
 
 // At every minute change (in the first pass of the minute, whatever its
@@ -39,6 +38,9 @@ class Station;
 // An RVR below the lowest value that can be given also goes, as that lowest
 // value less 1, into HourRvr of the running hour (HourTable(HourSlot)).
 void ObnovlTekLabel(Station& station);
+// The same with the RVR of a MOR taken from `rvrFromMor` (ObnovlTekLabel
+// gives RvrFromMor of the station).
+void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFromMor);
 
 // ---- The steps, each testable on its own ----
 
@@ -49,10 +51,9 @@ using MinuteSeries = std::array<float, kTenMinuteSeries>;
 using MinuteCodes = std::array<int32_t, kTenMinuteSeries>;
 
 // The 2-minute mean speed and direction of runway end `end` at the whole
-// minutes up to `at`: elements with a row get Vsr2m and Fsr2m, or -1000 for
+// minutes up to the reader's minute: elements with a row get Vsr2m and Fsr2m, or -1000 for
 // both when the row has no 2-minute wind; the others keep what they hold.
-void QueryWind10Min(DailyDatabaseStore* db, const QDateTime& at, MinuteSeries& speeds, MinuteSeries& directions,
-                    int end);
+void QueryWind10Min(TenMinuteReader& reader, MinuteSeries& speeds, MinuteSeries& directions, int end);
 
 // The period search on runway end `end`'s series S (speeds) and D
 // (directions): 0 without a current 2-minute wind, else 2..10 minutes. A
@@ -63,15 +64,14 @@ int SearchWindPeriod(const MinuteSeries& speeds, const MinuteSeries& directions,
                      bool& reportWindCut);
 
 // The vector mean of the 1-minute winds of the runway end `end` at the whole
-// minutes from `start` to `stop` minutes from `at` (start negative, stop 0 or
+// minutes from `start` to `stop` minutes from the reader's minute (start negative, stop 0 or
 // negative): each component rounded to 2 decimals; speed and direction 0
 // when no row.
 struct WindVector {
   float Speed = 0;
   float Direction = 0;
 };
-void QueryWindVectorMean(DailyDatabaseStore* db, const QDateTime& at, int end, int start, int stop, float& speed,
-                         float& direction);
+void QueryWindVectorMean(TenMinuteReader& reader, int end, int start, int stop, float& speed, float& direction);
 // The same over the rows read.
 WindVector VectorMeanOf1mWinds(const std::vector<Wind1mMinute>& rows);
 
@@ -103,9 +103,9 @@ MorPointMean AverageMorPoint(const MorPointMinutes& minutes, const std::vector<i
 // below 800, 100 m below 5000, 1000 m below 9998, 9999 from there on.
 float TenMinuteMor(const std::array<MorPointMinutes, 3>& points, const std::vector<int32_t>& morList, float maxMor,
                    std::array<QString, 3>& texts);
-// Reads the rows of the three points up to `at`, computes TenMinuteMor and
-// appends the texts to mdvSr10min.DAT.
-float QueryMor10Min(Station& station, const QDateTime& at);
+// Reads the rows of the three points, computes TenMinuteMor and appends the
+// texts to mdvSr10min.DAT.
+float QueryMor10Min(Station& station, TenMinuteReader& reader);
 // Appends "hh:mm:ss;" and the texts of points 1, 0 and 2 (the order of the
 // main window, left to right) with CR LF to mdvSr10min.DAT of the day of `at`.
 void LogMorTenMinuteMeans(Station& station, const QDateTime& at, const std::array<QString, 3>& texts);
@@ -115,10 +115,10 @@ void LogMorTenMinuteMeans(Station& station, const QDateTime& at, const std::arra
 // others rounded down to 25 m below 400, 50 m below 800, 100 m below 9998;
 // `previous` stays for 9998 and above.
 int32_t RvrSeriesValue(int32_t recorded, int32_t previous);
-// The RVR of point CourseIndex + 1 at the whole minutes up to `at` of its
-// meter in use in the newest row, into `series` (elements without a row keep
-// their value).
-void QueryMorRvr10Min(DailyDatabaseStore* db, const QDateTime& at, int point, MinuteCodes& series);
+// The RVR of `point` (CourseIndex + 1) at the whole minutes of the reader
+// of its meter in use in the newest row, into `series` (elements without a
+// row keep their value).
+void QueryMorRvr10Min(TenMinuteReader& reader, int point, MinuteCodes& series);
 
 // RVR rounded down: to 25 m below 400, 50 m below 800, 100 m below 9998.
 double FloorRvr(double rvr);

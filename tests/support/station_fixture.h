@@ -5,6 +5,7 @@
 // folders (zv::ProgramFolders) map every path it uses. With `demo` the
 // folder first gets a copy of the demo station's files.
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -42,7 +43,15 @@ class StationFixture {
   // A file-system path in the program folder.
   QString Path(const QString& relative) const { return dir.filePath(relative); }
 
-  QTemporaryDir dir;
+  // The program folder lies in memory where the system has a memory file
+  // system (/dev/shm): the day database's synchronous commits then do not
+  // wait for a disk, and a simulated day stays a matter of seconds.
+  static QString FolderTemplate() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/zorvek-test-XXXXXX");
+  }
+  QTemporaryDir dir{FolderTemplate()};
   zv::ManualClock clock;
   RecordingDialogs dialogs;
   RecordingPlayer player;
