@@ -310,7 +310,13 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
     return std::nullopt;
   };
   if (x > 2000 && x % 100 == 1) return alone(QLatin1Char('>') + Int(x - 1), 1 - x);  // RVR above x - 1
-  if (!Regular(x)) return alone(x == zv::RvrBelow200 ? QStringLiteral("M200") : QStringLiteral("M50"), x);
+  if (!Regular(x)) {
+    // Below 200 m or below 50 m: shown with "M", the hour keeps the lowest
+    // value less 1.
+    const bool below200 = x == zv::RvrBelow200;
+    alone(below200 ? QStringLiteral("M200") : QStringLiteral("M50"), x);
+    return static_cast<int16_t>(below200 ? 199 : 49);
+  }
   if (y == 0 || !Regular(y)) return alone(zv::FormatNumber(x, u"###0"), x);
 
   // The period: back from now while the minutes are whole hundreds and no

@@ -35,8 +35,9 @@ class Station;
 
 // At every minute change (in the first pass of the minute, whatever its
 // second): everything above for the minute of NowTime (its second set to 0).
-// An RVR below the lowest value that can be given also goes, as that lowest
-// value less 1, into HourRvr of the running hour (HourTable(HourSlot)).
+// An RVR below the lowest value that can be given (shown with "M") also
+// goes, as that lowest value less 1, into HourRvr of the running hour
+// (HourTable(HourSlot)).
 void ObnovlTekLabel(Station& station);
 // The same with the RVR of a MOR taken from `rvrFromMor` (ObnovlTekLabel
 // gives RvrFromMor of the station).
@@ -142,8 +143,9 @@ bool ShowTenMinuteMor(float mor, const VisibilityInputs& in, TenMinuteValues& te
 // The ten-minute RVR from the series R (R(0) the current minute, 0 no value):
 // Rvr10m, RvrRange10m, L_RVRS, L_DRVR (tendency), LabelToscRVR. `rvrFromMor`
 // gives the RVR of a MOR (the lowest RVR that can be given is that of
-// MinMor). Returns the value for HourRvr when the mean is below that lowest
-// RVR (the lowest less 1), nothing otherwise.
+// MinMor). Returns the value for HourRvr when the RVR shown is below the
+// lowest that can be given (an "M" caption): that lowest value less 1 (199
+// for "M200", 49 for "M50"); nothing otherwise.
 std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes series, const std::vector<int32_t>& rvrList, float minMor,
                                         const std::function<float(float)>& rvrFromMor, TenMinuteValues& ten,
                                         MainWindowLabels& labels);
