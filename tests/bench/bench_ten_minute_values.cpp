@@ -6,8 +6,10 @@
 //   the three points, RVR, the two day-file lines) on a full day database of
 //   5760 records; target under 5 ms;
 // - a simulated day of the demo workstation through the real main cycle
-//   (86 400 passes with every record and minute update; the meters of the
-//   demo are polled as far as their types are built); target under 60 s.
+//   (86 400 passes with every record and minute update, the day change and
+//   every hour); target under 60 s. The meters of the demo are polled as far
+//   as the poll and their types are built; the simulators are not attached
+//   to the harness yet.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,8 +30,9 @@
 namespace {
 
 // A station with today's database open and a wind and MOR meter in use.
+// Its folder lies on the disk: the record waits for the disk's syncs.
 struct RecordingStation : testing_support::StationFixture {
-  explicit RecordingStation(const QDateTime& now) : StationFixture(now) {
+  explicit RecordingStation(const QDateTime& now) : StationFixture(now, Empty, Disk) {
     ostrel::Station& s = *station;
     s.Settings.ArchiveRoot = QStringLiteral("BASE\\");
     s.Times.NowTime = now;
@@ -126,7 +129,9 @@ void BM_SimulatedDay(benchmark::State& state) {
   EnsureApplication();
   for (auto _ : state) {
     state.PauseTiming();
-    testing_support::CycleStation w(zv::WallTime(2026, 12, 10, 0, 0, 30));
+    testing_support::CycleStation w(zv::WallTime(2026, 12, 10, 0, 0, 30),
+                                    state.range(0) == 1 ? testing_support::StationFixture::Disk
+                                                        : testing_support::StationFixture::Memory);
     if (!w.Start()) {
       state.SkipWithError("the demo workstation did not start");
       return;
@@ -140,6 +145,8 @@ void BM_SimulatedDay(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SimulatedDay)->Iterations(1)->Unit(benchmark::kSecond);
+// disk:1 puts the station's folder on the disk (every record waits for its
+// syncs), disk:0 in memory (what the program itself costs).
+BENCHMARK(BM_SimulatedDay)->Arg(0)->Arg(1)->ArgName("disk")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

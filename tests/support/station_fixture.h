@@ -26,8 +26,13 @@ namespace testing_support {
 class StationFixture {
  public:
   enum Files { Empty, Demo };
-  explicit StationFixture(const QDateTime& start = zv::WallTime(2026, 12, 10, 9, 0, 0), Files files = Empty)
-      : clock(start) {
+  // Where the program folder lies: in memory where the system has a memory
+  // file system (see FolderTemplate), or on the disk of the temporary folder
+  // (what a benchmark of the disk's writes needs).
+  enum Storage { Memory, Disk };
+  explicit StationFixture(const QDateTime& start = zv::WallTime(2026, 12, 10, 9, 0, 0), Files files = Empty,
+                          Storage storage = Memory)
+      : dir(FolderTemplate(storage)), clock(start) {
     ok = dir.isValid() && (files == Empty || CopyDemoStation(dir.path()));
     NewStation();
   }
@@ -46,12 +51,12 @@ class StationFixture {
   // The program folder lies in memory where the system has a memory file
   // system (/dev/shm): the day database's synchronous commits then do not
   // wait for a disk, and a simulated day stays a matter of seconds.
-  static QString FolderTemplate() {
+  static QString FolderTemplate(Storage storage) {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/zorvek-test-XXXXXX");
+    const bool memory = storage == Memory && shm.isDir() && shm.isWritable();
+    return (memory ? shm.filePath() : QDir::tempPath()) + QStringLiteral("/zorvek-test-XXXXXX");
   }
-  QTemporaryDir dir{FolderTemplate()};
+  QTemporaryDir dir;
   zv::ManualClock clock;
   RecordingDialogs dialogs;
   RecordingPlayer player;
