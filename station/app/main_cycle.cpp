@@ -42,6 +42,9 @@ namespace {
 // The clock's time to the whole second: the cycle's times carry no fraction.
 QDateTime WholeSeconds(const QDateTime& t) { return t.addMSecs(-t.time().msec()); }
 
+// The start of the minute of `t`.
+QDateTime MinuteOf(const QDateTime& t) { return WholeSeconds(t).addSecs(-t.time().second()); }
+
 TraceSink TraceTo(Station& station) {
   return [&station](const QString& text) { WriteTrace(station, text); };
 }
@@ -171,7 +174,6 @@ void RunTermSchedule(Station& station, Form1& form, int minute) {
 // The minute change.
 void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
   const QDateTime& now = station.Times.NowTime;
-  if (!changes.Day && station.Database && station.Database->DailyDatabase() == nullptr) OpenDayDatabase(station, false);
   OprosPochvaDatchAll(station);
   WriteTrace(station, QStringLiteral(";; прошел Call OprosPochvaDatchAll"));
   // The soil request waits until this poll round is over.
@@ -185,6 +187,8 @@ void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
 
   ProvRedLabel(station);
   WriteTrace(station, QStringLiteral(";; прошел Call ProvRedLabel"));
+  // In the first pass of the minute, whatever its second: the ten-minute
+  // values of the minute (their times are those of the minute).
   ObnovlTekLabel(station);
   WriteTrace(station, QStringLiteral(";; прошел Call ObnovlTekLabel"));
 
@@ -207,6 +211,11 @@ void RunPass(Station& station, Form1& form) {
   const MainSettings& settings = station.Settings;
 
   if (changes.Day) ChangeDay(station);
+  // While the day has no database its open is tried again at each minute,
+  // before this pass records anything, so the minute's record is kept.
+  if (changes.Minute && !changes.Day && station.Database && station.Database->DailyDatabase() == nullptr) {
+    OpenDayDatabase(station, false);
+  }
   if (changes.Month) {
     ChangeMonth(TablesOf(station), station.HourRecords, station.Folders, settings.ArchiveRoot, now, TraceTo(station));
   }
@@ -231,12 +240,17 @@ void RunPass(Station& station, Form1& form) {
     WriteTrace(station, QStringLiteral(";; прошел NGO2MinMain"));
     OtobrInfo(station);
     WriteTrace(station, QStringLiteral(";; прошел OtobrInfo"));
-    InsertData15SecToDB(station);
+    InsertData15SecToDB(station, changes.Minute ? MinuteOf(now) : now);
     WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
     if (settings.LinkPort != 0) {
       cycle.LinkFrame.clear();
       ExchangeWithWorkstations(station);
     }
+  } else if (changes.Minute) {
+    // The pass of second 0 was missed: the minute's record, stamped with the
+    // minute, so that the minute update below finds the current minute.
+    InsertData15SecToDB(station, MinuteOf(now));
+    WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
   }
 
   if ((second + 1) % 10 == 0) CheckTelegramReceipt(station);

@@ -16,7 +16,10 @@
 //
 // Minute, hour, day and month work compares NowTime with PrevTime by
 // calendar unit, so it is done in the next pass even when seconds were
-// skipped; work of an exact second runs only in a pass of that second. Every
+// skipped; work of an exact second runs only in a pass of that second, but
+// for the fifteen-second record of second 0: when that pass was missed, the
+// first pass of the minute writes it, stamped with the minute, so that the
+// ten-minute values of the minute are read from a record of the minute. Every
 // step leaves a line in the day's trace file (WriteTrace).
 //
 // A pass never overlaps another: a tick that arrives while a called

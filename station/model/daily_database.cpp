@@ -351,6 +351,21 @@ std::optional<zv::DbRows> DailyDatabaseStore::OpenParamRecordset(const QString& 
   return rows;
 }
 
+std::unique_ptr<zv::Database> DailyDatabaseStore::OpenDayReader(const QDateTime& d) {
+  const QString file = folders_.FsPath(DailyDatabasePath(archiveRoot_, d));
+  if (!QFileInfo(file).isFile()) {
+    Fail(file + QStringLiteral(": no day database"));
+    return nullptr;
+  }
+  auto reader = std::make_unique<zv::Database>();
+  if (!reader->Open(file, zv::Database::OpenMode::ReadOnly)) {
+    FailFrom(*reader);
+    return nullptr;
+  }
+  error_.clear();
+  return reader;
+}
+
 void DailyDatabaseStore::ReleaseDailyDatabase() {
   previous_.reset();
   daily_.reset();

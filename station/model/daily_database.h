@@ -186,6 +186,12 @@ class DailyDatabaseStore {
   // has no database, which is then not created, or on error.
   std::optional<zv::DbRows> OpenParamRecordset(const QString& sql, const QDateTime& d, QVariantMap values = {});
 
+  // A read-only connection to the day database of date d, for a reader
+  // that runs several queries together (the minute update) and closes it
+  // when done; null when that day has no database (which is then not
+  // created) or it cannot be opened.
+  std::unique_ptr<zv::Database> OpenDayReader(const QDateTime& d);
+
   // Releases DailyDatabase and PreviousDailyDatabase (the exit, after the
   // stop row).
   void ReleaseDailyDatabase();

@@ -34,13 +34,18 @@ bool LightsChoiceRefused(const Station& s, bool oldMethod, int item) {
 
 void ResetRvrBandsForLightsOff(Station& s) {
   ReportState& r = s.Reports;
-  r.SpeciBands[6] = r.SpeciRvrThresholds[1];
-  r.SpeciBands[7] = r.SpeciRvrThresholds[0];
+  // Positions 1 and 0 of the SPECI list of the RVR (0 when the list was not
+  // read: the criterion is left out then).
+  const auto at = [&r](std::size_t i) {
+    return i < r.SpeciRvrThresholds.size() ? static_cast<float>(r.SpeciRvrThresholds[i]) : 0.0F;
+  };
+  r.SpeciBands[6] = at(1);
+  r.SpeciBands[7] = at(0);
   r.SpecialBand[BandRvr].Lower = r.Thresholds.SpecialRvrDay[1];
   r.SpecialBand[BandRvr].Upper = r.Thresholds.SpecialRvrDay[2];
   s.Labels.L_RVRS.Caption.clear();
   s.Labels.L_DRVR.Caption = QStringLiteral(" ");
-  s.MorRvr.Rvr10m = static_cast<int16_t>(zv::NoData);
+  s.TenMinute.Rvr10m = static_cast<int16_t>(zv::NoData);
   s.Labels.LabelToscRVR.Caption = QStringLiteral("Нет данных RVR");
 }
 

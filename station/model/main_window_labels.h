@@ -61,7 +61,8 @@ struct MainWindowLabels {
   LabelArray<0, 5> L_MDV_Dop;
   // Ten-minute wind and RVR of the runway end in use.
   LabelState L_Fsr10m, L_Vsr10m, L_VMax10m, L_RVRS, L_DRVR, LabelToscRVR;
-  LabelState L_MDVS;  // ten-minute MOR
+  // Ten-minute wind period and direction span, ten-minute MOR.
+  LabelState LabelToscWind, L_DFsr10m, L_MDVS;
   // Station pressure, QNH (its Tag: the whole hPa of the last refresh as
   // text, "-1000" after a refresh without QNH, empty at start), QFE per
   // runway end, temperature (0) and humidity (1), dew point.

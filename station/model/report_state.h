@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/fixed_text.h"
@@ -24,10 +25,13 @@ struct ReportState {
   // Names of the extra telegrams of the telegram template file, in the order
   // the main window's VidTelegr lists them after its own kinds.
   QStringList ExtraTelegramNames;
+  // The SPECI lists of MOR and RVR as the threshold reader builds them:
+  // the opening sentinel 99999, the thresholds in file order (largest first),
+  // the closing sentinel -1; empty until read.
+  std::vector<int32_t> SpeciMorThresholds, SpeciRvrThresholds;
   SpecialThresholds Thresholds;
   SpecialBands SpecialBand{};
   SpeciBandArray SpeciBands{};
-  ThresholdList SpeciRvrThresholds{};  // SPECI list of the RVR
 };
 
 }  // namespace ostrel

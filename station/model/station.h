@@ -146,6 +146,7 @@ class Station {
   CloudProcessing Cloud;
   MorRvrProcessing MorRvr;
   PressureHumidityProcessing PressureHumidity;
+  TenMinuteValues TenMinute;  // ten-minute wind period, MOR and RVR
 
   // ---- Display ----
   MainWindowLabels Labels;  // the value labels of the main window, as data

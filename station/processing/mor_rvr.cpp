@@ -174,14 +174,14 @@ void ShowRvr(Station& station, float v) {
 
   MarkFresh(station.FreshnessCounters, FreshMor);
   mdv.Back = zv::PaletteColour(11);  // the look of a manual value
-  station.MorRvr.Mor10m = cv.ManualMor;
-  station.MorRvr.Rvr10m = cv.ManualRvr;
+  station.TenMinute.Mor10m = cv.ManualMor;
+  station.TenMinute.Rvr10m = cv.ManualRvr;
   labels.L_MDVS.Caption = cv.ManualMor == zv::ManualNotAvailable ? QStringLiteral("////")
                           : cv.ManualMor == zv::NoData             ? QString()
                                                                    : zv::CStrNumber(cv.ManualMor);
   if (lightsOn) {
     labels.L_RVRS.Caption = ManualRvrTenMinuteText(cv.ManualRvr);
-    station.MorRvr.RvrRange10m = {cv.ManualRvr, cv.ManualRvr};
+    station.TenMinute.RvrRange10m = {cv.ManualRvr, cv.ManualRvr};
     labels.L_DRVR.Caption = QStringLiteral(" - нет");
   }
 }

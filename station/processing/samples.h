@@ -9,7 +9,7 @@ namespace ostrel {
 class Station;
 
 // One wind sample of the meter at `course` 1..2, `slot` 1..2 into the wind
-// averaging; -1000 for both values means no data.
+// averaging; -1000 for both values means no data (wind_averaging.cpp).
 void ProcessWindSample(Station& station, int16_t course, int16_t slot, float speed, float direction);
 // One cloud-base sample of the meter at `point` 0..2, `slot` 1..2; only the
 // height is read.

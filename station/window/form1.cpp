@@ -323,6 +323,19 @@ QWidget* Form1::BuildTenMinutePanel() {
   rvr->addWidget(L_DRVR, 2);
   rvr->addWidget(LabelToscRVR, 3);
   grid->addLayout(rvr, 1, 1);
+
+  // The period and direction span of the ten-minute wind; the ten-minute MOR.
+  auto* more = new QHBoxLayout;
+  more->setSpacing(4);
+  LabelToscWind = ValueLabel(box, QStringLiteral("LabelToscWind"), 9, QStringLiteral("10 мин"));
+  L_DFsr10m = ValueLabel(box, QStringLiteral("L_DFsr10m"), 11, QStringLiteral("360°"));
+  L_MDVS = ValueLabel(box, QStringLiteral("L_MDVS"), 11, QStringLiteral(">6000"));
+  more->addWidget(LabelToscWind, 2);
+  more->addWidget(Title(box, QStringLiteral("сектор")));
+  more->addWidget(L_DFsr10m, 2);
+  more->addWidget(Title(box, QStringLiteral("МДВ")));
+  more->addWidget(L_MDVS, 2);
+  grid->addLayout(more, 2, 1);
   grid->setColumnStretch(1, 1);
   return box;
 }

@@ -101,6 +101,9 @@ class Form1 : public QMainWindow, public StatusLine {
   QLabel* L_RVRS = nullptr;
   QLabel* L_DRVR = nullptr;
   QLabel* LabelToscRVR = nullptr;
+  QLabel* LabelToscWind = nullptr;  // minutes of the ten-minute wind
+  QLabel* L_DFsr10m = nullptr;      // span of the ten-minute wind directions
+  QLabel* L_MDVS = nullptr;         // ten-minute MOR
   // Pressures, temperature (0) and humidity (1), dew point.
   QLabel* L_BAR = nullptr;
   QLabel* L_QNH = nullptr;

@@ -74,6 +74,9 @@ void LabelPainter::Paint(const MainWindowLabels& w) {
   PaintOne(f.L_RVRS, w.L_RVRS, h.L_RVRS);
   PaintOne(f.L_DRVR, w.L_DRVR, h.L_DRVR);
   PaintOne(f.LabelToscRVR, w.LabelToscRVR, h.LabelToscRVR);
+  PaintOne(f.LabelToscWind, w.LabelToscWind, h.LabelToscWind);
+  PaintOne(f.L_DFsr10m, w.L_DFsr10m, h.L_DFsr10m);
+  PaintOne(f.L_MDVS, w.L_MDVS, h.L_MDVS);
   PaintOne(f.L_BAR, w.L_BAR, h.L_BAR);
   PaintOne(f.L_QNH, w.L_QNH, h.L_QNH);
   PaintArray(f.L_QFE, w.L_QFE, h.L_QFE);

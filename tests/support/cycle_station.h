@@ -22,7 +22,7 @@ namespace testing_support {
 
 class CycleStation : public StationFixture {
  public:
-  explicit CycleStation(const QDateTime& start) : StationFixture(start, Demo) {}
+  explicit CycleStation(const QDateTime& start, Storage storage = Memory) : StationFixture(start, Demo, storage) {}
   ~CycleStation() { form.reset(); }
 
   // Start-up; the cycle's timer is stopped again: the test ticks it. A modal

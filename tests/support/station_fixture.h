@@ -5,6 +5,7 @@
 // folders (zv::ProgramFolders) map every path it uses. With `demo` the
 // folder first gets a copy of the demo station's files.
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,8 +26,13 @@ namespace testing_support {
 class StationFixture {
  public:
   enum Files { Empty, Demo };
-  explicit StationFixture(const QDateTime& start = zv::WallTime(2026, 12, 10, 9, 0, 0), Files files = Empty)
-      : clock(start) {
+  // Where the program folder lies: in memory where the system has a memory
+  // file system (see FolderTemplate), or on the disk of the temporary folder
+  // (what a benchmark of the disk's writes needs).
+  enum Storage { Memory, Disk };
+  explicit StationFixture(const QDateTime& start = zv::WallTime(2026, 12, 10, 9, 0, 0), Files files = Empty,
+                          Storage storage = Memory)
+      : dir(FolderTemplate(storage)), clock(start) {
     ok = dir.isValid() && (files == Empty || CopyDemoStation(dir.path()));
     NewStation();
   }
@@ -42,6 +48,14 @@ class StationFixture {
   // A file-system path in the program folder.
   QString Path(const QString& relative) const { return dir.filePath(relative); }
 
+  // The program folder lies in memory where the system has a memory file
+  // system (/dev/shm): the day database's synchronous commits then do not
+  // wait for a disk, and a simulated day stays a matter of seconds.
+  static QString FolderTemplate(Storage storage) {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const bool memory = storage == Memory && shm.isDir() && shm.isWritable();
+    return (memory ? shm.filePath() : QDir::tempPath()) + QStringLiteral("/zorvek-test-XXXXXX");
+  }
   QTemporaryDir dir;
   zv::ManualClock clock;
   RecordingDialogs dialogs;

@@ -89,7 +89,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   ostrel::Station& s = *w.station;
   ostrel::Form1& f = *w.form;
   s.Settings.RvrOldMethod = true;
-  s.Reports.SpeciRvrThresholds[1] = 800;
+  s.Reports.SpeciRvrThresholds = {99999, 800, -1};
   f.ComboOgni->setCurrentIndex(2);
   EXPECT_EQ(s.Daylight.LightsStage, 2);
   int from = w.Mark();
@@ -99,7 +99,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   EXPECT_EQ(w.Mark(), from);
 
   ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);
-  s.MorRvr.Rvr10m = 700;
+  s.TenMinute.Rvr10m = 700;
   s.Reports.SpeciBands[6] = 1;
   s.Labels.LabelToscRVR.Caption = QStringLiteral("RVR 700");
   from = w.Mark();
@@ -108,7 +108,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   EXPECT_EQ(s.Daylight.LightsStage, 2);
   EXPECT_EQ(w.Mark(), from);
   // A refused choice changes nothing: bands and ten-minute RVR stay.
-  EXPECT_EQ(s.MorRvr.Rvr10m, 700);
+  EXPECT_EQ(s.TenMinute.Rvr10m, 700);
   EXPECT_EQ(s.Reports.SpeciBands[6], 1);
   EXPECT_EQ(s.Labels.LabelToscRVR.Caption, QStringLiteral("RVR 700"));
   // Switched off by day, they go back to their thresholds.
@@ -116,7 +116,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   f.ComboOgni->setCurrentIndex(0);
   EXPECT_EQ(s.Daylight.LightsStage, 0);
   EXPECT_EQ(s.Reports.SpeciBands[6], 800);
-  EXPECT_EQ(s.MorRvr.Rvr10m, -1000);
+  EXPECT_EQ(s.TenMinute.Rvr10m, -1000);
   EXPECT_EQ(f.LabelToscRVR->text(), Q("Нет данных RVR"));
   EXPECT_EQ(Lines(w).last(), Q("Огни на ВПП установлены в режим Выключены"));
 }

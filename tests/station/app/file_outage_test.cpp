@@ -145,8 +145,11 @@ TEST(FileOutage, ADayDatabaseThatCannotBeMadeAtMidnightGetsOneNoticeAndItsEndIsT
   ASSERT_TRUE(QDir(blocker).removeRecursively());
   w.RunSeconds(60);  // the next minute's try makes it
   ASSERT_NE(w.station->Database->DailyDatabase(), nullptr);
+  // The record of 00:02:45 was still lost; the minute's try comes before the
+  // record of 00:03:00, and the outage ends once writing has held for 30 s,
+  // at the record of 00:03:15.
   EXPECT_EQ(line.Matching("Восстановлена запись в файл vekl2.mdb"),
-            QStringList{Q("00:03:00 Восстановлена запись в файл vekl2.mdb")});
+            QStringList{Q("00:03:15 Восстановлена запись в файл vekl2.mdb")});
   EXPECT_EQ(w.dialogs.shown.size(), notices + 1);
   const QStringList journal = w.Journal(day2);
   EXPECT_EQ(journal.filter(Q("Нарушена запись в файл vekl2.mdb")).size(), 1);

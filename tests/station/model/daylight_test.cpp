@@ -317,17 +317,16 @@ TEST_F(Daylight, LightsRefusals) {
 
 TEST_F(Daylight, LightsOffResetsTheRvrBandsAndTheTenMinuteRvr) {
   ostrel::ReportState& r = s().Reports;
-  r.SpeciRvrThresholds[0] = 550;
-  r.SpeciRvrThresholds[1] = 800;
+  r.SpeciRvrThresholds = {99999, 800, 550, -1};
   r.Thresholds.SpecialRvrDay[1] = 150;
   r.Thresholds.SpecialRvrDay[2] = 350;
-  s().MorRvr.Rvr10m = 900;
+  s().TenMinute.Rvr10m = 900;
   ostrel::ResetRvrBandsForLightsOff(s());
   EXPECT_EQ(r.SpeciBands[6], 800);
-  EXPECT_EQ(r.SpeciBands[7], 550);
+  EXPECT_EQ(r.SpeciBands[7], 99999);
   EXPECT_EQ(r.SpecialBand[ostrel::BandRvr].Lower, 150);
   EXPECT_EQ(r.SpecialBand[ostrel::BandRvr].Upper, 350);
-  EXPECT_EQ(s().MorRvr.Rvr10m, -1000);
+  EXPECT_EQ(s().TenMinute.Rvr10m, -1000);
   EXPECT_EQ(s().Labels.L_RVRS.Caption, QString());
   EXPECT_EQ(s().Labels.L_DRVR.Caption, QStringLiteral(" "));
   EXPECT_EQ(s().Labels.LabelToscRVR.Caption, Q("Нет данных RVR"));

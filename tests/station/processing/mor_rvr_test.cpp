@@ -148,9 +148,9 @@ TEST_F(MorRvrTest, ManualMorTakesOverFromTheMeters) {
   EXPECT_EQ(s.RunwayEnd.ManualRvrText, QStringLiteral("1200"));
   EXPECT_EQ(s.Labels.L_MDV(1).Back, zv::PaletteColour(11));
   EXPECT_EQ(s.FreshnessCounters[FreshMor], 30);
-  EXPECT_EQ(s.MorRvr.Mor10m, 1200);
-  EXPECT_EQ(s.MorRvr.Rvr10m, 1200);
-  EXPECT_EQ(s.MorRvr.RvrRange10m, (std::array<int16_t, 2>{1200, 1200}));
+  EXPECT_EQ(s.TenMinute.Mor10m, 1200);
+  EXPECT_EQ(s.TenMinute.Rvr10m, 1200);
+  EXPECT_EQ(s.TenMinute.RvrRange10m, (std::array<int16_t, 2>{1200, 1200}));
   EXPECT_EQ(s.Labels.L_MDVS.Caption, QStringLiteral("1200"));
   EXPECT_EQ(s.Labels.L_RVRS.Caption, QStringLiteral("1200"));
   EXPECT_EQ(s.Labels.L_DRVR.Caption, QStringLiteral(" - нет"));
