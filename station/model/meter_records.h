@@ -99,6 +99,10 @@ struct ItvMeterRecord {
 constexpr int MorIndex(int point, int slot) { return point + 3 * (slot - 1); }    // MorMeters, CloudMeters
 constexpr int WindIndex(int course, int slot) { return (course - 1) + 2 * (slot - 1); }  // WindMeters
 
+// The letter of a slot in protocol-file names and calibration keys: "M" for
+// the main meter (slot 1), "R" for the reserve meter.
+inline QString SlotLetter(int slot) { return slot == 1 ? QStringLiteral("M") : QStringLiteral("R"); }
+
 // Every configured meter of the workstation.
 struct MeterTables {
   std::array<MeterRecord, 6> MorMeters;    // [point 0..2, slot 1..2], MorIndex
@@ -113,6 +117,22 @@ struct MeterTables {
   // parameter of the switch command).
   int32_t ReserveFi1Mask = 0;
 };
+
+// Whether the meter in use at a place answers: false when the place has no
+// meter in use, else the link flag of that meter. Read by the value
+// displays, the reports and the runway lights.
+inline bool IsActiveWindMeterOk(const MeterTables& m, int course) {
+  const int16_t slot = m.ActiveWindMeter[static_cast<size_t>(course - 1)];
+  return (slot == 1 || slot == 2) && m.WindMeters[static_cast<size_t>(WindIndex(course, slot))].LinkOk;
+}
+inline bool IsActiveCloudMeterOk(const MeterTables& m, int point) {
+  const int16_t slot = m.ActiveCloudMeter[static_cast<size_t>(point)];
+  return (slot == 1 || slot == 2) && m.CloudMeters[static_cast<size_t>(MorIndex(point, slot))].LinkOk;
+}
+inline bool IsActiveMorMeterOk(const MeterTables& m, int point) {
+  const int16_t slot = m.ActiveMorMeter[static_cast<size_t>(point)];
+  return (slot == 1 || slot == 2) && m.MorMeters[static_cast<size_t>(MorIndex(point, slot))].LinkOk;
+}
 
 // The exchange complexes made from the protocol files, one entry per
 // complex whatever its handle (also a failed one); kept for the record, read

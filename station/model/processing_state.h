@@ -18,6 +18,7 @@ struct WindProcessing {
 // Cloud-base processing.
 struct CloudProcessing {
   QDateTime CloudMeterChangeTime;  // when the cloud-base meter in use last changed
+  bool ChartLogScale = false;      // the height axis of the cloud-base chart is logarithmic
 };
 
 }  // namespace ostrel

@@ -41,6 +41,7 @@
 #include "station/model/instrument_state.h"
 #include "station/model/main_settings.h"
 #include "station/model/main_window_labels.h"
+#include "station/model/meter_display.h"
 #include "station/model/meter_records.h"
 #include "station/model/meter_type_states.h"
 #include "station/model/meter_windows.h"
@@ -50,6 +51,7 @@
 #include "station/model/raw_frame_logs.h"
 #include "station/model/report_reference.h"
 #include "station/model/report_state.h"
+#include "station/model/sensor_snapshot_record.h"
 #include "station/model/trace_file.h"
 
 namespace zv {
@@ -130,6 +132,8 @@ class Station {
   MeterTypeStates MeterTypes;   // what the meter types keep between ticks
   MeterWindows MeterWindowSinks;  // the meter windows open, for the decoders
   RawFrameLogs RawLogs;
+  SensorSnapshot Snapshot;          // the record of sensor.dat
+  MeterDisplayState MeterDisplay;   // wind roses and soil page, as the meters decide
   SoilState Soil;
   ManualEntries Manual;
 
