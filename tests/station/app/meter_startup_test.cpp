@@ -55,6 +55,7 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
   EXPECT_EQ(m.BaroMeter.ActiveSlot, 1);
   EXPECT_EQ(m.ItvMeters[0].ActiveSlot, 1);
   EXPECT_EQ(m.WindMeters[0].MeterName, Q("Ветер ВПП 125 Основной."));
+  EXPECT_TRUE(st.RawLogs.WriteDatFiles);  // the demo keeps its raw-frame logs
   // The readers' effects reached the window: no cloud-base meter, the soil
   // page out of use, both wind roses shown.
   EXPECT_TRUE(w.form->L_NGO(0)->isHidden());
