@@ -29,9 +29,9 @@
 #include "station/reports/transmitter.h"
 #include "station/reports/workstation_link.h"
 #include "station/window/form1.h"
+#include "station/window/meter_controls.h"
 #include "station/window/report_boxes.h"
 #include "station/window/stale_labels.h"
-#include "station/window/meter_controls.h"
 #include "station/window/value_display.h"
 
 namespace ostrel {
