@@ -168,4 +168,6 @@ int32_t ExchangeRecorder::_dvSetFlagBehaviour(int32_t complex, int32_t command, 
   return c && CheckSetFlagBehaviour(*c, command, releaseAtEnd, priority, releaseInLongPause) ? 1 : 0;
 }
 
+int32_t ExchangeRecorder::_dvClosePortSimple(int32_t complex) { return Find(complex) ? 1 : 0; }
+
 }  // namespace zv

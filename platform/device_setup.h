@@ -94,6 +94,10 @@ class ExchangeSetup {
   virtual int32_t _dvSetMutexBehaviour(int32_t complex, int32_t command, int32_t lock, int32_t reserved) = 0;
   virtual int32_t _dvSetFlagBehaviour(int32_t complex, int32_t command, int32_t releaseAtEnd, int32_t priority,
                                       int32_t releaseInLongPause) = 0;
+  // Closes the complex's port as soon as no command is on its line. The
+  // protocol-file loader calls it for a complex whose set-up failed, so a
+  // meter left out holds no line.
+  virtual int32_t _dvClosePortSimple(int32_t complex) = 0;
 };
 
 // Keeps the description and opens nothing. A port name must be "COMn" or
@@ -112,6 +116,8 @@ class ExchangeRecorder : public ExchangeSetup {
   int32_t _dvSetMutexBehaviour(int32_t complex, int32_t command, int32_t lock, int32_t reserved) override;
   int32_t _dvSetFlagBehaviour(int32_t complex, int32_t command, int32_t releaseAtEnd, int32_t priority,
                               int32_t releaseInLongPause) override;
+  // Opens nothing, so closes nothing: 1 for a known complex.
+  int32_t _dvClosePortSimple(int32_t complex) override;
 
   // The complex of a handle; nullptr for an unknown one.
   const ComplexSpec* Complex(int32_t handle) const;

@@ -98,7 +98,7 @@ class Devices : public ExchangeSetup, public Pumped {
   int32_t _dvKillCurrentKadr(int32_t complex);
   // Closes the complex's port (for every complex on it) as soon as no command
   // is on the line; the next command opens it again.
-  int32_t _dvClosePortSimple(int32_t complex);
+  int32_t _dvClosePortSimple(int32_t complex) override;
 
   // Pump drive: does the line work due at the clock's time; true when it
   // did any. Does nothing with worker threads.

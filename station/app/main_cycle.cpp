@@ -31,6 +31,7 @@
 #include "station/reports/workstation_link.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
+#include "station/window/meter_controls.h"
 #include "station/window/report_boxes.h"
 #include "station/display/stale_labels.h"
 #include "station/window/value_display.h"
@@ -299,6 +300,7 @@ void MainCycleTick(Station& station, Form1& form) {
     // Whatever the pass changed of the value labels (the display refresh,
     // samples, meter faults) goes to the window.
     PaintValueCaptions(station, form);
+    PaintMeterControls(station, form);
   }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
   // The notice of a day database that cannot be written is shown once the

@@ -42,7 +42,9 @@
 #include "station/window/form1.h"
 #include "station/window/form_osn_znach.h"
 #include "station/window/frm_choose_ogni.h"
+#include "station/window/meter_controls.h"
 #include "station/window/runway_end_panel.h"
+#include "station/window/value_display.h"
 
 namespace ostrel {
 
@@ -222,6 +224,7 @@ StartResult Main(Station& station, Form1& form) {
   }
   if (read.HideManualTimeOfDay) form.frTOD->setVisible(false);
   form.SSTab1->setTabEnabled(3, read.SpecialTableTabAvailable);
+  station.RawLogs.WriteDatFiles = settings.WriteDatFiles;
   station.Devices = std::make_unique<zv::Devices>(station.Ports, *station.Exchanges.Clock, station.Exchanges.Drive);
 
   // 11. The radar-folder scan.
@@ -293,6 +296,9 @@ StartResult Main(Station& station, Form1& form) {
   ReadWindMeters(station);
   ReadBaroMeters(station);
   ReadItvMeters(station);
+  // What the readers decided about the labels, the wind roses and the soil page.
+  PaintMeterControls(station, form);
+  PaintValueCaptions(station, form);
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
   // 21. SPECIAL thresholds and bands (day).

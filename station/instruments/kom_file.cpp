@@ -126,9 +126,17 @@ class Loader {
          ComplexTable& table)
       : path_(path), lines_(data), devices_(devices), dialogs_(dialogs), table_(table) {}
 
-  int32_t Run();
+  // Builds the complex; 0 when the file is wrong. A complex made before the
+  // fault was found is left with its port closed: complexes are never
+  // deleted, but a meter left out must not hold its line.
+  int32_t Run() {
+    const int32_t result = Build();
+    if (result == 0 && complex_ != 0) devices_._dvClosePortSimple(complex_);
+    return result;
+  }
 
  private:
+  int32_t Build();
   enum class Box { kNotice, kMessageBox };
   enum class Step { kDone, kNextCommand, kFailed, kSilent };
 
@@ -160,7 +168,7 @@ class Loader {
   bool resourceAware_ = false;
 };
 
-int32_t Loader::Run() {
+int32_t Loader::Build() {
   // Header.
   int16_t port = 0;
   int32_t baud = 0, parity = 0, bits = 0, stops = 0, rts = 0, dtr = 0;

@@ -1,31 +1,711 @@
 #include "station/instruments/meter_configuration.h"
 
+#include <QColor>
+
+#include <functional>
+#include <vector>
+
+#include "common/notice_text.h"
+#include "platform/devices.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
+#include "platform/profile.h"
+#include "platform/settings_reader.h"
+#include "station/instruments/kom_file.h"
+#include "station/instruments/meter_types.h"
+#include "station/instruments/peleng/peleng.h"
+#include "station/model/operator_dialogs.h"
+#include "station/model/station.h"
+
 namespace ostrel {
 
-bool ReadMorMeters(Station&) {
-  // Filled when the meter configuration is built.
+namespace {
+
+using zv::LineBreak;
+using zv::SettingEntry;
+using zv::SettingKind;
+using zv::SettingResponse;
+using zv::SettingValue;
+
+const QColor kLightCyan(0, 255, 255);
+const QColor kPaleCyan(128, 255, 255);
+const QColor kBlack(0, 0, 0);
+
+// The lines of a notice, joined with LineBreak.
+QString Lines(std::initializer_list<QString> lines) {
+  QString out;
+  bool first = true;
+  for (const QString& l : lines) {
+    if (!first) out += LineBreak;
+    out += l;
+    first = false;
+  }
+  return out;
+}
+
+// A number as the settings' default names write it: with the blank that
+// stands for its sign.
+QString Signed(int n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }
+
+// ---- The notices of the meter readers ----
+
+QString NoticeK2(const QString& section) {
+  return Lines({QStringLiteral("Количество измерителей не может быть больше 2-х (осн. и резерв.)"),
+                QStringLiteral("Проверьте секцию ") + section + QStringLiteral(" в файле velk2_n.INI"),
+                QStringLiteral("До исправления параметра <Kolizmerit> измерители будут ОТКЛЮЧЕНЫ")});
+}
+
+QString NoticeK0(const QString& section) {
+  return Lines({QStringLiteral("Количество измерителей не может быть равным нулю"),
+                QStringLiteral("Проверьте секцию ") + section + QStringLiteral(" в файле velk2_n.INI"),
+                QStringLiteral("До исправления параметра <Kolizmerit> программа не выполняется")});
+}
+
+QString NoticeS(const QString& section) {
+  return Lines({QStringLiteral("Количество и перечень датчиков не соответствуют друг другу") +
+                    QStringLiteral(" для секции velk2_n.INI файла ") + section,
+                QStringLiteral("До исправления ошибки датчик исключается")});
+}
+
+QString NoticeF(const QString& file, const QString& folder) {
+  return Lines({QStringLiteral("Нет файла описания протокола связи с датчиком ") + file,
+                QStringLiteral("Проверьте наличие этого файла в директории ") + folder, QString(),
+                QStringLiteral("До исправления ошибки датчик исключается")});
+}
+
+QString NoticeU(const QString& section) {
+  return Lines({QStringLiteral("Неизвестный тип датчика, описанный в") + QStringLiteral(" секции ") + section +
+                    QStringLiteral(" файла  velk2_n.INI"),
+                QStringLiteral("До исправления ошибки датчик исключается")});
+}
+
+QString NoticeP(const QString& section) {
+  return Lines({QStringLiteral(" В файле velk2_n.INI  неправильно определён период опроса в ") + section,
+                QStringLiteral(" Будет установлено 60 секунд")});
+}
+
+QString NoticeNoSoilFile() {
+  return Lines({QStringLiteral("Не найден файл \"Vekl_Pochva.ini\"."),
+                QStringLiteral("Датчики почвы будут исключены.")});
+}
+
+QString NoticeSoilKey(const QString& key, int sensor) {
+  return QStringLiteral("Не найден параметр ") + key + QStringLiteral(", описанный в секции Pochva_") +
+         QString::number(sensor) + QStringLiteral("файла Vekl_Pochva.ini");
+}
+
+// ---- What every reader works with ----
+
+class Reader {
+ public:
+  explicit Reader(Station& station)
+      : st(station), profile_(zv::Profile::Load(station.MainIniPath)), show_(SettingsNoticesTo(station.Dialogs)) {}
+
+  zv::SettingsEnd Read(const std::vector<SettingEntry>& table) const {
+    return zv::ReadSettings(profile_, table, show_);
+  }
+  zv::SettingsEnd Read(const zv::Profile& profile, const std::vector<SettingEntry>& table) const {
+    return zv::ReadSettings(profile, table, show_);
+  }
+
+  // The folder of the protocol files.
+  QString Izmerit() const { return st.Settings.WorkFolder + QStringLiteral("IZMERIT\\"); }
+
+  // The complex of protocol file `file` (a Windows path), 0 when the loader
+  // left the meter out (after its own notice).
+  int32_t Load(const QString& file) const {
+    if (!st.Devices) return 0;
+    return LoadKomFile(st.Folders, file, *st.Devices, st.Dialogs, st.Complexes);
+  }
+
+  Station& st;
+
+ private:
+  zv::Profile profile_;
+  zv::SettingsNoticeSink show_;
+};
+
+// The calibration defaults of a slot: the identity in both sets, no mask.
+void DefaultCalibration(MeterRecord& rec) {
+  rec.CoefA1 = rec.CoefA2 = 0;
+  rec.CoefB1 = rec.CoefB2 = 1;
+  rec.CoefC1 = rec.CoefC2 = 0;
+  rec.StatusMask = 0;
+}
+
+// "K_T_A1" + letter ... of a slot: set 1, and set 2 when `both`; each key
+// present replaces its default.
+void AddCalibration(std::vector<SettingEntry>& t, const QString& section, int slot, MeterRecord& rec, bool both,
+                    const std::function<bool()>& when) {
+  const QString l = SlotLetter(slot);
+  const auto key = [&](const char* name) { return QLatin1String(name) + l; };
+  t.push_back({.section = section, .key = key("K_T_A1"), .kind = SettingKind::Number, .when = when,
+               .target = zv::Into(rec.CoefA1)});
+  t.push_back({.section = section, .key = key("K_T_B1"), .kind = SettingKind::Number, .when = when,
+               .target = zv::Into(rec.CoefB1)});
+  t.push_back({.section = section, .key = key("K_T_C1"), .kind = SettingKind::Number, .when = when,
+               .target = zv::Into(rec.CoefC1)});
+  if (!both) return;
+  t.push_back({.section = section, .key = key("K_T_A2"), .kind = SettingKind::Number, .when = when,
+               .target = zv::Into(rec.CoefA2)});
+  t.push_back({.section = section, .key = key("K_T_B2"), .kind = SettingKind::Number, .when = when,
+               .target = zv::Into(rec.CoefB2)});
+  t.push_back({.section = section, .key = key("K_T_C2"), .kind = SettingKind::Number, .when = when,
+               .target = zv::Into(rec.CoefC2)});
+}
+
+// Name_Param of a slot: the parameter name and the meter name ("... Основной."
+// or "... Резервный."); then `tooltips` shows the names again.
+SettingEntry NameEntry(const QString& section, int slot, MeterRecord& rec, QString& text,
+                       std::function<void()> tooltips) {
+  return {.section = section, .key = QStringLiteral("Name_Param"), .kind = SettingKind::Text, .trim = true,
+          .target = zv::Into(text), .apply = [&rec, &text, slot, tooltips = std::move(tooltips)] {
+            rec.ParamName = text;
+            rec.MeterName = text + (slot == 1 ? QStringLiteral(" Основной.") : QStringLiteral(" Резервный."));
+            tooltips();
+          }};
+}
+
+// The type key of a slot ("Istochnik_dannih" + slot): a type text of the
+// group, else notice U; missing, notice S and `missingToo`. The set-up of
+// the type is `setUp`.
+SettingEntry TypeEntry(const QString& section, int slot, MeterGroup group, QString& text,
+                       std::function<void()> missingToo, zv::SettingApply setUp, bool skipAfterU = true) {
+  return {.section = section,
+          .key = QStringLiteral("Istochnik_dannih") + QString::number(slot),
+          .kind = SettingKind::Text,
+          .target = zv::Into(text),
+          .accept = zv::Rule([group](const SettingValue& v) { return MeterTypeOfText(group, v.text) != nullptr; }),
+          .missing = zv::SkipRestAfter(NoticeS(section)),
+          .rejected = skipAfterU ? zv::SkipRestAfter(NoticeU(section)) : zv::WithNotice(NoticeU(section)),
+          .apply = std::move(setUp),
+          .otherwise = [missingToo = std::move(missingToo)](const SettingValue& v) {
+            // A rejected text is never empty: an empty one is missing.
+            if (v.text.isEmpty() && missingToo) missingToo();
+          }};
+}
+
+// The count of meters of a place, Kolizmerit (0 when missing): above 2
+// (with `belowZeroToo` also below 0) notice K2, `tooMany`, and 0.
+SettingEntry CountEntry(const QString& section, int16_t& count, bool belowZeroToo, std::function<void()> tooMany) {
+  return {.section = section, .key = QStringLiteral("Kolizmerit"), .kind = SettingKind::Integer,
+          .profileDefault = 0, .target = zv::Into(count).Preset(0),
+          .accept = belowZeroToo ? zv::Range(0, 2) : zv::AtMost(2),
+          .rejected = zv::WithNotice(NoticeK2(section)),
+          .otherwise = [&count, tooMany = std::move(tooMany)] {
+            if (tooMany) tooMany();
+            count = 0;
+          }};
+}
+
+// The record of slot 1 reset, and copied whole into slot 2.
+void ResetPlace(MeterRecord& main, MeterRecord& reserve, int16_t period, const QString& paramName) {
+  main.PollPeriod = period;
+  main.ParamName = paramName;
+  main.MeterType = kNoMeter;
+  main.Complex = 0;
+  main.PollCounter = 0;
+  main.ErrorCounter = 0;
+  main.LinkOk = false;
+  reserve = main;
+}
+
+// ---- MOR meters ----
+
+void ReadMorSlot(Reader& r, int point, int slot, bool& found) {
+  Station& st = r.st;
+  MeterRecord& rec = st.Meters.MorMeters[static_cast<size_t>(MorIndex(point, slot))];
+  const QString section = QStringLiteral("DATCHIK_MDV") + QString::number(point);
+  const auto hide = [&st, point] {
+    st.Labels.L_MDV(point).Visible = false;
+    st.Labels.L_RVR(point).Visible = false;
+  };
+  const auto tooltip = [&st, point] {
+    st.Labels.L_MDV(point).ToolTip = st.Meters.MorMeters[static_cast<size_t>(MorIndex(point, 1))].ParamName;
+  };
+  QString name, type;
+  const auto setUp = [&]() -> SettingResponse {
+    const MeterTypeEntry* entry = MeterTypeOfText(MeterGroup::Mor, type);
+    if (entry->Code == kImitator) {
+      // The imitator leaves the meter in use as it is.
+      found = true;
+      rec.LinkOk = true;
+      rec.MeterType = kImitator;
+      return {};
+    }
+    const QString file = r.Izmerit() + QStringLiteral("MDV") + QString::number(point) + SlotLetter(slot) +
+                         QStringLiteral(".KOM");
+    if (!st.Folders.PathExists(file)) return zv::SkipRestAfter(NoticeF(file, r.Izmerit()));
+    if (entry->Code == kPelengOrPromin) {
+      // Served over a port of its own: no complex.
+      if (!OpenPelengMeter(st, file, static_cast<int16_t>(point), static_cast<int16_t>(slot))) {
+        return zv::SkipRestAfter();
+      }
+    } else {
+      const int32_t complex = r.Load(file);
+      if (complex == 0) return zv::SkipRestAfter();
+      rec.Complex = complex;
+    }
+    found = true;
+    rec.MeterType = entry->Code;
+    st.Meters.ActiveMorMeter[static_cast<size_t>(point)] = 1;
+    rec.LinkOk = true;
+    return {};
+  };
+  std::vector<SettingEntry> t = {
+      zv::Step([&rec] { DefaultCalibration(rec); }),
+      {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(1, 60)},
+      NameEntry(section, slot, rec, name, tooltip),
+      {.section = section, .key = QStringLiteral("MinVal") + QString::number(slot), .kind = SettingKind::Integer,
+       .target = zv::Into(rec.MinValue), .accept = zv::AtLeast(1),
+       .otherwise = [&rec, &st] { rec.MinValue = zv::CInt(st.Settings.MinMor); }},
+      TypeEntry(section, slot, MeterGroup::Mor, type, hide, setUp),
+  };
+  AddCalibration(t, section, slot, rec, true, [&rec] { return rec.MeterType == kFi1; });
+  r.Read(t);
+}
+
+// Reads the place; false when the program must end (message K0).
+bool ReadMorPoint(Reader& r, int point, bool& found) {
+  Station& st = r.st;
+  const QString section = QStringLiteral("DATCHIK_MDV") + QString::number(point);
+  const auto hide = [&st, point] {
+    st.Labels.L_MDV(point).Visible = false;
+    st.Labels.L_RVR(point).Visible = false;
+  };
+  int16_t count = 0;
+  bool tooMany = false;
+  const std::vector<SettingEntry> head = {
+      CountEntry(section, count, false, [&] {
+        hide();
+        tooMany = true;
+      }),
+      zv::Step([&]() -> SettingResponse {
+        if (point == 2 && count == 0 && !tooMany) return zv::EndAfter(NoticeK0(section), zv::SettingBox::MessageBox);
+        return {};
+      }),
+  };
+  if (r.Read(head) == zv::SettingsEnd::EndProgram) {
+    st.Journal.WriteJournal(QStringLiteral("Закончили работу до исправления параметра Kolizmerit в секции") + section);
+    return false;
+  }
+  auto& meters = st.Meters.MorMeters;
+  ResetPlace(meters[static_cast<size_t>(MorIndex(point, 1))], meters[static_cast<size_t>(MorIndex(point, 2))], 30,
+             QStringLiteral("МДВ измеритель N ") + Signed(point));
+  st.Labels.L_MDV(point).ToolTip = meters[static_cast<size_t>(MorIndex(point, 1))].ParamName;
+  if (count == 0) {
+    hide();
+    return true;
+  }
+  for (int slot = 1; slot <= count; ++slot) ReadMorSlot(r, point, slot, found);
   return true;
 }
 
-void ReadCloudMeters(Station&) {
-  // Filled when the meter configuration is built.
+// ---- Cloud-base meters ----
+
+void ReadCloudSlot(Reader& r, int point, int slot) {
+  Station& st = r.st;
+  MeterRecord& rec = st.Meters.CloudMeters[static_cast<size_t>(MorIndex(point, slot))];
+  const QString section = QStringLiteral("DATCHIK_NGO") + QString::number(point);
+  const auto tooltip = [&st, point] {
+    st.Labels.L_NGO(point).ToolTip = st.Meters.CloudMeters[static_cast<size_t>(MorIndex(point, 1))].ParamName;
+  };
+  QString name, type;
+  const auto setUp = [&]() -> SettingResponse {
+    const MeterTypeEntry* entry = MeterTypeOfText(MeterGroup::Cloud, type);
+    const QString file = r.Izmerit() + QStringLiteral("NGO") + QString::number(point) + SlotLetter(slot) +
+                         QStringLiteral(".KOM");
+    if (!st.Folders.PathExists(file)) return zv::SkipRestAfter(NoticeF(file, r.Izmerit()));
+    const int32_t complex = r.Load(file);
+    if (complex == 0) return zv::SkipRestAfter();
+    rec.MeterType = entry->Code;
+    rec.Complex = complex;
+    rec.LinkOk = true;
+    st.Meters.ActiveCloudMeter[static_cast<size_t>(point)] = 1;
+    return {};
+  };
+  std::vector<SettingEntry> t = {
+      zv::Step([&rec] { DefaultCalibration(rec); }),
+      NameEntry(section, slot, rec, name, tooltip),
+      TypeEntry(section, slot, MeterGroup::Cloud, type, [&st, point] { st.Labels.L_NGO(point).Visible = false; },
+                setUp),
+  };
+  AddCalibration(t, section, slot, rec, false, [&rec] { return rec.MeterType == kDvo; });
+  r.Read(t);
 }
 
-void ReadWindMeters(Station&) {
-  // Filled when the meter configuration is built.
+void ReadCloudPoint(Reader& r, int point) {
+  Station& st = r.st;
+  const QString section = QStringLiteral("DATCHIK_NGO") + QString::number(point);
+  const auto hide = [&st, point] { st.Labels.L_NGO(point).Visible = false; };
+  int16_t count = 0;
+  r.Read({CountEntry(section, count, false, hide)});
+  // The cloud-base chart starts over, on its logarithmic scale.
+  st.Cloud.ChartLogScale = true;
+  MeterRecord& main = st.Meters.CloudMeters[static_cast<size_t>(MorIndex(point, 1))];
+  MeterRecord& reserve = st.Meters.CloudMeters[static_cast<size_t>(MorIndex(point, 2))];
+  const QString name = QStringLiteral("ВНГО измеритель N ") + Signed(point);
+  ResetPlace(main, reserve, 60, name + QStringLiteral(".Основной"));
+  reserve.ParamName = name + QStringLiteral(".Резервный");
+  st.Labels.L_NGO(point).ToolTip = main.ParamName;
+  if (count == 0) {
+    hide();
+    return;
+  }
+  // Both periods are read whatever the count.
+  r.Read({
+      {.section = section, .key = QStringLiteral("Period_Oprosa1"), .kind = SettingKind::Integer,
+       .target = zv::Into(main.PollPeriod), .accept = zv::Range(10, 60),
+       .missing = zv::WithNotice(NoticeP(section)), .rejected = zv::WithNotice(NoticeP(section))},
+      {.section = section, .key = QStringLiteral("Period_Oprosa2"), .kind = SettingKind::Integer,
+       .target = zv::Into(reserve.PollPeriod), .accept = zv::Range(10, 60),
+       .missing = zv::WithNotice(NoticeP(section)), .rejected = zv::WithNotice(NoticeP(section))},
+  });
+  for (int slot = 1; slot <= count; ++slot) ReadCloudSlot(r, point, slot);
 }
 
-void ReadBaroMeters(Station&) {
-  // Filled when the meter configuration is built.
+// ---- Wind meters ----
+
+void ReadWindSlot(Reader& r, int course, int slot, bool& found) {
+  Station& st = r.st;
+  auto& meters = st.Meters.WindMeters;
+  MeterRecord& rec = meters[static_cast<size_t>(WindIndex(course, slot))];
+  const QString section = QStringLiteral("DATCHIK_WIND") + QString::number(course);
+  const auto tooltips = [&st, &meters, course] {
+    st.Labels.L_Fsr2m(course).ToolTip = meters[static_cast<size_t>(WindIndex(course, 1))].ParamName;
+    st.Labels.L_Vsr2m(course).ToolTip = meters[static_cast<size_t>(WindIndex(course, 2))].ParamName;
+  };
+  QString name, type;
+  const auto setUp = [&]() -> SettingResponse {
+    const MeterTypeEntry* entry = MeterTypeOfText(MeterGroup::Wind, type);
+    if (entry->Code != kImitator) {
+      const QString file = r.Izmerit() + QStringLiteral("WIND") + QString::number(course) + SlotLetter(slot) +
+                           QStringLiteral(".KOM");
+      if (!st.Folders.PathExists(file)) return zv::SkipRestAfter(NoticeF(file, r.Izmerit()));
+      const int32_t complex = r.Load(file);
+      if (complex == 0) return zv::SkipRestAfter();
+      rec.Complex = complex;
+    }
+    found = true;
+    rec.LinkOk = true;
+    rec.MeterType = entry->Code;
+    st.Meters.ActiveWindMeter[static_cast<size_t>(course - 1)] = 1;
+    return {};
+  };
+  std::vector<SettingEntry> t = {
+      zv::Step([&rec] { DefaultCalibration(rec); }),
+      {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(2, 19)},
+      // The 2-minute window of this runway end follows its main meter's period.
+      zv::Step([&st, &meters, course] {
+        st.Wind.WindWindowLength[static_cast<size_t>(course - 1)] =
+            zv::CInt(120.0 / meters[static_cast<size_t>(WindIndex(course, 1))].PollPeriod);
+      }),
+      NameEntry(section, slot, rec, name, tooltips),
+      TypeEntry(section, slot, MeterGroup::Wind, type,
+                [&st, course] { st.Roses.Winder1(course).Visible = false; }, setUp),
+  };
+  const auto isM63 = [&rec] { return rec.MeterType == kM63; };
+  AddCalibration(t, section, slot, rec, true, isM63);
+  // The reed-switch mask: hexadecimal 0 .. FF.
+  t.push_back({.section = section, .key = QStringLiteral("GerKon") + SlotLetter(slot), .kind = SettingKind::Hex,
+               .when = isM63, .target = zv::Into(rec.StatusMask), .rejected = zv::WithNotice(NoticeU(section))});
+  r.Read(t);
 }
 
-void ReadItvMeters(Station&) {
-  // Filled when the meter configuration is built.
+void ReadWindCourse(Reader& r, int course, bool& found) {
+  Station& st = r.st;
+  const QString section = QStringLiteral("DATCHIK_WIND") + QString::number(course);
+  const auto hide = [&st, course] { st.Roses.Winder1(course).Visible = false; };
+  int16_t count = 0;
+  r.Read({CountEntry(section, count, true, hide)});
+  st.Meters.ActiveWindMeter[static_cast<size_t>(course - 1)] = 0;
+  MeterRecord& main = st.Meters.WindMeters[static_cast<size_t>(WindIndex(course, 1))];
+  MeterRecord& reserve = st.Meters.WindMeters[static_cast<size_t>(WindIndex(course, 2))];
+  ResetPlace(main, reserve, 3, QStringLiteral("Основной Ветер. Измерит.N ") + Signed(course));
+  reserve.ParamName = QStringLiteral("Резервный Ветер. Измерит.N ") + Signed(course);
+  st.Labels.L_Fsr2m(course).ToolTip = main.ParamName;
+  st.Labels.L_Vsr2m(course).ToolTip = reserve.ParamName;
+  if (count == 0) {
+    hide();
+    return;
+  }
+  for (int slot = 1; slot <= count; ++slot) ReadWindSlot(r, course, slot, found);
 }
 
-int32_t MorSwitchComplex(const Station&) {
-  // No MOR meter is configured until the meter configuration is built.
-  return 0;
+// ---- Temperature, humidity and precipitation channels ----
+
+// The protocol file of an ИТВ type text.
+QString ItvFilePrefix(const QString& text) {
+  if (text.compare(QStringLiteral("ИТВ_Тв"), Qt::CaseInsensitive) == 0) return QStringLiteral("TEMP_");
+  if (text.compare(QStringLiteral("ИТВ_Вл"), Qt::CaseInsensitive) == 0) return QStringLiteral("HUM_");
+  return QStringLiteral("RAIN_");
+}
+
+void ReadItvChannel(Reader& r, int channel) {
+  Station& st = r.st;
+  ItvMeterRecord& rec = st.Meters.ItvMeters[static_cast<size_t>(channel)];
+  const QString section = QStringLiteral("DATCHIK_ITV") + QString::number(channel);
+  static const QString kNames[3] = {QStringLiteral("Температура воздуха"), QStringLiteral("Отн.влажность воздуха"),
+                                    QStringLiteral("Количество осадков")};
+  const auto tooltip = [&st, &rec, channel] {
+    if (channel < 2) st.Labels.L_ITV(channel).ToolTip = rec.ParamName;
+  };
+  bool found = false;
+  int16_t count = 0;
+  r.Read({CountEntry(section, count, false, {})});
+  rec.PollPeriod = 60;
+  rec.ParamName = kNames[channel];
+  rec.ActiveSlot = 0;
+  rec.MeterType = {kNoMeter, kNoMeter};
+  rec.Complex = {0, 0};
+  rec.PollCounter = 0;
+  rec.ErrorCounter = 0;
+  rec.LinkOk = false;
+  tooltip();
+  if (count != 0) {
+    QString name;
+    r.Read({
+        {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
+         .target = zv::Into(rec.PollPeriod), .accept = zv::Range(11, 60)},
+        {.section = section, .key = QStringLiteral("Name_Param"), .kind = SettingKind::Text, .trim = true,
+         .target = zv::Into(name), .apply = [&] {
+           rec.ParamName = name;
+           tooltip();
+         }},
+    });
+    for (int slot = 1; slot <= count; ++slot) {
+      const auto s = static_cast<size_t>(slot - 1);
+      const QString l = SlotLetter(slot);
+      QString type;
+      const auto setUp = [&]() -> SettingResponse {
+        const MeterTypeEntry* entry = MeterTypeOfText(MeterGroup::Itv, type);
+        if (entry->Code == kImitator) {
+          found = true;
+          rec.LinkOk = true;
+          rec.MeterType[s] = kImitator;
+          rec.ActiveSlot = 1;
+          return {};
+        }
+        const QString file = r.Izmerit() + ItvFilePrefix(type) + l + QStringLiteral(".KOM");
+        if (!st.Folders.PathExists(file)) return zv::WithNotice(NoticeF(file, r.Izmerit()));
+        rec.Complex[s] = r.Load(file);
+        if (rec.Complex[s] != 0) {
+          found = true;
+          rec.MeterType[s] = kItv;
+          rec.ActiveSlot = 1;
+          rec.LinkOk = true;
+        }
+        return {};
+      };
+      r.Read({
+          zv::Step([&rec, s] {
+            rec.CoefA[s] = 0;
+            rec.CoefB[s] = 1;
+            rec.CoefC[s] = 0;
+          }),
+          // The calibration is read whatever became of the type, unless the
+          // type text is missing.
+          TypeEntry(section, slot, MeterGroup::Itv, type, {}, setUp, false),
+          {.section = section, .key = QStringLiteral("K_T_A1") + l, .kind = SettingKind::Number,
+           .target = zv::Into(rec.CoefA[s])},
+          {.section = section, .key = QStringLiteral("K_T_B1") + l, .kind = SettingKind::Number,
+           .target = zv::Into(rec.CoefB[s])},
+          {.section = section, .key = QStringLiteral("K_T_C1") + l, .kind = SettingKind::Number,
+           .target = zv::Into(rec.CoefC[s])},
+          {.section = section, .key = QStringLiteral("K_T_R0") + l, .kind = SettingKind::Number,
+           .target = zv::Into(rec.CoefR0[s])},
+      });
+    }
+  }
+  if (!found && channel < 2) {
+    LabelState& label = st.Labels.L_ITV(channel);
+    label.Opaque = true;
+    label.Back = kLightCyan;
+    label.Fore = kBlack;
+  }
+}
+
+// The soil sensors, from their own settings file in the program folder.
+void ReadSoilSensors(Reader& r) {
+  Station& st = r.st;
+  SoilState& soil = st.Soil;
+  int16_t on = 0;
+  r.Read({{.section = QStringLiteral("VELK_ALL"), .key = QStringLiteral("PochvaDatch"),
+           .kind = SettingKind::Integer, .target = zv::Into(on)}});
+  if (on != 1) {
+    st.MeterDisplay.SoilTabAvailable = false;
+    return;
+  }
+  const QString file = QStringLiteral("Vekl_Pochva.ini");
+  if (!st.Folders.PathExists(file)) {
+    st.Dialogs.ShowNotice(NoticeNoSoilFile());
+    st.MeterDisplay.SoilTabAvailable = false;
+    return;
+  }
+  const zv::Profile profile = zv::Profile::Load(st.Folders.FsPath(file));
+  r.Read(profile, {{.section = QStringLiteral("General"), .key = QStringLiteral("VremyaOprosa"),
+                    .kind = SettingKind::Integer, .target = zv::Into(soil.VremyaOprosa)}});
+  soil.SoilSensorsOn = true;
+  const QString folder = r.Izmerit() + QStringLiteral("PochvaDatch\\");
+  for (int n = 1; n <= 13; ++n) {
+    const QString section = QStringLiteral("Pochva_") + QString::number(n);
+    bool faulty = false;
+    std::vector<SettingEntry> t;
+    const auto coefficient = [&](const QString& key, float& value) {
+      // A missing key reads as 0; the first one of the sensor is told.
+      float* target = &value;
+      t.push_back({.section = section, .key = key, .kind = SettingKind::Number, .target = zv::Into(value),
+                   .otherwise = [&faulty, target, key, n]() -> SettingResponse {
+                     *target = 0;
+                     if (faulty) return {};
+                     faulty = true;
+                     return zv::WithNotice(NoticeSoilKey(key, n));
+                   }});
+    };
+    const auto i = static_cast<size_t>(n);
+    coefficient(QStringLiteral("A"), soil.SoilA[i]);
+    coefficient(QStringLiteral("B"), soil.SoilB[i]);
+    coefficient(QStringLiteral("C"), soil.SoilC[i]);
+    coefficient(QStringLiteral("R0"), soil.SoilR0[i]);
+    r.Read(profile, t);
+    if (faulty) continue;
+    const QString kom = folder + QStringLiteral("Datch") + QString::number(n) + QStringLiteral(".KOM");
+    if (!st.Folders.PathExists(kom)) {
+      st.Dialogs.ShowNotice(NoticeF(kom, folder));
+      continue;
+    }
+    soil.SoilSensorComplex[i] = r.Load(kom);
+    if (soil.SoilSensorComplex[i] != 0) soil.SoilSensorEnabled[i] = true;
+  }
+}
+
+}  // namespace
+
+bool ReadMorMeters(Station& station) {
+  Reader r(station);
+  bool found = false;
+  for (int point = 0; point <= 2; ++point) {
+    if (!ReadMorPoint(r, point, found)) return false;
+  }
+  const int place = station.RunwayEnd.CourseIndex + 1;
+  LabelState& mdv = station.Labels.L_MDV(place);
+  mdv.Visible = true;
+  station.Labels.L_RVR(place).Visible = true;
+  if (!found) {
+    mdv.Back = kPaleCyan;
+    mdv.Fore = kBlack;
+  }
+  // The points that use their reserve ФИ-1 instead of a main meter of
+  // another type.
+  MeterTables& m = station.Meters;
+  int32_t mask = 0;
+  for (int point = 0; point <= 2; ++point) {
+    if (m.MorMeters[static_cast<size_t>(MorIndex(point, 2))].MeterType == kFi1 &&
+        m.MorMeters[static_cast<size_t>(MorIndex(point, 1))].MeterType != kFi1) {
+      mask |= 1 << point;
+    }
+  }
+  m.ReserveFi1Mask = mask;
+  // The switch request goes to the reserve MOR meter of point 2; without one
+  // it has no receiver and is left out.
+  const int32_t complex = MorSwitchComplex(station);
+  if (complex != 0 && station.Devices) station.Devices->_dvAddRequest(complex, kCommandMorSwitch, mask);
+  return true;
+}
+
+void ReadCloudMeters(Station& station) {
+  Reader r(station);
+  for (int point = 0; point <= 2; ++point) ReadCloudPoint(r, point);
+  station.Labels.L_NGO(station.RunwayEnd.CourseIndex + 1).Visible = true;
+}
+
+void ReadWindMeters(Station& station) {
+  Reader r(station);
+  bool found = false;
+  for (int course = 1; course <= 2; ++course) ReadWindCourse(r, course, found);
+  if (!found) {
+    const int place = station.RunwayEnd.CourseIndex + 1;
+    for (LabelState* label : {&station.Labels.L_Fsr2m(place), &station.Labels.L_Vsr2m(place)}) {
+      label->Opaque = true;
+      label->Back = kLightCyan;
+      label->Fore = kBlack;
+    }
+  }
+}
+
+void ReadBaroMeters(Station& station) {
+  Reader r(station);
+  ItvMeterRecord& rec = station.Meters.BaroMeter;
+  LabelState& label = station.Labels.L_BAR;
+  const QString section = QStringLiteral("DATCHIK_BAR");
+  const auto hide = [&label] { label.Visible = false; };
+  int16_t count = 0;
+  r.Read({CountEntry(section, count, false, hide)});
+  rec.PollPeriod = 30;
+  rec.ParamName = QStringLiteral("Атм.давление на ОПН");
+  rec.ActiveSlot = 0;
+  rec.MeterType = {kNoMeter, kNoMeter};
+  rec.Complex = {0, 0};
+  rec.PollCounter = 0;
+  rec.ErrorCounter = 0;
+  rec.LinkOk = false;
+  label.ToolTip = rec.ParamName;
+  if (count == 0) {
+    hide();
+  } else {
+    QString name;
+    r.Read({
+        {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
+         .target = zv::Into(rec.PollPeriod), .accept = zv::Range(10, 60)},
+        {.section = section, .key = QStringLiteral("Name_Param"), .kind = SettingKind::Text, .trim = true,
+         .target = zv::Into(name), .apply = [&] {
+           rec.ParamName = name;
+           label.ToolTip = name;
+         }},
+    });
+    for (int slot = 1; slot <= count; ++slot) {
+      const auto s = static_cast<size_t>(slot - 1);
+      QString type;
+      const auto setUp = [&]() -> SettingResponse {
+        const MeterTypeEntry* entry = MeterTypeOfText(MeterGroup::Pressure, type);
+        if (entry->Code != kImitator) {
+          const QString file = r.Izmerit() + QStringLiteral("BAR_") + SlotLetter(slot) + QStringLiteral(".KOM");
+          if (!station.Folders.PathExists(file)) {
+            hide();
+            return zv::SkipRestAfter(NoticeF(file, r.Izmerit()));
+          }
+          rec.Complex[s] = r.Load(file);
+          if (rec.Complex[s] == 0) return zv::SkipRestAfter();
+        }
+        rec.MeterType[s] = entry->Code;
+        rec.LinkOk = true;
+        rec.ActiveSlot = 1;
+        return {};
+      };
+      SettingEntry typeEntry = TypeEntry(section, slot, MeterGroup::Pressure, type, hide, setUp);
+      // A text that is no pressure type hides the label too.
+      typeEntry.otherwise = [hide](const SettingValue&) { hide(); };
+      r.Read({typeEntry});
+    }
+  }
+  if (!label.Visible) {
+    label.Visible = true;
+    label.Opaque = true;
+    label.Back = kLightCyan;
+    label.Fore = kBlack;
+  }
+}
+
+void ReadItvMeters(Station& station) {
+  Reader r(station);
+  for (int channel = 0; channel <= 2; ++channel) ReadItvChannel(r, channel);
+  ReadSoilSensors(r);
+}
+
+int32_t MorSwitchComplex(const Station& station) {
+  return station.Meters.MorMeters[static_cast<size_t>(MorIndex(2, 2))].Complex;
 }
 
 }  // namespace ostrel

@@ -6,4 +6,8 @@ void OprosPochvaDatchAll(Station&) {
   // Filled when the soil sensors are built.
 }
 
+void OprosPochvaFirstDatch(Station&) {
+  // Filled when the soil sensors are built.
+}
+
 }  // namespace ostrel

@@ -12,6 +12,14 @@ struct SoilState {
   float Tg0Max = 0;                   // running maximum of sensor 1 since the last term
   float Tg0Min = 0;                   // running minimum of sensor 1
   float Ta2Min = 0;                   // running minimum of sensor 2
+
+  // The soil settings (Vekl_Pochva.ini), read once at start-up.
+  bool SoilSensorsOn = false;  // the soil sensors are configured; else none is polled
+  int16_t VremyaOprosa = 0;    // the file's poll interval; read and kept, used by nothing
+  // Coefficients of each sensor (sections "Pochva_" + sensor, keys A, B, C, R0).
+  std::array<float, 14> SoilA{}, SoilB{}, SoilC{}, SoilR0{};
+  std::array<int32_t, 14> SoilSensorComplex{};  // exchange complex, 0 when none
+  std::array<bool, 14> SoilSensorEnabled{};     // the sensor has a complex
 };
 
 // Values the observer enters by hand in place of a meter (and the

@@ -99,6 +99,10 @@ struct ItvMeterRecord {
 constexpr int MorIndex(int point, int slot) { return point + 3 * (slot - 1); }    // MorMeters, CloudMeters
 constexpr int WindIndex(int course, int slot) { return (course - 1) + 2 * (slot - 1); }  // WindMeters
 
+// The letter of a slot in protocol-file names and calibration keys: "M" for
+// the main meter (slot 1), "R" for the reserve meter.
+inline QString SlotLetter(int slot) { return slot == 1 ? QStringLiteral("M") : QStringLiteral("R"); }
+
 // Every configured meter of the workstation.
 struct MeterTables {
   std::array<MeterRecord, 6> MorMeters;    // [point 0..2, slot 1..2], MorIndex

@@ -99,6 +99,7 @@ struct CloudProcessing {
   // missing. The end of the outage is journalled once, too.
   int CloudOutageSlot = -1;
   QString CloudOutageMeterName;
+  bool ChartLogScale = false;      // the height axis of the cloud-base chart is logarithmic
 };
 
 // The MOR at which the RVR of the new method reaches 200 m and 550 m, per

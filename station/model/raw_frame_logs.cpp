@@ -1,5 +1,12 @@
 #include "station/model/raw_frame_logs.h"
 
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/numtext.h"
+#include "station/model/archive_folders.h"
+#include "station/model/file_health.h"
+#include "station/model/file_writing.h"
+
 namespace ostrel {
 
 QString RawLogFileName(RawLog log) {
@@ -15,8 +22,42 @@ QString RawLogFileName(RawLog log) {
   return {};
 }
 
-void RawFrameLogs::Log(RawLog, const QString&, int, int) {
-  // Written when the raw-frame logs are built.
+QDateTime RawFrameLogs::Now() const { return place_.Clock ? place_.Clock->Now() : QDateTime(); }
+
+QString RawFrameLogs::DayFile(const QString& name) const {
+  if (!place_.Folders || !place_.ArchiveRoot) return {};
+  QDateTime day = place_.NowTime ? *place_.NowTime : QDateTime();
+  if (!day.isValid()) day = Now();
+  return place_.Folders->FsPath(DayFolder(*place_.ArchiveRoot, day.date()) + name);
+}
+
+void RawFrameLogs::Log(RawLog log, const QString& frame, int n, int slot) {
+  if (!WriteDatFiles) return;
+  const auto i = static_cast<size_t>(log);
+  QList<QByteArray>& pending = RawLogPending[i];
+  const QString line = zv::FormatTime(Now(), u"hh:nn:ss") + QLatin1Char(' ') + QString::number(n) +
+                       (slot == 1 ? QLatin1Char('M') : QLatin1Char('R')) + QLatin1Char(' ') + frame +
+                       QStringLiteral("\r\n");
+  pending.append(zv::ToCp1251(line));
+  if (pending.size() > kMaxPendingLines) {
+    pending.removeFirst();
+    if (!dropping_[i]) {
+      dropping_[i] = true;
+      if (place_.Trace) {
+        place_.Trace(QStringLiteral("Не записывается журнал кадров ") + RawLogFileName(log) +
+                     QStringLiteral(": старые строки отбрасываются"));
+      }
+    }
+  }
+  const QString path = DayFile(RawLogFileName(log));
+  if (path.isEmpty()) return;
+  QByteArray text;
+  for (const QByteArray& l : pending) text += l;
+  const bool written = Files != nullptr ? Files->AppendLine(path, text, RawLogFileName(log))
+                                        : AppendWholeToFile(path, text, SystemWriteCall()).Ok();
+  if (!written) return;
+  pending.clear();
+  dropping_[i] = false;
 }
 
 }  // namespace ostrel

@@ -2,14 +2,27 @@
 // The raw-frame logs: when the setting Write_DAT_Files is on, the decoders
 // record the answer frames they receive, one line each, in a file of the day
 // folder per instrument type ("hh:mm:ss " n "M"|"R" " " frame CR LF, the
-// time of the computer clock at the moment of writing). A line that cannot
-// be written waits in its log's pending text and goes out with the next line
-// of the same log. A line is appended whole or not at all through the
-// station's FileHealth (Files->AppendLine, docs/file-writing.md), which is
-// told how every write went.
+// time of the program clock at the moment of writing). A line that cannot
+// be written waits in its log's pending lines and goes out with the next
+// line of the same log, each with its own time. While the day folder cannot
+// be written the pending lines are bounded: beyond kMaxPendingLines the
+// oldest are dropped, and the trace says so once per outage.
+//
+// Every line is appended whole or not at all, through the station's
+// FileHealth, which is told how every write went.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <array>
+#include <functional>
+
+#include "platform/paths.h"
+
+namespace zv {
+class Clock;
+}
 
 namespace ostrel {
 
@@ -23,19 +36,49 @@ QString RawLogFileName(RawLog log);
 
 class RawFrameLogs {
  public:
+  // Lines a log keeps while its file cannot be written (about an hour of a
+  // meter polled every second).
+  static constexpr int kMaxPendingLines = 3600;
+
+  // Where the logs write and what they read the time from; the station
+  // attaches its own at construction.
+  struct Place {
+    const zv::Clock* Clock = nullptr;
+    const zv::ProgramFolders* Folders = nullptr;
+    const QString* ArchiveRoot = nullptr;  // the day folder is under it
+    const QDateTime* NowTime = nullptr;    // the main cycle's time: which day folder
+    std::function<void(const QString&)> Trace;
+  };
+  void Attach(Place place) { place_ = std::move(place); }
+
   // Appends the line of `frame` of the meter at place `n` (point or course)
   // and `slot` to `log`, when WriteDatFiles is on; nothing otherwise.
   void Log(RawLog log, const QString& frame, int n, int slot);
+  // The ФИ-1 line: the MOR as text and the start of the answer frame.
+  void LogFi1Frames(const QString& text1, const QString& text2, int n, int slot) {
+    Log(RawLog::Fi1, text1 + QLatin1Char(' ') + text2, n, slot);
+  }
 
-  // What the station gives the logs: whether they are written at all, and
-  // where the day folder is. Set by start-up once the settings are read.
+  // Whether the raw-frame logs are written at all (Write_DAT_Files); set by
+  // start-up once the settings are read.
   bool WriteDatFiles = false;
 
-  // The line of each log still waiting for a successful write.
-  std::array<QString, kRawLogCount> RawLogPending;
-
-  // Where the lines are written and their writes reported (the station's).
+  // Where the lines are written whole and their writes reported (the
+  // station's; docs/file-writing.md). Without it the lines are appended whole
+  // without a report.
   FileHealth* Files = nullptr;
+
+  // The lines of each log still waiting for a successful write (cp1251,
+  // each ending with CR LF), oldest first.
+  std::array<QList<QByteArray>, kRawLogCount> RawLogPending;
+
+ private:
+  // The file-system path of `name` in the day folder; empty when unattached.
+  QString DayFile(const QString& name) const;
+  QDateTime Now() const;
+
+  Place place_;
+  std::array<bool, kRawLogCount> dropping_{};  // the drop of old lines has been traced
 };
 
 }  // namespace ostrel

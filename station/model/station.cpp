@@ -27,6 +27,8 @@ Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlay
     std::fprintf(stderr, "ostrel: serial line %s failed: %s\n", name.toLocal8Bit().constData(),
                  reason.toLocal8Bit().constData());
   });
+  RawLogs.Attach({&clock, &Folders, &Settings.ArchiveRoot, &Times.NowTime,
+                  [this](const QString& text) { WriteTrace(*this, text); }});
 }
 
 Station::~Station() = default;

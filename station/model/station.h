@@ -45,6 +45,7 @@
 #include "station/model/main_settings.h"
 #include "station/model/main_window_alarms.h"
 #include "station/model/main_window_labels.h"
+#include "station/model/meter_display.h"
 #include "station/model/meter_records.h"
 #include "station/model/meter_type_states.h"
 #include "station/model/meter_windows.h"
@@ -54,6 +55,7 @@
 #include "station/model/raw_frame_logs.h"
 #include "station/model/report_reference.h"
 #include "station/model/report_state.h"
+#include "station/model/sensor_snapshot_record.h"
 #include "station/model/trace_file.h"
 #include "station/model/wind_roses.h"
 
@@ -138,6 +140,8 @@ class Station {
   MeterTypeStates MeterTypes;   // what the meter types keep between ticks
   MeterWindows MeterWindowSinks;  // the meter windows open, for the decoders
   RawFrameLogs RawLogs;
+  SensorSnapshot Snapshot;          // the record of sensor.dat
+  MeterDisplayState MeterDisplay;   // wind roses and soil page, as the meters decide
   SoilState Soil;
   ManualEntries Manual;
 

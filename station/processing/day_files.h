@@ -10,8 +10,8 @@ namespace ostrel {
 class Station;
 
 // Appends `line` (CR LF added here) to the file `name` of the day folder of
-// `day`. A line that cannot be written whole is dropped: the file is cut back
-// to its length before, and the failure goes to the trace file. False then.
+// `day`, whole or not at all (a line that cannot be written is dropped); the
+// write is reported to the station's FileHealth. False when it failed.
 bool AppendDayFileLine(Station& station, const QDateTime& day, const QString& name, const QString& line);
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/daily_database.h"
+#include "station/model/meter_links.h"
 #include "station/model/station.h"
 #include "station/model/value_helpers.h"
 #include "station/processing/day_files.h"
@@ -26,13 +27,6 @@ const std::vector<int32_t>& ListOrSentinels(const std::vector<int32_t>& list) {
 }
 
 QString Int(double v) { return zv::CStrNumber(v); }
-
-// The wind meter in use at runway end `end` answers (false without one).
-bool IsActiveWindMeterOk(const MeterTables& meters, int end) {
-  const int slot = meters.ActiveWindMeter[static_cast<size_t>(end - 1)];
-  if (slot != 1 && slot != 2) return false;
-  return meters.WindMeters[static_cast<size_t>(WindIndex(end, slot))].LinkOk;
-}
 
 // An RVR of the series that can be averaged or shown as a number.
 bool Regular(int32_t v) { return v % 25 == 0 || v >= 5000 || v == 2001; }

@@ -75,11 +75,14 @@ TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOuta
   EXPECT_EQ(w.beeper.beeps - beeps, 2);
   w.RunSeconds(69, 5);
   // The cycle went on (the hour change included) and told nothing again but
-  // the month file's outage at the hour change.
+  // the first failure of each file written later: the snapshot at second 58,
+  // the month file at the hour change, the day files of the minute update.
   EXPECT_EQ(w.station->Times.PrevTime, WallTime(2026, 12, 10, 10, 0, 45));
-  EXPECT_EQ(line.Matching("Нарушена запись").size(), 4);
-  EXPECT_EQ(line.Matching("Нарушена запись в файл ALLmonth.TCH"),
-            QStringList{Q("10:00:00 Нарушена запись в файл ALLmonth.TCH: нет места на диске")});
+  EXPECT_EQ(line.Matching("Нарушена запись").mid(3),
+            (QStringList{Q("09:59:58 Нарушена запись в файл sensor.dat: нет места на диске"),
+                         Q("10:00:00 Нарушена запись в файл ALLmonth.TCH: нет места на диске"),
+                         Q("10:00:00 Нарушена запись в файл Veter10Min.DAT: нет места на диске"),
+                         Q("10:00:00 Нарушена запись в файл mdvSr10min.DAT: нет места на диске")}));
   const QString monthFile = w.station->Folders.FsPath(w.station->HourRecords.MonthFilePath);
   EXPECT_FALSE(QFile::exists(monthFile));
   EXPECT_EQ(w.dialogs.shown.size(), notices);  // the day database was not written

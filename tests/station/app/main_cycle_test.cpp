@@ -50,12 +50,13 @@ TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
   const qsizetype before = w.Trace(w.clock.Now()).size();
   w.RunSeconds(1, 50);  // 09:15:15, fifty ticks
   const QStringList lines = w.Trace(w.clock.Now()).mid(before);
-  ASSERT_EQ(lines.size(), 7 + 49);
-  EXPECT_EQ(Texts(lines.mid(0, 7)),
-            (QStringList{";Lab_DaTime", ";;POS_All_Datch", Q(";; прошел NGO2MinMain"), Q(";; прошел OtobrInfo"),
+  ASSERT_EQ(lines.size(), 13 + 49);
+  EXPECT_EQ(Texts(lines.mid(0, 13)),
+            (QStringList{";Lab_DaTime", ";;POS_All_Datch", ";;;Veter", ";;;NGO", ";;;MDV", ";;;BAR", ";;;ITV",
+                         ";;;Pochva", Q(";; прошел NGO2MinMain"), Q(";; прошел OtobrInfo"),
                          Q(";; прошел InsertData15SecToDB"), Q(";; прошелOstrel.sys"), ";; EXIT TIMER1"}));
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("09:15:15 ")));
-  for (const QString& l : lines.mid(7)) EXPECT_EQ(l.mid(9), QStringLiteral(";; EXIT TIMER1"));
+  for (const QString& l : lines.mid(13)) EXPECT_EQ(l.mid(9), QStringLiteral(";; EXIT TIMER1"));
   EXPECT_EQ(w.form->DaTime->text(), QStringLiteral("10.12.2026 09:15:15"));
   EXPECT_EQ(w.station->Times.PrevTime, WallTime(2026, 12, 10, 9, 15, 15));
   EXPECT_EQ(w.station->Times.NowTime, WallTime(2026, 12, 10, 9, 15, 15));  // whole seconds
@@ -63,8 +64,9 @@ TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
   // A minute change adds the minute steps after the heartbeat.
   w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
   const QStringList minute = w.Trace(w.clock.Now());
-  EXPECT_EQ(Texts(minute.mid(minute.size() - 11)),
-            (QStringList{";Lab_DaTime", ";;POS_All_Datch", Q(";; прошел NGO2MinMain"), Q(";; прошел OtobrInfo"),
+  EXPECT_EQ(Texts(minute.mid(minute.size() - 17)),
+            (QStringList{";Lab_DaTime", ";;POS_All_Datch", ";;;Veter", ";;;NGO", ";;;MDV", ";;;BAR", ";;;ITV",
+                         ";;;Pochva", Q(";; прошел NGO2MinMain"), Q(";; прошел OtobrInfo"),
                          Q(";; прошел InsertData15SecToDB"), Q(";; прошелOstrel.sys"),
                          Q(";; прошел Call OprosPochvaDatchAll"), Q(";; прошел Call ProvRedLabel"),
                          Q(";; прошел Call ObnovlTekLabel"), Q(";; прошел Call ProvSPECIAL"), ";; EXIT TIMER1"}));

@@ -1,0 +1,148 @@
+// The meters at start-up and exit of the whole workstation: the demo
+// station's meters configured and polled, the end of the program without a
+// MOR meter at point 2, and the switch request to the MOR meters at start
+// and at exit going out, end to end, to a simulated reserve ФИ-1.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/codepage.h"
+#include "platform/line_pump.h"
+#include "platform/steady_clock.h"
+#include "sim/scenario.h"
+#include "sim/simulator.h"
+#include "station/app/startup.h"
+#include "station/window/form1.h"
+#include "common/window/winder.h"
+#include "tests/support/cycle_station.h"
+
+namespace {
+
+using testing_support::CycleStation;
+using Shown = testing_support::RecordingDialogs::Shown;
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The demo settings with the section of point 2's MOR meters replaced.
+void ReplaceMdv2(const CycleStation& w, const QString& section) {
+  QFile f(w.Path(QStringLiteral("Velk2_N.ini")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QString text = zv::FromCp1251(f.readAll());
+  f.close();
+  const qsizetype at = text.indexOf(QStringLiteral("[DATCHIK_MDV2]"));
+  const qsizetype end = text.indexOf(QStringLiteral("\r\n["), at);
+  ASSERT_GT(at, 0);
+  text.replace(at, end + 2 - at, QString(section).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(zv::ToCp1251(text));
+}
+
+TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
+  CycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
+  ASSERT_TRUE(w.Start());
+  ostrel::Station& st = *w.station;
+  EXPECT_TRUE(w.dialogs.shown.empty());
+  const ostrel::MeterTables& m = st.Meters;
+  for (int point = 0; point <= 2; ++point) {
+    EXPECT_EQ(m.MorMeters[ostrel::MorIndex(point, 1)].MeterType, ostrel::kImitator);
+  }
+  EXPECT_EQ(m.ActiveWindMeter, (std::array<int16_t, 2>{1, 1}));
+  EXPECT_EQ(m.BaroMeter.ActiveSlot, 1);
+  EXPECT_EQ(m.ItvMeters[0].ActiveSlot, 1);
+  EXPECT_EQ(m.WindMeters[0].MeterName, Q("Ветер ВПП 125 Основной."));
+  EXPECT_TRUE(st.RawLogs.WriteDatFiles);  // the demo keeps its raw-frame logs
+  // The readers' effects reached the window: no cloud-base meter, the soil
+  // page out of use, both wind roses shown.
+  EXPECT_TRUE(w.form->L_NGO(0)->isHidden());
+  EXPECT_FALSE(w.form->L_NGO(1)->isHidden());
+  EXPECT_FALSE(w.form->SSTab3->isTabEnabled(1));
+  EXPECT_FALSE(w.form->Winder1(1)->isHidden());
+  EXPECT_EQ(w.form->L_MDV(1)->toolTip(), Q("МДВ ВПП 125"));
+  w.RunSeconds(60);
+  for (const QString& line : w.Journal(w.clock.Now())) EXPECT_FALSE(line.contains(Q("связь с измерителем")));
+  EXPECT_EQ(m.WindMeters[0].PollCounter, 0);  // 60 ticks of period 3
+}
+
+TEST(MeterStartup, NoMorMeterAtPoint2EndsTheProgramWithItsJournalLine) {
+  CycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
+  ReplaceMdv2(w, QStringLiteral("[DATCHIK_MDV2]\nKolizmerit=0\n"));
+  EXPECT_FALSE(w.Start());
+  EXPECT_TRUE(w.station->ProgramEnded());
+  EXPECT_EQ(w.station->Program.ExitCode, 1);
+  EXPECT_FALSE(w.station->Program.Running);
+  ASSERT_FALSE(w.dialogs.shown.empty());
+  EXPECT_EQ(w.dialogs.shown.back().kind, Shown::MessageBox);
+  EXPECT_TRUE(w.dialogs.shown.back().text.startsWith(Q("Количество измерителей не может быть равным нулю")));
+  const QStringList journal = w.Journal(w.clock.Now());
+  ASSERT_EQ(journal.size(), 2);
+  EXPECT_TRUE(journal[0].contains(Q("Начали работу с системой")));
+  EXPECT_TRUE(journal[1].endsWith(Q(" Закончили работу до исправления параметра Kolizmerit в секцииDATCHIK_MDV2=")));
+}
+
+TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {
+  // The lines and their clock outlive the station's engine.
+  zv::ManualSteadyClock steady;
+  zv::PumpGroup lines(steady);
+  std::unique_ptr<sim::Simulator> simulator;
+  CycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
+  ReplaceMdv2(w, Q("[DATCHIK_MDV2]\nKolizmerit=2\nName_Param=МДВ ВПП 305\n"
+                   "Istochnik_dannih1=Imit\nIstochnik_dannih2=ФИ-1\n"));
+  // A reserve ФИ-1 on COM7: its switch command has one frame per point and
+  // direction (docs/devices.md); the simulated meter answers each.
+  QString kom = QStringLiteral("Port=7\nBaud=9600\nParity=0\nBits=8\nStops=0\nRTS=1\nDTR=1\n"
+                               "KOM=0\nKADR=0\nSend=M?¶\nAnswer=<XXXXXXXX>\nPause1=300\nENDKADR\nENDKOM\nKOM=1\n");
+  QString scenario = QStringLiteral("[meter FI]\nprotocol = izmerit/MDV2R.KOM\n");
+  for (int point = 0; point <= 2; ++point) {
+    kom += QStringLiteral("KADR=%1\nSend=R%2¶\nAnswer=*OK*\nPause1=500\nDEL=%3\nENDKADR\n")
+               .arg(2 * point)
+               .arg(point)
+               .arg(1 << point);
+    kom += QStringLiteral("KADR=%1\nSend=B%2¶\nAnswer=*OK*\nPause1=500\nDEL=-%3\nENDKADR\n")
+               .arg(2 * point + 1)
+               .arg(point)
+               .arg(1 << point);
+    scenario += QStringLiteral("answer.1.%1 = \"*OK*\"\nanswer.1.%2 = \"*OK*\"\n").arg(2 * point).arg(2 * point + 1);
+  }
+  kom += QStringLiteral("ENDKOM\n");
+  {
+    QFile f(w.Path(QStringLiteral("izmerit/MDV2R.KOM")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(zv::ToCp1251(kom.replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
+  }
+  QString error;
+  const auto parsed = sim::ParseScenario(scenario, w.dir.path(), &error);
+  ASSERT_TRUE(parsed) << error.toStdString();
+  simulator = sim::Simulator::CreateInMemory(*parsed, steady, &error);
+  ASSERT_TRUE(simulator) << error.toStdString();
+  simulator->AttachTo(w.station->Ports);
+  lines.Add(*simulator);
+  ostrel::Station& st = *w.station;
+  st.Exchanges.Clock = &steady;
+  st.Exchanges.Drive = zv::Devices::Drive::kPump;
+  st.Exchanges.Step = [&lines] {
+    lines.Settle();
+    lines.Advance(std::chrono::milliseconds(5));
+  };
+  ASSERT_TRUE(w.Start());
+  lines.Add(*st.Devices);
+  EXPECT_TRUE(w.dialogs.shown.empty()) << w.dialogs.Texts().join(u'|').toStdString();
+  EXPECT_EQ(st.Meters.ReserveFi1Mask, 4);
+
+  const auto start = steady.Now();
+  EXPECT_TRUE(ostrel::ExitWorkstation(st, *w.form, ostrel::ExitRequest::System));
+  EXPECT_TRUE(st.ProgramEnded());
+  EXPECT_EQ(st.Program.ExitCode, 0);
+  EXPECT_LT(steady.Now() - start, std::chrono::milliseconds(ostrel::kMorSwitchWaitMs));
+  std::vector<std::pair<int, int>> frames;
+  for (const auto& r : simulator->Requests()) frames.emplace_back(r.command, r.frame);
+  // At start point 2 to its reserve ФИ-1, points 0 and 1 to their main
+  // meters; at exit every point back to its main meter.
+  EXPECT_EQ(frames, (std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {1, 4}, {1, 1}, {1, 3}, {1, 5}}));
+}
+
+}  // namespace
