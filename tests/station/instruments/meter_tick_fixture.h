@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/devices.h"
 #include "platform/palette.h"
@@ -107,20 +108,28 @@ class MeterTickTest : public ::testing::Test {
  protected:
   // The simulator on `scenario` (protocol files relative to demo/izmerit),
   // the engine on its lines, and the record's complex from `komFile`.
-  void Start(const QString& scenario, const QString& komFile) {
+  // With `pty` the simulator plays on pseudo-terminals and the engine runs
+  // its worker threads, in real time, as in the program.
+  void Start(const QString& scenario, const QString& komFile, bool pty = false) {
     ASSERT_TRUE(fixture.ok);
+    pty_ = pty;
     const QString base = QStringLiteral(ZORVEK_SOURCE_DIR "/demo/izmerit");
     QString error;
     auto parsed = sim::ParseScenario(scenario, base, &error);
     ASSERT_TRUE(parsed) << error.toStdString();
-    simulator = sim::Simulator::CreateInMemory(*parsed, clock, &error);
+    simulator = pty ? sim::Simulator::Create(*parsed, &error) : sim::Simulator::CreateInMemory(*parsed, clock, &error);
     ASSERT_TRUE(simulator) << error.toStdString();
     simulator->SetWallClock(zv::WallTime(2026, 12, 10, 9, 0, 0));
     zv::ComPortMap map;
     simulator->AttachTo(map);
-    devices = std::make_unique<zv::Devices>(map, clock, zv::Devices::Drive::kPump);
-    pumps.Add(*devices);
-    pumps.Add(*simulator);
+    if (pty) {
+      simulator->Start();
+      devices = std::make_unique<zv::Devices>(map);
+    } else {
+      devices = std::make_unique<zv::Devices>(map, clock, zv::Devices::Drive::kPump);
+      pumps.Add(*devices);
+      pumps.Add(*simulator);
+    }
     record.Complex = ostrel::LoadKomFile(base + "/" + komFile, *devices, fixture.dialogs, complexes);
     ASSERT_NE(record.Complex, 0) << fixture.dialogs.Texts().join(u'|').toStdString();
     station().Services.AttachStatusLine(&statusLine);
@@ -135,7 +144,14 @@ class MeterTickTest : public ::testing::Test {
   // Queues a request and runs the lines until it has finished or failed.
   void Request(int command, int parameter = 0) {
     devices->_dvAddRequest(record.Complex, command, parameter);
-    pumps.RunUntil([&] { return State() != zv::Devices::kUnderWay; }, std::chrono::seconds(30));
+    if (!pty_) {
+      pumps.RunUntil([&] { return State() != zv::Devices::kUnderWay; }, std::chrono::seconds(30));
+      return;
+    }
+    // Real lines answer in real time.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (State() == zv::Devices::kUnderWay && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   // One tick of the decoder, as the poll hands it.
@@ -171,6 +187,7 @@ class MeterTickTest : public ::testing::Test {
   int16_t activeSlot = 1;
   ostrel::DecodeOutputs out;
   RecordingStatusLine statusLine;
+  bool pty_ = false;
 };
 
 }  // namespace testing_support
