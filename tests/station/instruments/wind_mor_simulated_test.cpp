@@ -152,3 +152,65 @@ TEST_F(SimulatedMeter, Vv1Pty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo station's wind and MOR meters, as its scenario plays them.
+TEST(DemoWindAndMor, TheDemoScenarioServesEveryMeterWithItsProtocolFile) {
+  testing_support::StationFixture fixture;
+  ostrel::Station& s = *fixture.station;
+  QString error;
+  const auto scenario = sim::LoadScenario(ZORVEK_SOURCE_DIR "/demo/simulator/wind_mor.scenario-part", &error);
+  ASSERT_TRUE(scenario) << error.toStdString();
+  zv::ManualSteadyClock clock;
+  auto simulator = sim::Simulator::CreateInMemory(*scenario, clock, &error);
+  ASSERT_TRUE(simulator) << error.toStdString();
+  simulator->SetWallClock(zv::WallTime(2026, 12, 10, 13, 0, 0));  // afternoon: wind, no fog
+  zv::ComPortMap map;
+  simulator->AttachTo(map);
+  zv::Devices devices(map, clock, zv::Devices::Drive::kPump);
+  zv::PumpGroup pumps(clock);
+  pumps.Add(devices);
+  pumps.Add(*simulator);
+  ostrel::ComplexTable table;
+  struct Meter {
+    const char* kom;
+    ostrel::DecodeAnswerFn decode;
+    int16_t place;
+    float coefB1;
+    int16_t firstResult;  // the М63's first answer turns its reed switch
+  } meters[] = {
+      {"WIND1M.KOM", &ostrel::DecodeMark60Answer, 1, 1, 2},
+      {"WIND2M.KOM", &ostrel::DecodeM63Answer, 2, 0.1F, 0},
+      {"MDV1M.KOM", &ostrel::DecodeFi1Answer, 1, 1, 2},
+      {"MDV2M.KOM", &ostrel::DecodeVv1Answer, 2, 1, 2},
+  };
+  for (const Meter& m : meters) {
+    SCOPED_TRACE(m.kom);
+    ostrel::MeterRecord record;
+    record.Complex = ostrel::LoadKomFile(ZORVEK_SOURCE_DIR "/demo/izmerit/" + QString::fromLatin1(m.kom), devices,
+                                         fixture.dialogs, table);
+    ASSERT_NE(record.Complex, 0);
+    record.CoefB1 = m.coefB1;
+    record.StatusMask = 2;
+    for (int16_t expected : {m.firstResult, int16_t{2}}) {
+      devices._dvAddRequest(record.Complex, 0, 0);
+      pumps.RunUntil(
+          [&] {
+            int32_t c = -1, p = 0;
+            return devices._dvGetPerformedCommand(record.Complex, c, p) != zv::Devices::kUnderWay;
+          },
+          std::chrono::seconds(10));
+      ostrel::DecodeOutputs out;
+      ostrel::MeterTick tick{devices,   record,     m.place,   1,  s.Settings,   s.Clock.Now(), s.Journal, s.Services,
+                             s.RawLogs, s.MeterWindowSinks, s.MeterTypes, 1, &s.FreshnessCounters};
+      EXPECT_EQ(m.decode(tick, out), expected);
+      if (expected == 2) {
+        EXPECT_GT(out.Value1, 0);
+      }
+    }
+  }
+  EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
+}
+
+}  // namespace
