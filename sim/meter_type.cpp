@@ -3,6 +3,10 @@
 #include <optional>
 
 #include "platform/codepage.h"
+#include "sim/fi1_meter.h"
+#include "sim/m63_meter.h"
+#include "sim/mark60_meter.h"
+#include "sim/vv1_meter.h"
 
 namespace sim {
 namespace {
@@ -237,9 +241,16 @@ AnswerItem GenericMeter::Answer(const FrameRequest& request) {
 
 std::unique_ptr<MeterType> MakeMeterType(const QString& type) {
   if (type == u"generic") return std::make_unique<GenericMeter>();
+  if (type == u"mark60") return std::make_unique<Mark60Meter>();
+  if (type == u"m63") return std::make_unique<M63Meter>();
+  if (type == u"fi1") return std::make_unique<Fi1Meter>();
+  if (type == u"vv1") return std::make_unique<Vv1Meter>();
   return nullptr;
 }
 
-QStringList MeterTypeNames() { return {QStringLiteral("generic")}; }
+QStringList MeterTypeNames() {
+  return {QStringLiteral("generic"), QStringLiteral("mark60"), QStringLiteral("m63"), QStringLiteral("fi1"),
+          QStringLiteral("vv1")};
+}
 
 }  // namespace sim

@@ -55,7 +55,8 @@ bool Polled(int16_t active, int slot, const MeterRecord& main, const MeterRecord
 // One tick of one record: its decoder's PollResult turned into link
 // supervision and samples, then the poll period.
 void TickRecord(Station& st, const GroupRules& g, const PollSeams& seams, MeterRecord& rec, int16_t place,
-                int16_t slot, bool inUse) {
+                int16_t slot, int16_t active) {
+  const bool inUse = slot == active;
   const auto sample = [&](float value1, float value2) {
     if (seams.OnSample) seams.OnSample(g.Group, place, slot, value1, value2);
     g.Sample(st, place, slot, value1, value2);
@@ -64,8 +65,9 @@ void TickRecord(Station& st, const GroupRules& g, const PollSeams& seams, MeterR
   int16_t result = kPollNothing;
   const DecodeAnswerFn decode = seams.Decoders != nullptr ? seams.Decoders(g.Group, rec.MeterType) : nullptr;
   if (decode != nullptr && st.Devices) {
-    MeterTick tick{*st.Devices,   rec,         place,      slot,           st.Settings,      st.Times.NowTime,
-                   st.Journal,    st.Services, st.RawLogs, st.MeterWindowSinks, st.MeterTypes};
+    MeterTick tick{*st.Devices, rec,         place,      slot,          st.Settings,
+                   st.Times.NowTime, st.Journal, st.Services, st.RawLogs, st.MeterWindowSinks,
+                   st.MeterTypes, active,     &st.FreshnessCounters};
     result = decode(tick, out);
   }
   if (result == kPollGood) {
@@ -126,7 +128,7 @@ void PollWindMeters(Station& st, const PollSeams& seams) {
     for (int16_t slot = 1; slot <= 2; ++slot) {
       if (!Polled(active, slot, main, reserve, kWind.Twin)) continue;
       // A record without a complex (the imitator) is polled like the others.
-      TickRecord(st, kWind, seams, slot == 1 ? main : reserve, course, slot, slot == active);
+      TickRecord(st, kWind, seams, slot == 1 ? main : reserve, course, slot, active);
     }
   }
 }
@@ -141,7 +143,7 @@ void PollCloudMeters(Station& st, const PollSeams& seams) {
       if (!Polled(active, slot, main, reserve, kCloud.Twin)) continue;
       MeterRecord& rec = slot == 1 ? main : reserve;
       if (rec.Complex == 0) continue;
-      TickRecord(st, kCloud, seams, rec, point, slot, slot == active);
+      TickRecord(st, kCloud, seams, rec, point, slot, active);
     }
   }
 }
@@ -171,7 +173,7 @@ void PollMorMeters(Station& st, const PollSeams& seams) {
         continue;
       }
       if (rec.Complex == 0) continue;
-      TickRecord(st, kMor, seams, rec, point, slot, slot == active);
+      TickRecord(st, kMor, seams, rec, point, slot, active);
     }
   }
   ReadPelengFrames(st, 0, 0, true);

@@ -1,5 +1,10 @@
 #include "station/instruments/meter_types.h"
 
+#include "station/instruments/fi1/fi1.h"
+#include "station/instruments/m63/m63.h"
+#include "station/instruments/mark60/mark60.h"
+#include "station/instruments/vv1/vv1.h"
+
 namespace ostrel {
 
 namespace {
@@ -9,14 +14,14 @@ namespace {
 constexpr MeterTypeEntry kTable[] = {
     {kImitator, MeterGroup::Mor, u"Imit", nullptr},
     {kPelengOrPromin, MeterGroup::Mor, u"ПЕЛЕНГ", nullptr},
-    {kVv1, MeterGroup::Mor, u"ВВ-1", nullptr},
-    {kFi1, MeterGroup::Mor, u"ФИ-1", nullptr},
+    {kVv1, MeterGroup::Mor, u"ВВ-1", DecodeVv1Answer},
+    {kFi1, MeterGroup::Mor, u"ФИ-1", DecodeFi1Answer},
     {kDvo, MeterGroup::Cloud, u"ДВО", nullptr},
     {kLvvh, MeterGroup::Cloud, u"ЛВВХ", nullptr},
     {kPelengOrPromin, MeterGroup::Cloud, u"ПРОМИНЬ", nullptr},
     {kImitator, MeterGroup::Wind, u"Imit", nullptr},
-    {kMark60, MeterGroup::Wind, u"МАРК-60", nullptr},
-    {kM63, MeterGroup::Wind, u"М63", nullptr},
+    {kMark60, MeterGroup::Wind, u"МАРК-60", DecodeMark60Answer},
+    {kM63, MeterGroup::Wind, u"М63", DecodeM63Answer},
     {kImitator, MeterGroup::Pressure, u"Imit", nullptr},
     {kBar1, MeterGroup::Pressure, u"БАР1", nullptr},
     {kImitator, MeterGroup::Itv, u"Imit", nullptr},

@@ -3,6 +3,8 @@
 // records (for instance the МАРК-60's last status bits per course). Each
 // type owns its member; nothing else writes it, except where a member says
 // so.
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 
@@ -15,8 +17,19 @@ struct PelengMeterState {
   uint8_t SilenceCount = 0;
 };
 
+// The МАРК-60's: its last answer and the status bits of each course.
+struct Mark60State {
+  // The last answer read (its 32-character buffer), of whichever course and slot.
+  QByteArray LastMark60Answer;
+  // Status bits 0..7 (0 or 1) of the last answer of each course (index
+  // course - 1) whose frame held; the main and the reserve meter of a course
+  // share a row.
+  std::array<std::array<uint8_t, 8>, 2> Mark60StatusBits{};
+};
+
 struct MeterTypeStates {
   std::array<PelengMeterState, 6> Peleng{};
+  Mark60State Mark60;
 };
 
 }  // namespace ostrel

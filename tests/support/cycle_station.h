@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -16,13 +17,22 @@
 #include "station/model/archive_folders.h"
 #include "station/model/operator_journal.h"
 #include "station/window/form1.h"
+#include "tests/support/simulated_meters.h"
 #include "tests/support/station_fixture.h"
 
 namespace testing_support {
 
 class CycleStation : public StationFixture {
  public:
-  explicit CycleStation(const QDateTime& start, Storage storage = Memory) : StationFixture(start, Demo, storage) {}
+  // With `Meters::Simulated` the demo's meters are played in-process by the
+  // simulator; with `Meters::None` the station has none (the test puts its
+  // values in itself).
+  enum class Meters { Simulated, None };
+  explicit CycleStation(const QDateTime& start, Storage storage = Memory, Meters meters = Meters::Simulated)
+      : StationFixture(start, Demo, storage), simulated_(meters == Meters::Simulated) {
+    if (!simulated_) ok = RemoveDemoMeters(dir.path()) && ok;
+  }
+  CycleStation(const QDateTime& start, Meters meters) : CycleStation(start, Memory, meters) {}
   ~CycleStation() { form.reset(); }
 
   // Start-up; the cycle's timer is stopped again: the test ticks it. A modal
@@ -30,10 +40,15 @@ class CycleStation : public StationFixture {
   // answered by `answerModal`: its default button, unless the test says
   // otherwise.
   bool Start() {
+    if (simulated_ && !meters.Attach(*station, dir.path(), clock.Now())) {
+      std::fprintf(stderr, "simulated meters: %s\n", meters.error.toLocal8Bit().constData());
+      ok = false;
+    }
     form = std::make_unique<ostrel::Form1>(*station);
     form->ModalWindowHook = answerModal;
     station->Services.SetMainWindowActive([] { return true; });
     const ostrel::StartResult r = ostrel::Main(*station, *form);
+    meters.Started(*station);
     form->Timer1->stop();
     form->Timer3->stop();
     return ok && r.Running;
@@ -48,11 +63,16 @@ class CycleStation : public StationFixture {
     const qint64 step = 1000 / ticksPerSecond;
     for (int s = 0; s < seconds; ++s) {
       const QDateTime next = clock.Now().addSecs(1);
-      clock.SetTo(next.addMSecs(-next.time().msec()));
+      const QDateTime whole = next.addMSecs(-next.time().msec());
+      meters.Advance(clock.Now().msecsTo(whole));
+      clock.SetTo(whole);
       for (int t = 0; t < ticksPerSecond; ++t) {
         if (beforeTick) beforeTick();
         Tick();
-        if (t + 1 < ticksPerSecond) clock.Advance(step);
+        if (t + 1 < ticksPerSecond) {
+          clock.Advance(step);
+          meters.Advance(step);
+        }
       }
     }
   }
@@ -79,6 +99,7 @@ class CycleStation : public StationFixture {
   }
   QString DriveC(const char* name) const { return dir.filePath(QStringLiteral("drive_c/") + QLatin1String(name)); }
 
+  SimulatedMeters meters;  // the demo's meters, in-process on the same time
   std::unique_ptr<ostrel::Form1> form;
   std::function<void(QDialog&)> answerModal = [](QDialog& window) {
     for (QPushButton* b : window.findChildren<QPushButton*>()) {
@@ -89,6 +110,9 @@ class CycleStation : public StationFixture {
     }
     window.reject();
   };
+
+ private:
+  bool simulated_ = true;
 };
 
 }  // namespace testing_support

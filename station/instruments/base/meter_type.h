@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "station/model/freshness.h"
 #include "station/model/meter_records.h"
 
 namespace zv {
@@ -42,6 +43,13 @@ struct MeterTick {
   RawFrameLogs& Logs;
   const MeterWindows& Windows;  // the sinks of the open meter windows
   MeterTypeStates& TypeStates;  // what a type keeps between its ticks
+  // The meter in use at the place (ActiveMorMeter, ActiveCloudMeter or
+  // ActiveWindMeter): 0 none, 1 main, 2 reserve. A control window shows only
+  // the meter in use.
+  int16_t ActiveMeter = 0;
+  // The station's FreshnessCounters, for a decoder that marks its value
+  // group fresh (the ФИ-1); nullptr: nothing is marked.
+  FreshnessCounterArray* Freshness = nullptr;
 };
 
 // What a decoder hands to the poll with a good result: two values (wind:
@@ -74,12 +82,19 @@ struct ExchangeState {
 ExchangeState AskExchange(zv::Devices& devices, int32_t complex);
 
 // Frame `kadr` of the finished request, read into a buffer of `size`
-// characters that is first cleared to NUL characters: the whole buffer, as
-// the decoders of the original read it (a shorter answer is followed by NULs).
-QByteArray ReadAnswerFrame(zv::Devices& devices, int32_t complex, int kadr, int size);
+// characters that is first filled with `fill` (NUL characters unless a
+// decoder reads its frames into a blank-padded buffer): the whole buffer, as
+// the decoders of the original read it (a shorter answer is followed by the
+// fill).
+QByteArray ReadAnswerFrame(zv::Devices& devices, int32_t complex, int kadr, int size, char fill = '\0');
 
 // A status-line text of a meter message: the time of `now` "hh:mm:ss", a
 // blank, the message (which begins with its own blank) and the meter name.
 QString MeterStatusText(const QDateTime& now, const QString& message, const QString& meterName);
+
+// A meter fault told to the observer: the journal line `journalMessage` +
+// the meter name (none when the message is empty) and the status line
+// MeterStatusText(`statusMessage`) in palette colour 14, without beeps.
+void TellMeterFault(MeterTick& tick, const QString& journalMessage, const QString& statusMessage);
 
 }  // namespace ostrel

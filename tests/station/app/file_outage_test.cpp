@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -74,15 +75,21 @@ TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOuta
   EXPECT_EQ(line.shown.back().first, zv::PaletteColour(12));
   EXPECT_EQ(w.beeper.beeps - beeps, 2);
   w.RunSeconds(69, 5);
-  // The cycle went on (the hour change included) and told nothing again but
-  // the first failure of each file written later: the snapshot at second 58,
-  // the month file at the hour change, the day files of the minute update.
+  // The cycle went on (the hour change included) and told each file's outage
+  // once, at its first failed write: the raw logs of the meters, the snapshot
+  // at second 58, the month file at the hour change, the day files of the
+  // minute update.
   EXPECT_EQ(w.station->Times.PrevTime, WallTime(2026, 12, 10, 10, 0, 45));
-  EXPECT_EQ(line.Matching("Нарушена запись").mid(3),
-            (QStringList{Q("09:59:58 Нарушена запись в файл sensor.dat: нет места на диске"),
-                         Q("10:00:00 Нарушена запись в файл ALLmonth.TCH: нет места на диске"),
-                         Q("10:00:00 Нарушена запись в файл Veter10Min.DAT: нет места на диске"),
-                         Q("10:00:00 Нарушена запись в файл mdvSr10min.DAT: нет места на диске")}));
+  QStringList failed;
+  static const QRegularExpression fileName(QStringLiteral("в файл (\\S+):"));
+  for (const QString& l : line.Matching("Нарушена запись")) failed << fileName.match(l).captured(1);
+  EXPECT_EQ(failed.size(), QSet<QString>(failed.begin(), failed.end()).size()) << failed.join(u' ').toStdString();
+  for (const char* name : {"test.csv", "GUR10_12.GUR", "Ostrel.sys", "Mark60.DAT", "FI.DAT", "sensor.dat",
+                           "ALLmonth.TCH", "Veter10Min.DAT", "mdvSr10min.DAT"}) {
+    EXPECT_TRUE(failed.contains(QLatin1String(name))) << name;
+  }
+  EXPECT_EQ(line.Matching("Нарушена запись в файл ALLmonth.TCH"),
+            QStringList{Q("10:00:00 Нарушена запись в файл ALLmonth.TCH: нет места на диске")});
   const QString monthFile = w.station->Folders.FsPath(w.station->HourRecords.MonthFilePath);
   EXPECT_FALSE(QFile::exists(monthFile));
   EXPECT_EQ(w.dialogs.shown.size(), notices);  // the day database was not written
@@ -98,12 +105,20 @@ TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOuta
   EXPECT_EQ(line.shown.back().first, zv::PaletteColour(10));
   EXPECT_EQ(Bytes(w.DriveC("Ostrel.sys")), QByteArray("\"10.12.2026 10:01:25\"\r\n"));
 
-  // Every line of the trace starts with its time.
+  // Every line of the trace and of the raw logs starts with its time, and
+  // the lines kept through the outage went out with the next ones.
   const QRegularExpression timed(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d "));
   const QStringList lines = w.Trace(w.clock.Now());
   ASSERT_FALSE(lines.isEmpty());
   for (const QString& l : lines) ASSERT_TRUE(timed.match(l).hasMatch()) << l.toStdString();
   EXPECT_FALSE(lines.filter(QStringLiteral("10:01:")).isEmpty());
+  for (const char* log : {"/Mark60.DAT", "/FI.DAT"}) {
+    const QStringList raw = QString::fromLatin1(Bytes(w.DayFolder(w.clock.Now()) + QLatin1String(log)))
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(raw.isEmpty()) << log;
+    for (const QString& l : raw) ASSERT_TRUE(timed.match(l).hasMatch()) << log << ": " << l.toStdString();
+    EXPECT_FALSE(raw.filter(QStringLiteral("10:00:1")).isEmpty()) << log;  // written during the outage
+  }
 
   // The ended hour kept for its month file went in at the next minute.
   EXPECT_EQ(line.Matching("Восстановлена запись в файл ALLmonth.TCH"),

@@ -235,7 +235,8 @@ TEST(MainCycle, TrendReminderWhileTheForecasterIsSilent) {
 }
 
 TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20));
+  // No meters: no value comes in unless the test brings it.
+  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   ostrel::MarkFresh(w.station->FreshnessCounters, ostrel::FreshHumidity);
   w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));

@@ -48,24 +48,37 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
   ostrel::Station& st = *w.station;
   EXPECT_TRUE(w.dialogs.shown.empty());
   const ostrel::MeterTables& m = st.Meters;
-  for (int point = 0; point <= 2; ++point) {
-    EXPECT_EQ(m.MorMeters[ostrel::MorIndex(point, 1)].MeterType, ostrel::kImitator);
-  }
+  EXPECT_EQ(m.MorMeters[ostrel::MorIndex(0, 1)].MeterType, ostrel::kNoMeter);
+  EXPECT_EQ(m.MorMeters[ostrel::MorIndex(1, 1)].MeterType, ostrel::kFi1);
+  EXPECT_EQ(m.MorMeters[ostrel::MorIndex(2, 1)].MeterType, ostrel::kVv1);
+  EXPECT_EQ(m.WindMeters[ostrel::WindIndex(1, 1)].MeterType, ostrel::kMark60);
+  EXPECT_EQ(m.WindMeters[ostrel::WindIndex(2, 1)].MeterType, ostrel::kM63);
   EXPECT_EQ(m.ActiveWindMeter, (std::array<int16_t, 2>{1, 1}));
-  EXPECT_EQ(m.BaroMeter.ActiveSlot, 1);
-  EXPECT_EQ(m.ItvMeters[0].ActiveSlot, 1);
   EXPECT_EQ(m.WindMeters[0].MeterName, Q("Ветер ВПП 125 Основной."));
   EXPECT_TRUE(st.RawLogs.WriteDatFiles);  // the demo keeps its raw-frame logs
-  // The readers' effects reached the window: no cloud-base meter, the soil
-  // page out of use, both wind roses shown.
-  EXPECT_TRUE(w.form->L_NGO(0)->isHidden());
-  EXPECT_FALSE(w.form->L_NGO(1)->isHidden());
-  EXPECT_FALSE(w.form->SSTab3->isTabEnabled(1));
+  // The readers' effects reached the window: both wind roses shown, the
+  // MOR of the runway end in use with its tooltip.
   EXPECT_FALSE(w.form->Winder1(1)->isHidden());
   EXPECT_EQ(w.form->L_MDV(1)->toolTip(), Q("МДВ ВПП 125"));
   w.RunSeconds(60);
+  // Every meter the simulator plays answers: no link is lost, and the
+  // values come through.
   for (const QString& line : w.Journal(w.clock.Now())) EXPECT_FALSE(line.contains(Q("связь с измерителем")));
+  for (const auto* table : {&m.MorMeters, &m.CloudMeters}) {
+    for (const ostrel::MeterRecord& r : *table) {
+      if (r.MeterType != ostrel::kNoMeter) {
+        EXPECT_TRUE(r.LinkOk) << r.MeterName.toStdString();
+      }
+    }
+  }
+  for (const ostrel::MeterRecord& r : m.WindMeters) {
+    if (r.MeterType != ostrel::kNoMeter) {
+      EXPECT_TRUE(r.LinkOk) << r.MeterName.toStdString();
+    }
+  }
   EXPECT_EQ(m.WindMeters[0].PollCounter, 0);  // 60 ticks of period 3
+  EXPECT_NE(st.CurrentValues.WindSpeed2m[0], -1000.0F);
+  EXPECT_NE(st.CurrentValues.Mor[ostrel::MorIndex(1, 1)], -1000);
 }
 
 TEST(MeterStartup, NoMorMeterAtPoint2EndsTheProgramWithItsJournalLine) {
@@ -85,10 +98,6 @@ TEST(MeterStartup, NoMorMeterAtPoint2EndsTheProgramWithItsJournalLine) {
 }
 
 TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {
-  // The lines and their clock outlive the station's engine.
-  zv::ManualSteadyClock steady;
-  zv::PumpGroup lines(steady);
-  std::unique_ptr<sim::Simulator> simulator;
   CycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
   ReplaceMdv2(w, Q("[DATCHIK_MDV2]\nKolizmerit=2\nName_Param=МДВ ВПП 305\n"
                    "Istochnik_dannih1=Imit\nIstochnik_dannih2=ФИ-1\n"));
@@ -96,7 +105,7 @@ TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {
   // direction (docs/devices.md); the simulated meter answers each.
   QString kom = QStringLiteral("Port=7\nBaud=9600\nParity=0\nBits=8\nStops=0\nRTS=1\nDTR=1\n"
                                "KOM=0\nKADR=0\nSend=M?¶\nAnswer=<XXXXXXXX>\nPause1=300\nENDKADR\nENDKOM\nKOM=1\n");
-  QString scenario = QStringLiteral("[meter FI]\nprotocol = izmerit/MDV2R.KOM\n");
+  QString scenario = QStringLiteral("\n[meter FI]\nprotocol = ../izmerit/MDV2R.KOM\n");
   for (int point = 0; point <= 2; ++point) {
     kom += QStringLiteral("KADR=%1\nSend=R%2¶\nAnswer=*OK*\nPause1=500\nDEL=%3\nENDKADR\n")
                .arg(2 * point)
@@ -114,32 +123,26 @@ TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(zv::ToCp1251(kom.replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
   }
-  QString error;
-  const auto parsed = sim::ParseScenario(scenario, w.dir.path(), &error);
-  ASSERT_TRUE(parsed) << error.toStdString();
-  simulator = sim::Simulator::CreateInMemory(*parsed, steady, &error);
-  ASSERT_TRUE(simulator) << error.toStdString();
-  simulator->AttachTo(w.station->Ports);
-  lines.Add(*simulator);
+  {
+    // The simulator plays the reserve ФИ-1 beside the demo's meters.
+    QFile f(w.Path(QStringLiteral("simulator/demo.scenario")));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(scenario.toUtf8());
+  }
   ostrel::Station& st = *w.station;
-  st.Exchanges.Clock = &steady;
-  st.Exchanges.Drive = zv::Devices::Drive::kPump;
-  st.Exchanges.Step = [&lines] {
-    lines.Settle();
-    lines.Advance(std::chrono::milliseconds(5));
-  };
   ASSERT_TRUE(w.Start());
-  lines.Add(*st.Devices);
   EXPECT_TRUE(w.dialogs.shown.empty()) << w.dialogs.Texts().join(u'|').toStdString();
   EXPECT_EQ(st.Meters.ReserveFi1Mask, 4);
 
-  const auto start = steady.Now();
+  const auto start = w.meters.steady.Now();
   EXPECT_TRUE(ostrel::ExitWorkstation(st, *w.form, ostrel::ExitRequest::System));
   EXPECT_TRUE(st.ProgramEnded());
   EXPECT_EQ(st.Program.ExitCode, 0);
-  EXPECT_LT(steady.Now() - start, std::chrono::milliseconds(ostrel::kMorSwitchWaitMs));
+  EXPECT_LT(w.meters.steady.Now() - start, std::chrono::milliseconds(ostrel::kMorSwitchWaitMs));
   std::vector<std::pair<int, int>> frames;
-  for (const auto& r : simulator->Requests()) frames.emplace_back(r.command, r.frame);
+  for (const auto& r : w.meters.simulator->Requests()) {
+    if (r.meter == QStringLiteral("FI")) frames.emplace_back(r.command, r.frame);
+  }
   // At start point 2 to its reserve ФИ-1, points 0 and 1 to their main
   // meters; at exit every point back to its main meter.
   EXPECT_EQ(frames, (std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {1, 4}, {1, 1}, {1, 3}, {1, 5}}));

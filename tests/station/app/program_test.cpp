@@ -24,6 +24,7 @@
 namespace {
 
 const QString kOstrel = QStringLiteral(ZORVEK_BINARY_DIR "/station/ostrel");
+const QString kSimulator = QStringLiteral(ZORVEK_BINARY_DIR "/sim/zorvek-sim");
 
 class Program {
  public:
@@ -54,6 +55,33 @@ class Program {
     ASSERT_TRUE(p.waitForStarted(10000));
   }
 
+  // The demo's meters, played by the simulator on pseudo-terminals (as ./run
+  // does): its ports go into the [Ports] section, the last of the settings.
+  bool StartSimulator(const QString& clock) {
+    const QString portsFile = dir.filePath(QStringLiteral("ports.txt"));
+    simulator.setProcessChannelMode(QProcess::SeparateChannels);
+    simulator.start(kSimulator, {dir.filePath(QStringLiteral("simulator/demo.scenario")), QStringLiteral("--ports-file"),
+                                 portsFile, QStringLiteral("--clock"), clock});
+    if (!simulator.waitForStarted(10000)) return false;
+    QByteArray out;
+    QDeadlineTimer deadline(30000);
+    while (!out.contains("ready\n") && !deadline.hasExpired() && simulator.state() == QProcess::Running) {
+      simulator.waitForReadyRead(100);
+      out += simulator.readAllStandardOutput();
+    }
+    QFile ports(portsFile);
+    QFile ini(dir.filePath(QStringLiteral("Velk2_N.ini")));
+    if (!out.contains("ready\n") || !ports.open(QIODevice::ReadOnly) || !ini.open(QIODevice::Append)) return false;
+    ini.write("\r\n" + ports.readAll().replace("\n", "\r\n"));
+    return true;
+  }
+  ~Program() {
+    if (simulator.state() != QProcess::NotRunning) {
+      simulator.terminate();
+      simulator.waitForFinished(10000);
+    }
+  }
+
   QString DayFolder() const { return dir.filePath(QStringLiteral("BASE/2026_12/10_12")); }
   QStringList Journal() const { return ostrel::ReadJournal(DayFolder() + QStringLiteral("/GUR10_12.GUR")); }
   std::vector<int> SystemWork() const {
@@ -71,6 +99,7 @@ class Program {
   }
 
   QTemporaryDir dir;
+  QProcess simulator;
 };
 
 // Waits, at most `ms`, until the started program has written its start row.
@@ -96,8 +125,9 @@ bool WaitForJournal(const Program& program, QProcess& p, int n, int ms) {
   return false;
 }
 
-TEST(OstrelProgram, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
+TEST(OstrelProgramPty, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
   Program program;
+  ASSERT_TRUE(program.StartSimulator(QStringLiteral("2026-12-10T09:30:00")));
   QProcess first;
   program.Start(first, QStringLiteral("first.log"));
   ASSERT_TRUE(WaitForStartRow(program, first, 30000)) << first.readAll().toStdString();
@@ -129,8 +159,9 @@ TEST(OstrelProgram, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
 // A start at night on the simulated clock: the night lights dialog comes
 // first ("ВВОД" with its first stage), then the journal has the lights and the
 // night.
-TEST(OstrelProgram, StartAtNightAsksForTheLightsFirst) {
+TEST(OstrelProgramPty, StartAtNightAsksForTheLightsFirst) {
   Program program;
+  ASSERT_TRUE(program.StartSimulator(QStringLiteral("2026-12-10T23:00:00")));
   QProcess p;
   QProcessEnvironment night;
   night.insert(QStringLiteral("OSTREL_CLOCK"), QStringLiteral("2026-12-10T23:00:00"));
@@ -149,8 +180,9 @@ TEST(OstrelProgram, StartAtNightAsksForTheLightsFirst) {
 
 // Relative folders in the environment are the user's: taken from the folder
 // the program is started in, not from the program folder it enters.
-TEST(OstrelProgram, RelativeFoldersOfTheEnvironmentAreTakenFromTheStartFolder) {
+TEST(OstrelProgramPty, RelativeFoldersOfTheEnvironmentAreTakenFromTheStartFolder) {
   Program program;
+  ASSERT_TRUE(program.StartSimulator(QStringLiteral("2026-12-10T09:30:00")));
   QTemporaryDir outside;
   ASSERT_TRUE(outside.isValid());
   // No time-of-day table named: a notice, and the program goes on.

@@ -32,6 +32,7 @@
 #include "station/model/operator_journal.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "tests/support/simulated_meters.h"
 #include "tests/support/station_fixture.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
@@ -102,12 +103,18 @@ class Workstation : public testing_support::StationFixture {
   }
 
   StartResult Start() {
+    // The demo's meters, played in-process by the simulator.
+    if (QFileInfo::exists(dir.filePath(QStringLiteral("simulator/demo.scenario")))) {
+      EXPECT_TRUE(meters.Attach(*station, dir.path(), clock.Now())) << meters.error.toStdString();
+    }
     station->OnEnd = [this](int code) { endedWith = code; };
     form = std::make_unique<Form1>(*station);
     // A start at night asks for the lights: "ВВОД" with the first stage.
     form->ModalWindowHook = [](QDialog& window) { window.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); };
     station->Services.SetMainWindowActive([] { return true; });
-    return ostrel::Main(*station, *form);
+    const StartResult r = ostrel::Main(*station, *form);
+    meters.Started(*station);
+    return r;
   }
 
   QString DayFolder() const {
@@ -121,6 +128,7 @@ class Workstation : public testing_support::StationFixture {
   std::vector<int> SystemWork() const { return Column(QStringLiteral("SELECT IsWorking FROM SystemWork ORDER BY rowid")); }
   std::vector<int> Courses() const { return Column(QStringLiteral("SELECT MagKurs FROM Kurs ORDER BY rowid")); }
 
+  testing_support::SimulatedMeters meters;
   std::unique_ptr<Form1> form;
   int endedWith = -1;
 

@@ -58,7 +58,8 @@ void Measured(ostrel::Station& s) {
 }
 
 TEST(ValueDisplayCycle, RefreshShowsTheValuesAndAQnhChangeBlinks) {
-  CycleStation w(WallTime(2026, 12, 10, 6, 0, 5));
+  // The values are the test's own: the station has no meters.
+  CycleStation w(WallTime(2026, 12, 10, 6, 0, 5), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   Measured(*w.station);
   w.RunUntil(WallTime(2026, 12, 10, 6, 0, 15));

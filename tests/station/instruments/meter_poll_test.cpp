@@ -18,6 +18,7 @@
 #include "station/instruments/meter_configuration.h"
 #include "station/instruments/meter_poll.h"
 #include "tests/station/instruments/meter_fixture.h"
+#include "tests/station/instruments/meter_tick_fixture.h"
 
 namespace {
 
@@ -252,16 +253,16 @@ TEST(MeterPoll, InServiceModeGoodAnswersRestoreTheLinkButGiveNoData) {
 }
 
 // The service windows as a test sees them.
-struct RecordingServiceWindows : ostrel::WindMeterServiceSink,
-                                 ostrel::MorMeterServiceSink,
-                                 ostrel::CloudMeterServiceSink {
-  void SetLabel7(int slot, const QString& caption, const QColor& fore) override {
-    calls.emplace_back(QStringLiteral("Label7"), slot, caption, fore);
-  }
+using testing_support::ColourText;
+using testing_support::RecordingMorWindows;
+using testing_support::RecordingWindWindows;
+
+// The cloud-base meters' service window, recording the same way.
+struct RecordingCloudService : ostrel::CloudMeterServiceSink {
   void SetLind(int slot, const QString& caption, const QColor& fore) override {
-    calls.emplace_back(QStringLiteral("lind"), slot, caption, fore);
+    calls << QStringLiteral("lind(%1) %2 %3").arg(slot).arg(caption, ColourText(fore));
   }
-  std::vector<std::tuple<QString, int, QString, QColor>> calls;
+  QStringList calls;
 };
 
 TEST(MeterPoll, RestoreAndFaultProceduresOnTheMainWindowAndTheServiceWindows) {
@@ -274,10 +275,12 @@ TEST(MeterPoll, RestoreAndFaultProceduresOnTheMainWindowAndTheServiceWindows) {
   for (int p = 0; p <= 2; ++p) {
     st.Labels.L_MDV(p).Caption = st.Labels.L_RVR(p).Caption = st.Labels.L_NGO(p).Caption = QStringLiteral("x");
   }
-  RecordingServiceWindows windows;
-  st.MeterWindowSinks.WindService = &windows;
-  st.MeterWindowSinks.MorService = &windows;
-  st.MeterWindowSinks.CloudService = &windows;
+  RecordingWindWindows wind;
+  RecordingMorWindows mor;
+  RecordingCloudService cloud;
+  st.MeterWindowSinks.WindService = &wind;
+  st.MeterWindowSinks.MorService = &mor;
+  st.MeterWindowSinks.CloudService = &cloud;
   st.MeterWindowSinks.MeterDialogIndex = 1;  // the windows serve course 1 and point 1
   const QColor red = zv::PaletteColour(4);
   const QString faulty = Q("Измеритель неисправен");
@@ -296,10 +299,10 @@ TEST(MeterPoll, RestoreAndFaultProceduresOnTheMainWindowAndTheServiceWindows) {
   EXPECT_TRUE(st.Labels.L_NGO(1).Caption.isEmpty());
   EXPECT_EQ(st.Labels.L_NGO(0).Caption, QStringLiteral("x"));
   // Only the meters of the place the window serves are shown in it.
-  using Call = std::tuple<QString, int, QString, QColor>;
-  EXPECT_EQ(windows.calls, (std::vector<Call>{{QStringLiteral("Label7"), 2, faulty, red},
-                                              {QStringLiteral("lind"), 1, faulty, red},
-                                              {QStringLiteral("lind"), 2, faulty, red}}));
+  const QString shown = QStringLiteral(" ") + faulty + QStringLiteral(" ") + ColourText(red);
+  EXPECT_EQ(wind.calls, QStringList{QStringLiteral("Label7(2)") + shown});
+  EXPECT_EQ(mor.calls, QStringList{QStringLiteral("lind(1)") + shown});
+  EXPECT_EQ(cloud.calls, QStringList{QStringLiteral("lind(2)") + shown});
 
   // A restore shows the rose again and ends a manual wind of the end in use.
   st.RunwayEnd.CourseIndex = 1;
