@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "platform/codepage.h"
+#include "sim/dvo_meter.h"
+#include "sim/lvvh_meter.h"
+#include "sim/promin_meter.h"
 
 namespace sim {
 namespace {
@@ -237,9 +240,14 @@ AnswerItem GenericMeter::Answer(const FrameRequest& request) {
 
 std::unique_ptr<MeterType> MakeMeterType(const QString& type) {
   if (type == u"generic") return std::make_unique<GenericMeter>();
+  if (type == u"dvo") return std::make_unique<DvoMeter>();
+  if (type == u"lvvh") return std::make_unique<LvvhMeter>();
+  if (type == u"promin") return std::make_unique<ProminMeter>();
   return nullptr;
 }
 
-QStringList MeterTypeNames() { return {QStringLiteral("generic")}; }
+QStringList MeterTypeNames() {
+  return {QStringLiteral("generic"), QStringLiteral("dvo"), QStringLiteral("lvvh"), QStringLiteral("promin")};
+}
 
 }  // namespace sim

@@ -1,5 +1,9 @@
 #include "station/instruments/meter_types.h"
 
+#include "station/instruments/dvo/dvo_decoder.h"
+#include "station/instruments/lvvh/lvvh_decoder.h"
+#include "station/instruments/promin/promin_decoder.h"
+
 namespace ostrel {
 
 namespace {
@@ -11,9 +15,9 @@ constexpr MeterTypeEntry kTable[] = {
     {kPelengOrPromin, MeterGroup::Mor, u"ПЕЛЕНГ", nullptr},
     {kVv1, MeterGroup::Mor, u"ВВ-1", nullptr},
     {kFi1, MeterGroup::Mor, u"ФИ-1", nullptr},
-    {kDvo, MeterGroup::Cloud, u"ДВО", nullptr},
-    {kLvvh, MeterGroup::Cloud, u"ЛВВХ", nullptr},
-    {kPelengOrPromin, MeterGroup::Cloud, u"ПРОМИНЬ", nullptr},
+    {kDvo, MeterGroup::Cloud, u"ДВО", DecodeDvoAnswer},
+    {kLvvh, MeterGroup::Cloud, u"ЛВВХ", DecodeLvvhAnswer},
+    {kPelengOrPromin, MeterGroup::Cloud, u"ПРОМИНЬ", DecodeProminAnswer},
     {kImitator, MeterGroup::Wind, u"Imit", nullptr},
     {kMark60, MeterGroup::Wind, u"МАРК-60", nullptr},
     {kM63, MeterGroup::Wind, u"М63", nullptr},

@@ -42,6 +42,10 @@ struct MeterTick {
   RawFrameLogs& Logs;
   const MeterWindows& Windows;  // the sinks of the open meter windows
   MeterTypeStates& TypeStates;  // what a type keeps between its ticks
+  // The meter in use at Place (ActiveMorMeter, ActiveCloudMeter or
+  // ActiveWindMeter of the place): 0 none, 1 main, 2 reserve. A control
+  // window shows only the meter in use.
+  int16_t ActiveMeter = 0;
 };
 
 // What a decoder hands to the poll with a good result: two values (wind:
