@@ -411,13 +411,14 @@ TEST(Scenario, ReadsMetersAndRejectsMistakesWithTheirLine) {
 
   struct Case {
     const char* text;
-    const char* error;
+    QString error;
   } cases[] = {
       {"port = COM1\n", "line 1: a key outside a [meter NAME] section"},
       {"[meter]\n", "line 1: a section is written [meter NAME]"},
       {"[meter A]\nprotocol=a\n[meter A]\nprotocol=b\n", "line 3: meter A is there twice"},
       {"[meter A]\ndelay = 5\n[meter B]\n", "line 3: meter A has no protocol file"},
-      {"[meter A]\nprotocol=a\ntype = wind\n", "line 3: unknown meter type wind (known: generic)"},
+      {"[meter A]\nprotocol=a\ntype = sunny\n",
+       QStringLiteral("line 3: unknown meter type sunny (known: %1)").arg(sim::MeterTypeNames().join(u", "))},
       {"[meter A]\nprotocol=a\ndelay = -1\n", "line 3: delay is a number of ms, 0 .. 600000"},
       {"[meter A]\nprotocol=a\nmode = loud\n", "line 3: mode is normal, silent or garbage"},
       {"[meter A]\nprotocol=a\nnoise = silent\n", "line 3: noise is one text or one run of hexadecimal bytes"},
