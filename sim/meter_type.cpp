@@ -3,9 +3,12 @@
 #include <optional>
 
 #include "platform/codepage.h"
+#include "sim/dvo_meter.h"
 #include "sim/fi1_meter.h"
+#include "sim/lvvh_meter.h"
 #include "sim/m63_meter.h"
 #include "sim/mark60_meter.h"
+#include "sim/promin_meter.h"
 #include "sim/vv1_meter.h"
 
 namespace sim {
@@ -245,12 +248,15 @@ std::unique_ptr<MeterType> MakeMeterType(const QString& type) {
   if (type == u"m63") return std::make_unique<M63Meter>();
   if (type == u"fi1") return std::make_unique<Fi1Meter>();
   if (type == u"vv1") return std::make_unique<Vv1Meter>();
+  if (type == u"dvo") return std::make_unique<DvoMeter>();
+  if (type == u"lvvh") return std::make_unique<LvvhMeter>();
+  if (type == u"promin") return std::make_unique<ProminMeter>();
   return nullptr;
 }
 
 QStringList MeterTypeNames() {
   return {QStringLiteral("generic"), QStringLiteral("mark60"), QStringLiteral("m63"), QStringLiteral("fi1"),
-          QStringLiteral("vv1")};
+          QStringLiteral("vv1"),     QStringLiteral("dvo"),    QStringLiteral("lvvh"), QStringLiteral("promin")};
 }
 
 }  // namespace sim

@@ -230,7 +230,7 @@ void MarkCloudMeterFaulty(Station& st, int16_t point, int16_t slot) {
   st.Labels.L_NGO(point).Caption.clear();
   const MeterWindows& w = st.MeterWindowSinks;
   if (CloudMeterServiceSink* sink = w.SinkFor(w.CloudService, point)) {
-    sink->SetLind(slot, QString::fromUtf16(kMeterFaultyText), FaultyColour());
+    sink->SetLind(slot, FaultyColour(), QString::fromUtf16(kMeterFaultyText));
   }
 }
 

@@ -1,8 +1,11 @@
 #include "station/instruments/meter_types.h"
 
+#include "station/instruments/dvo/dvo_decoder.h"
 #include "station/instruments/fi1/fi1.h"
+#include "station/instruments/lvvh/lvvh_decoder.h"
 #include "station/instruments/m63/m63.h"
 #include "station/instruments/mark60/mark60.h"
+#include "station/instruments/promin/promin_decoder.h"
 #include "station/instruments/vv1/vv1.h"
 
 namespace ostrel {
@@ -16,9 +19,9 @@ constexpr MeterTypeEntry kTable[] = {
     {kPelengOrPromin, MeterGroup::Mor, u"ПЕЛЕНГ", nullptr},
     {kVv1, MeterGroup::Mor, u"ВВ-1", DecodeVv1Answer},
     {kFi1, MeterGroup::Mor, u"ФИ-1", DecodeFi1Answer},
-    {kDvo, MeterGroup::Cloud, u"ДВО", nullptr},
-    {kLvvh, MeterGroup::Cloud, u"ЛВВХ", nullptr},
-    {kPelengOrPromin, MeterGroup::Cloud, u"ПРОМИНЬ", nullptr},
+    {kDvo, MeterGroup::Cloud, u"ДВО", DecodeDvoAnswer},
+    {kLvvh, MeterGroup::Cloud, u"ЛВВХ", DecodeLvvhAnswer},
+    {kPelengOrPromin, MeterGroup::Cloud, u"ПРОМИНЬ", DecodeProminAnswer},
     {kImitator, MeterGroup::Wind, u"Imit", nullptr},
     {kMark60, MeterGroup::Wind, u"МАРК-60", DecodeMark60Answer},
     {kM63, MeterGroup::Wind, u"М63", DecodeM63Answer},

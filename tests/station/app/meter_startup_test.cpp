@@ -54,6 +54,9 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
   EXPECT_EQ(m.WindMeters[ostrel::WindIndex(1, 1)].MeterType, ostrel::kMark60);
   EXPECT_EQ(m.WindMeters[ostrel::WindIndex(2, 1)].MeterType, ostrel::kM63);
   EXPECT_EQ(m.ActiveWindMeter, (std::array<int16_t, 2>{1, 1}));
+  EXPECT_EQ(m.CloudMeters[ostrel::MorIndex(0, 1)].MeterType, ostrel::kLvvh);
+  EXPECT_EQ(m.CloudMeters[ostrel::MorIndex(1, 1)].MeterType, ostrel::kPelengOrPromin);
+  EXPECT_EQ(m.CloudMeters[ostrel::MorIndex(2, 1)].MeterType, ostrel::kDvo);
   EXPECT_EQ(m.WindMeters[0].MeterName, Q("Ветер ВПП 125 Основной."));
   EXPECT_TRUE(st.RawLogs.WriteDatFiles);  // the demo keeps its raw-frame logs
   // The readers' effects reached the window: both wind roses shown, the

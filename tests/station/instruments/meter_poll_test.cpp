@@ -19,6 +19,7 @@
 #include "station/instruments/meter_poll.h"
 #include "tests/station/instruments/meter_fixture.h"
 #include "tests/station/instruments/meter_tick_fixture.h"
+#include "tests/support/recording_cloud_windows.h"
 
 namespace {
 
@@ -257,13 +258,6 @@ using testing_support::ColourText;
 using testing_support::RecordingMorWindows;
 using testing_support::RecordingWindWindows;
 
-// The cloud-base meters' service window, recording the same way.
-struct RecordingCloudService : ostrel::CloudMeterServiceSink {
-  void SetLind(int slot, const QString& caption, const QColor& fore) override {
-    calls << QStringLiteral("lind(%1) %2 %3").arg(slot).arg(caption, ColourText(fore));
-  }
-  QStringList calls;
-};
 
 TEST(MeterPoll, RestoreAndFaultProceduresOnTheMainWindowAndTheServiceWindows) {
   MeterStation w;
@@ -277,7 +271,7 @@ TEST(MeterPoll, RestoreAndFaultProceduresOnTheMainWindowAndTheServiceWindows) {
   }
   RecordingWindWindows wind;
   RecordingMorWindows mor;
-  RecordingCloudService cloud;
+  testing_support::RecordingCloudService cloud;
   st.MeterWindowSinks.WindService = &wind;
   st.MeterWindowSinks.MorService = &mor;
   st.MeterWindowSinks.CloudService = &cloud;
@@ -302,7 +296,7 @@ TEST(MeterPoll, RestoreAndFaultProceduresOnTheMainWindowAndTheServiceWindows) {
   const QString shown = QStringLiteral(" ") + faulty + QStringLiteral(" ") + ColourText(red);
   EXPECT_EQ(wind.calls, QStringList{QStringLiteral("Label7(2)") + shown});
   EXPECT_EQ(mor.calls, QStringList{QStringLiteral("lind(1)") + shown});
-  EXPECT_EQ(cloud.calls, QStringList{QStringLiteral("lind(2)") + shown});
+  EXPECT_EQ(cloud.Calls, QStringList{QStringLiteral("lind2=") + red.name() + QStringLiteral(" ") + faulty});
 
   // A restore shows the rose again and ends a manual wind of the end in use.
   st.RunwayEnd.CourseIndex = 1;
