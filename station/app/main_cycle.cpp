@@ -30,6 +30,7 @@
 #include "station/reports/workstation_link.h"
 #include "station/window/form1.h"
 #include "station/window/report_boxes.h"
+#include "station/window/soil_page.h"
 #include "station/display/stale_labels.h"
 #include "station/window/value_display.h"
 
@@ -280,6 +281,7 @@ void MainCycleTick(Station& station, Form1& form) {
     // Whatever the pass changed of the value labels (the display refresh,
     // samples, meter faults) goes to the window.
     PaintValueCaptions(station, form);
+    PaintSoilPage(station, form);
   }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
 }

@@ -9,5 +9,7 @@ class Station;
 // new measuring request for each; called at every minute change and by the
 // soil "Запрос" button.
 void OprosPochvaDatchAll(Station& station);
+// The soil sensors' tick of the meter poll, called last in each pass.
+void OprosPochvaFirstDatch(Station& station);
 
 }  // namespace ostrel
