@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "platform/codepage.h"
+#include "sim/bar1_meter.h"
+#include "sim/itv_meter.h"
+#include "sim/soil_meter.h"
 
 namespace sim {
 namespace {
@@ -237,9 +240,14 @@ AnswerItem GenericMeter::Answer(const FrameRequest& request) {
 
 std::unique_ptr<MeterType> MakeMeterType(const QString& type) {
   if (type == u"generic") return std::make_unique<GenericMeter>();
+  if (type == u"bar1") return std::make_unique<Bar1Meter>();
+  if (type == u"itv") return std::make_unique<ItvMeter>();
+  if (type == u"soil") return std::make_unique<SoilMeter>();
   return nullptr;
 }
 
-QStringList MeterTypeNames() { return {QStringLiteral("generic")}; }
+QStringList MeterTypeNames() {
+  return {QStringLiteral("generic"), QStringLiteral("bar1"), QStringLiteral("itv"), QStringLiteral("soil")};
+}
 
 }  // namespace sim

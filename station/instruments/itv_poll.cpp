@@ -40,9 +40,11 @@ void FaultLook(LabelState& label) {
   label.Fore = zv::PaletteColour(0);
 }
 
-void Tell(Station& st, int colour, bool beep, const QString& message, const QString& name) {
-  st.Services.SetStatusLine(colour, beep, MeterStatusText(st.Times.NowTime, message, name));
-  st.Journal.WriteJournal(message + name);
+// A message of the channel: on the status line after the time, and in the
+// journal (its own wording there).
+void Tell(Station& st, int colour, bool beep, const QString& status, const QString& journal, const QString& name) {
+  st.Services.SetStatusLine(colour, beep, MeterStatusText(st.Times.NowTime, status, name));
+  st.Journal.WriteJournal(journal + name);
 }
 
 // Link lost (or a checksum fault): link flag off, the label's fault look;
@@ -117,10 +119,12 @@ void PollChannel(Station& st, const Channel& ch) {
   if (result == kPollGood) {
     if (!rec.LinkOk) {
       if (ch.Doubtful) {
-        Tell(st, kRestoredColour, false, QStringLiteral(" Восстановлены показания измерителя "), name);
+        Tell(st, kRestoredColour, false, QStringLiteral(" Восстановлены показания измерителя "),
+             QStringLiteral(" Восстановлены показания измерителя: "), name);
         ch.Doubtful = false;
       } else {
-        Tell(st, kRestoredColour, false, QStringLiteral(" Восстановлена связь с измерителем "), name);
+        Tell(st, kRestoredColour, false, QStringLiteral(" Восстановлена связь с измерителем "),
+             QStringLiteral(" Восстановлена связь с измерителем: "), name);
       }
       rec.LinkOk = true;
       if (ch.Label != nullptr) SensorLook(*ch.Label);
@@ -142,14 +146,17 @@ void PollChannel(Station& st, const Channel& ch) {
     rec.ErrorCounter = 4;
   }
   if (ch.Itv() && rec.LinkOk && decoded && !itv.ItvFrameOk) {
-    Tell(st, kLostColour, true, QStringLiteral(" Неправильная контрольная сумма измерителя "), name);
+    const QString text = QStringLiteral(" Неправильная контрольная сумма измерителя ");
+    Tell(st, kLostColour, true, text, text, name);
     MarkLost(st, ch);
   }
   if (rec.LinkOk && rec.ErrorCounter > kLossCount) {
     if (ch.Doubtful) {
-      Tell(st, kLostColour, false, QStringLiteral(" Сбой в показаниях измерителя "), name);
+      Tell(st, kLostColour, false, QStringLiteral(" Сбой в показаниях измерителя "),
+           QStringLiteral(" Сбой в показаниях измерителя: "), name);
     } else {
-      Tell(st, kLostColour, ch.Itv(), QStringLiteral(" Потеряна связь с измерителем "), name);
+      Tell(st, kLostColour, ch.Itv(), QStringLiteral(" Потеряна связь с измерителем "),
+           QStringLiteral(" Потеряна связь с измерителем: "), name);
     }
     MarkLost(st, ch);
   }

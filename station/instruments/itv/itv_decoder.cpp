@@ -57,8 +57,8 @@ int16_t DecodeItv(Station& st, int16_t channel, int32_t complex, float& value, I
     return kPollBad;
   }
   if (e.State != zv::Devices::kFinished) return static_cast<int16_t>(e.State);
-  rec.RetryCounter = 0;  // the meter has carried a command out
   if (e.Command != kCommandMeasure) {
+    rec.RetryCounter = 0;  // a control command carried out: the next one gets its repeats
     if (e.Command != kCommandMorSwitch) ReadItvAnswerFrame(devices, complex);
     devices._dvKillCurrentKadr(complex);
     return kPollUnderWay;

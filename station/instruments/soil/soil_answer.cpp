@@ -63,7 +63,7 @@ int16_t ParseSoilAnswer(Station& st, int16_t sensor, int32_t complex, float& val
         break;
       }
       value = *t;
-      if (*t >= kSoilLowest && *t <= kSoilHighest) result = kPollGood;
+      if (SoilTemperatureAccepted(*t)) result = kPollGood;
       break;
     }
   }

@@ -36,6 +36,7 @@ SoilFrameReading ReadSoilFrameB(QByteArrayView frame);
 // The temperatures a sensor can give, °C, limits included.
 inline constexpr float kSoilLowest = -50.0F;
 inline constexpr float kSoilHighest = 100.0F;
+inline bool SoilTemperatureAccepted(float t) { return t >= kSoilLowest && t <= kSoilHighest; }
 
 // The answer of soil sensor `sensor` (1..13) on `complex`: 0 no command,
 // 1 under way, 2 a good temperature in `value`, 3 a bad or failed answer. A
