@@ -233,6 +233,10 @@ DialogOutcome ApplyDialogEntry(Station& st, const DialogEntry& entry) {
         break;
     }
     st.Journal.WriteJournal(ManualValueJournal(entry.Channel, v));
+    // A value typed by hand stands on the manual look (black on light cyan):
+    // the fresh value's light cyan text would not show on it.
+    LabelState* label = ChannelLabel(st, entry.Channel);
+    if (label != nullptr && label->Opaque) label->Fore = zv::PaletteColour(0);
   }
   return DialogOutcome::Close;
 }

@@ -17,6 +17,8 @@ class ClickFilter : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::MouseButtonPress) {
       pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      // The label takes the press, so that the release comes back to it.
+      if (pressed_) return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const bool click = pressed_ && mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
