@@ -417,7 +417,7 @@ TEST(Scenario, ReadsMetersAndRejectsMistakesWithTheirLine) {
       {"[meter]\n", "line 1: a section is written [meter NAME]"},
       {"[meter A]\nprotocol=a\n[meter A]\nprotocol=b\n", "line 3: meter A is there twice"},
       {"[meter A]\ndelay = 5\n[meter B]\n", "line 3: meter A has no protocol file"},
-      {"[meter A]\nprotocol=a\ntype = wind\n", "line 3: unknown meter type wind (known: generic)"},
+      {"[meter A]\nprotocol=a\ntype = wind\n", "line 3: unknown meter type wind (known: generic, bar1, itv, soil)"},
       {"[meter A]\nprotocol=a\ndelay = -1\n", "line 3: delay is a number of ms, 0 .. 600000"},
       {"[meter A]\nprotocol=a\nmode = loud\n", "line 3: mode is normal, silent or garbage"},
       {"[meter A]\nprotocol=a\nnoise = silent\n", "line 3: noise is one text or one run of hexadecimal bytes"},
