@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "platform/codepage.h"
+#include "sim/bar1_meter.h"
 #include "sim/dvo_meter.h"
 #include "sim/fi1_meter.h"
+#include "sim/itv_meter.h"
 #include "sim/lvvh_meter.h"
 #include "sim/m63_meter.h"
 #include "sim/mark60_meter.h"
 #include "sim/promin_meter.h"
+#include "sim/soil_meter.h"
 #include "sim/vv1_meter.h"
 
 namespace sim {
@@ -251,12 +254,16 @@ std::unique_ptr<MeterType> MakeMeterType(const QString& type) {
   if (type == u"dvo") return std::make_unique<DvoMeter>();
   if (type == u"lvvh") return std::make_unique<LvvhMeter>();
   if (type == u"promin") return std::make_unique<ProminMeter>();
+  if (type == u"bar1") return std::make_unique<Bar1Meter>();
+  if (type == u"itv") return std::make_unique<ItvMeter>();
+  if (type == u"soil") return std::make_unique<SoilMeter>();
   return nullptr;
 }
 
 QStringList MeterTypeNames() {
-  return {QStringLiteral("generic"), QStringLiteral("mark60"), QStringLiteral("m63"), QStringLiteral("fi1"),
-          QStringLiteral("vv1"),     QStringLiteral("dvo"),    QStringLiteral("lvvh"), QStringLiteral("promin")};
+  return {QStringLiteral("generic"), QStringLiteral("mark60"), QStringLiteral("m63"),  QStringLiteral("fi1"),
+          QStringLiteral("vv1"),     QStringLiteral("dvo"),    QStringLiteral("lvvh"), QStringLiteral("promin"),
+          QStringLiteral("bar1"),    QStringLiteral("itv"),    QStringLiteral("soil")};
 }
 
 }  // namespace sim

@@ -33,6 +33,7 @@
 #include "station/window/form1.h"
 #include "station/window/meter_controls.h"
 #include "station/window/report_boxes.h"
+#include "station/window/soil_page.h"
 #include "station/display/stale_labels.h"
 #include "station/window/value_display.h"
 
@@ -301,6 +302,7 @@ void MainCycleTick(Station& station, Form1& form) {
     // samples, meter faults) goes to the window.
     PaintValueCaptions(station, form);
     PaintMeterControls(station, form);
+    PaintSoilPage(station, form);
   }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
   // The notice of a day database that cannot be written is shown once the

@@ -1,6 +1,8 @@
 #pragma once
 // The state of the instruments beyond the meter records: the soil sensors and
 // the values entered by hand in place of a meter.
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -20,15 +22,28 @@ struct SoilState {
   std::array<float, 14> SoilA{}, SoilB{}, SoilC{}, SoilR0{};
   std::array<int32_t, 14> SoilSensorComplex{};  // exchange complex, 0 when none
   std::array<bool, 14> SoilSensorEnabled{};     // the sensor has a complex
+
+  // Poll ticks since the last measuring request to sensors 1 and 2 (0..60).
+  int16_t SoilRequestTicks = 0;
+  // The soil page of the main window as data (the window paints it after
+  // every pass): the temperature of each sensor "#0.00" or "---"
+  // (PochDatch(1..13)), the extremes of sensor 1 (PochDatchMin, PochDatchMax)
+  // and the minimum of sensor 2 (PochDatchMin2cm).
+  std::array<QString, 14> PochDatch{"", "---", "---", "---", "---", "---", "---",
+                                    "---", "---", "---", "---", "---", "---", "---"};
+  QString PochDatchMin = QStringLiteral("---");
+  QString PochDatchMax = QStringLiteral("---");
+  QString PochDatchMin2cm = QStringLiteral("---");
 };
 
 // Values the observer enters by hand in place of a meter (and the
 // imitators' values), preset by start-up.
 struct ManualEntries {
   bool ManualSingleLight = false;  // the manual visibility is a single-light distance
-  float ManualPressure = 0;        // hPa, imitator and manual entry
-  float ManualTemperature = 0;     // °C
-  float ManualHumidity = 0;        // %
+  float ManualPressure = 0;        // hPa, imitator and manual entry (a whole number)
+  float ManualTemperature = 0;     // °C (a whole number)
+  float ManualHumidity = 0;        // % (a whole number)
+  float ManualPrecipitation = 0;   // mm, the precipitation imitator's base
 };
 
 }  // namespace ostrel

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "station/model/itv_meter_state.h"
+
 namespace ostrel {
 
 // A ПЕЛЕНГ MOR meter, per point and slot (index point + 3 x (slot - 1)).
@@ -30,6 +32,9 @@ struct Mark60State {
 struct MeterTypeStates {
   std::array<PelengMeterState, 6> Peleng{};
   Mark60State Mark60;
+  Bar1MeterState Bar1;      // the pressure meter
+  ItvMeterState Itv;        // the temperature, humidity and precipitation channels
+  ImitatorRandom Imitator;  // the imitators of the pressure and ИТВ channels
 };
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+#include <deque>
 #include <functional>
 
 #include "common/notice_text.h"
@@ -42,6 +43,15 @@ class OperatorServices {
 
   // The notice box; returns when the observer has acknowledged it.
   void ShowMessage(const QString& text);
+  // A notice for the observer from code that must not wait for the
+  // observer (the meter poll): kept until ShowQueuedMessages, which the
+  // orchestration calls after each pass of the main cycle.
+  void QueueMessage(const QString& text);
+  // Shows the queued notices one after another in the notice box; does
+  // nothing while it is already doing so (a pass run meanwhile adds to the
+  // queue, which the open call then shows too).
+  void ShowQueuedMessages();
+  const std::deque<QString>& QueuedMessages() const { return queued_; }
   // True for "Да"; false for "Нет", a closed box, and at once (nothing
   // shown) when the main window is not the active window.
   bool AskQuestion(const QString& text);
@@ -75,6 +85,8 @@ class OperatorServices {
   std::function<bool()> mainWindowActive_;
   int statusColour_ = -1;  // -1: never set (or cleared)
   QString statusText_;
+  std::deque<QString> queued_;
+  bool showingQueued_ = false;
 };
 
 }  // namespace ostrel

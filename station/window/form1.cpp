@@ -31,9 +31,13 @@
 #include "station/model/lights_stage.h"
 #include "station/model/station.h"
 #include "station/window/cloud_stat_chart.h"
+#include "station/window/form5.h"
+#include "station/window/form6.h"
 #include "station/window/keyboard_keys.h"
+#include "station/window/label_click.h"
 #include "station/window/label_painter.h"
 #include "station/window/runway_end_panel.h"
+#include "station/window/soil_page.h"
 #include "station/window/value_display.h"
 
 namespace ostrel {
@@ -574,9 +578,71 @@ QWidget* Form1::BuildSynopPage() {
   synopCol->addWidget(LabelSROK(2));
   synopCol->addWidget(TextSynop, 1);
   synopCol->addWidget(LTimeSYNOP);
+  // The values of the SYNOP: indices 0, 2, 1, 3, 4, 5, 6 down the left
+  // column, 7 .. 13 down the right one, each beside its caption.
+  Frame7 = new QGroupBox(QStringLiteral("Значения метеовеличин, по которым сформирован SYNOP"), synop);
+  Frame7->setObjectName(QStringLiteral("Frame7"));
+  auto* values = new QGridLayout(Frame7);
+  const QString kSynopCaptions[] = {
+      QStringLiteral("Т°воздуха(°С )"),  QStringLiteral("Min Т° за ночь"),   QStringLiteral("Т°росы (°С)"),
+      QStringLiteral("Max Т° за день"),  QStringLiteral("Р атмосф. (гПа)"),  QStringLiteral("Р 3ч.назад (гПа)"),
+      QStringLiteral("Р привед. (гПа)"), QStringLiteral("V ветра (м/с)"),    QStringLiteral("F ветра (град)"),
+      QStringLiteral("Дальн.видим.(м)"), QStringLiteral("Высота обл.(м)"),   QStringLiteral("Колич.облаков"),
+      QStringLiteral("Осадки за 12 ч"),  QStringLiteral("Осадки за 6 ч")};
+  const int kLeftOrder[] = {0, 2, 1, 3, 4, 5, 6};
+  for (int i = 0; i <= 13; ++i) {
+    L_Synop(i) = new QLabel(QStringLiteral("----"), Frame7);
+    L_Synop(i)->setObjectName(Indexed("L_Synop", i));
+    int row = i - 7;
+    int column = 2;
+    if (i < 7) {
+      column = 0;
+      for (int r = 0; r < 7; ++r) {
+        if (kLeftOrder[r] == i) row = r;
+      }
+    }
+    values->addWidget(new QLabel(kSynopCaptions[i], Frame7), row, column);
+    values->addWidget(L_Synop(i), row, column + 1);
+  }
+  synopCol->addWidget(Frame7);
   SSTab3->addTab(synop, QStringLiteral("SYNOP"));
+
   auto* soil = new QWidget;
   auto* soilCol = new QVBoxLayout(soil);
+  Frame13 = new QGroupBox(soil);
+  Frame13->setObjectName(QStringLiteral("Frame13"));
+  auto* grid = new QGridLayout(Frame13);
+  const QString kSoilTitles[] = {QStringLiteral("min "), QStringLiteral("Tg0"),   QStringLiteral("Ta2"),
+                                 QStringLiteral("Tg5"),  QStringLiteral("Tg10"),  QStringLiteral("Tg15"),
+                                 QStringLiteral("Tg20"), QStringLiteral("Tg020"), QStringLiteral("Tg040"),
+                                 QStringLiteral("Tg080"), QStringLiteral("Tg120"), QStringLiteral("Tg160"),
+                                 QStringLiteral("Tg240"), QStringLiteral("Tg320"), QStringLiteral("max")};
+  auto box = [&](const QString& name) {
+    auto* e = new QLineEdit(QStringLiteral("---"), Frame13);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setMaximumWidth(80);
+    return e;
+  };
+  for (int i = 0; i <= 14; ++i) {
+    Label5(i) = new QLabel(kSoilTitles[i], Frame13);
+    Label5(i)->setObjectName(Indexed("Label5", i));
+  }
+  grid->addWidget(Label5(0), 0, 2);
+  grid->addWidget(Label5(14), 0, 3);
+  for (int i = 1; i <= 13; ++i) {
+    PochDatch(i) = box(Indexed("PochDatch", i));
+    grid->addWidget(Label5(i), i, 0);
+    grid->addWidget(PochDatch(i), i, 1);
+  }
+  PochDatchMin = box(QStringLiteral("PochDatchMin"));
+  PochDatchMax = box(QStringLiteral("PochDatchMax"));
+  PochDatchMin2cm = box(QStringLiteral("PochDatchMin2cm"));
+  grid->addWidget(PochDatchMin, 1, 2);
+  grid->addWidget(PochDatchMax, 1, 3);
+  grid->addWidget(PochDatchMin2cm, 2, 2);
+  grid->setColumnStretch(4, 1);
+  soilCol->addWidget(Frame13);
   Command6 = new QPushButton(QStringLiteral("Запрос"), soil);
   Command6->setObjectName(QStringLiteral("Command6"));
   soilCol->addWidget(Command6, 0, Qt::AlignLeft);
@@ -703,6 +769,9 @@ void Form1::ConnectHandlers() {
   connect(PochvaDatchTimer, &QTimer::timeout, this, [this] { PochvaDatchTimer_Timer(); });
   connect(TimerBlink, &QTimer::timeout, this, [this] { TimerBlink_Timer(); });
   connect(TimerBlink2, &QTimer::timeout, this, [this] { TimerBlink2_Timer(); });
+  for (int i = 0; i <= 1; ++i) OnClick(L_ITV(i), [this, i] { L_ITV_Click(i); });
+  OnClick(L_BAR, [this] { L_BAR_Click(); });
+  for (int i = 0; i <= 13; ++i) OnClick(L_Synop(i), [this, i] { L_Synop_Click(i); });
 }
 
 void Form1::SetBackStyle(QLabel* label, int style) { label->setAutoFillBackground(style != 0); }
@@ -755,6 +824,7 @@ void Form1::Command6_Click() {
   OprosPochvaDatchAll(station_);
   PochvaDatchTimer->start();
   Command6->setEnabled(false);
+  PaintSoilPage(station_, *this);
 }
 
 void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->text()); }
@@ -789,6 +859,24 @@ void Form1::PochvaDatchTimer_Timer() {
   // The soil poll round is over: the request can be made again.
   PochvaDatchTimer->stop();
   Command6->setEnabled(true);
+}
+
+void Form1::L_ITV_Click(int index) {
+  station_.MeterWindowSinks.MeterDialogIndex = static_cast<int16_t>(index);
+  Form5 dialog(station_, this, this);
+  dialog.exec();
+}
+
+void Form1::L_BAR_Click() {
+  station_.MeterWindowSinks.MeterDialogIndex = 2;
+  Form5 dialog(station_, this, this);
+  dialog.exec();
+}
+
+void Form1::L_Synop_Click(int index) {
+  if (index != 12 && index != 13) return;
+  Form6 dialog(station_, this, this);
+  dialog.exec();
 }
 
 void Form1::TimerBlink_Timer() { BlinkQfe(station_, *this); }

@@ -152,6 +152,18 @@ class Form1 : public QMainWindow, public StatusLine {
   // ---- Page 2 ----
   QPlainTextEdit* TextSynop = nullptr;
   QLabel* LTimeSYNOP = nullptr;      // when the SYNOP was sent
+  // The values the SYNOP was composed from (frame Frame7); a click on the
+  // precipitation labels 12 and 13 opens the precipitation dialog.
+  QGroupBox* Frame7 = nullptr;
+  ControlArray<QLabel, 0, 13> L_Synop;
+  // SSTab3 page 1, the soil sensors (frame Frame13): the temperature of each
+  // sensor, its title, the extremes of sensors 1 and 2.
+  QGroupBox* Frame13 = nullptr;
+  ControlArray<QLineEdit, 1, 13> PochDatch;
+  ControlArray<QLabel, 0, 14> Label5;  // 1..13 the sensors' titles, 0 "min ", 14 "max"
+  QLineEdit* PochDatchMin = nullptr;
+  QLineEdit* PochDatchMax = nullptr;
+  QLineEdit* PochDatchMin2cm = nullptr;
   QPushButton* Command6 = nullptr;   // "Запрос" of the soil sensors (SSTab3 page 1)
   // ---- Page 3, "Таблица" ----
   QListWidget* lData = nullptr;  // quantities of the data table, with ticks
@@ -203,6 +215,7 @@ class Form1 : public QMainWindow, public StatusLine {
   void Form_KeyUp(int keyCode, int shift);
   void CommandExit_Click();
   void CommClsMsg_Click();
+  // "Запрос" of the soil sensors: one more pass over sensors 3..13.
   void Command6_Click();
   void Command9_Click();
   void CBlingvo_DropDown();
@@ -223,6 +236,11 @@ class Form1 : public QMainWindow, public StatusLine {
   void PochvaDatchTimer_Timer();
   void TimerBlink_Timer();
   void TimerBlink2_Timer();
+  // The value panel's meter dialogs of temperature (L_ITV(0)), humidity
+  // (L_ITV(1)), pressure (L_BAR) and precipitation (L_Synop(12), (13)).
+  void L_ITV_Click(int index);
+  void L_BAR_Click();
+  void L_Synop_Click(int index);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -50,13 +50,14 @@ TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
   const qsizetype before = w.Trace(w.clock.Now()).size();
   w.RunSeconds(1, 50);  // 09:15:15, fifty ticks
   const QStringList lines = w.Trace(w.clock.Now()).mid(before);
-  ASSERT_EQ(lines.size(), 13 + 49);
-  EXPECT_EQ(Texts(lines.mid(0, 13)),
+  ASSERT_EQ(lines.size(), 14 + 49);
+  EXPECT_EQ(Texts(lines.mid(0, 14)),
             (QStringList{";Lab_DaTime", ";;POS_All_Datch", ";;;Veter", ";;;NGO", ";;;MDV", ";;;BAR", ";;;ITV",
-                         ";;;Pochva", Q(";; прошел NGO2MinMain"), Q(";; прошел OtobrInfo"),
+                         ";;;Pochva", ";;;OprosPochvaFirstDatch Norm exit", Q(";; прошел NGO2MinMain"),
+                         Q(";; прошел OtobrInfo"),
                          Q(";; прошел InsertData15SecToDB"), Q(";; прошелOstrel.sys"), ";; EXIT TIMER1"}));
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("09:15:15 ")));
-  for (const QString& l : lines.mid(13)) EXPECT_EQ(l.mid(9), QStringLiteral(";; EXIT TIMER1"));
+  for (const QString& l : lines.mid(14)) EXPECT_EQ(l.mid(9), QStringLiteral(";; EXIT TIMER1"));
   EXPECT_EQ(w.form->DaTime->text(), QStringLiteral("10.12.2026 09:15:15"));
   EXPECT_EQ(w.station->Times.PrevTime, WallTime(2026, 12, 10, 9, 15, 15));
   EXPECT_EQ(w.station->Times.NowTime, WallTime(2026, 12, 10, 9, 15, 15));  // whole seconds
@@ -64,9 +65,10 @@ TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
   // A minute change adds the minute steps after the heartbeat.
   w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
   const QStringList minute = w.Trace(w.clock.Now());
-  EXPECT_EQ(Texts(minute.mid(minute.size() - 17)),
+  EXPECT_EQ(Texts(minute.mid(minute.size() - 18)),
             (QStringList{";Lab_DaTime", ";;POS_All_Datch", ";;;Veter", ";;;NGO", ";;;MDV", ";;;BAR", ";;;ITV",
-                         ";;;Pochva", Q(";; прошел NGO2MinMain"), Q(";; прошел OtobrInfo"),
+                         ";;;Pochva", ";;;OprosPochvaFirstDatch Norm exit", Q(";; прошел NGO2MinMain"),
+                         Q(";; прошел OtobrInfo"),
                          Q(";; прошел InsertData15SecToDB"), Q(";; прошелOstrel.sys"),
                          Q(";; прошел Call OprosPochvaDatchAll"), Q(";; прошел Call ProvRedLabel"),
                          Q(";; прошел Call ObnovlTekLabel"), Q(";; прошел Call ProvSPECIAL"), ";; EXIT TIMER1"}));
@@ -170,7 +172,8 @@ TEST(MainCycle, ASilentForecasterIsReportedOnceAfter61Seconds) {
 }
 
 TEST(MainCycle, ReportBoxesThroughATerm) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 26, 30));
+  // No meters: the dew point is only the one the test sets.
+  CycleStation w(WallTime(2026, 12, 10, 9, 26, 30), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   ostrel::Form1& f = *w.form;
   ostrel::Station& s = *w.station;
@@ -340,9 +343,10 @@ TEST(MainCycle, AMonthTurningBeforeTheFirstTickKeepsTheStartMonthAsThePreviousOn
   EXPECT_EQ(s.HourRecords.HourSlot, 1);
 }
 
-// A whole simulated day through the real cycle, from the last day of a month
-// into the next: the day and month change, the hour records (saved to the
-// month file) and every term window.
+// A whole simulated day through the real cycle with the demo's meters, from
+// the last day of a month into the next: the day and month change, the hour
+// records (saved to the month file), every term window, and no meter's link
+// lost all day.
 TEST(MainCycle, AWholeDay) {
   CycleStation w(WallTime(2027, 1, 31, 0, 0, 30));
   ASSERT_TRUE(w.Start());
@@ -351,12 +355,11 @@ TEST(MainCycle, AWholeDay) {
   bool wasLocked = false;
   QElapsedTimer took;
   took.start();
-  // The temperature of a minute is hour + minute / 100; 0.1 of precipitation
-  // falls every minute.
-  QDateTime lastMinute;
+  // The temperature is the simulated thermometer's (the demo scenario's
+  // profile, ±0.1 °C of noise); 0.1 of precipitation falls every minute on
+  // top of the gauge's.
   w.RunSeconds(86400, 1, [&] {
     const QDateTime now = w.clock.Now();
-    s.CurrentValues.AirTemperature = now.time().hour() + now.time().minute() / 100.0f;
     if (now.time().second() == 30) s.HourRecords.HourPrecipitation += 0.1f;
     if (w.player.playing) w.player.FinishPlay();
     const bool locked = w.form->txtMetRep->isReadOnly();
@@ -381,13 +384,14 @@ TEST(MainCycle, AWholeDay) {
   EXPECT_EQ(s.HourRecords.HourSlot, 1);
   EXPECT_EQ(s.HourRecords.MonthFilePath, s.Settings.ArchiveRoot + QStringLiteral("2027_02\\ALLmonth.TCH"));
   const ostrel::HourRecord& h14 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 14));
-  EXPECT_FLOAT_EQ(h14.MinTemperature, 14.0f);
-  EXPECT_FLOAT_EQ(h14.MaxTemperature, 14.59f);
+  // From 0.3 °C at 14:00 to -0.09 °C at 14:59 (13:30 0.5, 16:00 -0.5).
+  EXPECT_NEAR(h14.MinTemperature, -0.09f, 0.15f);
+  EXPECT_NEAR(h14.MaxTemperature, 0.3f, 0.15f);
   EXPECT_NEAR(h14.Precipitation, 6.0f, 1e-3);
   const ostrel::HourRecord& h0 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 0));
-  EXPECT_FLOAT_EQ(h0.MinTemperature, 0.01f);  // the start minute 00:00 was never stored
+  EXPECT_NEAR(h0.MinTemperature, -2.37f, 0.15f);  // 00:59; -2.0 at midnight
   const ostrel::HourRecord& h23 = s.PrevHourTable.Slot(744);
-  EXPECT_FLOAT_EQ(h23.MaxTemperature, 23.59f);
+  EXPECT_NEAR(h23.MaxTemperature, -1.87f, 0.15f);  // 23:00 (20:00 -1.5, midnight -2.0)
   EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
   EXPECT_EQ(s.HourTable.Slot(1), ostrel::HourRecord{});
   auto january = std::make_unique<ostrel::HourRecordTable>();
@@ -400,7 +404,10 @@ TEST(MainCycle, AWholeDay) {
   const QStringList sounds = w.player.Names();
   EXPECT_EQ(sounds.count(QStringLiteral("formMetar.wav")), 96);
   EXPECT_EQ(sounds.count(QStringLiteral("sendMetar.wav")), 48);
-  EXPECT_EQ(w.Journal(WallTime(2027, 1, 31)).filter(Q("Потеряна связь")).size(), 1);
+  EXPECT_EQ(w.Journal(WallTime(2027, 1, 31)).filter(Q("Потеряна связь")).size(), 1);  // the forecaster's
+  for (const QDateTime& day : {WallTime(2027, 1, 31), WallTime(2027, 2, 1)}) {
+    EXPECT_TRUE(w.Journal(day).filter(Q("связь с измерителем")).isEmpty());
+  }
 }
 
 }  // namespace

@@ -82,6 +82,16 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
   EXPECT_EQ(m.WindMeters[0].PollCounter, 0);  // 60 ticks of period 3
   EXPECT_NE(st.CurrentValues.WindSpeed2m[0], -1000.0F);
   EXPECT_NE(st.CurrentValues.Mor[ostrel::MorIndex(1, 1)], -1000);
+  // The pressure meter and the ИТВ channels, each in its main slot.
+  for (const ostrel::ItvMeterRecord* r : {&m.BaroMeter, &m.ItvMeters[0], &m.ItvMeters[1], &m.ItvMeters[2]}) {
+    EXPECT_EQ(r->ActiveSlot, 1);
+    EXPECT_TRUE(r->LinkOk);
+  }
+  EXPECT_NEAR(st.CurrentValues.StationPressure, 1001.6, 0.3);  // the scenario's 09:15
+  EXPECT_NEAR(st.CurrentValues.AirTemperature, -3.5, 0.3);
+  // The soil surface sensor is asked every 61 ticks.
+  w.RunSeconds(62);
+  EXPECT_NEAR(st.Soil.SoilValue[1], -0.61, 0.1);  // the scenario's 09:17
 }
 
 TEST(MeterStartup, NoMorMeterAtPoint2EndsTheProgramWithItsJournalLine) {

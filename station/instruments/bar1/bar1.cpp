@@ -1,0 +1,85 @@
+#include "station/instruments/bar1/bar1.h"
+
+#include <QString>
+
+#include "platform/devices.h"
+#include "platform/numtext.h"
+#include "station/instruments/base/meter_type.h"
+#include "station/model/station.h"
+
+namespace ostrel {
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Characters 3..8 as three hexadecimal byte pairs, most significant first;
+// a pair that is not two hexadecimal digits counts 0 (as the protocol
+// files' HexToLong reads them).
+int32_t PressureField(QByteArrayView frame) {
+  int32_t value = 0;
+  for (qsizetype at : {2, 4, 6}) {
+    int pair = 0;
+    if (at + 1 < frame.size()) {
+      const int hi = HexDigit(frame[at]);
+      const int lo = HexDigit(frame[at + 1]);
+      if (hi >= 0 && lo >= 0) pair = hi * 16 + lo;
+    }
+    value = value * 256 + pair;
+  }
+  return value;
+}
+
+}  // namespace
+
+BaroReading ReadBaroFrame(QByteArrayView frame) {
+  BaroReading out;
+  out.Pressure = zv::CSng(PressureField(frame) * 0.01);
+  if (frame.size() < 2 || frame[1] != '0') {
+    out.kind = BaroReading::kInvalid;
+  } else if (out.Pressure < kBaroLowest || out.Pressure > kBaroHighest) {
+    out.kind = BaroReading::kDoubtful;
+  } else {
+    out.kind = BaroReading::kGood;
+  }
+  return out;
+}
+
+int16_t DecodeBaroAnswer(Station& st, int32_t complex, float& pressure) {
+  zv::Devices& devices = *st.Devices;
+  const ExchangeState e = AskExchange(devices, complex);
+  if (e.State >= zv::Devices::kNoAnswer) {
+    if (e.Command != kCommandMeasure) devices._dvAddRequest(complex, e.Command, e.Parameter);
+    devices._dvKillCurrentKadr(complex);
+    return kPollBad;
+  }
+  if (e.State != zv::Devices::kFinished) return static_cast<int16_t>(e.State);
+  if (e.Command != kCommandMeasure) {
+    if (e.Command != kCommandMorSwitch) ReadAnswerFrame(devices, complex, 0, 32);
+    devices._dvKillCurrentKadr(complex);
+    return kPollNothing;
+  }
+  const BaroReading reading = ReadBaroFrame(ReadAnswerFrame(devices, complex, 0, 64));
+  pressure = reading.Pressure;
+  int16_t result = kPollBad;
+  switch (reading.kind) {
+    case BaroReading::kGood:
+      result = kPollGood;
+      break;
+    case BaroReading::kDoubtful:
+      st.MeterTypes.Bar1.BaroValuesDoubtful = true;
+      break;
+    case BaroReading::kInvalid:
+      if (st.Meters.BaroMeter.LinkOk) st.Services.SetStatusLine(14, true, QString::fromUtf16(kBaroInvalidStatus));
+      break;
+  }
+  devices._dvKillCurrentKadr(complex);
+  return result;
+}
+
+}  // namespace ostrel
