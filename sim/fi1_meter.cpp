@@ -2,23 +2,14 @@
 
 #include <cmath>
 
+#include "sim/answer_fault.h"
+
 namespace sim {
 
 namespace {
 
 constexpr double kLongBase = 200;
 constexpr double kShortBase = 40;
-
-bool ParseNumber(const QString& value, double* number, QString* error) {
-  bool ok = false;
-  const double v = value.trimmed().toDouble(&ok);
-  if (!ok) {
-    if (error) *error = QStringLiteral("not a number: %1").arg(value);
-    return false;
-  }
-  *number = v;
-  return true;
-}
 
 }  // namespace
 
@@ -48,8 +39,8 @@ bool Fi1Meter::Configure(const QString& key, const QString& value, QString* erro
     }
     return true;
   }
-  if (key == u"base.switch") return ParseNumber(value, &switchMor_, error);
-  if (key == u"signal.scale") return ParseNumber(value, &signalScale_, error);
+  if (key == u"base.switch") return ParseSimNumber(value, &switchMor_, error);
+  if (key == u"signal.scale") return ParseSimNumber(value, &signalScale_, error);
   if (key == u"fault") return faults_.Configure(value, {}, error);
   if (error)
     *error = QStringLiteral("unknown key %1 (the ФИ-1 takes mor, base, base.switch, signal.scale, fault)").arg(key);

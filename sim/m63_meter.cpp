@@ -2,22 +2,9 @@
 
 #include <cmath>
 
+#include "sim/answer_fault.h"
+
 namespace sim {
-
-namespace {
-
-bool ParseNumber(const QString& value, double* number, QString* error) {
-  bool ok = false;
-  const double v = value.trimmed().toDouble(&ok);
-  if (!ok) {
-    if (error) *error = QStringLiteral("not a number: %1").arg(value);
-    return false;
-  }
-  *number = v;
-  return true;
-}
-
-}  // namespace
 
 bool M63Meter::Configure(const QString& key, const QString& value, QString* error) {
   if (key == u"speed" || key == u"direction") {
@@ -26,8 +13,8 @@ bool M63Meter::Configure(const QString& key, const QString& value, QString* erro
     (key == u"speed" ? speed_ : direction_) = *q;
     return true;
   }
-  if (key == u"speed.scale") return ParseNumber(value, &speedScale_, error);
-  if (key == u"direction.scale") return ParseNumber(value, &directionScale_, error);
+  if (key == u"speed.scale") return ParseSimNumber(value, &speedScale_, error);
+  if (key == u"direction.scale") return ParseSimNumber(value, &directionScale_, error);
   if (key == u"halfrange") return ParseFlag(value, &halfRange_, error);
   if (key == u"bit" || key == u"reed.others") {
     bool ok = false;

@@ -434,6 +434,36 @@ void ReadWindCourse(Reader& r, int course, bool& found) {
   for (int slot = 1; slot <= count; ++slot) ReadWindSlot(r, course, slot, found);
 }
 
+// ---- Pressure meter and the ИТВ channels ----
+
+// A pressure or ИТВ record as it is before its section is read.
+void ResetItvRecord(ItvMeterRecord& rec, int16_t period, const QString& name) {
+  rec.PollPeriod = period;
+  rec.ParamName = name;
+  rec.ActiveSlot = 0;
+  rec.MeterType = {kNoMeter, kNoMeter};
+  rec.Complex = {0, 0};
+  rec.PollCounter = 0;
+  rec.ErrorCounter = 0;
+  rec.LinkOk = false;
+}
+
+// Period_Oprosa (minPeriod .. 60) and Name_Param of the section; `named`
+// runs once a name is taken.
+void ReadPeriodAndName(Reader& r, const QString& section, ItvMeterRecord& rec, int minPeriod,
+                       const std::function<void()>& named) {
+  QString name;
+  r.Read({
+      {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(minPeriod, 60)},
+      {.section = section, .key = QStringLiteral("Name_Param"), .kind = SettingKind::Text, .trim = true,
+       .target = zv::Into(name), .apply = [&] {
+         rec.ParamName = name;
+         named();
+       }},
+  });
+}
+
 // ---- Temperature, humidity and precipitation channels ----
 
 // The protocol file of an ИТВ type text.
@@ -455,26 +485,10 @@ void ReadItvChannel(Reader& r, int channel) {
   bool found = false;
   int16_t count = 0;
   r.Read({CountEntry(section, count, false, {})});
-  rec.PollPeriod = 60;
-  rec.ParamName = kNames[channel];
-  rec.ActiveSlot = 0;
-  rec.MeterType = {kNoMeter, kNoMeter};
-  rec.Complex = {0, 0};
-  rec.PollCounter = 0;
-  rec.ErrorCounter = 0;
-  rec.LinkOk = false;
+  ResetItvRecord(rec, 60, kNames[channel]);
   tooltip();
   if (count != 0) {
-    QString name;
-    r.Read({
-        {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
-         .target = zv::Into(rec.PollPeriod), .accept = zv::Range(11, 60)},
-        {.section = section, .key = QStringLiteral("Name_Param"), .kind = SettingKind::Text, .trim = true,
-         .target = zv::Into(name), .apply = [&] {
-           rec.ParamName = name;
-           tooltip();
-         }},
-    });
+    ReadPeriodAndName(r, section, rec, 11, tooltip);
     for (int slot = 1; slot <= count; ++slot) {
       const auto s = static_cast<size_t>(slot - 1);
       const QString l = SlotLetter(slot);
@@ -643,28 +657,12 @@ void ReadBaroMeters(Station& station) {
   const auto hide = [&label] { label.Visible = false; };
   int16_t count = 0;
   r.Read({CountEntry(section, count, false, hide)});
-  rec.PollPeriod = 30;
-  rec.ParamName = QStringLiteral("Атм.давление на ОПН");
-  rec.ActiveSlot = 0;
-  rec.MeterType = {kNoMeter, kNoMeter};
-  rec.Complex = {0, 0};
-  rec.PollCounter = 0;
-  rec.ErrorCounter = 0;
-  rec.LinkOk = false;
+  ResetItvRecord(rec, 30, QStringLiteral("Атм.давление на ОПН"));
   label.ToolTip = rec.ParamName;
   if (count == 0) {
     hide();
   } else {
-    QString name;
-    r.Read({
-        {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
-         .target = zv::Into(rec.PollPeriod), .accept = zv::Range(10, 60)},
-        {.section = section, .key = QStringLiteral("Name_Param"), .kind = SettingKind::Text, .trim = true,
-         .target = zv::Into(name), .apply = [&] {
-           rec.ParamName = name;
-           label.ToolTip = name;
-         }},
-    });
+    ReadPeriodAndName(r, section, rec, 10, [&label, &rec] { label.ToolTip = rec.ParamName; });
     for (int slot = 1; slot <= count; ++slot) {
       const auto s = static_cast<size_t>(slot - 1);
       QString type;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "station/model/station.h"
+#include "station/window/dialog_parts.h"
 #include "station/window/form1.h"
 #include "station/window/label_click.h"
 #include "station/window/value_display.h"
@@ -82,24 +83,13 @@ Form5::Form5(Station& station, Form1* mainWindow, QWidget* parent)
   col->addWidget(Frame3);
   Frame3->setVisible(false);
 
-  Frame1 = new QGroupBox(QStringLiteral("Ручной ввод"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  auto* manual = new QHBoxLayout(Frame1);
-  Text1 = new QLineEdit(Frame1);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  manual->addWidget(Text1);
-  col->addWidget(Frame1);
-  Frame1->setVisible(false);
+  const ManualEntryBox manual = AddManualEntryBox(this, col);
+  Frame1 = manual.Frame1;
+  Text1 = manual.Text1;
 
-  auto* buttons = new QHBoxLayout;
-  CommandV = new QPushButton(QStringLiteral("Ввод"), this);
-  CommandV->setObjectName(QStringLiteral("CommandV"));
-  CommandQ = new QPushButton(QStringLiteral("Отмена"), this);
-  CommandQ->setObjectName(QStringLiteral("CommandQ"));
-  CommandV->setDefault(true);
-  buttons->addWidget(CommandV);
-  buttons->addWidget(CommandQ);
-  col->addLayout(buttons);
+  const EnterCancelButtons buttons = AddEnterCancelButtons(this, col);
+  CommandV = buttons.CommandV;
+  CommandQ = buttons.CommandQ;
 
   connect(CommandV, &QPushButton::clicked, this, [this] { CommandV_Click(); });
   connect(CommandQ, &QPushButton::clicked, this, [this] { CommandQ_Click(); });

@@ -5,7 +5,6 @@
 // wind rose with a new wind, target under 2 ms. Times per iteration.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <memory>
 
@@ -16,18 +15,7 @@
 
 namespace {
 
-void EnsureWidgetApplication() {
-  static std::unique_ptr<QApplication> app;
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "zorvek_bench";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QApplication>(argc, argv);
-}
-
 void BM_OtobrInfo_EveryCaption(benchmark::State& state) {
-  EnsureWidgetApplication();
   testing_support::StationFixture fixture;
   ostrel::Station& s = *fixture.station;
   ostrel::MeterTables& m = s.Meters;
@@ -68,7 +56,6 @@ void BM_OtobrInfo_EveryCaption(benchmark::State& state) {
 BENCHMARK(BM_OtobrInfo_EveryCaption)->Unit(benchmark::kMicrosecond);
 
 void BM_Winder_Redraw300(benchmark::State& state) {
-  EnsureWidgetApplication();
   zv::Winder rose(nullptr, true);
   rose.resize(300, 300);
   rose.SetStripDir(125);

@@ -12,7 +12,6 @@
 //   to the harness yet.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 
 #include <memory>
@@ -114,19 +113,7 @@ void BM_MinuteUpdate_FullDay(benchmark::State& state) {
 }
 BENCHMARK(BM_MinuteUpdate_FullDay)->Unit(benchmark::kMillisecond);
 
-// Widgets need an application object; the benchmarks run without a screen.
-void EnsureApplication() {
-  static std::unique_ptr<QApplication> app;
-  if (QCoreApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "zorvek_bench";
-  static char* argv[] = {name, nullptr};
-  app = std::make_unique<QApplication>(argc, argv);
-}
-
 void BM_SimulatedDay(benchmark::State& state) {
-  EnsureApplication();
   for (auto _ : state) {
     state.PauseTiming();
     testing_support::CycleStation w(zv::WallTime(2026, 12, 10, 0, 0, 30),

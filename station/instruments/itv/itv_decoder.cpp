@@ -17,18 +17,6 @@ namespace ostrel {
 
 namespace {
 
-bool FieldIs(QByteArrayView frame, qsizetype position, QByteArrayView text) {
-  return frame.size() >= position - 1 + text.size() && frame.sliced(position - 1, text.size()) == text;
-}
-
-// Characters position .. position + count - 1 (1-based), as far as the
-// frame reaches.
-QByteArrayView Field(QByteArrayView frame, qsizetype position, qsizetype count) {
-  const qsizetype from = position - 1;
-  if (from >= frame.size()) return {};
-  return frame.sliced(from, std::min(count, frame.size() - from));
-}
-
 constexpr int kTemperature = 0;
 constexpr int kHumidity = 1;
 constexpr int kPrecipitation = 2;
@@ -129,21 +117,21 @@ ItvFrameReading ReadItvFrame(QByteArrayView frame, int channel, ItvProtocol prot
   if (protocol == ItvProtocol::Older) {
     if (!CheckItvFrame(frame)) return out;
     if (channel == kPrecipitation) {
-      if (!FieldIs(frame, 6, "6630")) return out;
+      if (!ItvFieldIs(frame, 6, "6630")) return out;
       const PrecipitationField f = ReadPrecipitationField(frame, true);
       out.kind = ItvFrameReading::kCount;
       out.Count = f.Count;
       out.Status = f.Status;
       return out;
     }
-    if (!FieldIs(frame, 6, "6611") || FieldIs(frame, 10, "??")) return out;
+    if (!ItvFieldIs(frame, 6, "6611") || ItvFieldIs(frame, 10, "??")) return out;
     out.kind = ItvFrameReading::kRaw;
-    out.Raw = HexToItvFloat(Field(frame, 10, 8));
+    out.Raw = HexToItvFloat(ItvField(frame, 10, 8));
     return out;
   }
   if (!HexByteSumOk(frame) || !HexSumOk(frame)) return out;
   if (channel == kPrecipitation) {
-    if (!FieldIs(frame, 6, "6630")) return out;
+    if (!ItvFieldIs(frame, 6, "6630")) return out;
     const PrecipitationField f = ReadPrecipitationField(frame, false);
     out.kind = ItvFrameReading::kCount;
     out.Count = f.Count;
@@ -154,7 +142,7 @@ ItvFrameReading ReadItvFrame(QByteArrayView frame, int channel, ItvProtocol prot
     out.kind = ItvFrameReading::kNoValue;
     return out;
   }
-  const QByteArrayView number = Field(frame, 6, 8);
+  const QByteArrayView number = ItvField(frame, 6, 8);
   if (number.size() != 8 || !AllHexDigits(number)) return out;
   out.kind = ItvFrameReading::kRaw;
   out.Raw = HexToSingle(number);

@@ -17,10 +17,24 @@
 // description counts them; frames are the bytes as they arrived.
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 namespace ostrel {
+
+// Characters position .. position + count - 1 (1-based) of a frame, as far
+// as the frame reaches.
+inline QByteArrayView ItvField(QByteArrayView frame, qsizetype position, qsizetype count) {
+  const qsizetype from = position - 1;
+  if (from >= frame.size()) return {};
+  return frame.sliced(from, std::min(count, frame.size() - from));
+}
+
+// The frame holds `text` from character `position` (1-based) on.
+inline bool ItvFieldIs(QByteArrayView frame, qsizetype position, QByteArrayView text) {
+  return frame.size() >= position - 1 + text.size() && frame.sliced(position - 1, text.size()) == text;
+}
 
 // What HexToSingle and HexToItvFloat give for a text that is not eight
 // characters long or begins "??" (the meter has no value).

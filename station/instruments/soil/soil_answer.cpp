@@ -15,16 +15,6 @@ namespace ostrel {
 
 namespace {
 
-bool FieldIs(QByteArrayView frame, qsizetype position, QByteArrayView text) {
-  return frame.size() >= position - 1 + text.size() && frame.sliced(position - 1, text.size()) == text;
-}
-
-QByteArrayView Field(QByteArrayView frame, qsizetype position, qsizetype count) {
-  const qsizetype from = position - 1;
-  if (from >= frame.size()) return {};
-  return frame.sliced(from, std::min(count, frame.size() - from));
-}
-
 enum class Format { A, B };
 
 int16_t ParseSoilAnswer(Station& st, int16_t sensor, int32_t complex, float& value, Format format) {
@@ -76,14 +66,14 @@ int16_t ParseSoilAnswer(Station& st, int16_t sensor, int32_t complex, float& val
 SoilFrameReading ReadSoilFrameA(QByteArrayView frame) {
   SoilFrameReading out;
   const bool checked = CheckItvFrame(frame);
-  const bool kind = FieldIs(frame, 6, "6611");
-  const bool noValue = FieldIs(frame, 10, "??");
+  const bool kind = ItvFieldIs(frame, 6, "6611");
+  const bool noValue = ItvFieldIs(frame, 10, "??");
   if (!checked || !kind || noValue) {
     out.FrameOk = false;
     return out;
   }
   out.kind = SoilFrameReading::kRaw;
-  out.Raw = HexToItvFloat(Field(frame, 10, 8));
+  out.Raw = HexToItvFloat(ItvField(frame, 10, 8));
   return out;
 }
 
@@ -97,7 +87,7 @@ SoilFrameReading ReadSoilFrameB(QByteArrayView frame) {
     return out;
   }
   if (*marker == 0xFF) return out;
-  const QByteArrayView number = Field(frame, 6, 8);
+  const QByteArrayView number = ItvField(frame, 6, 8);
   if (number.size() == 8 && !AllHexDigits(number)) {
     out.kind = SoilFrameReading::kFrameFault;
     return out;
