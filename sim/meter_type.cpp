@@ -6,6 +6,7 @@
 #include "sim/fi1_meter.h"
 #include "sim/m63_meter.h"
 #include "sim/mark60_meter.h"
+#include "sim/peleng_meter.h"
 #include "sim/vv1_meter.h"
 
 namespace sim {
@@ -245,12 +246,13 @@ std::unique_ptr<MeterType> MakeMeterType(const QString& type) {
   if (type == u"m63") return std::make_unique<M63Meter>();
   if (type == u"fi1") return std::make_unique<Fi1Meter>();
   if (type == u"vv1") return std::make_unique<Vv1Meter>();
+  if (type == u"peleng") return std::make_unique<PelengMeter>();
   return nullptr;
 }
 
 QStringList MeterTypeNames() {
   return {QStringLiteral("generic"), QStringLiteral("mark60"), QStringLiteral("m63"), QStringLiteral("fi1"),
-          QStringLiteral("vv1")};
+          QStringLiteral("vv1"), QStringLiteral("peleng")};
 }
 
 }  // namespace sim
