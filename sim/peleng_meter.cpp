@@ -19,7 +19,8 @@ bool Fail(QString* error, const QString& why) {
 bool ParseInteger(const QString& value, int low, int high, int* number, const QString& what, QString* error) {
   bool ok = false;
   const int v = value.trimmed().toInt(&ok);
-  if (!ok || v < low || v > high) return Fail(error, QStringLiteral("%1 is %2 .. %3: %4").arg(what).arg(low).arg(high).arg(value));
+  if (!ok || v < low || v > high)
+    return Fail(error, QStringLiteral("%1 is %2 .. %3: %4").arg(what).arg(low).arg(high).arg(value));
   *number = v;
   return true;
 }

@@ -71,7 +71,8 @@ std::optional<size_t> TakeMessage(Station& st, int portIndex, QByteArray& buffer
     }
   }
   if (!meter) {
-    st.Journal.WriteJournal(QStringLiteral("Зарегистрирована посылка с неидентифицированного измерителя \"ПЕЛЕНГ\"!!!"));
+    st.Journal.WriteJournal(
+        QStringLiteral("Зарегистрирована посылка с неидентифицированного измерителя \"ПЕЛЕНГ\"!!!"));
     return std::nullopt;
   }
   PelengMeterState& s = st.MeterTypes.Peleng[*meter];

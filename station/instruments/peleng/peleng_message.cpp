@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/numtext.h"
 #include "common/notice_text.h"
+#include "platform/numtext.h"
 
 namespace ostrel {
 
@@ -93,14 +93,22 @@ float MeanMor(std::span<const int32_t> values) {
 
 QString PelengStatusText(int statusCode) {
   switch (statusCode) {
-    case 0: return QStringLiteral("Нормальная работа ");
-    case 1: return QStringLiteral("Вскрыта крышка измерителя ");
-    case 2: return QStringLiteral("Необходима юстировка измерителя ");
-    case 3: return QStringLiteral("Вскрыта крышка, необходима юстировка измерителя ");
-    case 4: return QStringLiteral("Неисправна лампа измерителя ");
-    case 5: return QStringLiteral("Вскрыта крышка, неисправна лампа измерителя ");
-    case 6: return QStringLiteral("Неисправен блок питания лампы измерителя ");
-    default: return {};
+    case 0:
+      return QStringLiteral("Нормальная работа ");
+    case 1:
+      return QStringLiteral("Вскрыта крышка измерителя ");
+    case 2:
+      return QStringLiteral("Необходима юстировка измерителя ");
+    case 3:
+      return QStringLiteral("Вскрыта крышка, необходима юстировка измерителя ");
+    case 4:
+      return QStringLiteral("Неисправна лампа измерителя ");
+    case 5:
+      return QStringLiteral("Вскрыта крышка, неисправна лампа измерителя ");
+    case 6:
+      return QStringLiteral("Неисправен блок питания лампы измерителя ");
+    default:
+      return {};
   }
 }
 
@@ -108,11 +116,16 @@ QString PelengModeText(int modeCode) {
   const QString near = QStringLiteral("Ближняя база,");
   const QString far = QStringLiteral("Дальняя база,");
   switch (modeCode) {
-    case 0: return near + zv::LineBreak + QStringLiteral("период 5 сек");
-    case 1: return far + zv::LineBreak + QStringLiteral("период 5 сек");
-    case 2: return near + zv::LineBreak + QStringLiteral("период 15 сек");
-    case 3: return far + zv::LineBreak + QStringLiteral("период 15 сек");
-    default: return {};
+    case 0:
+      return near + zv::LineBreak + QStringLiteral("период 5 сек");
+    case 1:
+      return far + zv::LineBreak + QStringLiteral("период 5 сек");
+    case 2:
+      return near + zv::LineBreak + QStringLiteral("период 15 сек");
+    case 3:
+      return far + zv::LineBreak + QStringLiteral("период 15 сек");
+    default:
+      return {};
   }
 }
 
