@@ -53,7 +53,7 @@ void Call(const std::function<void(Station&, int16_t, int16_t)>& f, Station& st,
   if (f) f(st, static_cast<int16_t>(point), static_cast<int16_t>(slot));
 }
 
-// Step 4: the next message of line `portIndex` decoded into its meter's
+// The next message of line `portIndex` decoded into its meter's
 // state; the meter's index, or nothing (no whole message, or one of a
 // channel no meter of the line has, which is journalled).
 std::optional<size_t> TakeMessage(Station& st, int portIndex, QByteArray& buffer) {
@@ -87,7 +87,7 @@ std::optional<size_t> TakeMessage(Station& st, int portIndex, QByteArray& buffer
   return meter;
 }
 
-// Step 6: one read of a line without valid data from the meter at (point,
+// One read of a line without valid data from the meter at (point,
 // slot). Only a message with a MOR and a sound status is valid data: one
 // that carries 0, names no base or reports a fault counts as silence, so a
 // meter that sends nothing else is declared lost all the same.
@@ -118,7 +118,7 @@ void SilenceWatch(Station& st, int point, int slot, const PelengCalls& calls) {
 
 QString BaseText(int32_t value) { return value > 0 ? QString::number(value) : QStringLiteral("---"); }
 
-// Step 7: the message just decoded for the meter at (point, slot). Whatever
+// The message just decoded for the meter at (point, slot). Whatever
 // it held, nothing of it waits afterwards.
 void HandleMessage(Station& st, int point, int slot, const PelengCalls& calls) {
   PelengMeterState& s = st.MeterTypes.Peleng[Index(point, slot)];
