@@ -10,6 +10,7 @@
 #include "sim/lvvh_meter.h"
 #include "sim/m63_meter.h"
 #include "sim/mark60_meter.h"
+#include "sim/peleng_meter.h"
 #include "sim/promin_meter.h"
 #include "sim/soil_meter.h"
 #include "sim/vv1_meter.h"
@@ -257,13 +258,14 @@ std::unique_ptr<MeterType> MakeMeterType(const QString& type) {
   if (type == u"bar1") return std::make_unique<Bar1Meter>();
   if (type == u"itv") return std::make_unique<ItvMeter>();
   if (type == u"soil") return std::make_unique<SoilMeter>();
+  if (type == u"peleng") return std::make_unique<PelengMeter>();
   return nullptr;
 }
 
 QStringList MeterTypeNames() {
   return {QStringLiteral("generic"), QStringLiteral("mark60"), QStringLiteral("m63"),  QStringLiteral("fi1"),
-          QStringLiteral("vv1"),     QStringLiteral("dvo"),    QStringLiteral("lvvh"), QStringLiteral("promin"),
-          QStringLiteral("bar1"),    QStringLiteral("itv"),    QStringLiteral("soil")};
+          QStringLiteral("vv1"),     QStringLiteral("peleng"), QStringLiteral("dvo"),  QStringLiteral("lvvh"),
+          QStringLiteral("promin"),  QStringLiteral("bar1"),   QStringLiteral("itv"),  QStringLiteral("soil")};
 }
 
 }  // namespace sim

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 
 #include <map>
@@ -65,6 +66,26 @@ class MeterType {
   virtual bool Configure(const QString& key, const QString& value, QString* error) = 0;
   // What to answer to a request.
   virtual AnswerItem Answer(const FrameRequest& request) = 0;
+
+  // The file the scenario's "protocol" key names is by default a protocol
+  // file of commands, which the simulator reads with the workstation's
+  // loader. A type whose meter has no commands (the ПЕЛЕНГ: its description
+  // file names port and channel) reads the file itself: the n of the port
+  // "COMn" it names, or 0 with the reason in `error`.
+  virtual bool HasProtocolFile() const { return true; }
+  virtual int ReadDescriptionFile(const QString& path, QString* error) {
+    if (error) *error = QStringLiteral("the type reads no description file: %1").arg(path);
+    return 0;
+  }
+
+  // A meter that sends messages on its own, unasked: the time from one
+  // message to the next (read again after every message, so a "set" can
+  // change it); nothing for a meter that only answers.
+  virtual std::optional<std::chrono::milliseconds> SendPeriod() const { return std::nullopt; }
+  // Its message now due: `request` has command and frame -1, no bytes
+  // received, `count` the messages so far (this one included), the wall
+  // time of the moment the message is due and the meter's generator.
+  virtual AnswerItem Unasked(const FrameRequest& request) { return {AnswerItem::kSilent, {}, {}}; }
 };
 
 // The meter type of a scenario's "type" key; nullptr for an unknown one.

@@ -47,6 +47,10 @@ struct Meter {
   uint32_t random = 0;
   std::mt19937 rng;      // the meter type's generator, seeded from the meter's place in the scenario
   int64_t requests = 0;  // recognised so far
+  // A meter that sends on its own: when its next message is due, and the
+  // messages so far.
+  zv::SteadyTime nextSend = zv::kNever;
+  int64_t sent = 0;
 };
 
 // One line of the simulator: a pseudo-terminal, or the far end of an
@@ -197,6 +201,55 @@ struct Simulator::Impl {
     }
   }
 
+  // Sends the unasked messages of the port's meters due by `now` (a meter
+  // that fell more than a period behind sends one now and goes on from
+  // there); true when any was due.
+  bool SendUnasked(Port& p, SteadyTime now) {
+    bool due = false;
+    for (Meter* m : p.meters) {
+      while (m->nextSend <= now) {
+        const auto period = m->type->SendPeriod();
+        if (!period || period->count() <= 0) {
+          m->nextSend = zv::kNever;
+          break;
+        }
+        if (now - m->nextSend >= *period) m->nextSend = now;
+        const SteadyTime at = m->nextSend;
+        m->nextSend = at + *period;
+        due = true;
+        ++m->sent;
+        AnswerItem item;
+        switch (m->mode) {
+          case Mode::kSilent:
+            continue;
+          case Mode::kGarbage:
+            item.kind = AnswerItem::kGarbage;
+            break;
+          case Mode::kNormal:
+            item = m->type->Unasked({-1, -1, nullptr, {}, m->sent, WallTime(at), &m->rng});
+            break;
+        }
+        if (item.kind == AnswerItem::kSilent) continue;
+        if (item.kind == AnswerItem::kGarbage) {
+          // Line noise of a message's length, without its blank or its CR.
+          zv::KadrSpec shape;
+          shape.startChar = ' ';
+          shape.endChar = '\r';
+          shape.answerLength = 16;
+          item.bytes = Garbage(*m, shape);
+        }
+        p.Send(m->config.noise + item.bytes);
+      }
+    }
+    return due;
+  }
+
+  SteadyTime NextUnasked(const Port& p) const {
+    SteadyTime next = zv::kNever;
+    for (const Meter* m : p.meters) next = std::min(next, m->nextSend);
+    return next;
+  }
+
   // Sends the answers due by `now`; true when there were any.
   static bool SendDue(Port& p, SteadyTime now) {
     bool sent = false;
@@ -221,6 +274,7 @@ struct Simulator::Impl {
         fds.push_back({p->pty.MasterFd(), POLLIN, 0});
         polled.push_back(p.get());
         if (!p->outgoing.empty()) next = std::min(next, p->outgoing.begin()->first);
+        next = std::min(next, NextUnasked(*p));
       }
       int timeout = -1;
       if (next != zv::kNever) {
@@ -251,7 +305,10 @@ struct Simulator::Impl {
           p.pty.HangUp();
       }
       const SteadyTime now = clock.Now();
-      for (auto& p : ports) SendDue(*p, now);
+      for (auto& p : ports) {
+        if (p->pty.IsOpen()) SendUnasked(*p, now);
+        SendDue(*p, now);
+      }
     }
   }
 };
@@ -302,21 +359,30 @@ std::unique_ptr<Simulator> Simulator::Make(const Scenario& scenario, const zv::S
     m->random = seed;
     m->rng.seed(seed);
     seed = seed * 1664525u + 1013904223u;
-    // The protocol file, read by the workstation's own loader.
-    zv::ExchangeRecorder recorder;
-    CollectingDialogs dialogs;
-    ostrel::ComplexTable table;
-    const int32_t handle = ostrel::LoadKomFile(config.protocol, recorder, dialogs, table);
-    if (handle == 0) {
-      QString why = dialogs.shown.isEmpty() ? QStringLiteral("a command without frames, or the file cannot be read")
-                                            : dialogs.shown;
-      why.replace(QChar(13), u' ');
-      return fail(QStringLiteral("meter %1: protocol file %2: %3").arg(config.name, config.protocol, why));
-    }
-    m->protocol = *recorder.Complex(handle);
-    if (m->config.port.isEmpty()) m->config.port = QStringLiteral("COM%1").arg(zv::ComPortMap::ComNumber(m->protocol.portName));
     m->type = MakeMeterType(config.type);
     if (!m->type) return fail(QStringLiteral("meter %1: unknown type %2").arg(config.name, config.type));
+    int comPort = 0;
+    if (m->type->HasProtocolFile()) {
+      // The protocol file, read by the workstation's own loader.
+      zv::ExchangeRecorder recorder;
+      CollectingDialogs dialogs;
+      ostrel::ComplexTable table;
+      const int32_t handle = ostrel::LoadKomFile(config.protocol, recorder, dialogs, table);
+      if (handle == 0) {
+        QString why = dialogs.shown.isEmpty() ? QStringLiteral("a command without frames, or the file cannot be read")
+                                              : dialogs.shown;
+        why.replace(QChar(13), u' ');
+        return fail(QStringLiteral("meter %1: protocol file %2: %3").arg(config.name, config.protocol, why));
+      }
+      m->protocol = *recorder.Complex(handle);
+      comPort = zv::ComPortMap::ComNumber(m->protocol.portName);
+    } else {
+      // A meter without commands (it sends on its own): its description file.
+      QString why;
+      comPort = m->type->ReadDescriptionFile(config.protocol, &why);
+      if (comPort == 0) return fail(QStringLiteral("meter %1: description file: %2").arg(config.name, why));
+    }
+    if (m->config.port.isEmpty()) m->config.port = QStringLiteral("COM%1").arg(comPort);
     for (const auto& k : config.typeKeys) {
       QString why;
       if (!m->type->Configure(k.key, k.value, &why))
@@ -336,6 +402,8 @@ std::unique_ptr<Simulator> Simulator::Make(const Scenario& scenario, const zv::S
         return fail(QStringLiteral("port %1: %2").arg(port->name, why));
     }
     port->meters.push_back(m.get());
+    // A meter that sends on its own sends its first message `delay` ms after the start.
+    if (m->type->SendPeriod()) m->nextSend = clock.Now() + std::chrono::milliseconds(m->delayMs);
     for (const auto& cmd : m->protocol.commands)
       for (const auto& k : cmd.kadrs) port->longestSend = std::max(port->longestSend, k.send.size());
     d.meters.push_back(std::move(m));
@@ -376,6 +444,7 @@ bool Simulator::Pump() {
       d_->Receive(*p, got.constData(), got.size(), now);
       worked = true;
     }
+    worked = d_->SendUnasked(*p, now) || worked;
     worked = Impl::SendDue(*p, now) || worked;
   }
   return worked;
@@ -385,8 +454,11 @@ zv::SteadyTime Simulator::NextDue() const {
   std::lock_guard lock(d_->mu);
   SteadyTime next = zv::kNever;
   if (d_->inMemory)
-    for (const auto& p : d_->ports)
+    for (const auto& p : d_->ports) {
+      if (p->dead) continue;
       if (!p->outgoing.empty()) next = std::min(next, p->outgoing.begin()->first);
+      next = std::min(next, d_->NextUnasked(*p));
+    }
   return next;
 }
 

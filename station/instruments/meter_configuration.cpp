@@ -600,6 +600,8 @@ void ReadSoilSensors(Reader& r) {
 bool ReadMorMeters(Station& station) {
   Reader r(station);
   bool found = false;
+  // The one-minute windows of the ПЕЛЕНГ meters start empty.
+  station.MeterTypes.PelengMorSeries.fill(TimedSeries{});
   for (int point = 0; point <= 2; ++point) {
     if (!ReadMorPoint(r, point, found)) return false;
   }

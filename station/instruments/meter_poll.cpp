@@ -159,6 +159,14 @@ void PollMorMeters(Station& st, const PollSeams& seams) {
     }
   }
   st.Settings.MinMor = minMor;
+  // What the ПЕЛЕНГ reader calls: the MOR samples go through the seams too.
+  PelengCalls peleng;
+  peleng.ProcessMorSample = [&seams](Station& s, int16_t point, int16_t slot, float mor, float flag) {
+    if (seams.OnSample) seams.OnSample(MeterGroup::Mor, point, slot, mor, flag);
+    ProcessMorSample(s, point, slot, mor, flag);
+  };
+  peleng.MarkMorMeterFaulty = MarkMorMeterFaulty;
+  peleng.MarkMorMeterRestored = MarkMorMeterRestored;
   for (int16_t point = 0; point <= 2; ++point) {
     const int16_t active = m.ActiveMorMeter[static_cast<size_t>(point)];
     MeterRecord& main = m.MorMeters[static_cast<size_t>(MorIndex(point, 1))];
@@ -168,7 +176,7 @@ void PollMorMeters(Station& st, const PollSeams& seams) {
       MeterRecord& rec = slot == 1 ? main : reserve;
       if (rec.MeterType == kPelengOrPromin) {
         // A ПЕЛЕНГ meter talks over a port of its own: its reader supervises it.
-        ReadPelengFrames(st, point, slot, false);
+        ReadPelengFrames(st, point, slot, false, peleng);
         rec.PollCounter = 0;
         continue;
       }
@@ -176,7 +184,7 @@ void PollMorMeters(Station& st, const PollSeams& seams) {
       TickRecord(st, kMor, seams, rec, point, slot, active);
     }
   }
-  ReadPelengFrames(st, 0, 0, true);
+  ReadPelengFrames(st, 0, 0, true, peleng);
 }
 
 void POS_All_Datch(Station& station, const PollSeams& seams) {

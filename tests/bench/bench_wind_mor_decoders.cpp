@@ -110,6 +110,11 @@ class QuietWindows : public ostrel::WindMeterControlSink,
   void SetLbVVfirst(int, const QString&) override {}
   void SetLbVVsecond(int, const QString&) override {}
   void SetIndicatorBack(ostrel::MorIndicator, int, const QColor&) override {}
+  void SetLbStat(int, const QString&) override {}
+  void SetLbMode(int, const QString&) override {}
+  void SetLbBB(int, const QString&) override {}
+  void SetLbDB(int, const QString&) override {}
+  void SetLindText(int, const QString&) override {}
 };
 
 void DecodeThroughTheEngine(benchmark::State& state, const char* scenario, const char* kom,

@@ -21,6 +21,7 @@
 #include "platform/memory_line.h"
 #include "platform/steady_clock.h"
 #include "sim/meter_type.h"
+#include "sim/peleng_meter.h"
 #include "sim/quantity.h"
 #include "sim/scenario.h"
 #include "station/instruments/kom_file.h"
@@ -385,6 +386,62 @@ TEST_F(SimulatorPty, RandomRequestsAndDismissalsKeepTheThreadedEngineConsistent)
   devices_->_dvKillCurrentKadr(c);
   EXPECT_EQ(sim_->Control("hangup COM8"), "ok");
   EXPECT_EQ(Run(c, 1), Devices::kPortFailed);
+}
+
+// A meter that sends on its own (the ПЕЛЕНГ): its description file names
+// port and channel; its messages come on its schedule, with the engine's
+// delay, noise and modes, and a "set" changes the next one.
+TEST_F(SimulatorTest, AMeterThatSendsOnItsOwnKeepsItsSchedule) {
+  Write("MDV0M.KOM", "// a ПЕЛЕНГ\r\nPort=9,Channel=3\r\nBaud=9600\r\n");
+  Start("[meter P]\nprotocol = MDV0M.KOM\ntype = peleng\ndelay = 300\nmor = 1234\nnoise = \"ab\"\n");
+  const zv::SteadyTime start = clock_.Now();
+  EXPECT_EQ(sim_->Ports().front().first, QStringLiteral("COM9"));
+  EXPECT_EQ(sim_->NextDue() - start, 300ms);
+  auto line = sim_->Line("COM9");
+  auto port = line->PortEnd();
+  ASSERT_TRUE(port->Open());
+  const auto received = [&] {
+    char buf[256];
+    const int64_t n = port->Read(buf, sizeof buf);
+    return QByteArray(buf, static_cast<qsizetype>(std::max<int64_t>(n, 0)));
+  };
+  const QByteArray message = sim::PelengMeter::Message(0, 0, 1234, 1234, 3);
+  EXPECT_EQ(message, QByteArray(" 0000123401234") + message.mid(14, 2) + "\r3");
+  Pass(299ms);
+  EXPECT_TRUE(received().isEmpty());
+  Pass(1ms);
+  EXPECT_EQ(received(), "ab" + message);
+  EXPECT_EQ(sim_->NextDue() - start, 5300ms);
+  // The far base every 15 s from the next message on.
+  QString error;
+  ASSERT_TRUE(sim_->Set("P", "period", "15", &error)) << error.toStdString();
+  ASSERT_TRUE(sim_->Set("P", "base", "far", &error));
+  Pass(5000ms);
+  EXPECT_EQ(received(), "ab" + sim::PelengMeter::Message(0, 3, 1234, 1234, 3));
+  EXPECT_EQ(sim_->NextDue() - start, 20300ms);
+  // Silent: nothing, on the same schedule; garbage: a message's length of
+  // noise without its blank or CR.
+  sim_->SetMode("P", sim::Mode::kSilent);
+  Pass(15000ms);
+  EXPECT_TRUE(received().isEmpty());
+  sim_->SetMode("P", sim::Mode::kGarbage);
+  Pass(15000ms);
+  const QByteArray garbage = received();
+  ASSERT_EQ(garbage.size(), 2 + 18);
+  EXPECT_FALSE(garbage.mid(2).contains(' '));
+  EXPECT_FALSE(garbage.contains('\r'));
+  // A fault for one message, then good ones again.
+  sim_->SetMode("P", sim::Mode::kNormal);
+  ASSERT_TRUE(sim_->Set("P", "fault", "truncated 1", &error));
+  Pass(30000ms);
+  const QByteArray full = sim::PelengMeter::Message(0, 3, 1234, 1234, 3);
+  EXPECT_EQ(received(), "ab" + full.left(8) + "ab" + full);
+  // A description file without a port is refused.
+  Write("BAD.KOM", "Channel=1\r\n");
+  const auto bad = sim::ParseScenario("[meter B]\nprotocol = BAD.KOM\ntype = peleng\n", dir_.path(), &error);
+  ASSERT_TRUE(bad);
+  EXPECT_FALSE(sim::Simulator::CreateInMemory(*bad, clock_, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("names no port"))) << error.toStdString();
 }
 
 TEST(Scenario, ReadsMetersAndRejectsMistakesWithTheirLine) {

@@ -51,6 +51,16 @@ class MorMeterServiceSink {
   virtual void SetLbVVsecond(int slot, const QString& text) = 0;
   // The background of an indicator of a slot.
   virtual void SetIndicatorBack(MorIndicator indicator, int slot, const QColor& back) = 0;
+  // The ПЕЛЕНГ meter of a slot: its state ("Состояние", lbStat), its base and
+  // period ("Режим", lbMode, two lines joined by LineBreak), the near-base
+  // (lbBB) and far-base (lbDB) values, and the caption of lind(slot) in the
+  // colour it has ("Отсутствует или недействительная посылка" while the
+  // meter sends nothing valid).
+  virtual void SetLbStat(int slot, const QString& text) = 0;
+  virtual void SetLbMode(int slot, const QString& text) = 0;
+  virtual void SetLbBB(int slot, const QString& text) = 0;
+  virtual void SetLbDB(int slot, const QString& text) = 0;
+  virtual void SetLindText(int slot, const QString& caption) = 0;
 };
 
 }  // namespace ostrel

@@ -66,11 +66,13 @@ TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOuta
 
   w.station->Files.Write = FullDisk;  // 09:59:35
   w.RunSeconds(1, 5);
-  // The trace, the journal (its record of the trace's outage) and the
-  // heartbeat fail in the first pass: two beeps for all.
+  // The trace, the journal (its record of the trace's outage), the log of
+  // the ПЕЛЕНГ line (its message of 09:59:35.7) and the heartbeat fail in
+  // the first pass: two beeps for all.
   EXPECT_EQ(line.Matching("Нарушена запись"),
             (QStringList{Q("09:59:36 Нарушена запись в файл test.csv: нет места на диске"),
                          Q("09:59:36 Нарушена запись в файл GUR10_12.GUR: нет места на диске"),
+                         Q("09:59:36 Нарушена запись в файл Peleng1.DAT: нет места на диске"),
                          Q("09:59:36 Нарушена запись в файл Ostrel.sys: нет места на диске")}));
   EXPECT_EQ(line.shown.back().first, zv::PaletteColour(12));
   EXPECT_EQ(w.beeper.beeps - beeps, 2);
@@ -84,7 +86,7 @@ TEST(FileOutage, AFullDiskIsToldOnceEveryLineStaysWholeAndTheJournalKeepsTheOuta
   static const QRegularExpression fileName(QStringLiteral("в файл (\\S+):"));
   for (const QString& l : line.Matching("Нарушена запись")) failed << fileName.match(l).captured(1);
   EXPECT_EQ(failed.size(), QSet<QString>(failed.begin(), failed.end()).size()) << failed.join(u' ').toStdString();
-  for (const char* name : {"test.csv", "GUR10_12.GUR", "Ostrel.sys", "Mark60.DAT", "FI.DAT", "sensor.dat",
+  for (const char* name : {"test.csv", "GUR10_12.GUR", "Ostrel.sys", "Mark60.DAT", "FI.DAT", "Peleng1.DAT", "sensor.dat",
                            "ALLmonth.TCH", "Veter10Min.DAT", "mdvSr10min.DAT"}) {
     EXPECT_TRUE(failed.contains(QLatin1String(name))) << name;
   }

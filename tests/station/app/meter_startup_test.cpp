@@ -48,7 +48,7 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
   ostrel::Station& st = *w.station;
   EXPECT_TRUE(w.dialogs.shown.empty());
   const ostrel::MeterTables& m = st.Meters;
-  EXPECT_EQ(m.MorMeters[ostrel::MorIndex(0, 1)].MeterType, ostrel::kNoMeter);
+  EXPECT_EQ(m.MorMeters[ostrel::MorIndex(0, 1)].MeterType, ostrel::kPelengOrPromin);
   EXPECT_EQ(m.MorMeters[ostrel::MorIndex(1, 1)].MeterType, ostrel::kFi1);
   EXPECT_EQ(m.MorMeters[ostrel::MorIndex(2, 1)].MeterType, ostrel::kVv1);
   EXPECT_EQ(m.WindMeters[ostrel::WindIndex(1, 1)].MeterType, ostrel::kMark60);

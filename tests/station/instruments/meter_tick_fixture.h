@@ -89,6 +89,11 @@ class RecordingMorWindows : public ostrel::MorMeterControlSink, public ostrel::M
     calls << QStringLiteral("%1(%2) %3").arg(QLatin1String(names[static_cast<int>(indicator)])).arg(slot).arg(
         ColourText(back));
   }
+  void SetLbStat(int slot, const QString& t) override { calls << QStringLiteral("lbStat(%1) %2").arg(slot).arg(t); }
+  void SetLbMode(int slot, const QString& t) override { calls << QStringLiteral("lbMode(%1) %2").arg(slot).arg(t); }
+  void SetLbBB(int slot, const QString& t) override { calls << QStringLiteral("lbBB(%1) %2").arg(slot).arg(t); }
+  void SetLbDB(int slot, const QString& t) override { calls << QStringLiteral("lbDB(%1) %2").arg(slot).arg(t); }
+  void SetLindText(int slot, const QString& t) override { calls << QStringLiteral("lind(%1) %2").arg(slot).arg(t); }
   QStringList calls;
 };
 
