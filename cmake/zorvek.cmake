@@ -10,6 +10,14 @@
 
 set(ZORVEK_WARNINGS -Wall -Wextra -Wno-unused-parameter -Werror)
 
+# Headers of Qt and the standard library nearly every source includes,
+# compiled once per target (a precompiled header) instead of once per file.
+set(ZORVEK_PCH_CORE
+    <QByteArray> <QDateTime> <QList> <QString> <QStringList>
+    <array> <cstdint> <functional> <memory> <optional> <vector>)
+set(ZORVEK_PCH_WIDGETS <QLabel> <QWidget>)
+set(ZORVEK_PCH_TESTS <gtest/gtest.h>)
+
 # Qt's header folders whose classes are widgets: only the window and
 # orchestration folders may include them.
 set(ZORVEK_WIDGET_MODULES Widgets Charts PrintSupport)
@@ -33,6 +41,11 @@ function(zorvek_folder_library)
     target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     target_compile_options(${ARG_NAME} PRIVATE ${ZORVEK_WARNINGS})
+    if(ARG_WIDGETS)
+      target_precompile_headers(${ARG_NAME} PRIVATE ${ZORVEK_PCH_CORE} ${ZORVEK_PCH_WIDGETS})
+    else()
+      target_precompile_headers(${ARG_NAME} PRIVATE ${ZORVEK_PCH_CORE})
+    endif()
   else()
     add_library(${ARG_NAME} INTERFACE ${_src})
     target_include_directories(${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -166,7 +179,14 @@ function(_zorvek_test_executable name sources deps widgets)
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
     target_compile_definitions(${name} PRIVATE ZORVEK_TEST_WIDGETS)
   endif()
-  target_compile_options(${name} PRIVATE ${ZORVEK_WARNINGS})
+  # Test code itself needs no full optimisation (the libraries under test
+  # keep theirs); -O1 halves its compile time.
+  target_compile_options(${name} PRIVATE ${ZORVEK_WARNINGS} -O1)
+  if(widgets)
+    target_precompile_headers(${name} PRIVATE ${ZORVEK_PCH_TESTS} ${ZORVEK_PCH_CORE} ${ZORVEK_PCH_WIDGETS})
+  else()
+    target_precompile_headers(${name} PRIVATE ${ZORVEK_PCH_TESTS} ${ZORVEK_PCH_CORE})
+  endif()
   target_compile_definitions(${name} PRIVATE
       ZORVEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       ZORVEK_BINARY_DIR="${PROJECT_BINARY_DIR}"
