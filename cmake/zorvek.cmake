@@ -11,12 +11,51 @@
 set(ZORVEK_WARNINGS -Wall -Wextra -Wno-unused-parameter -Werror)
 
 # Headers of Qt and the standard library nearly every source includes,
-# compiled once per target (a precompiled header) instead of once per file.
+# compiled once into a precompiled header instead of once per file. Four
+# such headers serve the whole build (libraries, window libraries, tests,
+# window tests): each is made by a small target of its own with the same
+# options as the targets that reuse it (a header made with other macros or
+# optimisation would not be used by the compiler; macros a reusing target
+# adds are harmless when the header does not test them).
 set(ZORVEK_PCH_CORE
     <QByteArray> <QDateTime> <QList> <QString> <QStringList>
     <array> <cstdint> <functional> <memory> <optional> <vector>)
 set(ZORVEK_PCH_WIDGETS <QLabel> <QWidget>)
 set(ZORVEK_PCH_TESTS <gtest/gtest.h>)
+set(ZORVEK_TEST_OPTIONS ${ZORVEK_WARNINGS} -O1)
+
+# _zorvek_use_pch(<target> <kind>): <target> reuses the precompiled header of
+# <kind> (lib, widgets, test, widgets_test), made on first use.
+function(_zorvek_use_pch target kind)
+  set(_owner zorvek_pch_${kind})
+  if(NOT TARGET ${_owner})
+    set(_src ${PROJECT_BINARY_DIR}/zorvek_pch.cpp)
+    if(NOT EXISTS ${_src})
+      file(WRITE ${_src} "// Only the precompiled header of its target is made from here.\n")
+    endif()
+    add_library(${_owner} STATIC ${_src})
+    set(_headers ${ZORVEK_PCH_CORE})
+    if(kind MATCHES "widgets")
+      target_link_libraries(${_owner} PRIVATE Qt6::Widgets)
+      list(APPEND _headers ${ZORVEK_PCH_WIDGETS})
+    else()
+      target_link_libraries(${_owner} PRIVATE Qt6::Core)
+    endif()
+    if(kind MATCHES "test")
+      # Not Qt6::Test: it defines macros that differ per test folder.
+      target_link_libraries(${_owner} PRIVATE GTest::gtest GTest::gmock)
+      target_compile_options(${_owner} PRIVATE ${ZORVEK_TEST_OPTIONS})
+      list(PREPEND _headers ${ZORVEK_PCH_TESTS})
+      if(kind MATCHES "widgets")
+        target_compile_definitions(${_owner} PRIVATE ZORVEK_TEST_WIDGETS)
+      endif()
+    else()
+      target_compile_options(${_owner} PRIVATE ${ZORVEK_WARNINGS})
+    endif()
+    target_precompile_headers(${_owner} PRIVATE ${_headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${_owner})
+endfunction()
 
 # Qt's header folders whose classes are widgets: only the window and
 # orchestration folders may include them.
@@ -42,9 +81,9 @@ function(zorvek_folder_library)
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     target_compile_options(${ARG_NAME} PRIVATE ${ZORVEK_WARNINGS})
     if(ARG_WIDGETS)
-      target_precompile_headers(${ARG_NAME} PRIVATE ${ZORVEK_PCH_CORE} ${ZORVEK_PCH_WIDGETS})
+      _zorvek_use_pch(${ARG_NAME} widgets)
     else()
-      target_precompile_headers(${ARG_NAME} PRIVATE ${ZORVEK_PCH_CORE})
+      _zorvek_use_pch(${ARG_NAME} lib)
     endif()
   else()
     add_library(${ARG_NAME} INTERFACE ${_src})
@@ -181,11 +220,12 @@ function(_zorvek_test_executable name sources deps widgets)
   endif()
   # Test code itself needs no full optimisation (the libraries under test
   # keep theirs); -O1 halves its compile time.
-  target_compile_options(${name} PRIVATE ${ZORVEK_WARNINGS} -O1)
+  target_compile_options(${name} PRIVATE ${ZORVEK_TEST_OPTIONS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   if(widgets)
-    target_precompile_headers(${name} PRIVATE ${ZORVEK_PCH_TESTS} ${ZORVEK_PCH_CORE} ${ZORVEK_PCH_WIDGETS})
+    _zorvek_use_pch(${name} widgets_test)
   else()
-    target_precompile_headers(${name} PRIVATE ${ZORVEK_PCH_TESTS} ${ZORVEK_PCH_CORE})
+    _zorvek_use_pch(${name} test)
   endif()
   target_compile_definitions(${name} PRIVATE
       ZORVEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -3,10 +3,11 @@
 #include <QSet>
 
 #include "platform/codepage.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 TEST(Codepage, ExactBytesOfCp1251) {
   const struct {

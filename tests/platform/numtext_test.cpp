@@ -6,10 +6,11 @@
 
 #include "platform/clock.h"
 #include "platform/numtext.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 // Texts compared as UTF-8 so that a failure prints them readably.
 std::string U(const QString& text) { return text.toStdString(); }
 

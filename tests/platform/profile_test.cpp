@@ -5,10 +5,11 @@
 
 #include "platform/codepage.h"
 #include "platform/profile.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 // Writes `utf8` as cp1251 bytes (line ends as given) and loads it.
 class ProfileFile : public ::testing::Test {

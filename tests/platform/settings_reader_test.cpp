@@ -7,6 +7,7 @@
 
 #include "platform/profile.h"
 #include "platform/settings_reader.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using zv::SettingKind;
 using zv::SettingsEnd;
 using zv::SettingValue;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 std::string U(const QString& text) { return text.toStdString(); }
 
 // The notices of a reading, a message box marked "box: ".

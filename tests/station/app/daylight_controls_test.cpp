@@ -25,13 +25,14 @@
 #include "station/window/frm_choose_ogni.h"
 #include "station/window/keyboard_keys.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
 using zv::WallTime;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 // The journal of the day without times, from record `from` on.
 QStringList Lines(const CycleStation& w, int from = 0) {

@@ -19,13 +19,14 @@
 #include "station/model/daily_database.h"
 #include "station/model/hour_records.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
 using zv::WallTime;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 class RecordingStatusLine : public ostrel::StatusLine {
  public:

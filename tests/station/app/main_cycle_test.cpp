@@ -18,13 +18,14 @@
 #include "station/model/daily_database.h"
 #include "station/model/hour_store.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
 using zv::WallTime;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 // The texts of trace lines without their times.
 QStringList Texts(const QStringList& lines) {

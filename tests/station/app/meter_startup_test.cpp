@@ -20,13 +20,14 @@
 #include "station/window/form1.h"
 #include "common/window/winder.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
 using Shown = testing_support::RecordingDialogs::Shown;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 // The demo settings with the section of point 2's MOR meters replaced.
 void ReplaceMdv2(const CycleStation& w, const QString& section) {

@@ -11,12 +11,13 @@
 #include "platform/numtext.h"
 #include "station/model/meter_records.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 TEST(PelengDemo, TheMeterShowsTheScenariosMorAndItsLineIsLogged) {
   // In the fog: the day's MOR runs from 300 m at 06:30 to 170 m at 07:30.

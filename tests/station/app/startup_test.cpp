@@ -36,6 +36,7 @@
 #include "tests/support/station_fixture.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_sound.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ using testing_support::RecordingDialogs;
 using testing_support::RecordingPlayer;
 using Shown = RecordingDialogs::Shown;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 const QString CR(QChar(13));
 
 // The demo station's settings with some keys replaced: "key=value" lines of

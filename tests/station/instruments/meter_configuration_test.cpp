@@ -18,8 +18,7 @@ using ostrel::WindIndex;
 using Shown = testing_support::RecordingDialogs::Shown;
 
 const QString CR(QChar(13));
-// Point 2 must have a MOR meter, or the MOR reader ends the program.
-const QString kMdv2Imit = QStringLiteral("[DATCHIK_MDV2]\nKolizmerit=1\nIstochnik_dannih1=Imit\n");
+using meter_testing::kMdv2Imit;
 
 // The notice texts as the operators know them.
 QString K2(const QString& section) {

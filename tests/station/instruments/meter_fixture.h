@@ -26,10 +26,15 @@
 #include "station/model/operator_journal.h"
 #include "station/model/station.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/utf8.h"
 
 namespace meter_testing {
 
-inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
+
+// Point 2 must have a MOR meter, or the MOR reader ends the program: a
+// simulated ("Imit") one.
+inline const QString kMdv2Imit = QStringLiteral("[DATCHIK_MDV2]\nKolizmerit=1\nIstochnik_dannih1=Imit\n");
 
 // A protocol file of one command (0, measure) with one frame sending `send`
 // ("¶" for CR) and awaiting "<...>" within 300 ms, on COM `port`.

@@ -59,7 +59,7 @@ class PolledStation : public MeterStation {
   std::vector<Sample> samples;
 };
 
-const QString kMdv2Imit = QStringLiteral("[DATCHIK_MDV2]\nKolizmerit=1\nIstochnik_dannih1=Imit\n");
+using meter_testing::kMdv2Imit;
 
 TEST(MeterPoll, RequestsEveryPollPeriodAndAPendingOneIsDismissedFirst) {
   PolledStation w;

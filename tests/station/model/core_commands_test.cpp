@@ -9,10 +9,11 @@
 #include "station/model/keyboard_layouts.h"
 #include "station/model/station.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 TEST(CoreCommands, MinMorFromTheTextAsItStands) {
   struct Case {

@@ -13,6 +13,7 @@
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using ostrel::ManualRvrRule;
 using ostrel::RvrCalls;
 using ostrel::Station;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 // A station whose journal lies in the program folder, and a stand-in RVR
 // computation that records what it was asked.

@@ -21,13 +21,14 @@
 #include "station/model/daily_database.h"
 #include "station/model/hour_store.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::StationFixture;
 using zv::WallTime;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 // Every status line shown, with its colour.
 class RecordingStatusLine : public ostrel::StatusLine {

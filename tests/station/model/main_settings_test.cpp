@@ -22,6 +22,7 @@
 #include "station/model/main_settings.h"
 #include "support/recording_dialogs.h"
 #include "tests/support/pseudo_terminal.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using ostrel::MainSettingsResult;
 using testing_support::RecordingDialogs;
 using Shown = RecordingDialogs::Shown;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 // The notices as the operator sees them: lines joined by character 13, three-
 // line notices with an empty line after the first.

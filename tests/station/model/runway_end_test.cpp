@@ -6,10 +6,11 @@
 #include "station/model/quick_look.h"
 #include "station/model/station.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing_support::Q;
 
 TEST(RunwayEnd, DataTableListForCourse125) {
   const QStringList items = ostrel::DataTableItems(125);

@@ -8,17 +8,14 @@
 #include "station/processing/rvr.h"
 #include "station/processing/samples.h"
 #include "tests/support/station_fixture.h"
+#include "tests/station/processing/lights_tables.h"
 
 namespace {
 
 using namespace ostrel;
 
-constexpr LightsTable kLightsMor = {75,  100, 125, 150, 200,  250,  300,  350,  400,  450,  500,
-                                    550, 600, 650, 700, 750,  800,  850,  900,  950,  1000, 1100,
-                                    1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000};
-constexpr LightsTable kLightsRvr = {250,  300,  350,  450,  550,  650,  750,  800,  900,  1000, 1100,
-                                    1100, 1200, 1200, 1200, 1200, 1200, 1200, 1300, 1300, 1400, 1500,
-                                    1600, 1700, 1800, 1800, 1900, 1900, 2000, 2100, 2200};
+using processing_testing::kLightsMor;
+using processing_testing::kLightsRvr;
 
 // A station as start-up leaves it, under the old RVR method, by day with the
 // lights at stage 1 (ОВИ ступень 4), where the RVR of a MOR above 80 m is the

@@ -6,18 +6,14 @@
 
 #include "common/value_codes.h"
 #include "station/processing/rvr_new.h"
+#include "tests/station/processing/lights_tables.h"
 
 namespace {
 
 using namespace ostrel;
 
-// The station's lights table of the old method.
-constexpr LightsTable kLightsMor = {75,  100, 125, 150, 200,  250,  300,  350,  400,  450,  500,
-                                    550, 600, 650, 700, 750,  800,  850,  900,  950,  1000, 1100,
-                                    1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000};
-constexpr LightsTable kLightsRvr = {250,  300,  350,  450,  550,  650,  750,  800,  900,  1000, 1100,
-                                    1100, 1200, 1200, 1200, 1200, 1200, 1200, 1300, 1300, 1400, 1500,
-                                    1600, 1700, 1800, 1800, 1900, 1900, 2000, 2100, 2200};
+using processing_testing::kLightsMor;
+using processing_testing::kLightsRvr;
 const std::array<double, 3> kEtOld = {0.001, 0.00005, std::pow(10.0, -6.1)};
 
 // How far a visual range is from Allard's law Et = I exp(-ln 20 R / V) / R²,

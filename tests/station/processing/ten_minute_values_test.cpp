@@ -8,6 +8,7 @@
 
 #include "common/value_codes.h"
 #include "tests/station/processing/day_station.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ using ostrel::MinuteSeries;
 using testing_support::DayStation;
 using zv::WallTime;
 
-constexpr float kNoData = zv::NoData;
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using zv::NoData;
+using testing_support::Q;
 
 // A series from its first elements; the rest no data.
 MinuteSeries Series(std::initializer_list<float> values) {
   MinuteSeries s;
-  s.fill(kNoData);
+  s.fill(NoData);
   std::copy(values.begin(), values.end(), s.begin());
   return s;
 }
@@ -49,7 +50,7 @@ TEST(WindPeriod, BreaksOnSpeedAndDirectionTwoMinutesApart) {
        4, 2, true},
       {"turn of 25 across north", Series({6, 6, 6, 6, 6, 6, 6, 6, 6, 6}), Series({355, 355, 20, 20, 20, 20, 20, 20, 20, 20}),
        10, 10, false},
-      {"a minute missing", Series({6, 6, 6, 6, 6, 6, kNoData, 6, 6, 6}), Series({90, 90, 90, 90, 90, 90, 0, 90, 90, 90}),
+      {"a minute missing", Series({6, 6, 6, 6, 6, 6, NoData, 6, 6, 6}), Series({90, 90, 90, 90, 90, 90, 0, 90, 90, 90}),
        3, 7, false},
       {"only the current minute", Series({6}), Series({90}), 10, 2, true},
       // No current 2-minute wind: period 0, and the report ring is left alone.
@@ -114,12 +115,12 @@ TEST(TenMinuteMor, AveragesEachPointUntilAThresholdAndTakesTheLowest) {
        list, 2000, {"4 мин;2000;", "0 мин;нет;", "0 мин;нет;"}},
       {"lowest point wins, rounded down", {Point({3500, 3500}), Point({1900, 1900, 1850}), Point({790, 790})}, list,
        750, {"2 мин;3500;", "3 мин;1883;", "2 мин;790;"}},
-      {"no data now", {Point({-1000, 900}), none, none}, list, kNoData, {"1 мин;нет;", "0 мин;нет;", "0 мин;нет;"}},
+      {"no data now", {Point({-1000, 900}), none, none}, list, NoData, {"1 мин;нет;", "0 мин;нет;", "0 мин;нет;"}},
       // A point without a row of its meter in use takes no part: one point
       // configured still gives its MOR, not 0.
       {"one point configured", {none, none, Point({800, 800, 800})}, list, 800,
        {"0 мин;нет;", "0 мин;нет;", "3 мин;800;"}},
-      {"rows in the past only", {Point({0, 800, 800}, {0, 1, 1}), none, none}, list, kNoData,
+      {"rows in the past only", {Point({0, 800, 800}, {0, 1, 1}), none, none}, list, NoData,
        {"0 мин;нет;", "0 мин;нет;", "0 мин;нет;"}},
       {"above the maximum", {Point({-1004, -1004}), none, none}, list, zv::MorAboveMax,
        {"1 мин;> 6000", "0 мин;нет;", "0 мин;нет;"}},
@@ -324,14 +325,14 @@ TEST(TenMinuteQueries, ReadOnlyWholeMinutesOfTheLastTenUpToTheUpdate) {
   ostrel::TenMinuteReader reader(d.station->Database.get(), at);
   MinuteSeries s = Series({}), dir = Series({});
   ostrel::QueryWind10Min(reader, s, dir, 1);
-  EXPECT_EQ(s, Series({5.5F, 4.5F, kNoData, kNoData, kNoData, 0.5F}));
-  EXPECT_EQ(dir, Series({200, 199, kNoData, kNoData, kNoData, 195}));
+  EXPECT_EQ(s, Series({5.5F, 4.5F, NoData, NoData, NoData, 0.5F}));
+  EXPECT_EQ(dir, Series({200, 199, NoData, NoData, NoData, 195}));
 
   // A row without a 2-minute wind gives no data in both series.
   ASSERT_TRUE(SeedMinute(d, at.addSecs(-120), {-1000, -1000}));
   s = Series({}), dir = Series({});
   ostrel::QueryWind10Min(reader, s, dir, 1);
-  EXPECT_EQ(s[2], kNoData);
+  EXPECT_EQ(s[2], NoData);
 
   // The vector mean of the 1-minute winds of the last minutes, rows of no
   // data left out; no row gives 0 and 0.

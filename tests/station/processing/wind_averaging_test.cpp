@@ -14,7 +14,7 @@ namespace {
 using ostrel::EndMeterIndex;
 using testing_support::StationFixture;
 
-constexpr float kNoData = zv::NoData;
+using zv::NoData;
 
 TEST(WindSectorEdges, FoldFromTheReferenceAcrossNorth) {
   struct Case {
@@ -127,12 +127,12 @@ TEST_F(WindAveraging, ANoDataSampleClearsTheTwoMinuteWindAndTheNextSampleRefills
   const int i = EndMeterIndex(1, 1);
   const float along = V().AlongMean2m[i];
   const float alongMax = V().AlongMax2m[i];
-  Sample(1, 1, kNoData, kNoData);
+  Sample(1, 1, NoData, NoData);
   EXPECT_EQ(V().WindDir2m[i], zv::NoData);
-  EXPECT_FLOAT_EQ(V().WindSpeed2m[i], kNoData);
-  EXPECT_FLOAT_EQ(V().WindMax2m[i], kNoData);
-  EXPECT_FLOAT_EQ(V().CrossMean2m[i], kNoData);
-  EXPECT_FLOAT_EQ(V().WindNorth2m[i], kNoData);
+  EXPECT_FLOAT_EQ(V().WindSpeed2m[i], NoData);
+  EXPECT_FLOAT_EQ(V().WindMax2m[i], NoData);
+  EXPECT_FLOAT_EQ(V().CrossMean2m[i], NoData);
+  EXPECT_FLOAT_EQ(V().WindNorth2m[i], NoData);
   // These keep their last values.
   EXPECT_FLOAT_EQ(V().AlongMean2m[i], along);
   EXPECT_FLOAT_EQ(V().AlongMax2m[i], alongMax);
@@ -172,7 +172,7 @@ TEST_F(WindAveraging, TheSampleOfTheMeterInUseIsShownTheOtherOnlyAveraged) {
 
   // A no-data sample is counted as fresh but shows nothing.
   s.FreshnessCounters[ostrel::FreshWind] = 0;
-  Sample(1, 1, kNoData, kNoData);
+  Sample(1, 1, NoData, NoData);
   EXPECT_EQ(s.FreshnessCounters[ostrel::FreshWind], 30);
   EXPECT_EQ(s.Wind.ReportWind[0].ReportWindCount, 1);
   EXPECT_FLOAT_EQ(rose.PoinDir, 4.6F);

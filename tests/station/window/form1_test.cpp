@@ -19,6 +19,7 @@
 #include "station/model/station.h"
 #include "station/window/form1.h"
 #include "tests/support/station_fixture.h"
+#include "tests/station/window/form1_window.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ QStringList Captions(const QTabWidget* tabs) {
   return out;
 }
 
-struct Window {
-  testing_support::StationFixture fixture;
-  ostrel::Station& station = *fixture.station;
-  ostrel::Form1 form{station};
-};
+using window_testing::Window;
 
 TEST(Form1, PagesOfTheTabControls) {
   Window w;

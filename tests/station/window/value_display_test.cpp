@@ -12,14 +12,11 @@
 #include "station/model/station.h"
 #include "station/window/form1.h"
 #include "tests/support/station_fixture.h"
+#include "tests/station/window/form1_window.h"
 
 namespace {
 
-struct Window {
-  testing_support::StationFixture fixture;
-  ostrel::Station& station = *fixture.station;
-  ostrel::Form1 form{station};
-};
+using window_testing::Window;
 
 QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
