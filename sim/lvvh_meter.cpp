@@ -9,11 +9,6 @@ namespace sim {
 
 namespace {
 
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
 QByteArray Metres(double m) {
   const long v = std::clamp(std::lround(m), 0L, 99999L);
   return QByteArray::number(static_cast<qlonglong>(v)).rightJustified(5, '0');

@@ -26,11 +26,6 @@ int HexDigit(QChar c) {
   return -1;
 }
 
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
 // A quoted text starting at `pos` (on the opening quote); advances past the
 // closing quote. Characters go out in cp1251, \xHH as the byte itself. With
 // `pieces` it is a template: placeholders in braces become pieces of their

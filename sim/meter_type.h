@@ -25,6 +25,12 @@
 
 namespace sim {
 
+// A setting refused: the reason into `error` (when asked for), false.
+inline bool Fail(QString* error, const QString& why) {
+  if (error) *error = why;
+  return false;
+}
+
 // A piece of a template answer: bytes as written, or a placeholder filled
 // when the answer goes out.
 struct TemplatePiece {

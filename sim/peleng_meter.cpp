@@ -11,11 +11,6 @@ namespace sim {
 
 namespace {
 
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
 bool ParseInteger(const QString& value, int low, int high, int* number, const QString& what, QString* error) {
   bool ok = false;
   const int v = value.trimmed().toInt(&ok);

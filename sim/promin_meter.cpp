@@ -7,15 +7,6 @@
 
 namespace sim {
 
-namespace {
-
-bool Fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
-}  // namespace
-
 bool ProminMeter::Configure(const QString& key, const QString& value, QString* error) {
   if (const auto sky = sky_.Configure(key, value, error)) return *sky;
   if (key == u"error") {

@@ -14,10 +14,10 @@ namespace ostrel {
 
 namespace {
 
-constexpr int kRestoredColour = 10;
-constexpr int kLostColour = 14;
+constexpr int kItvRestoredColour = 10;
+constexpr int kItvLostColour = 14;
 // Requests since the last good value beyond which the link counts as lost.
-constexpr int16_t kLossCount = 3;
+constexpr int16_t kItvLossCount = 3;
 
 // What differs between the pressure meter and the ИТВ channels.
 struct Channel {
@@ -119,11 +119,11 @@ void PollChannel(Station& st, const Channel& ch) {
   if (result == kPollGood) {
     if (!rec.LinkOk) {
       if (ch.Doubtful) {
-        Tell(st, kRestoredColour, false, QStringLiteral(" Восстановлены показания измерителя "),
+        Tell(st, kItvRestoredColour, false, QStringLiteral(" Восстановлены показания измерителя "),
              QStringLiteral(" Восстановлены показания измерителя: "), name);
         ch.Doubtful = false;
       } else {
-        Tell(st, kRestoredColour, false, QStringLiteral(" Восстановлена связь с измерителем "),
+        Tell(st, kItvRestoredColour, false, QStringLiteral(" Восстановлена связь с измерителем "),
              QStringLiteral(" Восстановлена связь с измерителем: "), name);
       }
       rec.LinkOk = true;
@@ -147,15 +147,15 @@ void PollChannel(Station& st, const Channel& ch) {
   }
   if (ch.Itv() && rec.LinkOk && decoded && !itv.ItvFrameOk) {
     const QString text = QStringLiteral(" Неправильная контрольная сумма измерителя ");
-    Tell(st, kLostColour, true, text, text, name);
+    Tell(st, kItvLostColour, true, text, text, name);
     MarkLost(st, ch);
   }
-  if (rec.LinkOk && rec.ErrorCounter > kLossCount) {
+  if (rec.LinkOk && rec.ErrorCounter > kItvLossCount) {
     if (ch.Doubtful) {
-      Tell(st, kLostColour, false, QStringLiteral(" Сбой в показаниях измерителя "),
+      Tell(st, kItvLostColour, false, QStringLiteral(" Сбой в показаниях измерителя "),
            QStringLiteral(" Сбой в показаниях измерителя: "), name);
     } else {
-      Tell(st, kLostColour, ch.Itv(), QStringLiteral(" Потеряна связь с измерителем "),
+      Tell(st, kItvLostColour, ch.Itv(), QStringLiteral(" Потеряна связь с измерителем "),
            QStringLiteral(" Потеряна связь с измерителем: "), name);
     }
     MarkLost(st, ch);

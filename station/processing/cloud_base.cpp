@@ -44,7 +44,6 @@ bool IsCloudCode(float r) {
          r == zv::CloudBelowMin;
 }
 
-bool ValidPointSlot(int point, int slot) { return point >= 0 && point <= 2 && (slot == 1 || slot == 2); }
 
 const QString kNotEnoughData = QStringLiteral(" Измеритель не исправен. Недостаточно данных для определения ВНГО");
 

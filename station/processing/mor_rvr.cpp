@@ -16,7 +16,6 @@ namespace ostrel {
 
 namespace {
 
-bool ValidPointSlot(int point, int slot) { return point >= 0 && point <= 2 && (slot == 1 || slot == 2); }
 
 // A meter limit of 20 or 50 m: MOR under it is reported as 0 and its RVR as
 // below 50 m.

@@ -11,7 +11,7 @@ namespace ostrel {
 namespace {
 
 // ln 20, computed: the MOR's contrast threshold of 5 %.
-const double kLn20 = std::log(20.0);
+const double kLn20Exact = std::log(20.0);
 
 // The factor of brightness step 1, 2, 3.
 double StepFactor(int16_t step) {
@@ -41,7 +41,7 @@ double MorForRvrPoint(double rvr, double et, float edge, float centre, int16_t s
     // Where the logarithm is 0 (or has no finite value) the lights add
     // nothing: the RVR point is reached at a MOR equal to it.
     if (!(intensity > 0) || !std::isfinite(denominator) || denominator == 0) return rvr;
-    v = -kLn20 * rvr / denominator;
+    v = -kLn20Exact * rvr / denominator;
   }
   if (v >= 0 && v <= rvr) return std::floor(v) + 1;
   return rvr;
@@ -115,7 +115,7 @@ float ComputeRvrNew(const RvrConditions& c, float mor) {
 double MorFromSingleLight(double distance, double et) {
   const double denominator = std::log(distance * distance * et / 100);
   if (!std::isfinite(denominator) || denominator == 0) return distance;
-  double m = -kLn20 * distance / denominator;
+  double m = -kLn20Exact * distance / denominator;
   if (m > distance || m < 0) m = distance;
   return m == 0 ? 0.0 : m;  // never -0
 }

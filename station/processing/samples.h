@@ -8,6 +8,9 @@ namespace ostrel {
 
 class Station;
 
+// A sample's observation point 0..2 and meter slot 1..2 are in range.
+inline bool ValidPointSlot(int point, int slot) { return point >= 0 && point <= 2 && (slot == 1 || slot == 2); }
+
 // One wind sample of the meter at `course` 1..2, `slot` 1..2 into the wind
 // averaging; -1000 for both values means no data (wind_averaging.cpp).
 void ProcessWindSample(Station& station, int16_t course, int16_t slot, float speed, float direction);

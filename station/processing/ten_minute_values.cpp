@@ -16,7 +16,7 @@ namespace ostrel {
 
 namespace {
 
-constexpr float kNoData = zv::NoData;
+using zv::NoData;
 const QString kPreviousMinute = QStringLiteral("RVR предш.минуты");
 
 // The SPECI list as the brackets use it; an empty (unread) list is the two
@@ -36,8 +36,8 @@ int16_t ToInt16(double v) { return zv::CInt(v); }
 // Series of one runway end with the old period boundary marked missing.
 void MarkOldBoundary(MinuteSeries& speeds, MinuteSeries& directions, int16_t period) {
   if (period >= 2 && period < kTenMinuteSeries) {
-    speeds[static_cast<size_t>(period)] = kNoData;
-    directions[static_cast<size_t>(period)] = kNoData;
+    speeds[static_cast<size_t>(period)] = NoData;
+    directions[static_cast<size_t>(period)] = NoData;
   }
 }
 
@@ -50,8 +50,8 @@ void QueryWind10Min(TenMinuteReader& reader, MinuteSeries& speeds, MinuteSeries&
     if (row.Age < 0 || row.Age >= kTenMinuteSeries) continue;
     const auto i = static_cast<size_t>(row.Age);
     if (row.Fsr2m == zv::NoData) {
-      speeds[i] = kNoData;
-      directions[i] = kNoData;
+      speeds[i] = NoData;
+      directions[i] = NoData;
     } else {
       speeds[i] = row.Vsr2m;
       directions[i] = static_cast<float>(row.Fsr2m);
@@ -61,13 +61,13 @@ void QueryWind10Min(TenMinuteReader& reader, MinuteSeries& speeds, MinuteSeries&
 
 int SearchWindPeriod(const MinuteSeries& s, const MinuteSeries& d, int16_t& windPeriod, bool& reportWindCut) {
   int p = 10;
-  if (s[0] == kNoData) {
+  if (s[0] == NoData) {
     p = 0;
-  } else if (s[1] == kNoData) {
+  } else if (s[1] == NoData) {
     p = 2;
   } else {
     for (size_t j = 0; j <= 7; ++j) {
-      if (s[j] == kNoData || s[j + 2] == kNoData) {
+      if (s[j] == NoData || s[j + 2] == NoData) {
         p = static_cast<int>(j) + 3;
         break;
       }
@@ -180,7 +180,7 @@ float TenMinuteMor(const std::array<MorPointMinutes, 3>& points, const std::vect
         break;
     }
   }
-  if (result == 99999) return kNoData;
+  if (result == 99999) return NoData;
   if (result == zv::LowestMorAbove6000) return zv::MorAboveMax;
   if (result < 0) return static_cast<float>(result);  // -1005, -1011 and any other code stay
   if (result < 800) return static_cast<float>(std::floor(result / 50) * 50);
@@ -264,7 +264,7 @@ void ShowManualTenMinuteVisibility(const VisibilityInputs& in, TenMinuteValues& 
 
 bool ShowTenMinuteMor(float mor, const VisibilityInputs& in, TenMinuteValues& ten, MainWindowLabels& labels) {
   ten.Mor10m = ToInt16(mor);
-  if (mor == kNoData) {
+  if (mor == NoData) {
     labels.L_MDVS.Caption.clear();
   } else if (mor == zv::MorAboveMax) {
     labels.L_MDVS.Caption = QStringLiteral(">6000");
@@ -391,8 +391,8 @@ void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFrom
   {
     const int k = 2 - courseIndex;
     MinuteSeries s, d;
-    s.fill(kNoData);
-    d.fill(kNoData);
+    s.fill(NoData);
+    d.fill(NoData);
     QueryWind10Min(reader, s, d, k);
     int16_t& period = ten.WindPeriod10m[static_cast<size_t>(k - 1)];
     MarkOldBoundary(s, d, period);
@@ -412,12 +412,12 @@ void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFrom
     clearWind();
   } else {
     MinuteSeries s, d;
-    s.fill(kNoData);
-    d.fill(kNoData);
+    s.fill(NoData);
+    d.fill(NoData);
     QueryWind10Min(reader, s, d, e);
     int16_t& period = ten.WindPeriod10m[static_cast<size_t>(e - 1)];
     MarkOldBoundary(s, d, period);
-    if (s[0] == kNoData) {
+    if (s[0] == NoData) {
       clearWind();
     } else {
       ReportWindStatistics& report = station.Wind.ReportWind[static_cast<size_t>(e - 1)];

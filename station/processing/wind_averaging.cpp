@@ -15,7 +15,7 @@ namespace ostrel {
 
 namespace {
 
-constexpr float kNoData = zv::NoData;
+using zv::NoData;
 
 // Offset of direction x from the reference r, -180..179, clockwise positive.
 int Offset(int reference, int x) { return ((x - reference + 900) % 360) - 180; }
@@ -59,7 +59,7 @@ void AverageWind2Min(const WindProcessing& wind, CurrentValuesRecord& values, co
   float& vmax = values.WindMax2m[i];
   float& crossMax = values.CrossMax2m[i];
   float& alongMax = values.AlongMax2m[i];
-  if (ring[0].Speed != kNoData) {
+  if (ring[0].Speed != NoData) {
     vmax = ring[0].Speed;
     crossMax = zv::CSng(ring[0].Speed * Sin(r - static_cast<double>(ring[0].Direction)));
     alongMax = zv::CSng(-ring[0].Speed * Cos(r - static_cast<double>(ring[0].Direction)));
@@ -152,17 +152,17 @@ void AverageWind1Min(const WindProcessing& wind, CurrentValuesRecord& values, co
 
 void ClearWindValues(CurrentValuesRecord& values, int end, int meter) {
   const int i = EndMeterIndex(end, meter);
-  if (values.WindNorth2m[i] == kNoData) return;
+  if (values.WindNorth2m[i] == NoData) return;
   constexpr int16_t kNoDataInt = zv::NoData;
-  values.WindNorth2m[i] = kNoData;
-  values.WindEast2m[i] = kNoData;
+  values.WindNorth2m[i] = NoData;
+  values.WindEast2m[i] = NoData;
   values.WindDir2m[i] = kNoDataInt;
-  values.WindSpeed2m[i] = kNoData;
-  values.CrossMean2m[i] = kNoData;
+  values.WindSpeed2m[i] = NoData;
+  values.CrossMean2m[i] = NoData;
   values.WindDirMin2m[i] = kNoDataInt;
   values.WindDirMax2m[i] = kNoDataInt;
-  values.WindMax2m[i] = kNoData;
-  values.CrossMax2m[i] = kNoData;
+  values.WindMax2m[i] = NoData;
+  values.CrossMax2m[i] = NoData;
 }
 
 void StoreWindSample(WindProcessing& wind, const CurrentValuesRecord& values, int end, int meter, float speed,
@@ -195,7 +195,7 @@ void ProcessWindSample(Station& station, int16_t course, int16_t slot, float spe
   WindProcessing& wind = station.Wind;
   CurrentValuesRecord& values = station.CurrentValues;
   StoreWindSample(wind, values, course, slot, speed, direction);
-  if (speed == kNoData) {
+  if (speed == NoData) {
     ClearWindValues(values, course, slot);
     return;
   }

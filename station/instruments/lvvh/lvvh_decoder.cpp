@@ -18,8 +18,8 @@ namespace {
 
 // The answer is fetched into a buffer of 128 characters.
 constexpr int kBuffer = 128;
-constexpr int kGreen = 2;
-constexpr int kRed = 4;
+constexpr int kPaletteGreen = 2;
+constexpr int kPaletteRed = 4;
 constexpr int kStatusColour = 14;
 
 const QString kCheckMessage = QStringLiteral("Ошибка контрольной суммы принятого кадра в измерителе ");
@@ -29,7 +29,7 @@ const QString kCheckMessage = QStringLiteral("Ошибка контрольно�
 char At(const QByteArray& frame, int pos) { return pos <= frame.size() ? frame[pos - 1] : ' '; }
 
 // Characters `from` .. from + n - 1 read as a number.
-double Field(const QByteArray& frame, int from, int n) { return zv::Val(zv::FromCp1251(frame.mid(from - 1, n))); }
+double FrameField(const QByteArray& frame, int from, int n) { return zv::Val(zv::FromCp1251(frame.mid(from - 1, n))); }
 
 QString Whole(double metres) { return zv::FormatNumber(metres, u"####0"); }
 
@@ -51,7 +51,7 @@ LvvhAnswer DecodeLvvhFrame(const QByteArray& frame, const QString& meterName) {
     a.StatusMessage = QLatin1Char(' ') + kCheckMessage;
     return a;
   }
-  a.Height = zv::CSng(Field(frame, 11, 5));
+  a.Height = zv::CSng(FrameField(frame, 11, 5));
   if (a.Height > kLvvhMaxHeight) a.Height = -1001;
   switch (At(frame, 10)) {
     case '0':
@@ -67,14 +67,14 @@ LvvhAnswer DecodeLvvhFrame(const QByteArray& frame, const QString& meterName) {
     case '2':
       a.Presence = QStringLiteral("Есть");
       a.First = zv::FormatSingle(a.Height, u"####0");
-      a.Second = Whole(zv::RoundHalfEven(Field(frame, 16, 5)));
+      a.Second = Whole(zv::RoundHalfEven(FrameField(frame, 16, 5)));
       a.Third = QStringLiteral("Нет");
       break;
     case '3':
       a.Presence = QStringLiteral("Есть");
       a.First = zv::FormatSingle(a.Height, u"####0");
-      a.Second = Whole(zv::RoundHalfEven(Field(frame, 16, 5)));
-      a.Third = Whole(zv::RoundHalfEven(Field(frame, 21, 5)));
+      a.Second = Whole(zv::RoundHalfEven(FrameField(frame, 16, 5)));
+      a.Third = Whole(zv::RoundHalfEven(FrameField(frame, 21, 5)));
       break;
     default:  // one layer
       a.Presence = QStringLiteral("Есть");
@@ -105,7 +105,7 @@ void ShowLvvhAnswer(const LvvhAnswer& a, const QByteArray& frame, int slot, Clou
     if (service->OptionSelected(slot)) ShowLvvhStatus(*service, frame);
     const int b = CloudLDivBase(slot);
     service->SetLDiv(b, shown);
-    service->SetLind(slot, zv::PaletteColour(kGreen), QStringLiteral("Измеритель исправен"));
+    service->SetLind(slot, zv::PaletteColour(kPaletteGreen), QStringLiteral("Измеритель исправен"));
     service->SetLDiv(b + 1, a.Presence);
     service->SetLDiv(b + 2, a.First);
     service->SetLDiv(b + 3, a.Second);
@@ -119,8 +119,8 @@ void ShowLvvhAnswer(const LvvhAnswer& a, const QByteArray& frame, int slot, Clou
     control->SetLb_3s(a.Third);
   }
   if (a.Alarm) {
-    if (service) service->SetLind(slot, zv::PaletteColour(kRed), QStringLiteral("Измеритель неисправен"));
-    if (control) control->SetLabelW(zv::PaletteColour(kRed), QStringLiteral("Измеритель неисправен"));
+    if (service) service->SetLind(slot, zv::PaletteColour(kPaletteRed), QStringLiteral("Измеритель неисправен"));
+    if (control) control->SetLabelW(zv::PaletteColour(kPaletteRed), QStringLiteral("Измеритель неисправен"));
   }
 }
 

@@ -367,9 +367,9 @@ TEST(MainCycle, AWholeDay) {
     if (locked && !wasLocked) ++termWindows;
     wasLocked = locked;
   });
-  const qint64 ms = took.elapsed();
-  RecordProperty("WallMilliseconds", static_cast<int>(ms));
-  EXPECT_LT(ms, 60000);
+  // How long the day took is recorded, not checked: the benchmark
+  // BM_SimulatedDay measures it (a sanitizer build runs several times slower).
+  RecordProperty("WallMilliseconds", static_cast<int>(took.elapsed()));
 
   EXPECT_EQ(s.Times.PrevTime, WallTime(2027, 2, 1, 0, 0, 30));
   EXPECT_EQ(JournalTexts(w.Journal(WallTime(2027, 1, 31))).filter(Q("Сутки окончились")).size(), 1);
