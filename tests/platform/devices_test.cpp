@@ -12,6 +12,7 @@
 #include "platform/line_pump.h"
 #include "platform/memory_line.h"
 #include "platform/steady_clock.h"
+#include "tests/platform/devices_frames.h"
 
 namespace {
 
@@ -19,39 +20,8 @@ using namespace std::chrono_literals;
 using zv::Devices;
 using zv::MemoryLine;
 
-// A frame for the tests: Send, an answer from start to end character
-// (or by length), and the pauses.
-struct Frame {
-  QByteArray send;
-  char start = '<';
-  char end = '>';
-  bool endFixed = true;
-  int length = 0;
-  int pause1 = 1000;
-  int pause2 = 0;
-  int gotoKadr = 0;
-  int endValue = 0;
-  int del = 0;
-};
-
-// Builds a complex on "\\.\COM<n>" from commands of frames; 0 when any call fails.
-int32_t AddComplex(Devices& d, int com, const std::vector<std::vector<Frame>>& commands,
-                   const QString& resource = {}) {
-  const int32_t h = d._dvCreateComplex(QStringLiteral("\\\\.\\COM%1").arg(com), 9600, 0, 8, 0, 1, 1);
-  if (h == 0) return 0;
-  if (!resource.isEmpty() && d._dvAddMutex(h, resource) == 0) return 0;
-  for (size_t c = 0; c < commands.size(); ++c) {
-    for (const Frame& f : commands[c]) {
-      const int cmd = static_cast<int>(c);
-      if (d._dvStartNewKadr(h, cmd, f.send, static_cast<int32_t>(f.send.size()), f.start, 1, f.end, f.endFixed ? 1 : 0,
-                            f.length, f.pause1, 120, f.pause2, f.pause2 > 200 ? 1 : 0, f.endValue, 0) == 0)
-        return 0;
-      if (f.gotoKadr != 0 && d._dvSetErrorKadr(h, cmd, f.gotoKadr) == 0) return 0;
-      if (f.del != 0 && d._dvSetAdvanced(h, cmd, f.del) == 0) return 0;
-    }
-  }
-  return h;
-}
+using devices_testing::AddComplex;
+using devices_testing::Frame;
 
 // Time a 9600-baud 8N1 line takes for n characters.
 constexpr std::chrono::microseconds Wire(int n) { return std::chrono::microseconds(n * 10 * 1000000 / 9600); }
