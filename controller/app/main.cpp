@@ -2,8 +2,8 @@
 //
 // The program folder (KESTAN_HOME, else the executable's folder) becomes the
 // current folder, and the clock may be simulated (KESTAN_CLOCK). Then Main
-// starts the program; when it is running, the event loop runs until the exit
-// or a termination request of the system (SIGTERM at shutdown).
+// starts the program, and the event loop runs until the exit or a termination
+// request of the system (SIGTERM at shutdown).
 #include <QApplication>
 
 #include <cstdio>
@@ -26,7 +26,6 @@ int main(int argc, char** argv) {
   kestan::ControllerDisplay display(*clock, folders);
   kestan::Form1 form(display);
   zv::InstallTerminationHandler([] { QApplication::quit(); });
-  const kestan::StartResult start = kestan::Main(display, form);
-  if (!start.Running) return start.ExitCode;
+  kestan::Main(display, form);
   return QApplication::exec();
 }

@@ -2,8 +2,8 @@
 //
 // The program folder (PRENTA_HOME, else the executable's folder) becomes the
 // current folder, and the clock may be simulated (PRENTA_CLOCK). Then Main
-// starts the program; when it is running, the event loop runs until the exit
-// or a termination request of the system (SIGTERM at shutdown).
+// starts the program, and the event loop runs until the exit or a termination
+// request of the system (SIGTERM at shutdown).
 #include <QApplication>
 
 #include <cstdio>
@@ -26,7 +26,6 @@ int main(int argc, char** argv) {
   prenta::ForecasterWorkstation workstation(*clock, folders);
   prenta::Form1 form(workstation);
   zv::InstallTerminationHandler([] { QApplication::quit(); });
-  const prenta::StartResult start = prenta::Main(workstation, form);
-  if (!start.Running) return start.ExitCode;
+  prenta::Main(workstation, form);
   return QApplication::exec();
 }

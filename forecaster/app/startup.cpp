@@ -1,13 +1,9 @@
 #include "forecaster/app/startup.h"
 
-#include "forecaster/model/forecaster_workstation.h"
 #include "forecaster/window/form1.h"
 
 namespace prenta {
 
-StartResult Main(ForecasterWorkstation& /*workstation*/, Form1& form) {
-  form.show();
-  return {true, 0};
-}
+void Main(ForecasterWorkstation& /*workstation*/, Form1& form) { form.show(); }
 
 }  // namespace prenta
