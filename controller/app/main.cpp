@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
   });
 
   const kestan::StartResult start = kestan::Main(display, form, dialogs, pcClock);
-  if (!start.Running) return start.ExitCode;
+  // Asked to end during start-up: a clean end, whatever start-up then met.
   if (ending) return 0;
+  if (!start.Running) return start.ExitCode;
   return QApplication::exec();
 }
