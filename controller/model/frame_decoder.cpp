@@ -22,8 +22,8 @@ namespace {
 struct RoseCall {
   double Direction = 0;
   bool Sector = false;
-  int SectorStart = 0;
-  int SectorEnd = 0;
+  double SectorStart = 0;  // whole degrees
+  double SectorEnd = 0;
 };
 
 // Cuts the fields of a body one by one, as the decoder reads them: a cut past
@@ -142,8 +142,8 @@ bool ApplyWindGroup(FieldCuts& cuts, TowerScreen& screen, bool leftSide, RoseCal
     screen.Lisva(side.SectorTo).Text = DirectionCaption(endRounded);
     ShowWindSector(screen, leftSide, (endRounded - startRounded + 360) % 360 >= 60);
     rose.Sector = true;
-    rose.SectorStart = static_cast<int>(zv::RoundHalfEven(start));
-    rose.SectorEnd = static_cast<int>(zv::RoundHalfEven(end));
+    rose.SectorStart = zv::RoundHalfEven(start);
+    rose.SectorEnd = zv::RoundHalfEven(end);
   }
 
   QString cross;
@@ -203,7 +203,7 @@ bool ApplyValueFields(FieldCuts& cuts, TowerScreen& screen, bool mirrored, bool&
   if (qnhValue == -1000) {
     qnh.Text.clear();
   } else {
-    const int whole = static_cast<int>(std::trunc(qnhValue));
+    const double whole = std::trunc(qnhValue);
     if (qnh.Text.isEmpty() || zv::Val(qnh.Text.section(QLatin1Char(' '), 0, 0)) != whole) qnhAlarm = true;
     qnh.Text = QnhCaption(whole, qnhMm);
   }
@@ -223,11 +223,12 @@ QString LinkUpEntry(const QDateTime& now) {
 }  // namespace
 
 int TenDegreeRound(double x) {
-  long long n = static_cast<long long>(zv::RoundHalfEven(x));
-  n %= 360;
-  long long r = static_cast<long long>(std::floor((static_cast<double>(n) + 5) / 10)) * 10;
+  if (!std::isfinite(x)) x = 0;
+  // The remainder keeps the sign of n, so n lies in -359 .. 359.
+  const double n = std::fmod(zv::RoundHalfEven(x), 360.0);
+  int r = static_cast<int>(std::floor((n + 5) / 10)) * 10;
   if (r <= 0) r += 360;
-  return static_cast<int>(r);
+  return r;
 }
 
 QString SpeedCaption(double speed) { return zv::FormatNumber(speed, u"#0") + QStringLiteral(" м/с"); }
@@ -246,8 +247,8 @@ QString QfeCaption(const QString& hpa, const QString& mm) {
   return WithoutDecimal(mm) + QStringLiteral("мм (") + whole + QStringLiteral("гПа)");
 }
 
-QString QnhCaption(int wholeQnh, const QString& mm) {
-  return QString::number(wholeQnh) + QStringLiteral(" гПа (") + WithoutDecimal(mm) + QStringLiteral(" мм)");
+QString QnhCaption(double wholeQnh, const QString& mm) {
+  return zv::CStrNumber(wholeQnh) + QStringLiteral(" гПа (") + WithoutDecimal(mm) + QStringLiteral(" мм)");
 }
 
 std::optional<QDateTime> ReadObservationTime(const QString& field) {

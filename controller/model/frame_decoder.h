@@ -70,7 +70,7 @@ QString TemperatureCaption(const QString& field);
 QString QfeCaption(const QString& hpa, const QString& mm);
 // "1013 гПа (759 мм)": the whole QNH and the mm field without its last two
 // characters.
-QString QnhCaption(int wholeQnh, const QString& mm);
+QString QnhCaption(double wholeQnh, const QString& mm);
 
 // The observer's time of field 1, "dd.mm.yyyy hh:nn:ss"; nothing when it is
 // no date and time.
