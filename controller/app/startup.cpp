@@ -62,7 +62,10 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
   display.Screen.DaTimeToolTip = PcClockTip(display.Clock);
   form.Paint(display.Screen);
   // Full-screen: also where no window manager honours the request.
-  if (const QScreen* screen = form.screen()) form.setGeometry(screen->geometry());
+  if (const QScreen* screen = form.screen()) {
+    form.FitTo(screen->geometry().size());
+    form.setGeometry(screen->geometry());
+  }
   form.showFullScreen();
   return start;
 }

@@ -344,6 +344,18 @@ void Form1::Paint(const TowerScreen& s) {
   painted_ = s;
 }
 
+void Form1::FitTo(const QSize& screen) {
+  const double factor = std::min({1.0, screen.width() / 1280.0, screen.height() / 1024.0});
+  if (factor >= 1.0 || factor <= 0.0) return;
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    if (widget == Command1) continue;  // the "X" stays as it is
+    QFont font = widget->font();
+    font.setPointSizeF(font.pointSizeF() * factor);
+    widget->setFont(font);
+  }
+  for (Winder* rose : {Winder1, Winder2}) rose->Label_KURS(rose->Label1->text());
+}
+
 void Form1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F10) {
     if (OnToggleFrame) OnToggleFrame();

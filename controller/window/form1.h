@@ -54,6 +54,9 @@ class Form1 : public QMainWindow {
   // Paints the tower screen: what differs from the last paint (everything
   // the first time).
   void Paint(const TowerScreen& screen);
+  // The screen is laid out for 1280 x 1024 pixels or more; on a smaller
+  // screen every font shrinks in proportion, so everything stays on it.
+  void FitTo(const QSize& screen);
 
   // What the window's events run (the app layer wires them).
   std::function<void()> OnExit;           // Command1 "X"
