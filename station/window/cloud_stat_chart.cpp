@@ -189,6 +189,7 @@ QLineSeries* CloudChartPage::PieceSeries(std::vector<QLineSeries*>& pool, size_t
 
 void CloudChartPage::Paint(const CloudChartView& view) {
   shown_ = view;
+  ChartTimes x;
   Chart->setTitle(view.Header);
   Chart->setTitleBrush(QBrush(view.HeaderRed ? kRed : kBlue));
 
@@ -212,7 +213,7 @@ void CloudChartPage::Paint(const CloudChartView& view) {
   // colour; a value mark on every n-th.
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(view.Points.size()));
-  for (const CloudChartPoint& p : view.Points) points.append(QPointF(double(ChartMsecs(p.Time)), Drawn(p.Height)));
+  for (const CloudChartPoint& p : view.Points) points.append(QPointF(double(x(p.Time)), Drawn(p.Height)));
   Pointers->clearPointsConfiguration();
   Pointers->replace(points);
   const QColor face = Chart->backgroundBrush().color();
@@ -231,7 +232,7 @@ void CloudChartPage::Paint(const CloudChartView& view) {
   const QPen line(kSilver, 1);
   for (size_t i = 0; i < pieces.size(); ++i) {
     QList<QPointF> corners;
-    for (const CloudChartCorner& c : pieces[i]) corners.append(QPointF(double(ChartMsecs(c.Time)), Drawn(c.Height)));
+    for (const CloudChartCorner& c : pieces[i]) corners.append(QPointF(double(x(c.Time)), Drawn(c.Height)));
     PieceSeries(LinePieces, i, line)->replace(corners);
   }
   for (size_t i = pieces.size(); i < LinePieces.size(); ++i) LinePieces[i]->clear();
@@ -240,8 +241,8 @@ void CloudChartPage::Paint(const CloudChartView& view) {
   const auto bars = CloudBarPieces(view.Bar);
   const QPen bar(kRed, 5);
   for (size_t i = 0; i < bars.size(); ++i) {
-    PieceSeries(BarPieces, i, bar)->replace({QPointF(double(ChartMsecs(bars[i].first)), kCloudBarHeight),
-                                              QPointF(double(ChartMsecs(bars[i].second)), kCloudBarHeight)});
+    PieceSeries(BarPieces, i, bar)->replace({QPointF(double(x(bars[i].first)), kCloudBarHeight),
+                                              QPointF(double(x(bars[i].second)), kCloudBarHeight)});
   }
   for (size_t i = bars.size(); i < BarPieces.size(); ++i) BarPieces[i]->clear();
 }

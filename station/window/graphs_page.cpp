@@ -178,11 +178,12 @@ void GraphsPage::cbBuildGraph_Click() {
 
 void GraphsPage::Paint(const DayGraph& graph) {
   if (graph.Title) Chart->setTitle(*graph.Title);
+  ChartTimes x;
   for (size_t i = 0; i < Series.size(); ++i) {
     if (graph.SeriesTitles[i]) Series[i]->setName(*graph.SeriesTitles[i]);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(graph.Series[i].size()));
-    for (const DayValue& v : graph.Series[i]) points.append(QPointF(double(ChartMsecs(v.Time)), v.Value));
+    for (const DayValue& v : graph.Series[i]) points.append(QPointF(double(x(v.Time)), v.Value));
     Series[i]->replace(points);
   }
   TimeAxis->setRange(QDateTime::fromMSecsSinceEpoch(ChartMsecs(graph.TimeMin)),
