@@ -11,6 +11,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "station/display/data_table.h"
 #include "station/model/day_database_reads.h"
 #include "station/model/station.h"
@@ -20,7 +22,7 @@ namespace ostrel {
 namespace {
 
 // Column widths: 900 twips for the time, 750 for the others (15 twips a
-// pixel).
+// pixel), wider where the desktop's font needs it.
 constexpr int kTimeColumnWidth = 60;
 constexpr int kValueColumnWidth = 50;
 
@@ -104,6 +106,7 @@ DataTablePage::DataTablePage(Station& station, QWidget* parent) : QWidget(parent
   dgData->setModel(model_);
   dgData->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dgData->verticalHeader()->setDefaultSectionSize(dgData->fontMetrics().height() + 4);
+  dgData->verticalHeader()->setVisible(false);
   right->addWidget(dgData, 1);
   row->addLayout(right, 1);
 
@@ -146,8 +149,9 @@ void DataTablePage::Command5_Click() {
 
 void DataTablePage::Paint(DataTable table) {
   model_->SetTable(std::move(table));
+  dgData->resizeColumnsToContents();
   for (int c = 0; c < model_->columnCount(); ++c) {
-    dgData->setColumnWidth(c, c == 0 ? kTimeColumnWidth : kValueColumnWidth);
+    dgData->setColumnWidth(c, std::max(dgData->columnWidth(c), c == 0 ? kTimeColumnWidth : kValueColumnWidth));
   }
   if (model_->rowCount() > 0) {
     const QModelIndex last = model_->index(model_->rowCount() - 1, 0);

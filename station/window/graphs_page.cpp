@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "station/display/day_graphs.h"
 #include "station/model/station.h"
@@ -100,7 +103,7 @@ GraphsPage::GraphsPage(Station& station, QWidget* parent) : QWidget(parent), sta
   Chart->legend()->setBrush(QBrush(Qt::white));
   Chart->legend()->detachFromChart();
   TimeAxis = new QDateTimeAxis;
-  TimeAxis->setFormat(QStringLiteral("dd.MM.yy hh:mm"));
+  TimeAxis->setFormat(QStringLiteral("dd.MM.yy<br>hh:mm"));  // date over time
   TimeAxis->setTickCount(7);
   ValueAxis = new QValueAxis;
   ValueAxis->setLabelFormat(QStringLiteral("%g"));
@@ -139,11 +142,20 @@ bool GraphsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GraphsPage::PlaceLegend() {
-  // Near the top right corner of the chart, over the plot.
+  // Near the top right corner of the plot, as large as its entries need.
+  QLegend* legend = Chart->legend();
+  const QFontMetrics fm(legend->font());
+  qreal width = 0;
+  int rows = 0;
+  for (const QScatterSeries* s : Series) {
+    width = std::max<qreal>(width, fm.horizontalAdvance(s->name()));
+    ++rows;
+  }
+  const qreal rowHeight = fm.height() + 6;
+  const QSizeF size(width + fm.height() + 30, rows * rowHeight + 14);
   const QRectF plot = Chart->plotArea();
-  const QSizeF size = Chart->legend()->effectiveSizeHint(Qt::PreferredSize);
-  Chart->legend()->setGeometry(QRectF(plot.right() - size.width() - 4, plot.top() + 4, size.width(), size.height()));
-  Chart->legend()->update();
+  legend->setGeometry(QRectF(plot.right() - size.width() - 4, plot.top() + 4, size.width(), size.height()));
+  legend->update();
 }
 
 void GraphsPage::List1_Click() {

@@ -97,8 +97,8 @@ TEST(DataTablePage, ShowsTheCurrentHourWhenBroughtToTheFront) {
   EXPECT_EQ(page.dgData->model()->index(0, 1).data().toString(), QStringLiteral("700"));
   // The latest record is the current one.
   EXPECT_EQ(page.dgData->currentIndex().row(), 120);
-  EXPECT_EQ(page.dgData->columnWidth(0), 60);
-  EXPECT_EQ(page.dgData->columnWidth(1), 50);
+  EXPECT_GE(page.dgData->columnWidth(0), 60);
+  EXPECT_GE(page.dgData->columnWidth(1), 50);
   EXPECT_TRUE(w.fixture.dialogs.shown.empty());
   // "Отметить все" and "Снять выделение".
   page.Command7->click();
