@@ -817,9 +817,9 @@ void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->
 
 void Form1::SSTab1_Click(int /*previousTab*/) {
   const int shown = SSTab1->currentIndex();
-  if (shown == 3) DataTable->ShowCurrentHour();
-  if (shown == 4) Graphs->ShowPointCaptions(station_.Settings.RunwayCourse);
-  if (shown == 8) ShowCloudStatCaptions(station_, *this);
+  if (shown == kPageTable) DataTable->ShowCurrentHour();
+  if (shown == kPageGraphs) Graphs->ShowPointCaptions(station_.Settings.RunwayCourse);
+  if (shown == kPageCloudChart) ShowCloudStatCaptions(station_, *this);
 }
 
 void Form1::OptionKurs_Click(int index) { RunwayEndChosen(station_, *this, index); }

@@ -69,7 +69,7 @@ struct Pages : Window {
     }
   }
   void ShowPage(int index) {
-    form.SSTab1->setCurrentIndex(0);
+    form.SSTab1->setCurrentIndex(Form1::kPageMetar);
     form.SSTab1->setCurrentIndex(index);
   }
   testing_support::SeededDay day;
@@ -87,7 +87,7 @@ TEST(DataTablePage, ShowsTheCurrentHourWhenBroughtToTheFront) {
   w.Records(kNow.addSecs(-1845), kNow, 700);  // 08:59:15 .. 09:30:00
   w.form.lData->item(11)->setCheckState(Qt::Checked);  // МДВ 13
   w.form.lData->item(15)->setCheckState(Qt::Checked);  // RVR сер
-  w.ShowPage(3);
+  w.ShowPage(Form1::kPageTable);
   DataTablePage& page = *w.form.DataTable;
   EXPECT_EQ(page.DatePicker->date(), kNow.date());
   EXPECT_EQ(page.TimePicker->time(), QTime(9, 0));
@@ -112,7 +112,7 @@ TEST(DataTablePage, ADayWithoutDataAsksAndADamagedFileIsNamed) {
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-60), kNow, 700);
   DataTablePage& page = *w.form.DataTable;
-  w.ShowPage(3);
+  w.ShowPage(Form1::kPageTable);
   ASSERT_EQ(page.dgData->model()->rowCount(), 5);
   // Yesterday has no day database: the question, the table as it was, no file made.
   const QDateTime yesterday = kNow.addDays(-1);
@@ -136,7 +136,7 @@ TEST(GraphsPage, MorOfThreePointsOverAnHour) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-3900), kNow, 400);
-  w.ShowPage(4);
+  w.ShowPage(Form1::kPageGraphs);
   GraphsPage& g = *w.form.Graphs;
   ASSERT_EQ(g.List2->count(), 3);
   EXPECT_EQ(g.List2->item(0)->text(), QStringLiteral("МК 125"));
@@ -184,7 +184,7 @@ TEST(GraphsPage, ADatabaseThatCannotBeReadLeavesTheChartReset) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-60), kNow, 400);
-  w.ShowPage(4);
+  w.ShowPage(Form1::kPageGraphs);
   GraphsPage& g = *w.form.Graphs;
   g.cbBuildGraph->click();
   ASSERT_EQ(g.Series[0]->count(), 5);
@@ -306,7 +306,7 @@ TEST(CloudChartPage, AClickedPointBecomesTheManualCloudBaseInManualModeOnly) {
 
 TEST(CloudChartPage, CaptionsOfThePointsWhenBroughtToTheFront) {
   ChartPage w;
-  w.ShowPage(8);
+  w.ShowPage(Form1::kPageCloudChart);
   EXPECT_EQ(w.form.OptViborIzm(0)->text(), QStringLiteral("Высота НГО ОПН"));
   EXPECT_EQ(w.form.OptViborIzm(1)->text(), QStringLiteral("Высота НГО курс 125"));
   EXPECT_EQ(w.form.CloudChart->Pointers->count(), 20);
