@@ -117,8 +117,8 @@ Form1::Form1(Station& station, QWidget* parent)
   SSTab1->addTab(new QWidget, QStringLiteral("SPECI"));
   SSTab1->addTab(BuildSynopPage(), QStringLiteral("SYNOP"));
   SSTab1->addTab(BuildTablePage(), QStringLiteral("Таблица"));
-  Graphs = new GraphsPage(station_);
-  SSTab1->addTab(Graphs, QStringLiteral("Графики"));
+  GraphPage = new GraphsPage(station_);
+  SSTab1->addTab(GraphPage, QStringLiteral("Графики"));
   SSTab1->addTab(new QWidget, QStringLiteral("Таблицы сут."));
   SSTab1->addTab(new QWidget, QStringLiteral("Таблицы 3час"));
   SSTab1->addTab(BuildJournalPage(), QStringLiteral("Журнал"));
@@ -658,9 +658,9 @@ QWidget* Form1::BuildSynopPage() {
 QWidget* Form1::BuildTablePage() {
   auto* page = new QWidget;
   auto* row = new QHBoxLayout(page);
-  DataTable = new DataTablePage(station_, page);
-  lData = DataTable->lData;
-  row->addWidget(DataTable, 1);
+  TablePage = new DataTablePage(station_, page);
+  lData = TablePage->lData;
+  row->addWidget(TablePage, 1);
   auto* limit = new QVBoxLayout;
   Text1 = new QLineEdit(QStringLiteral("250"), page);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -817,8 +817,8 @@ void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->
 
 void Form1::SSTab1_Click(int /*previousTab*/) {
   const int shown = SSTab1->currentIndex();
-  if (shown == kPageTable) DataTable->ShowCurrentHour();
-  if (shown == kPageGraphs) Graphs->ShowPointCaptions(station_.Settings.RunwayCourse);
+  if (shown == kPageTable) TablePage->ShowCurrentHour();
+  if (shown == kPageGraphs) GraphPage->ShowPointCaptions(station_.Settings.RunwayCourse);
   if (shown == kPageCloudChart) ShowCloudStatCaptions(station_, *this);
 }
 

@@ -200,14 +200,14 @@ class Form1 : public QMainWindow, public StatusLine {
   QLineEdit* PochDatchMin2cm = nullptr;
   QPushButton* Command6 = nullptr;   // "Запрос" of the soil sensors (SSTab3 page 1)
   // ---- Page 3, "Таблица" ----
-  DataTablePage* DataTable = nullptr;  // the data table of the day database
-  QListWidget* lData = nullptr;  // quantities of the data table, with ticks (on DataTable)
+  DataTablePage* TablePage = nullptr;  // the data table of the day database
+  QListWidget* lData = nullptr;  // quantities of the data table, with ticks (on TablePage)
   QLineEdit* Text1 = nullptr;     // the operator's MinMor
   QPushButton* Command9 = nullptr;  // "Установить MinMDV"
   // ---- Page 7, "Журнал" ----
   QTextEdit* TextArx = nullptr;
   // ---- Page 4, "Графики" ----
-  GraphsPage* Graphs = nullptr;
+  GraphsPage* GraphPage = nullptr;  // the graphs of the day database
   // ---- Page 8, the ten-minute cloud-base chart ----
   CloudChartPage* CloudChart = nullptr;
   QGroupBox* ViborIzm = nullptr;  // the point whose statistics are shown (on CloudChart)

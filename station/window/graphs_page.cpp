@@ -132,7 +132,7 @@ GraphsPage::GraphsPage(Station& station, QWidget* parent) : QWidget(parent), sta
   chGrafiki->installEventFilter(this);
   row->addWidget(chGrafiki, 1);
 
-  connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+  connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
   connect(cbBuildGraph, &QPushButton::clicked, this, [this] { cbBuildGraph_Click(); });
 }
 

@@ -88,7 +88,7 @@ TEST(DataTablePage, ShowsTheCurrentHourWhenBroughtToTheFront) {
   w.form.lData->item(11)->setCheckState(Qt::Checked);  // МДВ 13
   w.form.lData->item(15)->setCheckState(Qt::Checked);  // RVR сер
   w.ShowPage(Form1::kPageTable);
-  DataTablePage& page = *w.form.DataTable;
+  DataTablePage& page = *w.form.TablePage;
   EXPECT_EQ(page.DatePicker->date(), kNow.date());
   EXPECT_EQ(page.TimePicker->time(), QTime(9, 0));
   EXPECT_EQ(Headers(page.dgData), (QStringList{"Время", "МДВ13", "RVRсер"}));
@@ -111,7 +111,7 @@ TEST(DataTablePage, ADayWithoutDataAsksAndADamagedFileIsNamed) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-60), kNow, 700);
-  DataTablePage& page = *w.form.DataTable;
+  DataTablePage& page = *w.form.TablePage;
   w.ShowPage(Form1::kPageTable);
   ASSERT_EQ(page.dgData->model()->rowCount(), 5);
   // Yesterday has no day database: the question, the table as it was, no file made.
@@ -137,7 +137,7 @@ TEST(GraphsPage, MorOfThreePointsOverAnHour) {
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-3900), kNow, 400);
   w.ShowPage(Form1::kPageGraphs);
-  GraphsPage& g = *w.form.Graphs;
+  GraphsPage& g = *w.form.GraphPage;
   ASSERT_EQ(g.List2->count(), 3);
   EXPECT_EQ(g.List2->item(0)->text(), QStringLiteral("МК 125"));
   EXPECT_EQ(g.List2->item(2)->text(), QStringLiteral("МК 305"));
@@ -185,7 +185,7 @@ TEST(GraphsPage, ADatabaseThatCannotBeReadLeavesTheChartReset) {
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-60), kNow, 400);
   w.ShowPage(Form1::kPageGraphs);
-  GraphsPage& g = *w.form.Graphs;
+  GraphsPage& g = *w.form.GraphPage;
   g.cbBuildGraph->click();
   ASSERT_EQ(g.Series[0]->count(), 5);
   const QString file = w.station.Database->DailyDatabase()->FilePath();
