@@ -15,7 +15,7 @@ namespace {
 
 int16_t Small(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
-QString Number(double v) { return zv::CStrNumber(v); }
+QString PlainNumber(double v) { return zv::CStrNumber(v); }
 
 // One decimal as the table shows wind speeds and components.
 QString Speed(double v) { return zv::FormatNumber(v, u"#0.0"); }
@@ -31,21 +31,10 @@ QString WindDirection(const DayRecord& r, const DataTableSettings&) {
   const auto& w = r.Wind[End];
   return w ? zv::FormatNumber(w->Fsr2m, u"000") : QString();
 }
-template <size_t End>
-QString WindMean(const DayRecord& r, const DataTableSettings&) {
-  return r.Wind[End] ? Speed(r.Wind[End]->Vsr2m) : QString();
-}
-template <size_t End>
-QString WindMax(const DayRecord& r, const DataTableSettings&) {
-  return r.Wind[End] ? Speed(r.Wind[End]->Vmax2m) : QString();
-}
-template <size_t End>
-QString Crosswind(const DayRecord& r, const DataTableSettings&) {
-  return r.Wind[End] ? Speed(r.Wind[End]->vpmax2m) : QString();
-}
-template <size_t End>
-QString AlongWind(const DayRecord& r, const DataTableSettings&) {
-  return r.Wind[End] ? Speed(r.Wind[End]->vprodmax2m) : QString();
+// A speed or wind component of the runway end's 2-minute wind.
+template <size_t End, double VeterZnacheniyaRow::*Field>
+QString WindSpeed(const DayRecord& r, const DataTableSettings&) {
+  return r.Wind[End] ? Speed((*r.Wind[End]).*Field) : QString();
 }
 template <size_t Point>
 QString Mor(const DayRecord& r, const DataTableSettings& s) {
@@ -72,28 +61,21 @@ QString Clouds1(const DayRecord& r, const DataTableSettings&) { return r.Main.Ko
 QString Clouds2(const DayRecord& r, const DataTableSettings&) { return r.Main.Obl2; }
 QString Clouds3(const DayRecord& r, const DataTableSettings&) { return r.Main.Obl3; }
 // The heights of layers 2 and 3: 0 is "no layer".
-QString Height2(const DayRecord& r, const DataTableSettings&) { return r.Main.NGO2 == 0 ? QString() : Number(r.Main.NGO2); }
-QString Height3(const DayRecord& r, const DataTableSettings&) { return r.Main.NGO3 == 0 ? QString() : Number(r.Main.NGO3); }
+QString Height2(const DayRecord& r, const DataTableSettings&) { return r.Main.NGO2 == 0 ? QString() : PlainNumber(r.Main.NGO2); }
+QString Height3(const DayRecord& r, const DataTableSettings&) { return r.Main.NGO3 == 0 ? QString() : PlainNumber(r.Main.NGO3); }
 
 bool IsNoData(double v) { return v == zv::NoData; }
 
-QString AirTemperature(const DayRecord& r, const DataTableSettings&) {
-  return IsNoData(r.Main.Tv) ? QString() : TemperatureCaption(static_cast<float>(r.Main.Tv));
+template <double OsnZnacheniyaRow::*Field>
+QString Temperature(const DayRecord& r, const DataTableSettings&) {
+  return IsNoData(r.Main.*Field) ? QString() : TemperatureCaption(static_cast<float>(r.Main.*Field));
 }
-QString DewPoint(const DayRecord& r, const DataTableSettings&) {
-  return IsNoData(r.Main.DPC) ? QString() : TemperatureCaption(static_cast<float>(r.Main.DPC));
+template <double OsnZnacheniyaRow::*Field>
+QString Pressure(const DayRecord& r, const DataTableSettings&) {
+  return IsNoData(r.Main.*Field) ? QString() : PressureCaption(static_cast<float>(r.Main.*Field));
 }
 QString Humidity(const DayRecord& r, const DataTableSettings&) {
   return r.Main.Vv == zv::NoData ? QString() : HumidityCaption(Small(r.Main.Vv));
-}
-QString Qnh(const DayRecord& r, const DataTableSettings&) {
-  return IsNoData(r.Main.QNH) ? QString() : PressureCaption(static_cast<float>(r.Main.QNH));
-}
-QString Qfe1(const DayRecord& r, const DataTableSettings&) {
-  return IsNoData(r.Main.QFE1) ? QString() : PressureCaption(static_cast<float>(r.Main.QFE1));
-}
-QString Qfe2(const DayRecord& r, const DataTableSettings&) {
-  return IsNoData(r.Main.QFE2) ? QString() : PressureCaption(static_cast<float>(r.Main.QFE2));
 }
 
 // The columns of every list item, in list order.
@@ -102,15 +84,15 @@ std::vector<std::vector<Column>> ColumnsOfItems(int runwayCourse) {
   const QString d2 = CourseDesignatorOf((runwayCourse + 180) % 360);
   return {
       {{QStringLiteral("ddd") + d1, WindDirection<0>}},
-      {{QStringLiteral("ff") + d1, WindMean<0>}},
-      {{QStringLiteral("ffm") + d1, WindMax<0>}},
-      {{QStringLiteral("cvm") + d1, Crosswind<0>}},
-      {{QStringLiteral("lvm") + d1, AlongWind<0>}},
+      {{QStringLiteral("ff") + d1, WindSpeed<0, &VeterZnacheniyaRow::Vsr2m>}},
+      {{QStringLiteral("ffm") + d1, WindSpeed<0, &VeterZnacheniyaRow::Vmax2m>}},
+      {{QStringLiteral("cvm") + d1, WindSpeed<0, &VeterZnacheniyaRow::vpmax2m>}},
+      {{QStringLiteral("lvm") + d1, WindSpeed<0, &VeterZnacheniyaRow::vprodmax2m>}},
       {{QStringLiteral("ddd") + d2, WindDirection<1>}},
-      {{QStringLiteral("ff") + d2, WindMean<1>}},
-      {{QStringLiteral("ffm") + d2, WindMax<1>}},
-      {{QStringLiteral("cvm") + d2, Crosswind<1>}},
-      {{QStringLiteral("lvm") + d2, AlongWind<1>}},
+      {{QStringLiteral("ff") + d2, WindSpeed<1, &VeterZnacheniyaRow::Vsr2m>}},
+      {{QStringLiteral("ffm") + d2, WindSpeed<1, &VeterZnacheniyaRow::Vmax2m>}},
+      {{QStringLiteral("cvm") + d2, WindSpeed<1, &VeterZnacheniyaRow::vpmax2m>}},
+      {{QStringLiteral("lvm") + d2, WindSpeed<1, &VeterZnacheniyaRow::vprodmax2m>}},
       {{QStringLiteral("МДВр"), ManualMor}, {QStringLiteral("RVRр"), ManualRvr}},
       {{QStringLiteral("МДВ") + d1, Mor<1>}},
       {{QStringLiteral("МДВсер"), Mor<0>}},
@@ -127,12 +109,12 @@ std::vector<std::vector<Column>> ColumnsOfItems(int runwayCourse) {
       {{QStringLiteral("НГО2"), Height2}},
       {{QStringLiteral("Обл3"), Clouds3}},
       {{QStringLiteral("НГО3"), Height3}},
-      {{QStringLiteral("Т_Воз"), AirTemperature}},
-      {{QStringLiteral("Т_Рос"), DewPoint}},
+      {{QStringLiteral("Т_Воз"), Temperature<&OsnZnacheniyaRow::Tv>}},
+      {{QStringLiteral("Т_Рос"), Temperature<&OsnZnacheniyaRow::DPC>}},
       {{QStringLiteral("Влажность"), Humidity}},
-      {{QStringLiteral("QNH"), Qnh}},
-      {{QStringLiteral("QFE") + d1, Qfe1}},
-      {{QStringLiteral("QFE") + d2, Qfe2}},
+      {{QStringLiteral("QNH"), Pressure<&OsnZnacheniyaRow::QNH>}},
+      {{QStringLiteral("QFE") + d1, Pressure<&OsnZnacheniyaRow::QFE1>}},
+      {{QStringLiteral("QFE") + d2, Pressure<&OsnZnacheniyaRow::QFE2>}},
   };
 }
 
@@ -189,15 +171,15 @@ QString DataTableMorText(int mdv, const DataTableSettings& settings) {
 
 QString DataTableRvrText(int rvr, int mdv) {
   if (rvr == zv::NoData) return QStringLiteral(" ");
-  if (zv::IsRvrAboveCode(rvr)) return QLatin1Char('>') + Number(-rvr);
+  if (zv::IsRvrAboveCode(rvr)) return QLatin1Char('>') + PlainNumber(-rvr);
   switch (rvr) {
     case zv::RvrBelow200: return QStringLiteral("BLW200");
     case zv::RvrNotDeterminable: return QStringLiteral("////M");
     case zv::RvrBelow50: return QStringLiteral("BLW50");
     default: break;
   }
-  if (mdv == zv::ManualMorBelowRvrMin) return QLatin1Char('M') + Number(rvr);
-  return Number(rvr);
+  if (mdv == zv::ManualMorBelowRvrMin) return QLatin1Char('M') + PlainNumber(rvr);
+  return PlainNumber(rvr);
 }
 
 QString DataTableManualMorText(int mdv, const DataTableSettings& settings) {
@@ -206,7 +188,7 @@ QString DataTableManualMorText(int mdv, const DataTableSettings& settings) {
     case zv::NoData: return {};
     case zv::ManualMorBelowRvrMin: return QLatin1Char('M') + zv::CStrSingle(settings.MinMorForRvr);
     case zv::ManualNotAvailable: return QStringLiteral("////");
-    default: return Number(mdv);
+    default: return PlainNumber(mdv);
   }
 }
 
@@ -218,8 +200,8 @@ QString DataTableManualRvrText(int rvr, int manualMdv) {
     case zv::RvrBelow200: return QStringLiteral("BLW200");
     default: break;
   }
-  if (manualMdv == zv::ManualMorBelowRvrMin) return QLatin1Char('M') + Number(rvr);
-  return Number(rvr);
+  if (manualMdv == zv::ManualMorBelowRvrMin) return QLatin1Char('M') + PlainNumber(rvr);
+  return PlainNumber(rvr);
 }
 
 QString DataTableCloudBaseText(int ngo, const DataTableSettings& settings) {
@@ -233,7 +215,7 @@ QString DataTableManualCloudBaseText(int ngo, const DataTableSettings& settings)
     case 0:
     case zv::NoData: return {};
     case zv::CloudBelowMin: return QLatin1Char('<') + zv::CStrSingle(settings.MinCloudBase) + QLatin1Char(' ');
-    default: return Number(ngo);
+    default: return PlainNumber(ngo);
   }
 }
 
