@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +30,7 @@
 #include "station/model/lights_stage.h"
 #include "station/model/station.h"
 #include "station/window/cloud_stat_chart.h"
+#include "station/window/day_pages.h"
 #include "station/window/form5.h"
 #include "station/window/form6.h"
 #include "station/window/keyboard_keys.h"
@@ -93,7 +93,8 @@ Form1::Form1(Station& station, QWidget* parent)
     : QMainWindow(parent),
       station_(station),
       keyboardLayouts_(zv::DesktopKeyboardLayouts()),
-      labels_(std::make_unique<LabelPainter>(*this)) {
+      labels_(std::make_unique<LabelPainter>(*this)),
+      dayPages_(std::make_unique<DayPages>(station, *this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ОСТРЕЛ"));
 
@@ -116,9 +117,9 @@ Form1::Form1(Station& station, QWidget* parent)
   SSTab1->addTab(BuildSynopPage(), QStringLiteral("SYNOP"));
   SSTab1->addTab(BuildTablePage(), QStringLiteral("Таблица"));
   SSTab1->addTab(new QWidget, QStringLiteral("Графики"));
-  SSTab1->addTab(new QWidget, QStringLiteral("Таблицы сут."));
-  SSTab1->addTab(new QWidget, QStringLiteral("Таблицы 3час"));
-  SSTab1->addTab(BuildJournalPage(), QStringLiteral("Журнал"));
+  SSTab1->addTab(dayPages_->BuildHourlyPage(), QStringLiteral("Таблицы сут."));
+  SSTab1->addTab(dayPages_->BuildPeriodPage(), QStringLiteral("Таблицы 3час"));
+  SSTab1->addTab(dayPages_->BuildJournalPage(), QStringLiteral("Журнал"));
   SSTab1->addTab(BuildCloudChartPage(), QStringLiteral(" 10мин. НГО граф."));
   outer->addWidget(SSTab1, 1);
 
@@ -689,16 +690,6 @@ QWidget* Form1::BuildCloudChartPage() {
   return page;
 }
 
-QWidget* Form1::BuildJournalPage() {
-  auto* page = new QWidget;
-  auto* col = new QVBoxLayout(page);
-  TextArx = new QTextEdit(page);
-  TextArx->setObjectName(QStringLiteral("TextArx"));
-  TextArx->setReadOnly(true);
-  col->addWidget(TextArx);
-  return page;
-}
-
 QWidget* Form1::BuildStatusRow() {
   auto* box = new QWidget;
   auto* row = new QHBoxLayout(box);
@@ -738,6 +729,7 @@ void Form1::ConnectHandlers() {
       if (on) DrawStatisticsGraph(station_, *this, static_cast<int16_t>(i));
     });
   }
+  dayPages_->ConnectHandlers();
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int shown) {
     const int previous = shownTab_;
     shownTab_ = shown;
@@ -829,8 +821,12 @@ void Form1::Command6_Click() {
 
 void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->text()); }
 
-void Form1::SSTab1_Click(int /*previousTab*/) {
-  if (SSTab1->currentIndex() == 8) ShowCloudStatCaptions(station_, *this);
+void Form1::SSTab1_Click(int previousTab) {
+  const int shown = SSTab1->currentIndex();
+  if (shown == previousTab) return;
+  if (shown == 8) ShowCloudStatCaptions(station_, *this);
+  if (shown == 5) dayPages_->ShowHourlyValues();
+  if (shown == 7) dayPages_->ShowJournal();
 }
 
 void Form1::OptionKurs_Click(int index) { RunwayEndChosen(station_, *this, index); }
