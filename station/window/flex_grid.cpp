@@ -12,6 +12,10 @@ FlexGrid::FlexGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows -
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  // Rows one line of text high, so a day's 24 hours fit the page.
+  const int rowHeight = QFontMetrics(font()).height() + 4;
+  verticalHeader()->setMinimumSectionSize(rowHeight);
+  verticalHeader()->setDefaultSectionSize(rowHeight);
   // Fixed cells are empty until written.
   for (int c = 0; c < columnCount(); ++c) setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
   for (int r = 0; r < rowCount(); ++r) setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
