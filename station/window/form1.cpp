@@ -824,9 +824,9 @@ void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->
 void Form1::SSTab1_Click(int previousTab) {
   const int shown = SSTab1->currentIndex();
   if (shown == previousTab) return;
-  if (shown == 8) ShowCloudStatCaptions(station_, *this);
-  if (shown == 5) dayPages_->ShowHourlyValues();
-  if (shown == 7) dayPages_->ShowJournal();
+  if (shown == kPageCloudChart) ShowCloudStatCaptions(station_, *this);
+  if (shown == kPageDayTables) dayPages_->ShowHourlyValues();
+  if (shown == kPageJournal) dayPages_->ShowJournal();
 }
 
 void Form1::OptionKurs_Click(int index) { RunwayEndChosen(station_, *this, index); }
