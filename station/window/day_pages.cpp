@@ -90,40 +90,48 @@ QLabel* TitleLabel(int index) {
   return l;
 }
 
+// A dated page: the navigation row of view `view` with the title LabZ(title)
+// and the print button, over the page's body.
+struct DatedPage {
+  QWidget* Page;
+  QVBoxLayout* Column;
+};
+
+DatedPage NewDatedPage(Form1& form, int view, int title, QPushButton*& print, const char* printName) {
+  auto* page = new QWidget;
+  auto* col = new QVBoxLayout(page);
+  form.LabZ(title) = TitleLabel(title);
+  print = PrintButton(printName);
+  col->addLayout(NavigationRow(form, view, form.LabZ(title), print, page));
+  return {page, col};
+}
+
+FlexGrid* NewGrid(const DatedPage& page, const char* name, int rows, int columns) {
+  auto* grid = new FlexGrid(rows, columns, page.Page);
+  grid->setObjectName(QLatin1String(name));
+  page.Column->addWidget(grid, 1);
+  return grid;
+}
+
 }  // namespace
 
 QWidget* DayPages::BuildHourlyPage() {
-  auto* page = new QWidget;
-  auto* col = new QVBoxLayout(page);
-  form_.LabZ(54) = TitleLabel(54);
-  form_.Command1 = PrintButton("Command1");
-  col->addLayout(NavigationRow(form_, 0, form_.LabZ(54), form_.Command1, page));
-  form_.Grid1 = new FlexGrid(kHourlyRows, kHourlyColumns, page);
-  form_.Grid1->setObjectName(QStringLiteral("Grid1"));
+  const DatedPage page = NewDatedPage(form_, 0, 54, form_.Command1, "Command1");
+  form_.Grid1 = NewGrid(page, "Grid1", kHourlyRows, kHourlyColumns);
   for (int c = 0; c < kHourlyColumns; ++c) form_.Grid1->SetColumnChars(c, kGrid1Chars[c]);
-  col->addWidget(form_.Grid1, 1);
-  return page;
+  return page.Page;
 }
 
 QWidget* DayPages::BuildPeriodPage() {
-  auto* page = new QWidget;
-  auto* col = new QVBoxLayout(page);
-  form_.LabZ(57) = TitleLabel(57);
-  form_.Command3 = PrintButton("Command3");
-  col->addLayout(NavigationRow(form_, 2, form_.LabZ(57), form_.Command3, page));
-  form_.Grid2 = new FlexGrid(kPeriodRows, kPeriodColumns, page);
-  form_.Grid2->setObjectName(QStringLiteral("Grid2"));
+  const DatedPage page = NewDatedPage(form_, 2, 57, form_.Command3, "Command3");
+  form_.Grid2 = NewGrid(page, "Grid2", kPeriodRows, kPeriodColumns);
   for (int c = 0; c < kPeriodColumns; ++c) form_.Grid2->SetColumnChars(c, 6);
-  col->addWidget(form_.Grid2, 1);
-  return page;
+  return page.Page;
 }
 
 QWidget* DayPages::BuildJournalPage() {
-  auto* page = new QWidget;
-  auto* col = new QVBoxLayout(page);
-  form_.LabZ(56) = TitleLabel(56);
-  form_.Command2 = PrintButton("Command2");
-  col->addLayout(NavigationRow(form_, 1, form_.LabZ(56), form_.Command2, page));
+  const DatedPage dated = NewDatedPage(form_, 1, 56, form_.Command2, "Command2");
+  QWidget* page = dated.Page;
   auto* body = new QHBoxLayout;
   form_.Frame11 = new QGroupBox(page);
   form_.Frame11->setObjectName(QStringLiteral("Frame11"));
@@ -143,7 +151,7 @@ QWidget* DayPages::BuildJournalPage() {
   form_.TextArx->setReadOnly(true);
   form_.TextArx->setLineWrapMode(QTextEdit::NoWrap);
   body->addWidget(form_.TextArx, 1);
-  col->addLayout(body, 1);
+  dated.Column->addLayout(body, 1);
   return page;
 }
 

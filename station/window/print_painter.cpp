@@ -87,16 +87,20 @@ bool PaintDocument(QPrinter& printer, const PrintDocument& doc, const std::funct
   if (!painter.begin(&printer)) return false;
   const double dots = DotsPerMm(printer);
   int page = 1;
+  // Moves on to page `to`; false when the printer refuses a page.
+  auto turnTo = [&](int to) {
+    for (; page < to; ++page) {
+      if (betweenPages) betweenPages();
+      if (!printer.newPage()) return false;
+    }
+    return true;
+  };
   PrintFont current;
   bool fontSet = false;
   for (const PrintText& t : doc.Texts) {
-    while (page < t.Page) {
-      if (betweenPages) betweenPages();
-      if (!printer.newPage()) {
-        painter.end();
-        return false;
-      }
-      ++page;
+    if (!turnTo(t.Page)) {
+      painter.end();
+      return false;
     }
     if (!fontSet || !(t.Font == current)) {
       painter.setFont(PrinterFont(t.Font));
@@ -105,16 +109,10 @@ bool PaintDocument(QPrinter& printer, const PrintDocument& doc, const std::funct
     }
     painter.drawText(QPointF(t.X * dots, t.Baseline * dots), t.Text);
   }
-  // Pages left without a text (an empty table's last pages) are printed too.
-  while (page < doc.Pages) {
-    if (betweenPages) betweenPages();
-    if (!printer.newPage()) {
-      painter.end();
-      return false;
-    }
-    ++page;
-  }
+  // Pages left without a text (a journal's last page but its title) are printed too.
+  const bool turned = turnTo(doc.Pages);
   const bool ended = painter.end();
+  if (!turned) return false;
   return ended && printer.printerState() != QPrinter::Error;
 }
 
