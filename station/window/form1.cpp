@@ -167,6 +167,8 @@ Form1::Form1(Station& station, QWidget* parent)
 }
 
 Form1::~Form1() {
+  // No page refresh while the window is taken apart (its pages go first).
+  SSTab1->disconnect(this);
   station_.Services.AttachStatusLine(nullptr);
   station_.Commands.SendSvodkaSink = nullptr;
 }
