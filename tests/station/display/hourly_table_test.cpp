@@ -108,7 +108,7 @@ TEST(HourlyTable, MissingValues) {
     if (which == 1) r.MeanWind = -1000;
     if (which == 2) r.MaxWind = -1000;
     t.current->Slot(slot) = r;
-    const auto& row = ostrel::HourlyValues(t.In(now, zv::WallTime(2024, 2, 5))).Cells[2];
+    const auto row = ostrel::HourlyValues(t.In(now, zv::WallTime(2024, 2, 5))).Cells[2];
     for (int c = 2; c <= 4; ++c) EXPECT_EQ(row[c], QStringLiteral("---")) << which << c;
   }
   HourRecord r = FilledHour();
@@ -117,7 +117,7 @@ TEST(HourlyTable, MissingValues) {
   r.Precipitation = -1000;
   r.ShortText = QString(6, QChar(0));  // bytes never written
   t.current->Slot(slot) = r;
-  const auto& row = ostrel::HourlyValues(t.In(now, zv::WallTime(2024, 2, 5))).Cells[2];
+  const auto row = ostrel::HourlyValues(t.In(now, zv::WallTime(2024, 2, 5))).Cells[2];
   EXPECT_EQ(row[8], QString());
   for (int c = 10; c <= 12; ++c) EXPECT_EQ(row[c], QStringLiteral("---")) << c;
   // Humidity, pressure and QFF are written without a test for a missing value.
