@@ -66,7 +66,7 @@ struct TowerScreen {
   static constexpr int kLabZCount = 30;
 
   std::array<Caption, kLisvaCount> LisvaCaptions;
-  std::array<bool, kLabZCount> LabZVisible;
+  std::array<bool, kLabZCount> LabZVisible{};
   std::array<QString, 3> L_KNGO;  // main cloud group, layers 2 and 3
   QString CABOK;                  // present weather
   Caption Dire1;                  // course caption over the left end of the runway picture
