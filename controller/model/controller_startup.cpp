@@ -41,19 +41,19 @@ QString PortNotice(int port, const QString& device, const QString& reason) {
 }
 
 StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialogs) {
-  // 1. The settings file.
+  // The settings file.
   display.MainIniPath = SettingsFilePath(display);
   const zv::Profile profile = zv::Profile::Load(display.MainIniPath);
 
-  // 2. The times the clock, the archive and its viewer start from.
+  // The times the clock, the archive and its viewer start from.
   const QDateTime now = display.Clock.Now();
   display.TickTime = display.PrevTickTime = now;
   display.SecondsViewHour = QDateTime(now.date(), QTime(now.time().hour(), 0), Qt::UTC);
   display.JournalViewDay = now.date();
 
-  // 4. The work settings; the archive folder must exist.
+  // The work settings; the archive folder must exist.
   if (!ReadWorkSettings(display, profile, dialogs)) return {false, 1};
-  // 5. Today's month and day folders of the archive and journal.
+  // Today's month and day folders of the archive and journal.
   if (const auto fault = MakeDayFolders(display, now.date())) {
     dialogs.ShowMessage(zv::SettingsNotice(
         QStringLiteral(" Невозможно создать каталог архива ") + fault->Folder + QStringLiteral(": ") + fault->Reason,
@@ -61,15 +61,15 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
         QStringLiteral("Без этого работа программы невозможна!")));
     return {false, 1};
   }
-  // 6. Numbers are read and written with "." whatever the locale
+  // Numbers are read and written with "." whatever the locale
   // (platform/numtext.h): the decimal separator needs no setting here.
 
-  // 7. Without the magnetic deviation the directions would be wrong.
+  // Without the magnetic deviation the directions would be wrong.
   if (!ReadDeviation(display, profile, dialogs)) return {false, 1};
-  // 8. The runway course.
+  // The runway course.
   ReadRunwayCourse(display, profile);
 
-  // 10. The port of the observer's line, COMn through the [Ports] section.
+  // The port of the observer's line, COMn through the [Ports] section.
   const QString ports = QStringLiteral("Ports");
   for (const QString& key : profile.SectionKeys(ports)) display.Ports.Take(key, profile.GetString(ports, key));
   ReadPortNumber(display, profile);
@@ -79,10 +79,10 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
     return {false, 1};
   }
 
-  // 11. The first journal line.
+  // The first journal line.
   display.Journal(Stamped(display.Clock.Now(), QStringLiteral(" Начали работу с системой.")));
 
-  // 12-14. The controller's side and the screen laid out for it.
+  // The controller's side and the screen laid out for it.
   ReadPosition(display, profile, dialogs);
   LayOutForPosition(display);
   return {true, 0};

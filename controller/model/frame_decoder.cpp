@@ -67,7 +67,7 @@ std::optional<int16_t> CourseNumber(const QString& field) {
   return static_cast<int16_t>(whole);
 }
 
-// Step 7: field 2, the course of the runway end in use. A change exchanges
+// Field 2, the course of the runway end in use. A change exchanges
 // the colours of the two wind frames and roses and shows the course caption
 // of the end in use.
 bool ApplyCourseInUse(ControllerDisplay& display, const QString& field) {
@@ -155,7 +155,7 @@ bool ApplyWindGroup(FieldCuts& cuts, TowerScreen& screen, bool leftSide, RoseCal
   return true;
 }
 
-// Step 10: fields 17 to 38 to their captions. Caption numbers are those of
+// Fields 17 to 38 to their captions. Caption numbers are those of
 // the left / right side; `mirrored` swaps them.
 bool ApplyValueFields(FieldCuts& cuts, TowerScreen& screen, bool mirrored, bool& qnhAlarm) {
   const auto side = [mirrored](int left, int right) { return mirrored ? right : left; };
@@ -300,7 +300,7 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   TowerScreen& screen = display.Screen;
   ObserverLinkState& link = display.Link;
 
-  // 1-2. The link is alive (a first frame shows the link's return).
+  // The link is alive (a first frame shows the link's return).
   if (!link.LastReceiveTime.isValid()) {
     screen.MessaVisible = false;
     display.Journal(LinkUpEntry(now));
@@ -313,7 +313,7 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
     return out;
   };
 
-  // 3. The body: between "{<" and the checksum byte.
+  // The body: between "{<" and the checksum byte.
   const QByteArrayView body = frame.size() >= 5 ? frame.sliced(2, frame.size() - 5) : QByteArrayView();
   const zv::ObserverDataReading reading = zv::ReadObserverDataBody(body);
   FieldCuts cuts(reading);
@@ -322,13 +322,13 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   const auto observation = ReadObservationTime(field);
   if (!observation) return fail();
 
-  // 4. Only minute frames, when so set.
+  // Only minute frames, when so set.
   if (display.Settings.MinuteFramesOnly == 1 && observation->time().second() != 0) {
     out.MinuteSkipped = true;
     return out;
   }
 
-  // 5. The clock follows the observer's.
+  // The clock follows the observer's.
   link.ObservationTime = *observation;
   link.Time_OSTREL = observation->addSecs(TransmissionSeconds(body.size()));
   const auto target = ClockTarget(*observation, body.size(), now);
@@ -338,10 +338,10 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
     screen.DaTimeToolTip = PcClockTip(display.Clock);
   }
 
-  // 7. The runway end in use.
+  // The runway end in use.
   if (!cuts.Cut(field) || !ApplyCourseInUse(display, field)) return fail();
 
-  // 8-9. The two wind groups and the roses.
+  // The two wind groups and the roses.
   const bool mirrored = display.Settings.PositionFlag == 1;
   std::array<RoseCall, 2> roses{};
   const int deviation = display.Settings.M_Deviac;
@@ -356,13 +356,13 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
     view.PoinDir = static_cast<float>(call.Direction);
   }
 
-  // 10. The values.
+  // The values.
   if (!ApplyValueFields(cuts, screen, mirrored, out.QnhAlarm)) return fail();
 
-  // 11. The tagged blocks go to their handler.
+  // The tagged blocks go to their handler.
   out.Blocks = reading.Blocks;
 
-  // 12. The record of the hour archive, in the slot of the latest tick.
+  // The record of the hour archive, in the slot of the latest tick.
   link.ArchiveSlot = ArchiveSlotOf(display.TickTime);
   out.ArchiveRecordDue = true;
   out.Decoded = true;
