@@ -82,7 +82,9 @@ void RunwayPicture::paintEvent(QPaintEvent*) {
   for (int x = left; x + 24 <= right; x += 40) p.fillRect(QRect(x, y - 2, 24, 4), kWhite);
 }
 
-void RunwayPicture::resizeEvent(QResizeEvent*) {
+void RunwayPicture::resizeEvent(QResizeEvent*) { PlaceCaptions(); }
+
+void RunwayPicture::PlaceCaptions() {
   for (QLabel* dire : {Dire1, Dire2}) dire->adjustSize();
   const int y = (height() - Dire1->height()) / 2;
   Dire1->move(8, y);
@@ -310,8 +312,7 @@ void Form1::Paint(const TowerScreen& s) {
   caption(Dire1, s.Dire1, old ? &old->Dire1 : nullptr);
   caption(Dire2, s.Dire2, old ? &old->Dire2 : nullptr);
   if (courses) {
-    Dire1->adjustSize();
-    Dire2->adjustSize();
+    Picture3->PlaceCaptions();
     Picture3->update();
   }
   back(Frame1, s.Frame1BackColor, old ? &old->Frame1BackColor : nullptr);
@@ -354,6 +355,7 @@ void Form1::FitTo(const QSize& screen) {
     widget->setFont(font);
   }
   for (Winder* rose : {Winder1, Winder2}) rose->Label_KURS(rose->Label1->text());
+  Picture3->PlaceCaptions();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

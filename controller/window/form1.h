@@ -38,6 +38,8 @@ class RunwayPicture : public QWidget {
   QLabel* Dire1;
   QLabel* Dire2;
   QSize sizeHint() const override { return {600, 90}; }
+  // Sizes the course captions to their texts and puts them over the ends.
+  void PlaceCaptions();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
