@@ -15,6 +15,9 @@ TowerScreen DesignTowerScreen() {
   screen.Dire2.Visible = false;
   screen.Winder1().BackColor = kInUseBackColor;
   screen.Winder2().BackColor = kScreenBackColor;
+  // A rose shows a wind only once a frame has brought one: before that it
+  // would show a wind nobody measured.
+  for (RoseView& rose : screen.Roses) rose.Visible = false;
   return screen;
 }
 

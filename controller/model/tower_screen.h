@@ -89,7 +89,8 @@ struct TowerScreen {
 
 // The screen as the window is designed: every caption empty but QNH's
 // "9999 гПа", the sector captions shown, the crosswind and along-runway rows
-// hidden, the left frame in dark red, Dire1 shown and Dire2 hidden.
+// hidden, the left frame in dark red, Dire1 shown and Dire2 hidden, and the
+// roses hidden until a frame brings a wind.
 TowerScreen DesignTowerScreen();
 
 // The left and right wind frame's captions.

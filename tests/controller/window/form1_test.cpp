@@ -57,6 +57,8 @@ TEST_F(TowerWindow, PaintsTheDesignScreenLaidOutForTheController) {
   EXPECT_EQ(form.Lisva[30]->text(), Q("9999 гПа"));
   EXPECT_FALSE(form.Lisva[8]->isVisibleTo(&form)) << "the crosswind rows wait for the settings";
   EXPECT_FALSE(form.LabZ[16]->isVisibleTo(&form));
+  EXPECT_FALSE(form.Winder1->isVisibleTo(&form) || form.Winder2->isVisibleTo(&form))
+      << "no wind shown before a frame brings one";
   EXPECT_EQ(Back(form.Frame1), zv::ColourFromBgr(kestan::kInUseBackColor));
   EXPECT_EQ(Back(form.Frame2), zv::ColourFromBgr(kestan::kScreenBackColor));
   EXPECT_EQ(form.Winder1->BackColor(), zv::ColourFromBgr(kestan::kInUseBackColor));
@@ -91,6 +93,7 @@ TEST_F(TowerWindow, PaintsEveryFrameAndFollowsTheCourseInUse) {
   EXPECT_EQ(form.L_KNGO[0]->text(), QStringLiteral("BKN015"));
   EXPECT_EQ(form.CABOK->text(), QStringLiteral("BR"));
   EXPECT_EQ(form.Winder1->WindDir(), 140);
+  EXPECT_TRUE(form.Winder1->isVisibleTo(&form) && form.Winder2->isVisibleTo(&form));
   EXPECT_FALSE(form.Messa->isVisibleTo(&form));
 
   zv::ObserverDataBody b = ControllerBody();
