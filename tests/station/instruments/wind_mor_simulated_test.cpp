@@ -5,6 +5,9 @@
 // once per type on pseudo-terminals in real time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "station/instruments/fi1/fi1.h"
 #include "station/instruments/m63/m63.h"
 #include "station/instruments/mark60/mark60.h"
@@ -211,6 +214,75 @@ TEST(DemoWindAndMor, TheDemoScenarioServesEveryMeterWithItsProtocolFile) {
     }
   }
   EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's wind meters through the day's gusts: polled every 3 s as the
+// demo polls them, the decoded speeds of two minutes rise above their mean
+// by about the scenario's gust excess in the gusty hours (5 m/s at 11:00)
+// and by no more than the speed's noise when the excess is 0 (18:00).
+TEST(DemoWindAndMor, TheScenariosGustsReachTheDecodedSpeeds) {
+  testing_support::StationFixture fixture;
+  ostrel::Station& s = *fixture.station;
+  QString error;
+  const auto scenario = sim::LoadScenario(ZORVEK_SOURCE_DIR "/demo/simulator/demo.scenario", &error);
+  ASSERT_TRUE(scenario) << error.toStdString();
+  zv::ManualSteadyClock clock;
+  auto simulator = sim::Simulator::CreateInMemory(*scenario, clock, &error);
+  ASSERT_TRUE(simulator) << error.toStdString();
+  zv::ComPortMap map;
+  simulator->AttachTo(map);
+  zv::Devices devices(map, clock, zv::Devices::Drive::kPump);
+  zv::PumpGroup pumps(clock);
+  pumps.Add(devices);
+  pumps.Add(*simulator);
+  ostrel::ComplexTable table;
+  struct Meter {
+    const char* kom;
+    ostrel::DecodeAnswerFn decode;
+    int16_t place;
+    float coefB1;
+  } meters[] = {
+      {"WIND1M.KOM", &ostrel::DecodeMark60Answer, 1, 1},
+      {"WIND2M.KOM", &ostrel::DecodeM63Answer, 2, 0.1F},
+  };
+  for (const Meter& m : meters) {
+    ostrel::MeterRecord record;
+    record.Complex = ostrel::LoadKomFile(ZORVEK_SOURCE_DIR "/demo/izmerit/" + QString::fromLatin1(m.kom), devices,
+                                         fixture.dialogs, table);
+    ASSERT_NE(record.Complex, 0);
+    record.CoefB1 = m.coefB1;
+    record.StatusMask = 2;
+    // The highest decoded speed over the mean of 40 polls, 3 s apart.
+    auto gustOverMean = [&](const QDateTime& from) {
+      simulator->SetWallClock(from);
+      std::vector<float> speeds;
+      for (int poll = 0; poll < 41; ++poll) {
+        const zv::SteadyTime next = clock.Now() + std::chrono::seconds(3);
+        devices._dvAddRequest(record.Complex, 0, 0);
+        pumps.RunUntil(
+            [&] {
+              int32_t c = -1, p = 0;
+              return devices._dvGetPerformedCommand(record.Complex, c, p) != zv::Devices::kUnderWay;
+            },
+            std::chrono::seconds(2));
+        ostrel::DecodeOutputs out;
+        ostrel::MeterTick tick{devices,   record,     m.place,   1,  s.Settings,   s.Clock.Now(), s.Journal, s.Services,
+                               s.RawLogs, s.MeterWindowSinks, s.MeterTypes, 1, &s.FreshnessCounters};
+        if (m.decode(tick, out) == 2) speeds.push_back(out.Value1);
+        pumps.Advance(next - clock.Now());
+      }
+      EXPECT_GE(speeds.size(), 39U);  // the М63's first answer may turn its reed switch
+      const double mean = std::accumulate(speeds.begin(), speeds.end(), 0.0) / static_cast<double>(speeds.size());
+      return *std::max_element(speeds.begin(), speeds.end()) - mean;
+    };
+    SCOPED_TRACE(m.kom);
+    EXPECT_GT(gustOverMean(zv::WallTime(2026, 12, 10, 11, 0, 0)), 4.0);
+    EXPECT_LT(gustOverMean(zv::WallTime(2026, 12, 10, 18, 0, 0)), 2.0);
+  }
 }
 
 }  // namespace
