@@ -244,9 +244,9 @@ void ShowTemperatureHumidity(Station& station) {
   if (v.DewPoint != kNone) l.L_TROSY.Caption = TemperatureCaption(v.DewPoint);
 }
 
-QString LowestPointMorText(const Station&) {
-  // Filled when the value display is built.
-  return {};
+QString LowestPointMorText(const Station& station) {
+  return LowestPointMorText(station.CurrentValues, station.Meters, station.Settings.MinMor,
+                            station.Settings.MinMorForRvr);
 }
 
 void MarkWindManual(Station&, int16_t) {

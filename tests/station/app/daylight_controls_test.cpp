@@ -253,12 +253,18 @@ TEST(DaylightControls, HotKeysShowTheValuesOfEitherEnd) {
   s.Labels.L_RVR(1).Caption = QStringLiteral("550");
   s.Labels.L_RVR(2).Caption = QStringLiteral("600");
   w.form->OptionKurs(1)->setChecked(true);  // end 2 in use
+  const std::array<int16_t, 3> mor{900, 700, 800};
+  for (int point = 0; point <= 2; ++point) {
+    s.CurrentValues.Mor[ostrel::MorIndex(point, s.Meters.ActiveMorMeter[static_cast<size_t>(point)])] =
+        mor[static_cast<size_t>(point)];
+  }
   QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
   QCoreApplication::sendEvent(w.form->Messa, &f11);
   ASSERT_NE(w.form->OsnZnach, nullptr);
   EXPECT_TRUE(w.form->OsnZnach->isVisible());
   EXPECT_EQ(w.form->OsnZnach->Frame2->title(), Q("Текущие данные (противоположный курс)"));
   EXPECT_EQ(w.form->OsnZnach->RVR1m->text(), QStringLiteral("550"));
+  EXPECT_EQ(w.form->OsnZnach->MDV1m->text(), QStringLiteral("700"));  // the lowest of the points
   QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
   QCoreApplication::sendEvent(w.form.get(), &f10);
   EXPECT_EQ(w.form->OsnZnach->Frame2->title(), Q("Текущие данные (РАБОЧИЙ КУРС)"));
