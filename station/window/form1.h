@@ -69,7 +69,10 @@ class Winder;
 namespace ostrel {
 
 class Station;
+class CloudChartPage;
+class DataTablePage;
 class FormOsnZnach;
+class GraphsPage;
 class LabelPainter;
 class LayoutList;
 
@@ -198,13 +201,17 @@ class Form1 : public QMainWindow, public StatusLine {
   QLineEdit* PochDatchMin2cm = nullptr;
   QPushButton* Command6 = nullptr;   // "Запрос" of the soil sensors (SSTab3 page 1)
   // ---- Page 3, "Таблица" ----
-  QListWidget* lData = nullptr;  // quantities of the data table, with ticks
+  DataTablePage* TablePage = nullptr;  // the data table of the day database
+  QListWidget* lData = nullptr;  // quantities of the data table, with ticks (on TablePage)
   QLineEdit* Text1 = nullptr;     // the operator's MinMor
   QPushButton* Command9 = nullptr;  // "Установить MinMDV"
   // ---- Page 7, "Журнал" ----
   QTextEdit* TextArx = nullptr;
+  // ---- Page 4, "Графики" ----
+  GraphsPage* GraphPage = nullptr;  // the graphs of the day database
   // ---- Page 8, the ten-minute cloud-base chart ----
-  QGroupBox* ViborIzm = nullptr;  // the point whose statistics are shown
+  CloudChartPage* CloudChart = nullptr;
+  QGroupBox* ViborIzm = nullptr;  // the point whose statistics are shown (on CloudChart)
   ControlArray<QRadioButton, 0, 2> OptViborIzm;
 
   // ---- Other windows ----
