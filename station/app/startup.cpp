@@ -1,7 +1,6 @@
 #include "station/app/startup.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -25,24 +24,25 @@
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "station/app/main_cycle.h"
+#include "station/app/report_runs.h"
 #include "station/instruments/meter_configuration.h"
 #include "station/model/archive_folders.h"
 #include "station/model/daily_database.h"
+#include "station/model/lights_stage.h"
 #include "station/model/operator_dialogs.h"
 #include "station/model/report_reference.h"
 #include "station/model/runway_end.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
+#include "station/processing/mor_rvr.h"
 #include "station/processing/rvr_new.h"
-#include "station/reports/criteria_thresholds.h"
-#include "station/reports/telegrams.h"
-#include "station/reports/trend_tables.h"
-#include "station/window/criteria_bands.h"
+#include "station/window/change_painter.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
 #include "station/window/form_osn_znach.h"
 #include "station/window/frm_choose_ogni.h"
 #include "station/window/meter_controls.h"
+#include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/value_display.h"
 
@@ -153,6 +153,12 @@ void WireMainWindow(Station& station, Form1& form) {
     station.Services.ShowQueuedMessages();
   };
   form.OnExitCommand = [&station, &form] { ExitWorkstation(station, form, ExitRequest::Operator); };
+  // The station's decisions reach the reports through its hooks; the window
+  // paints what the station's change notice names, and writes the
+  // observer's edits of the report boxes back.
+  WireReportHooks(station, form);
+  station.Changes.Listen([&station, &form](ValueGroup group) { PaintChangedGroup(station, form, group); });
+  ConnectReportArea(station, form);
 }
 
 StartResult Main(Station& station, Form1& form) {
@@ -178,7 +184,7 @@ StartResult Main(Station& station, Form1& form) {
 
   // 4.
   station.RunwayEnd.MorSamples.fill(static_cast<float>(zv::NoData));
-  InitTrendTokenTables(station);
+  RunInitTrendTokenTables(station);
   station.RunwayEnd.ManualWindTexts.fill(QStringLiteral("-1000"));
   station.References.SentMetarRef.MeanSpeed = -1000.0F;
   station.References.SentMetarRef.MaxSpeed = -1000.0F;
@@ -236,11 +242,11 @@ StartResult Main(Station& station, Form1& form) {
 
   // 12. Exchange folders and telegram templates.
   if (settings.DispatchMode > 1) {
-    if (settings.DispatchMode == 2 && !ReadExchangeFolders(station)) {
+    if (settings.DispatchMode == 2 && !RunReadExchangeFolders(station)) {
       station.EndProgram(1);
       return {false, 1};
     }
-    if (!ReadTelegramTemplates(station)) {
+    if (!RunReadTelegramTemplates(station)) {
       station.EndProgram(1);
       return {false, 1};
     }
@@ -287,8 +293,8 @@ StartResult Main(Station& station, Form1& form) {
   station.Reports.CeilingPresent = false;
 
   // 19. SPECI thresholds.
-  ReadSpeciThresholds(station);
-  ShowMetarCriteriaBands(station, form);
+  RunReadSpeciThresholds(station);
+  RunShowMetarCriteriaBands(station);
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
   // 20. Instruments.
@@ -306,7 +312,7 @@ StartResult Main(Station& station, Form1& form) {
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
   // 21. SPECIAL thresholds and bands (day).
-  ReadSpecialThresholds(station);
+  RunReadSpecialThresholds(station, form);
   station.Daylight.DayThresholdsInUse = true;
   const SpecialThresholds& t = station.Reports.Thresholds;
   const ThresholdList* dayLists[5] = {&t.SpecialCrossWindDay, &t.SpecialWindDay, &t.SpecialMorDay,
@@ -315,11 +321,12 @@ StartResult Main(Station& station, Form1& form) {
     station.Reports.SpecialBand[b].Lower = (*dayLists[b])[1];
     station.Reports.SpecialBand[b].Upper = (*dayLists[b])[2];
   }
-  ShowMetReportCriteriaBands(station, form);
+  RunShowMetReportCriteriaBands(station);
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
-  // 22. Lights.
-  form.ComboOgni->setCurrentIndex(0);
+  // 22. Lights: off, in the list of each method (the station decides; the
+  // window paints the list of the method in force).
+  ChooseLights(station, true, 0, RvrCallsOf(station));
   if (!settings.RvrOldMethod) {
     // The new method's lights list (its item 0 runs the list's handler) and,
     // without a calculator, its manual time of day.
@@ -330,7 +337,7 @@ StartResult Main(Station& station, Form1& form) {
     }
     form.ComboOgni->setVisible(false);
     form.ComboOgniNew->setVisible(true);
-    form.ComboOgniNew->setCurrentIndex(0);
+    ChooseLights(station, false, 0, RvrCallsOf(station));
   }
 
   // 23. The data-table list.
@@ -370,17 +377,19 @@ StartResult Main(Station& station, Form1& form) {
   if (settings.TimeOfDayCalc > 0) {
     station.Daylight.TimeOfDay = -1;
     const int32_t r = station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now));
+    TimeOfDayState& daylight = station.Daylight;
     if (r == zv::TodDay) {
-      SetTimeOfDay(station, form, kDay);
-      form.cbSumerki->setVisible(true);
-      if (!settings.RvrOldMethod) form.cbYarkiyDen->setVisible(true);
+      SetTimeOfDay(station, kDay, RvrCallsOf(station));
+      daylight.TwilightBoxShown = true;
+      if (!settings.RvrOldMethod) daylight.BrightDayBoxShown = true;
     } else if (r == zv::TodMorningTwilight || r == zv::TodEveningTwilight) {
-      SetTimeOfDay(station, form, kTwilight);
+      SetTimeOfDay(station, kTwilight, RvrCallsOf(station));
     } else if (r == zv::TodNight) {
       // The observer chooses the lights before the work begins.
-      frmChooseOgni::ShowModal(station, form);
-      SetTimeOfDay(station, form, kNight);
+      ShowDaylightOutcome(station, form, frmChooseOgni::ShowModal(station, form));
+      SetTimeOfDay(station, kNight, RvrCallsOf(station));
     }
+    PaintDaylightControls(station, form);
     if (StopRequested(station)) return StopDuringStartup(station, form);
   }
 

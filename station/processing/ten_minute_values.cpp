@@ -9,6 +9,7 @@
 #include "station/model/meter_links.h"
 #include "station/model/station.h"
 #include "station/model/value_helpers.h"
+#include "station/model/value_texts.h"
 #include "station/processing/day_files.h"
 #include "station/processing/rvr.h"
 
@@ -238,23 +239,12 @@ void ShowManualTenMinuteVisibility(const VisibilityInputs& in, TenMinuteValues& 
   ten.Mor10m = in.ManualMor;
   ten.Rvr10m = in.ManualRvr;
   if (in.ManualMor == zv::ManualMorBelowRvrMin) {
-    labels.L_MDVS.Caption = QLatin1Char('M') + zv::CStrSingle(in.MinMorForRvr);
-    labels.L_RVRS.Caption = in.ManualRvr > 0                    ? QLatin1Char('M') + Int(in.ManualRvr)
-                            : in.ManualRvr == zv::RvrBelow200 ? QStringLiteral("M200")
-                                                                : QString();
+    labels.L_MDVS.Caption = MorCaption(zv::ManualMorBelowRvrMin, in.MinMorForRvr, 0);
+    labels.L_RVRS.Caption = ManualRvrBelowLimitTenMinuteText(in.ManualRvr);
   } else {
-    labels.L_MDVS.Caption = in.ManualMor == zv::ManualNotAvailable ? QStringLiteral("////")
-                            : in.ManualMor == zv::NoData             ? QString()
-                                                                     : Int(in.ManualMor);
+    labels.L_MDVS.Caption = ManualMorTenMinuteText(in.ManualMor);
     if (in.LightsStage == 0) return;
-    switch (in.ManualRvr) {
-      case zv::RvrAbove2000: labels.L_RVRS.Caption = QStringLiteral(">2000"); break;
-      case zv::ManualNotAvailable:
-      case zv::NoData: labels.L_RVRS.Caption.clear(); break;
-      case zv::RvrBelow200: labels.L_RVRS.Caption = QStringLiteral("M200"); break;
-      case 0: labels.L_RVRS.Caption = QStringLiteral("M50"); break;
-      default: labels.L_RVRS.Caption = Int(in.ManualRvr); break;
-    }
+    labels.L_RVRS.Caption = ManualRvrTenMinuteText(in.ManualRvr);
   }
   if (in.LightsStage != 0) {
     ten.RvrRange10m = {in.ManualRvr, in.ManualRvr};
@@ -433,15 +423,14 @@ void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFrom
         if (direction == 0) direction = 360;
       }
       const float gust = reader.HighestVmax2m(e, -(p - 2)).value_or(0.0F);
-      labels.L_Fsr10m.Caption = zv::FormatSingle(direction, u"000") + QStringLiteral("°");
-      labels.L_Vsr10m.Caption = zv::FormatSingle(speed, u"##0.0") + QStringLiteral("м/с");
-      labels.L_VMax10m.Caption = zv::FormatSingle(gust, u"##0.0") + QStringLiteral("м/с");
+      labels.L_Fsr10m.Caption = DirectionCaption(direction);
+      labels.L_Vsr10m.Caption = TenMinuteSpeedCaption(speed);
+      labels.L_VMax10m.Caption = TenMinuteSpeedCaption(gust);
       ten.FMax10m = static_cast<int16_t>(report.ReportDirRight + deviation);
       ten.FMin10m = static_cast<int16_t>(report.ReportDirLeft + deviation);
       if (ten.FMax10m > 360) ten.FMax10m = static_cast<int16_t>(ten.FMax10m - 360);
       if (ten.FMin10m > 360) ten.FMin10m = static_cast<int16_t>(ten.FMin10m - 360);
-      labels.L_DFsr10m.Caption =
-          zv::FormatNumber((ten.FMax10m - ten.FMin10m + 360) % 360, u"##0") + QStringLiteral("°");
+      labels.L_DFsr10m.Caption = DirectionSpanCaption((ten.FMax10m - ten.FMin10m + 360) % 360);
       shown = true;
     }
   }
