@@ -4,6 +4,7 @@
 #include "station/model/meter_links.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
+#include "station/model/value_texts.h"
 
 namespace ostrel {
 
@@ -86,9 +87,9 @@ void ResetRvrBandsForLightsOff(Station& s) {
   r.SpecialBand[BandRvr].Lower = r.Thresholds.SpecialRvrDay[1];
   r.SpecialBand[BandRvr].Upper = r.Thresholds.SpecialRvrDay[2];
   s.Labels.L_RVRS.Caption.clear();
-  s.Labels.L_DRVR.Caption = QStringLiteral(" ");
+  s.Labels.L_DRVR.Caption = NoRvrChangeCaption();
   s.TenMinute.Rvr10m = static_cast<int16_t>(zv::NoData);
-  s.Labels.LabelToscRVR.Caption = QStringLiteral("Нет данных RVR");
+  s.Labels.LabelToscRVR.Caption = NoTenMinuteRvrCaption();
 }
 
 void LightsForceNight(Station& s) {

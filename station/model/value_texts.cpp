@@ -142,6 +142,19 @@ QString ManualRvrCaption(int rvr) {
 
 QString RvrBelowLimitCaption(int rvr) { return QLatin1Char('M') + Number(rvr); }
 
+QString TenMinuteMorCaption(float mor) {
+  if (mor == static_cast<float>(zv::NoData)) return {};
+  if (mor == static_cast<float>(zv::MorAboveMax)) return QStringLiteral(">6000");
+  if (mor == static_cast<float>(zv::MorBelowMinMor) || mor == static_cast<float>(zv::MorReportedZero)) {
+    return zv::Str(0);
+  }
+  return zv::CStrSingle(mor);
+}
+
+QString TenMinuteRvrBelowCaption(int rvrCode) {
+  return rvrCode == zv::RvrBelow200 ? QStringLiteral("M200") : QStringLiteral("M50");
+}
+
 QString ManualMorTenMinuteText(int16_t manualMor) {
   if (manualMor == zv::ManualNotAvailable) return QString::fromUtf16(kNotObserved);
   if (manualMor == zv::NoData) return {};
@@ -154,9 +167,8 @@ QString ManualRvrTenMinuteText(int16_t manualRvr) {
     case zv::ManualNotAvailable:
       return {};
     case 0:
-      return QStringLiteral("M50");
     case zv::RvrBelow200:
-      return QStringLiteral("M200");
+      return TenMinuteRvrBelowCaption(manualRvr);
     case zv::RvrAbove2000:
       return QStringLiteral(">2000");
     default:
@@ -166,9 +178,19 @@ QString ManualRvrTenMinuteText(int16_t manualRvr) {
 
 QString ManualRvrBelowLimitTenMinuteText(int16_t manualRvr) {
   if (manualRvr > 0) return QLatin1Char('M') + zv::CStrNumber(manualRvr);
-  if (manualRvr == zv::RvrBelow200) return QStringLiteral("M200");
+  if (manualRvr == zv::RvrBelow200) return TenMinuteRvrBelowCaption(manualRvr);
   return {};
 }
+
+QString RvrChangeCaption(int change) {
+  if (change >= 50) return QStringLiteral("ув.") + zv::FormatNumber(change, u"##0");
+  if (change <= -50) return QStringLiteral("ум.") + zv::FormatNumber(-change, u"##0");
+  return QStringLiteral(" - нет");
+}
+
+QString NoRvrChangeCaption() { return QStringLiteral(" "); }
+
+QString NoTenMinuteRvrCaption() { return QStringLiteral("Нет данных RVR"); }
 
 // ---- Pressure, temperature, humidity ----
 

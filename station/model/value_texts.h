@@ -86,6 +86,12 @@ QString ManualRvrCaption(int rvr);
 // The RVR of a manual MOR below the RVR limit (L_RVR): "M" & the RVR of the
 // limit.
 QString RvrBelowLimitCaption(int rvr);
+// The ten-minute MOR (L_MDVS) of the meters: no data empty, -1004 ">6000",
+// -1005 and -1011 " 0" (with its blank), else the number.
+QString TenMinuteMorCaption(float mor);
+// The ten-minute RVR (L_RVRS) below what the lights let be measured: "M200"
+// for -1009 (below 200 m), else "M50".
+QString TenMinuteRvrBelowCaption(int rvrCode);
 // The ten-minute MOR (L_MDVS) of a manual MOR: -1015 "////", no data empty,
 // else the number.
 QString ManualMorTenMinuteText(int16_t manualMor);
@@ -95,6 +101,15 @@ QString ManualRvrTenMinuteText(int16_t manualRvr);
 // The same while the manual MOR is below the RVR limit (-1006): a positive
 // RVR "M" & the number, -1009 "M200", anything else empty.
 QString ManualRvrBelowLimitTenMinuteText(int16_t manualRvr);
+
+// The RVR change over the ten-minute period (L_DRVR), `change` a whole number
+// of tens of metres: 50 or more "ув." & the change, -50 or less "ум." & its
+// size, else " - нет".
+QString RvrChangeCaption(int change);
+// L_DRVR without an RVR: " ".
+QString NoRvrChangeCaption();
+// The period of the ten-minute RVR (LabelToscRVR) without an RVR.
+QString NoTenMinuteRvrCaption();
 
 // ---- Pressure, temperature, humidity ----
 

@@ -198,7 +198,7 @@ void ShowRvr(Station& station, float v) {
   if (lightsOn) {
     labels.L_RVRS.Caption = ManualRvrTenMinuteText(cv.ManualRvr);
     station.TenMinute.RvrRange10m = {cv.ManualRvr, cv.ManualRvr};
-    labels.L_DRVR.Caption = QStringLiteral(" - нет");
+    labels.L_DRVR.Caption = RvrChangeCaption(0);
   }
 }
 

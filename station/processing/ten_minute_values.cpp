@@ -248,21 +248,13 @@ void ShowManualTenMinuteVisibility(const VisibilityInputs& in, TenMinuteValues& 
   }
   if (in.LightsStage != 0) {
     ten.RvrRange10m = {in.ManualRvr, in.ManualRvr};
-    labels.L_DRVR.Caption = QStringLiteral(" - нет");
+    labels.L_DRVR.Caption = RvrChangeCaption(0);
   }
 }
 
 bool ShowTenMinuteMor(float mor, const VisibilityInputs& in, TenMinuteValues& ten, MainWindowLabels& labels) {
   ten.Mor10m = ToInt16(mor);
-  if (mor == NoData) {
-    labels.L_MDVS.Caption.clear();
-  } else if (mor == zv::MorAboveMax) {
-    labels.L_MDVS.Caption = QStringLiteral(">6000");
-  } else if (mor == zv::MorBelowMinMor || mor == zv::MorReportedZero) {
-    labels.L_MDVS.Caption = zv::Str(0);
-  } else {
-    labels.L_MDVS.Caption = zv::CStrSingle(mor);
-  }
+  labels.L_MDVS.Caption = TenMinuteMorCaption(mor);
   if (ten.Mor10m >= 1500 || ten.Mor10m == zv::MorAboveMax || ten.Mor10m == zv::NoData || in.LightsStage == 0) {
     ten.Rvr10m = zv::NoData;
     labels.L_RVRS.Caption.clear();
@@ -281,14 +273,14 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
   ten.RvrRange10m = {ToInt16(x), ToInt16(x)};
   if (x == 0) {
     labels.L_RVRS.Caption.clear();
-    labels.L_DRVR.Caption = QStringLiteral(" ");
+    labels.L_DRVR.Caption = NoRvrChangeCaption();
     ten.Rvr10m = zv::NoData;
-    labels.LabelToscRVR.Caption = QStringLiteral("Нет данных RVR");
+    labels.LabelToscRVR.Caption = NoTenMinuteRvrCaption();
     return std::nullopt;
   }
   const auto alone = [&](const QString& caption, int32_t rvr) {
     labels.L_RVRS.Caption = caption;
-    labels.L_DRVR.Caption = QStringLiteral(" ");
+    labels.L_DRVR.Caption = NoRvrChangeCaption();
     ten.Rvr10m = ToInt16(rvr);
     labels.LabelToscRVR.Caption = kPreviousMinute;
     return std::nullopt;
@@ -298,7 +290,7 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
     // Below 200 m or below 50 m: shown with "M", the hour keeps the lowest
     // value less 1.
     const bool below200 = x == zv::RvrBelow200;
-    alone(below200 ? QStringLiteral("M200") : QStringLiteral("M50"), x);
+    alone(TenMinuteRvrBelowCaption(x), x);
     return static_cast<int16_t>(below200 ? 199 : 49);
   }
   if (y == 0 || !Regular(y)) return alone(zv::FormatNumber(x, u"###0"), x);
@@ -355,9 +347,7 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
 
   int d = 0;
   if (newer > 10 && older > 10) d = zv::CLng(newer - older) / 10 * 10;
-  labels.L_DRVR.Caption = d >= 50    ? QStringLiteral("ув.") + zv::FormatNumber(d, u"##0")
-                          : d <= -50 ? QStringLiteral("ум.") + zv::FormatNumber(-d, u"##0")
-                                     : QStringLiteral(" - нет");
+  labels.L_DRVR.Caption = RvrChangeCaption(d);
   return hourRvr;
 }
 

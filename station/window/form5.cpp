@@ -12,7 +12,6 @@
 
 #include "station/model/station.h"
 #include "station/window/dialog_parts.h"
-#include "station/window/form1.h"
 #include "station/window/label_click.h"
 
 namespace ostrel {

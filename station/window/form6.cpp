@@ -12,7 +12,6 @@
 #include "station/instruments/itv_dialogs.h"
 #include "station/model/station.h"
 #include "station/window/dialog_parts.h"
-#include "station/window/form1.h"
 
 namespace ostrel {
 
