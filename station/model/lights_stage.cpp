@@ -89,7 +89,7 @@ void ResetRvrBandsForLightsOff(Station& s) {
   s.Labels.L_RVRS.Caption.clear();
   s.Labels.L_DRVR.Caption = NoRvrChangeCaption();
   s.TenMinute.Rvr10m = static_cast<int16_t>(zv::NoData);
-  s.Labels.LabelToscRVR.Caption = NoTenMinuteRvrCaption();
+  s.Labels.LabelToscRVR.Caption = NoRvr10mCaption();
 }
 
 void LightsForceNight(Station& s) {

@@ -32,12 +32,12 @@ class Station;
 
 // The report wind statistics of one runway end.
 struct ReportWindInputs {
-  int16_t DirLeft = 0;   // ReportDirLeft, magnetic
-  int16_t DirRight = 0;  // ReportDirRight, magnetic
-  int16_t DirRange = 0;  // ReportDirRange, 0 below 60
-  float SpeedMin = 0;    // ReportSpeedMin, whole m/s
-  float SpeedMax = 0;    // ReportSpeedMax, whole m/s
-  float Gust = 0;        // ReportGust
+  int16_t ReportDirLeft = 0;   // magnetic
+  int16_t ReportDirRight = 0;  // magnetic
+  int16_t ReportDirRange = 0;  // 0 below 60
+  float ReportSpeedMin = 0;    // whole m/s
+  float ReportSpeedMax = 0;    // whole m/s
+  float ReportGust = 0;
 };
 
 // What the composer, the criteria checks and the criteria bands read.
@@ -75,9 +75,9 @@ struct ReportInputs {
 
   // ---- Typed values ----
   CurrentValuesRecord Values;
-  int16_t Mor10m = 0;                      // TenMinuteMor
-  int16_t Rvr10m = 0;                      // TenMinuteRvr
-  std::array<int16_t, 2> RvrRange10m{};    // TenMinuteRvrMin, TenMinuteRvrMax
+  int16_t Mor10m = 0;                    // the MOR the METAR and the SPECI check take
+  int16_t Rvr10m = 0;                    // its RVR
+  std::array<int16_t, 2> RvrRange10m{};  // lowest and highest RVR of the period
   std::array<ReportWindInputs, 2> ReportWind{};  // per runway end - 1
 
   // ---- The reports' own state ----

@@ -71,7 +71,7 @@ QString VariableDirectionCaption() { return QStringLiteral("VRB"); }
 
 bool IsVariableSector(int dirMax, int dirMin) { return (dirMax - dirMin + 360) % 360 > 180; }
 
-QString TenMinuteSpeedCaption(float speed) {
+QString Speed10mCaption(float speed) {
   return zv::FormatSingle(speed, u"##0.0") + QString::fromUtf16(kTenMinuteSpeedUnit);
 }
 
@@ -142,7 +142,7 @@ QString ManualRvrCaption(int rvr) {
 
 QString RvrBelowLimitCaption(int rvr) { return QLatin1Char('M') + Number(rvr); }
 
-QString TenMinuteMorCaption(float mor) {
+QString Mor10mCaption(float mor) {
   if (mor == static_cast<float>(zv::NoData)) return {};
   if (mor == static_cast<float>(zv::MorAboveMax)) return QStringLiteral(">6000");
   if (mor == static_cast<float>(zv::MorBelowMinMor) || mor == static_cast<float>(zv::MorReportedZero)) {
@@ -151,24 +151,24 @@ QString TenMinuteMorCaption(float mor) {
   return zv::CStrSingle(mor);
 }
 
-QString TenMinuteRvrBelowCaption(int rvrCode) {
+QString Rvr10mBelowCaption(int rvrCode) {
   return rvrCode == zv::RvrBelow200 ? QStringLiteral("M200") : QStringLiteral("M50");
 }
 
-QString ManualMorTenMinuteText(int16_t manualMor) {
+QString ManualMor10mCaption(int16_t manualMor) {
   if (manualMor == zv::ManualNotAvailable) return QString::fromUtf16(kNotObserved);
   if (manualMor == zv::NoData) return {};
   return zv::CStrNumber(manualMor);
 }
 
-QString ManualRvrTenMinuteText(int16_t manualRvr) {
+QString ManualRvr10mCaption(int16_t manualRvr) {
   switch (manualRvr) {
     case zv::NoData:
     case zv::ManualNotAvailable:
       return {};
     case 0:
     case zv::RvrBelow200:
-      return TenMinuteRvrBelowCaption(manualRvr);
+      return Rvr10mBelowCaption(manualRvr);
     case zv::RvrAbove2000:
       return QStringLiteral(">2000");
     default:
@@ -176,9 +176,9 @@ QString ManualRvrTenMinuteText(int16_t manualRvr) {
   }
 }
 
-QString ManualRvrBelowLimitTenMinuteText(int16_t manualRvr) {
+QString ManualRvr10mBelowLimitCaption(int16_t manualRvr) {
   if (manualRvr > 0) return QLatin1Char('M') + zv::CStrNumber(manualRvr);
-  if (manualRvr == zv::RvrBelow200) return TenMinuteRvrBelowCaption(manualRvr);
+  if (manualRvr == zv::RvrBelow200) return Rvr10mBelowCaption(manualRvr);
   return {};
 }
 
@@ -190,7 +190,7 @@ QString RvrChangeCaption(int change) {
 
 QString NoRvrChangeCaption() { return QStringLiteral(" "); }
 
-QString NoTenMinuteRvrCaption() { return QStringLiteral("Нет данных RVR"); }
+QString NoRvr10mCaption() { return QStringLiteral("Нет данных RVR"); }
 
 // ---- Pressure, temperature, humidity ----
 

@@ -50,7 +50,7 @@ QString VariableDirectionCaption();
 bool IsVariableSector(int dirMax, int dirMin);
 // Ten-minute mean and maximum speed (L_Vsr10m, L_VMax10m): "##0.0" & "м/с",
 // no blank, Cyrillic es.
-QString TenMinuteSpeedCaption(float speed);
+QString Speed10mCaption(float speed);
 // Span of the ten-minute directions (L_DFsr10m): "##0" & "°".
 QString DirectionSpanCaption(int degrees);
 
@@ -88,19 +88,19 @@ QString ManualRvrCaption(int rvr);
 QString RvrBelowLimitCaption(int rvr);
 // The ten-minute MOR (L_MDVS) of the meters: no data empty, -1004 ">6000",
 // -1005 and -1011 " 0" (with its blank), else the number.
-QString TenMinuteMorCaption(float mor);
+QString Mor10mCaption(float mor);
 // The ten-minute RVR (L_RVRS) below what the lights let be measured: "M200"
 // for -1009 (below 200 m), else "M50".
-QString TenMinuteRvrBelowCaption(int rvrCode);
+QString Rvr10mBelowCaption(int rvrCode);
 // The ten-minute MOR (L_MDVS) of a manual MOR: -1015 "////", no data empty,
 // else the number.
-QString ManualMorTenMinuteText(int16_t manualMor);
+QString ManualMor10mCaption(int16_t manualMor);
 // The ten-minute RVR caption (L_RVRS) of a manual RVR: -1000 and -1015
 // empty, 0 "M50", -1009 "M200", -1007 ">2000", any other value its number.
-QString ManualRvrTenMinuteText(int16_t manualRvr);
+QString ManualRvr10mCaption(int16_t manualRvr);
 // The same while the manual MOR is below the RVR limit (-1006): a positive
 // RVR "M" & the number, -1009 "M200", anything else empty.
-QString ManualRvrBelowLimitTenMinuteText(int16_t manualRvr);
+QString ManualRvr10mBelowLimitCaption(int16_t manualRvr);
 
 // The RVR change over the ten-minute period (L_DRVR), `change` a whole number
 // of tens of metres: 50 or more "ув." & the change, -50 or less "ум." & its
@@ -109,7 +109,7 @@ QString RvrChangeCaption(int change);
 // L_DRVR without an RVR: " ".
 QString NoRvrChangeCaption();
 // The period of the ten-minute RVR (LabelToscRVR) without an RVR.
-QString NoTenMinuteRvrCaption();
+QString NoRvr10mCaption();
 
 // ---- Pressure, temperature, humidity ----
 

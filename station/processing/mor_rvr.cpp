@@ -194,9 +194,9 @@ void ShowRvr(Station& station, float v) {
   mdv.Back = zv::PaletteColour(11);  // the look of a manual value
   station.TenMinute.Mor10m = cv.ManualMor;
   station.TenMinute.Rvr10m = cv.ManualRvr;
-  labels.L_MDVS.Caption = ManualMorTenMinuteText(cv.ManualMor);
+  labels.L_MDVS.Caption = ManualMor10mCaption(cv.ManualMor);
   if (lightsOn) {
-    labels.L_RVRS.Caption = ManualRvrTenMinuteText(cv.ManualRvr);
+    labels.L_RVRS.Caption = ManualRvr10mCaption(cv.ManualRvr);
     station.TenMinute.RvrRange10m = {cv.ManualRvr, cv.ManualRvr};
     labels.L_DRVR.Caption = RvrChangeCaption(0);
   }

@@ -240,11 +240,11 @@ void ShowManualTenMinuteVisibility(const VisibilityInputs& in, TenMinuteValues& 
   ten.Rvr10m = in.ManualRvr;
   if (in.ManualMor == zv::ManualMorBelowRvrMin) {
     labels.L_MDVS.Caption = MorCaption(zv::ManualMorBelowRvrMin, in.MinMorForRvr, 0);
-    labels.L_RVRS.Caption = ManualRvrBelowLimitTenMinuteText(in.ManualRvr);
+    labels.L_RVRS.Caption = ManualRvr10mBelowLimitCaption(in.ManualRvr);
   } else {
-    labels.L_MDVS.Caption = ManualMorTenMinuteText(in.ManualMor);
+    labels.L_MDVS.Caption = ManualMor10mCaption(in.ManualMor);
     if (in.LightsStage == 0) return;
-    labels.L_RVRS.Caption = ManualRvrTenMinuteText(in.ManualRvr);
+    labels.L_RVRS.Caption = ManualRvr10mCaption(in.ManualRvr);
   }
   if (in.LightsStage != 0) {
     ten.RvrRange10m = {in.ManualRvr, in.ManualRvr};
@@ -254,7 +254,7 @@ void ShowManualTenMinuteVisibility(const VisibilityInputs& in, TenMinuteValues& 
 
 bool ShowTenMinuteMor(float mor, const VisibilityInputs& in, TenMinuteValues& ten, MainWindowLabels& labels) {
   ten.Mor10m = ToInt16(mor);
-  labels.L_MDVS.Caption = TenMinuteMorCaption(mor);
+  labels.L_MDVS.Caption = Mor10mCaption(mor);
   if (ten.Mor10m >= 1500 || ten.Mor10m == zv::MorAboveMax || ten.Mor10m == zv::NoData || in.LightsStage == 0) {
     ten.Rvr10m = zv::NoData;
     labels.L_RVRS.Caption.clear();
@@ -275,7 +275,7 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
     labels.L_RVRS.Caption.clear();
     labels.L_DRVR.Caption = NoRvrChangeCaption();
     ten.Rvr10m = zv::NoData;
-    labels.LabelToscRVR.Caption = NoTenMinuteRvrCaption();
+    labels.LabelToscRVR.Caption = NoRvr10mCaption();
     return std::nullopt;
   }
   const auto alone = [&](const QString& caption, int32_t rvr) {
@@ -290,7 +290,7 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
     // Below 200 m or below 50 m: shown with "M", the hour keeps the lowest
     // value less 1.
     const bool below200 = x == zv::RvrBelow200;
-    alone(TenMinuteRvrBelowCaption(x), x);
+    alone(Rvr10mBelowCaption(x), x);
     return static_cast<int16_t>(below200 ? 199 : 49);
   }
   if (y == 0 || !Regular(y)) return alone(zv::FormatNumber(x, u"###0"), x);
@@ -414,8 +414,8 @@ void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFrom
       }
       const float gust = reader.HighestVmax2m(e, -(p - 2)).value_or(0.0F);
       labels.L_Fsr10m.Caption = DirectionCaption(direction);
-      labels.L_Vsr10m.Caption = TenMinuteSpeedCaption(speed);
-      labels.L_VMax10m.Caption = TenMinuteSpeedCaption(gust);
+      labels.L_Vsr10m.Caption = Speed10mCaption(speed);
+      labels.L_VMax10m.Caption = Speed10mCaption(gust);
       ten.FMax10m = static_cast<int16_t>(report.ReportDirRight + deviation);
       ten.FMin10m = static_cast<int16_t>(report.ReportDirLeft + deviation);
       if (ten.FMax10m > 360) ten.FMax10m = static_cast<int16_t>(ten.FMax10m - 360);

@@ -7,7 +7,7 @@ ReportProposal PrepareReport(const ReportInputs& in, int16_t /*kind*/, bool /*pr
   ReportProposal out;
   out.ReportArea = in.ReportArea;
   out.References = in.References;
-  out.ReportGust = {in.ReportWind[0].Gust, in.ReportWind[1].Gust};
+  out.ReportGust = {in.ReportWind[0].ReportGust, in.ReportWind[1].ReportGust};
   return out;
 }
 
