@@ -159,6 +159,11 @@ void WireMainWindow(Station& station, Form1& form) {
   WireReportHooks(station, form);
   station.Changes.Listen([&station, &form](ValueGroup group) { PaintChangedGroup(station, form, group); });
   ConnectReportArea(station, form);
+  // A window closed before the station takes its hooks with it.
+  QObject::connect(&form, &QObject::destroyed, [&station] {
+    station.Changes.Listen(nullptr);
+    station.Hooks = {};
+  });
 }
 
 StartResult Main(Station& station, Form1& form) {
