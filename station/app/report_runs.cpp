@@ -155,7 +155,7 @@ void RunReadSpecialThresholds(Station& station, Form1& form) {
     panel.TextPB[kSpecialPanelBox[q]].Enabled = false;
     panel.TextPG[kSpecialPanelBox[q]].Enabled = false;
   }
-  if (read.TableTabOff) form.SSTab1->setTabEnabled(3, false);
+  if (read.TableTabOff) form.SSTab1->setTabEnabled(Form1::kPageTable, false);
   SayToOperator(station, read.Messages);
   station.Changes.Changed(ValueGroup::ReportArea);
 }
