@@ -7,8 +7,8 @@
 // the settings. The reports never see the station or a window; they return
 // a result that the orchestration applies (station/app/report_runs.h).
 //
-// Later work extends these structs with what its Parts read; a member is
-// named as the Part (or the glossary) names what it holds.
+// The work that builds a report extends these structs with what it reads; a
+// member is named as the system names what it holds.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
