@@ -81,11 +81,12 @@ QString ForcingJournalLine(ForcingBox box, bool checked);
 // set to twilight or bright day, then its line.
 void TickForcingBox(Station& station, ForcingBox box, bool ticked, const RvrCalls& rvr);
 
-// How the controls stand when a calculator answer comes.
+// How the station's time-of-day controls stand when a calculator answer
+// comes.
 struct TimeOfDayControls {
-  bool TwilightChecked = false;  // cbSumerki
-  bool BrightDayChecked = false;  // cbYarkiyDen
-  int LightsItem = -1;            // item shown by the lights list of the method in force
+  bool TwilightChecked = false;   // TwilightForced (cbSumerki)
+  bool BrightDayChecked = false;  // BrightDayForced (cbYarkiyDen)
+  int LightsItem = -1;            // LightsStage, the item of the lights list of the method in force
 };
 
 // What the main cycle does with one answer of the calculator, in this order:
