@@ -337,8 +337,8 @@ StartResult Main(Station& station, Form1& form) {
   // station decides; the window paints the list of the method in force).
   ChooseLights(station, true, 0, RvrCallsOf(station));
   if (!settings.RvrOldMethod) {
-    // The new method's lights list (its item 0 runs the list's handler) and,
-    // without a calculator, its manual time of day.
+    // The new method's lights list (lights off chosen in it too) and, without
+    // a calculator, its manual time of day.
     const RvrNewWindow lights = InitRvrNew(station);
     if (lights.ShowManualTimeOfDayNew) {
       form.frTOD->setVisible(false);
@@ -387,9 +387,9 @@ StartResult Main(Station& station, Form1& form) {
 
   // The first time of day, when a calculator is named.
   if (settings.TimeOfDayCalc > 0) {
-    station.Daylight.TimeOfDay = -1;
-    const int32_t r = station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now));
     TimeOfDayState& daylight = station.Daylight;
+    daylight.TimeOfDay = -1;
+    const int32_t r = station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now));
     if (r == zv::TodDay) {
       SetTimeOfDay(station, kDay, RvrCallsOf(station));
       daylight.TwilightBoxShown = true;

@@ -1,7 +1,5 @@
 #include "station/display/value_captions.h"
 
-#include <cmath>
-
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/meter_links.h"

@@ -16,7 +16,7 @@ namespace ostrel {
 
 namespace {
 
-void PaintBox(QCheckBox* box, bool ticked, bool shown) {
+void PaintForcingBox(QCheckBox* box, bool ticked, bool shown) {
   const QSignalBlocker quiet(box);
   if (box->isChecked() != ticked) box->setChecked(ticked);
   if (box->isHidden() == shown) box->setVisible(shown);
@@ -38,8 +38,8 @@ void PaintOptions(Options& options, const ManualTimeOfDayOptions& state) {
 void PaintDaylightControls(const Station& station, Form1& form) {
   const TimeOfDayState& d = station.Daylight;
   if (!d.TimeOfDayCaption.isEmpty() && form.lTOD->text() != d.TimeOfDayCaption) form.lTOD->setText(d.TimeOfDayCaption);
-  PaintBox(form.cbSumerki, d.TwilightForced, d.TwilightBoxShown);
-  PaintBox(form.cbYarkiyDen, d.BrightDayForced, d.BrightDayBoxShown);
+  PaintForcingBox(form.cbSumerki, d.TwilightForced, d.TwilightBoxShown);
+  PaintForcingBox(form.cbYarkiyDen, d.BrightDayForced, d.BrightDayBoxShown);
   PaintOptions(form.OptionDay_Night, d.OldManualOptions);
   PaintOptions(form.OptionDay_Nightnew, d.NewManualOptions);
   QComboBox* lights = station.Settings.RvrOldMethod ? form.ComboOgni : form.ComboOgniNew;

@@ -28,15 +28,15 @@ void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look) {
 
 namespace {
 
-void PaintBox(QPlainTextEdit* box, const QString& text) {
+void PaintReportBox(QPlainTextEdit* box, const QString& text) {
   if (box != nullptr && box->toPlainText() != text) box->setPlainText(text);
 }
 
-void PaintCaption(QLabel* label, const QString& text) {
+void PaintReportCaption(QLabel* label, const QString& text) {
   if (label != nullptr && !text.isEmpty() && label->text() != text) label->setText(text);
 }
 
-void WriteBack(QPlainTextEdit* box, QString& text) {
+void WriteReportBoxBack(QPlainTextEdit* box, QString& text) {
   QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, &text] { text = box->toPlainText(); });
 }
 
@@ -44,18 +44,18 @@ void WriteBack(QPlainTextEdit* box, QString& text) {
 
 void PaintReportArea(const Station& station, Form1& form) {
   const MainWindowReportArea& a = station.ReportArea;
-  PaintBox(form.txtMetar, a.txtMetar);
-  PaintBox(form.txtMetRep, a.txtMetRep);
-  PaintBox(form.TextSynop, a.TextSynop);
-  for (int i = 0; i <= 2; ++i) PaintCaption(form.LabelSROK(i), a.LabelSROK.at(static_cast<size_t>(i)));
-  for (int i = 0; i <= 13; ++i) PaintCaption(form.L_Synop(i), a.L_Synop.at(static_cast<size_t>(i)));
+  PaintReportBox(form.txtMetar, a.txtMetar);
+  PaintReportBox(form.txtMetRep, a.txtMetRep);
+  PaintReportBox(form.TextSynop, a.TextSynop);
+  for (int i = 0; i <= 2; ++i) PaintReportCaption(form.LabelSROK(i), a.LabelSROK.at(static_cast<size_t>(i)));
+  for (int i = 0; i <= 13; ++i) PaintReportCaption(form.L_Synop(i), a.L_Synop.at(static_cast<size_t>(i)));
 }
 
 void ConnectReportArea(Station& station, Form1& form) {
   MainWindowReportArea& a = station.ReportArea;
-  WriteBack(form.txtMetar, a.txtMetar);
-  WriteBack(form.txtMetRep, a.txtMetRep);
-  WriteBack(form.TextSynop, a.TextSynop);
+  WriteReportBoxBack(form.txtMetar, a.txtMetar);
+  WriteReportBoxBack(form.txtMetRep, a.txtMetRep);
+  WriteReportBoxBack(form.TextSynop, a.TextSynop);
 }
 
 }  // namespace ostrel
