@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,6 +31,7 @@
 #include "station/model/station.h"
 #include "station/window/cloud_stat_chart.h"
 #include "station/window/data_table_page.h"
+#include "station/window/day_pages.h"
 #include "station/window/form5.h"
 #include "station/window/form6.h"
 #include "station/window/graphs_page.h"
@@ -95,7 +95,8 @@ Form1::Form1(Station& station, QWidget* parent)
     : QMainWindow(parent),
       station_(station),
       keyboardLayouts_(zv::DesktopKeyboardLayouts()),
-      labels_(std::make_unique<LabelPainter>(*this)) {
+      labels_(std::make_unique<LabelPainter>(*this)),
+      dayPages_(std::make_unique<DayPages>(station, *this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ОСТРЕЛ"));
 
@@ -119,9 +120,9 @@ Form1::Form1(Station& station, QWidget* parent)
   SSTab1->addTab(BuildTablePage(), QStringLiteral("Таблица"));
   GraphPage = new GraphsPage(station_);
   SSTab1->addTab(GraphPage, QStringLiteral("Графики"));
-  SSTab1->addTab(new QWidget, QStringLiteral("Таблицы сут."));
-  SSTab1->addTab(new QWidget, QStringLiteral("Таблицы 3час"));
-  SSTab1->addTab(BuildJournalPage(), QStringLiteral("Журнал"));
+  SSTab1->addTab(dayPages_->BuildHourlyPage(), QStringLiteral("Таблицы сут."));
+  SSTab1->addTab(dayPages_->BuildPeriodPage(), QStringLiteral("Таблицы 3час"));
+  SSTab1->addTab(dayPages_->BuildJournalPage(), QStringLiteral("Журнал"));
   SSTab1->addTab(BuildCloudChartPage(), QStringLiteral(" 10мин. НГО граф."));
   outer->addWidget(SSTab1, 1);
 
@@ -169,6 +170,8 @@ Form1::Form1(Station& station, QWidget* parent)
 }
 
 Form1::~Form1() {
+  // No page refresh while the window is taken apart (its pages go first).
+  SSTab1->disconnect(this);
   station_.Services.AttachStatusLine(nullptr);
   station_.Commands.SendSvodkaSink = nullptr;
 }
@@ -680,16 +683,6 @@ QWidget* Form1::BuildCloudChartPage() {
   return CloudChart;
 }
 
-QWidget* Form1::BuildJournalPage() {
-  auto* page = new QWidget;
-  auto* col = new QVBoxLayout(page);
-  TextArx = new QTextEdit(page);
-  TextArx->setObjectName(QStringLiteral("TextArx"));
-  TextArx->setReadOnly(true);
-  col->addWidget(TextArx);
-  return page;
-}
-
 QWidget* Form1::BuildStatusRow() {
   auto* box = new QWidget;
   auto* row = new QHBoxLayout(box);
@@ -724,6 +717,7 @@ void Form1::ConnectHandlers() {
   CBlingvo->OnDropDown = [this] { CBlingvo_DropDown(); };
   CBlingvo->OnLostFocus = [this] { CBlingvo_LostFocus(); };
   connect(CBlingvo, &QComboBox::currentIndexChanged, this, [this] { CBlingvo_Click(); });
+  dayPages_->ConnectHandlers();
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int shown) {
     const int previous = shownTab_;
     shownTab_ = shown;
@@ -821,11 +815,14 @@ void Form1::Command6_Click() {
 
 void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->text()); }
 
-void Form1::SSTab1_Click(int /*previousTab*/) {
+void Form1::SSTab1_Click(int previousTab) {
   const int shown = SSTab1->currentIndex();
+  if (shown == previousTab) return;
   if (shown == kPageTable) TablePage->ShowCurrentHour();
   if (shown == kPageGraphs) GraphPage->ShowPointCaptions(station_.Settings.RunwayCourse);
   if (shown == kPageCloudChart) ShowCloudStatCaptions(station_, *this);
+  if (shown == kPageDayTables) dayPages_->ShowHourlyValues();
+  if (shown == kPageJournal) dayPages_->ShowJournal();
 }
 
 void Form1::OptionKurs_Click(int index) { RunwayEndChosen(station_, *this, index); }
@@ -858,19 +855,19 @@ void Form1::PochvaDatchTimer_Timer() {
 
 void Form1::L_ITV_Click(int index) {
   station_.MeterWindowSinks.MeterDialogIndex = static_cast<int16_t>(index);
-  Form5 dialog(station_, this, this);
+  Form5 dialog(station_, this);
   dialog.exec();
 }
 
 void Form1::L_BAR_Click() {
   station_.MeterWindowSinks.MeterDialogIndex = 2;
-  Form5 dialog(station_, this, this);
+  Form5 dialog(station_, this);
   dialog.exec();
 }
 
 void Form1::L_Synop_Click(int index) {
   if (index != 12 && index != 13) return;
-  Form6 dialog(station_, this, this);
+  Form6 dialog(station_, this);
   dialog.exec();
 }
 
