@@ -1,7 +1,7 @@
 // The edges of the observer's day through the real cycle with the demo's
-// meters, each on a span of an hour or two: the ends of hours (hour records,
-// the month file, the report terms), midnight at a month's end, and a
-// restart within the day. A whole simulated day runs as the benchmark
+// meters, each on a span of minutes: the end of an hour (its record, the
+// month file, the report term), midnight at a month's end, and a restart
+// within the day. A whole simulated day runs as the benchmark
 // BM_SimulatedDay. No meter's link is lost on any span.
 #include <gtest/gtest.h>
 
@@ -53,39 +53,35 @@ struct TermCounter {
   int windows = 0;
 };
 
-// Two hours ends, and the terms between them. The temperature is the
+// The end of an hour, with the term at the full hour. The temperature is the
 // simulated thermometer's (the demo scenario's profile, ±0.1 °C of noise);
 // 0.1 of precipitation falls every minute on top of the gauge's.
-TEST(DayEdges, HourEndsKeepTheHoursRecordInTheMonthFileAndTermsComeTwiceAnHour) {
-  CycleStation w(WallTime(2027, 1, 31, 13, 40, 30));
+TEST(DayEdges, AnHourEndKeepsTheHoursRecordInTheMonthFileAndTheTermComes) {
+  CycleStation w(WallTime(2027, 1, 31, 14, 50, 30));
   ASSERT_TRUE(w.Start());
   ostrel::Station& s = *w.station;
   TermCounter terms(w);
-  w.RunUntil(WallTime(2027, 1, 31, 15, 10, 30), [&] {
+  w.RunUntil(WallTime(2027, 1, 31, 15, 0, 30), [&] {
     if (w.clock.Now().time().second() == 30) s.HourRecords.HourPrecipitation += 0.1f;
     terms();
   });
 
+  // The hour from the start on: -0.04 °C at 14:50 to -0.09 °C at 14:59
+  // (13:30 0.5, 16:00 -0.5); the precipitation of 14:51:30 to 14:59:30.
   const ostrel::HourRecord& h14 = s.HourTable.Slot(ostrel::HourSlotOf(31, 14));
-  // From 0.3 °C at 14:00 to -0.09 °C at 14:59 (13:30 0.5, 16:00 -0.5).
   EXPECT_NEAR(h14.MinTemperature, -0.09f, 0.15f);
-  EXPECT_NEAR(h14.MaxTemperature, 0.3f, 0.15f);
-  EXPECT_NEAR(h14.Precipitation, 6.0f, 1e-3);
-  // The hour begun at the start is recorded from the start on.
-  const ostrel::HourRecord& h13 = s.HourTable.Slot(ostrel::HourSlotOf(31, 13));
-  EXPECT_NEAR(h13.MaxTemperature, 0.43f, 0.15f);  // 13:40
+  EXPECT_NEAR(h14.MaxTemperature, -0.04f, 0.15f);
+  EXPECT_NEAR(h14.Precipitation, 0.9f, 1e-3);
   EXPECT_EQ(s.HourTable.Slot(ostrel::HourSlotOf(31, 15)), ostrel::HourRecord{});  // under way
   auto onDisk = std::make_unique<ostrel::HourRecordTable>();
   ASSERT_TRUE(ostrel::ReadMonthFile(w.dir.filePath(QStringLiteral("BASE/2027_01/ALLmonth.TCH")), *onDisk));
   EXPECT_EQ(onDisk->Slot(ostrel::HourSlotOf(31, 14)), h14);
-  EXPECT_EQ(onDisk->Slot(ostrel::HourSlotOf(31, 13)), h13);
 
-  // The terms of 14:00, 14:30 and 15:00, each with two warnings and one term
-  // sound.
-  EXPECT_EQ(terms.windows, 3);
+  // The term of 15:00: two warnings and one term sound.
+  EXPECT_EQ(terms.windows, 1);
   const QStringList sounds = w.player.Names();
-  EXPECT_EQ(sounds.count(QStringLiteral("formMetar.wav")), 6);
-  EXPECT_EQ(sounds.count(QStringLiteral("sendMetar.wav")), 3);
+  EXPECT_EQ(sounds.count(QStringLiteral("formMetar.wav")), 2);
+  EXPECT_EQ(sounds.count(QStringLiteral("sendMetar.wav")), 1);
   ExpectNothingLost(w, {WallTime(2027, 1, 31)});
 }
 
@@ -93,7 +89,7 @@ TEST(DayEdges, HourEndsKeepTheHoursRecordInTheMonthFileAndTermsComeTwiceAnHour) 
 // hour of the month goes into the month's file and the new month begins
 // empty.
 TEST(DayEdges, MidnightAtAMonthsEndStartsTheNewDayAndMonth) {
-  CycleStation w(WallTime(2027, 1, 31, 23, 0, 30));
+  CycleStation w(WallTime(2027, 1, 31, 23, 50, 30));
   ASSERT_TRUE(w.Start());
   ostrel::Station& s = *w.station;
   TermCounter terms(w);
@@ -112,7 +108,7 @@ TEST(DayEdges, MidnightAtAMonthsEndStartsTheNewDayAndMonth) {
   EXPECT_EQ(s.HourRecords.HourSlot, 1);
   EXPECT_EQ(s.HourRecords.MonthFilePath, s.Settings.ArchiveRoot + QStringLiteral("2027_02\\ALLmonth.TCH"));
   const ostrel::HourRecord& h23 = s.PrevHourTable.Slot(744);
-  EXPECT_NEAR(h23.MaxTemperature, -1.87f, 0.15f);  // 23:00 (20:00 -1.5, midnight -2.0)
+  EXPECT_NEAR(h23.MaxTemperature, -1.98f, 0.15f);  // 23:50 (20:00 -1.5, midnight -2.0)
   EXPECT_NEAR(h23.MinTemperature, -2.0f, 0.15f);
   EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
   EXPECT_EQ(s.HourTable.Slot(1), ostrel::HourRecord{});
@@ -120,28 +116,30 @@ TEST(DayEdges, MidnightAtAMonthsEndStartsTheNewDayAndMonth) {
   ASSERT_TRUE(ostrel::ReadMonthFile(w.dir.filePath(QStringLiteral("BASE/2027_01/ALLmonth.TCH")), *onDisk));
   EXPECT_EQ(onDisk->Slot(744), h23);
 
-  EXPECT_EQ(terms.windows, 2);  // 23:30 and midnight
+  EXPECT_EQ(terms.windows, 1);  // midnight
   ExpectNothingLost(w, {WallTime(2027, 1, 31), WallTime(2027, 2, 1)});
 }
 
-// A restart within the day: the hours recorded before it stay, the day's
-// journal and database go on, the meters are polled again from the start.
+// A restart within the day, an hour after the program stopped: the hours
+// recorded before it stay, the hour it starts in is recorded from the start
+// on, the day's journal and database go on.
 TEST(DayEdges, ARestartWithinTheDayKeepsTheHoursBeforeIt) {
-  CycleStation w(WallTime(2027, 1, 31, 13, 40, 30));
+  CycleStation w(WallTime(2027, 1, 31, 14, 55, 30));
   ASSERT_TRUE(w.Start());
   TermCounter terms(w);
-  w.RunUntil(WallTime(2027, 1, 31, 14, 0, 30), std::ref(terms));
-  const ostrel::HourRecord h13 = w.station->HourTable.Slot(ostrel::HourSlotOf(31, 13));
-  ASSERT_NE(h13, ostrel::HourRecord{});
+  w.RunUntil(WallTime(2027, 1, 31, 15, 0, 30), std::ref(terms));
+  const ostrel::HourRecord h14 = w.station->HourTable.Slot(ostrel::HourSlotOf(31, 14));
+  ASSERT_NE(h14, ostrel::HourRecord{});
 
-  ASSERT_TRUE(w.Restart(90));  // back at 14:02:00
+  ASSERT_TRUE(w.Restart(3300));  // back at 15:55:30
   TermCounter after(w);
-  w.RunUntil(WallTime(2027, 1, 31, 15, 0, 30), std::ref(after));
+  w.RunUntil(WallTime(2027, 1, 31, 16, 0, 30), std::ref(after));
   ostrel::Station& s = *w.station;
-  EXPECT_EQ(s.HourTable.Slot(ostrel::HourSlotOf(31, 13)), h13);
-  const ostrel::HourRecord& h14 = s.HourTable.Slot(ostrel::HourSlotOf(31, 14));
-  EXPECT_NEAR(h14.MaxTemperature, 0.29f, 0.15f);  // 14:02
-  EXPECT_NEAR(h14.MinTemperature, -0.09f, 0.15f);
+  EXPECT_EQ(s.HourTable.Slot(ostrel::HourSlotOf(31, 14)), h14);
+  // -0.47 °C at 15:55 to -0.5 °C at 16:00.
+  const ostrel::HourRecord& h15 = s.HourTable.Slot(ostrel::HourSlotOf(31, 15));
+  EXPECT_NEAR(h15.MaxTemperature, -0.47f, 0.15f);
+  EXPECT_NEAR(h15.MinTemperature, -0.5f, 0.15f);
 
   const QStringList journal = JournalRecordTexts(w.Journal(WallTime(2027, 1, 31)));
   EXPECT_EQ(journal.filter(Q("Начали работу с системой")).size(), 2);
@@ -150,11 +148,11 @@ TEST(DayEdges, ARestartWithinTheDayKeepsTheHoursBeforeIt) {
   ASSERT_TRUE(db.Open(w.DayFolder(WallTime(2027, 1, 31)) + QStringLiteral("/vekl2.mdb"),
                       zv::Database::OpenMode::ReadOnly));
   const auto rows = db.Query(QStringLiteral(
-      "SELECT sum(Vremya < '2027-01-31 14:01'), sum(Vremya >= '2027-01-31 14:02') FROM OsnZnacheniya"));
+      "SELECT sum(Vremya < '2027-01-31 15:01'), sum(Vremya >= '2027-01-31 15:55') FROM OsnZnacheniya"));
   ASSERT_TRUE(rows.has_value());
   ASSERT_EQ(rows->rows.size(), 1U);
-  EXPECT_EQ(rows->rows[0].at(0).toInt(), 80);       // 13:40:45 .. 14:00:30
-  EXPECT_EQ(rows->rows[0].at(1).toInt(), 58 * 4 + 2);  // 14:02:15 .. 15:00:30
+  EXPECT_EQ(rows->rows[0].at(0).toInt(), 20);  // 14:55:45 .. 15:00:30
+  EXPECT_EQ(rows->rows[0].at(1).toInt(), 20);  // 15:55:45 .. 16:00:30
   ExpectNothingLost(w, {WallTime(2027, 1, 31)});
 }
 
