@@ -7,7 +7,7 @@
 #include "station/display/value_captions.h"
 #include "station/model/main_settings.h"
 #include "station/model/runway_end.h"
-#include "station/processing/value_texts.h"
+#include "station/model/value_texts.h"
 
 namespace ostrel {
 

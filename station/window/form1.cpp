@@ -849,19 +849,19 @@ void Form1::PochvaDatchTimer_Timer() {
 
 void Form1::L_ITV_Click(int index) {
   station_.MeterWindowSinks.MeterDialogIndex = static_cast<int16_t>(index);
-  Form5 dialog(station_, this, this);
+  Form5 dialog(station_, this);
   dialog.exec();
 }
 
 void Form1::L_BAR_Click() {
   station_.MeterWindowSinks.MeterDialogIndex = 2;
-  Form5 dialog(station_, this, this);
+  Form5 dialog(station_, this);
   dialog.exec();
 }
 
 void Form1::L_Synop_Click(int index) {
   if (index != 12 && index != 13) return;
-  Form6 dialog(station_, this, this);
+  Form6 dialog(station_, this);
   dialog.exec();
 }
 

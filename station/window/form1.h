@@ -231,8 +231,6 @@ class Form1 : public QMainWindow, public StatusLine {
   // window (the night lights dialog) is handed to it instead of being shown;
   // the hook answers it. Only tests and the dialog log set it.
   std::function<void(QDialog&)> ModalWindowHook;
-  // How deep the time-of-day and lights handlers run inside themselves.
-  CascadeDepth Cascade;
 
   // The desktop's keyboard layouts (the desktop's own unless a test gives
   // others; FillLayoutList reads them again).
