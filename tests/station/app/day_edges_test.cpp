@@ -66,11 +66,11 @@ TEST(DayEdges, AnHourEndKeepsTheHoursRecordInTheMonthFileAndTheTermComes) {
     terms();
   });
 
-  // The hour from the start on: -0.04 °C at 14:50 to -0.09 °C at 14:59
-  // (13:30 0.5, 16:00 -0.5); the precipitation of 14:51:30 to 14:59:30.
+  // The hour from the start on: -0.96 °C at 14:50 to -1.0 °C at 14:59
+  // (13:00 -0.5, 17:00 -1.5); the precipitation of 14:51:30 to 14:59:30.
   const ostrel::HourRecord& h14 = s.HourTable.Slot(ostrel::HourSlotOf(31, 14));
-  EXPECT_NEAR(h14.MinTemperature, -0.09f, 0.15f);
-  EXPECT_NEAR(h14.MaxTemperature, -0.04f, 0.15f);
+  EXPECT_NEAR(h14.MinTemperature, -1.0f, 0.15f);
+  EXPECT_NEAR(h14.MaxTemperature, -0.96f, 0.15f);
   EXPECT_NEAR(h14.Precipitation, 0.9f, 1e-3);
   EXPECT_EQ(s.HourTable.Slot(ostrel::HourSlotOf(31, 15)), ostrel::HourRecord{});  // under way
   auto onDisk = std::make_unique<ostrel::HourRecordTable>();
@@ -108,8 +108,8 @@ TEST(DayEdges, MidnightAtAMonthsEndStartsTheNewDayAndMonth) {
   EXPECT_EQ(s.HourRecords.HourSlot, 1);
   EXPECT_EQ(s.HourRecords.MonthFilePath, s.Settings.ArchiveRoot + QStringLiteral("2027_02\\ALLmonth.TCH"));
   const ostrel::HourRecord& h23 = s.PrevHourTable.Slot(744);
-  EXPECT_NEAR(h23.MaxTemperature, -1.98f, 0.15f);  // 23:50 (20:00 -1.5, midnight -2.0)
-  EXPECT_NEAR(h23.MinTemperature, -2.0f, 0.15f);
+  EXPECT_NEAR(h23.MaxTemperature, -3.06f, 0.15f);  // 23:50 (21:00 -2.0, 01:00 -3.5)
+  EXPECT_NEAR(h23.MinTemperature, -3.12f, 0.15f);  // 23:59
   EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
   EXPECT_EQ(s.HourTable.Slot(1), ostrel::HourRecord{});
   auto onDisk = std::make_unique<ostrel::HourRecordTable>();
@@ -136,10 +136,10 @@ TEST(DayEdges, ARestartWithinTheDayKeepsTheHoursBeforeIt) {
   w.RunUntil(WallTime(2027, 1, 31, 16, 0, 30), std::ref(after));
   ostrel::Station& s = *w.station;
   EXPECT_EQ(s.HourTable.Slot(ostrel::HourSlotOf(31, 14)), h14);
-  // -0.47 °C at 15:55 to -0.5 °C at 16:00.
+  // -1.23 °C at 15:55 to -1.25 °C at 16:00 (13:00 -0.5, 17:00 -1.5).
   const ostrel::HourRecord& h15 = s.HourTable.Slot(ostrel::HourSlotOf(31, 15));
-  EXPECT_NEAR(h15.MaxTemperature, -0.47f, 0.15f);
-  EXPECT_NEAR(h15.MinTemperature, -0.5f, 0.15f);
+  EXPECT_NEAR(h15.MaxTemperature, -1.23f, 0.15f);
+  EXPECT_NEAR(h15.MinTemperature, -1.25f, 0.15f);
 
   const QStringList journal = JournalRecordTexts(w.Journal(WallTime(2027, 1, 31)));
   EXPECT_EQ(journal.filter(Q("Начали работу с системой")).size(), 2);
