@@ -463,7 +463,11 @@ MorServiceClosing MorServiceClosingOf(const Station& st, int16_t point, bool ope
   MorServiceClosing c;
   c.Journal = QStringLiteral("Сервисное обслуживание измерителя ") + MorRecord(st, p, 1).ParamName +
               QStringLiteral(" закончено ");
-  if (openingSentSwitch) c.Switch = MorSwitchRequestOf(st, MorSwitchMask(st.Meters, st.Meters.ActiveMorMeter));
+  // Once the program ends, the exit's own request (every point on its main
+  // meter) is the last word to the equipment.
+  const bool ending = st.Program.Exiting || st.Program.Ended;
+  if (openingSentSwitch && !ending)
+    c.Switch = MorSwitchRequestOf(st, MorSwitchMask(st.Meters, st.Meters.ActiveMorMeter));
   return c;
 }
 

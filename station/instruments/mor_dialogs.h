@@ -166,7 +166,8 @@ void RequestMorServiceMeasurement(Station& station, int16_t point, int16_t slot)
 struct MorServiceClosing {
   QString Journal;
   // The switch request with the meters really in use, when the opening sent
-  // one: the equipment goes back to what ActiveMorMeter says.
+  // one: the equipment goes back to what ActiveMorMeter says. None while the
+  // program ends (its exit has told the meters already).
   std::optional<MorSwitchRequest> Switch;
 };
 MorServiceClosing MorServiceClosingOf(const Station& station, int16_t point, bool openingSentSwitch);

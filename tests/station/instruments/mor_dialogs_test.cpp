@@ -586,8 +586,11 @@ TEST_F(MorDialogs, ClosingTheServiceWindowPutsTheEquipmentBackOnTheMetersInUse) 
   // the meters in use again, the reserve ФИ-1 of points 0, 1 and 2.
   EXPECT_EQ(Ran(receiver), (Requests{{1, 1}, {1, 7}}));
 
-  // An opening that sent nothing has nothing to undo.
+  // An opening that sent nothing has nothing to undo; once the program
+  // ends, the exit's request stays the last.
   CloseMorService(st(), 1, false);
+  st().Program.Exiting = true;
+  CloseMorService(st(), 1, true);
   EXPECT_TRUE(Ran(receiver).empty());
 }
 
