@@ -54,7 +54,9 @@ QString MorTypeName(int16_t type) {
   }
 }
 
-bool HasMorMeter(const Station& st, int point, int slot) { return !MorTypeName(MorRecord(st, point, slot).MeterType).isEmpty(); }
+bool HasMorMeter(const Station& st, int point, int slot) {
+  return !MorTypeName(MorRecord(st, point, slot).MeterType).isEmpty();
+}
 
 QString MorSlotWord(int slot) { return slot == 1 ? QStringLiteral("Основной") : QStringLiteral("Резервный"); }
 
@@ -267,7 +269,11 @@ MorDialogEntry PlanMorDialogEntry(const Station& st, const MorDialogState& d) {
   const int16_t p = MorDialogPoint(st);
   const MeterTables& meters = st.Meters;
   const QString& text = d.Text1;
-  const bool manualFrame = d.Frame1Visible;
+  const bool meterChanged = d.SelectedSlot != meters.ActiveMorMeter[static_cast<size_t>(p)];
+  // A change of meter in manual mode ticks "Ручной ввод", which shows the
+  // manual entry before its value is taken.
+  const bool manualFrame =
+      d.Frame1Visible || (meterChanged && st.RunwayEnd.ManualMorMode && !d.Check1);
   const bool comma = text.contains(QLatin1Char(','));
   const bool notObservable = text.contains(QLatin1Char('/'));
   const double typed = std::fabs(zv::Val(text));
@@ -286,7 +292,7 @@ MorDialogEntry PlanMorDialogEntry(const Station& st, const MorDialogState& d) {
   }
 
   // The meter in use.
-  if (d.SelectedSlot != meters.ActiveMorMeter[static_cast<size_t>(p)]) {
+  if (meterChanged) {
     MorMeterChange change;
     change.Point = p;
     change.Slot = d.SelectedSlot;
@@ -371,7 +377,6 @@ MorDialogOutcome ApplyMorDialogEntry(Station& st, MorDialogState& d, const MorDi
     }
     if (c.Switch) SendMorSwitchRequest(st, *c.Switch);
   }
-  MorDialogOutcome outcome = entry.Outcome;
   if (entry.Comma) {
     st.Services.HasDecimalComma(d.Text1);
   } else if (entry.Manual) {
@@ -386,7 +391,7 @@ MorDialogOutcome ApplyMorDialogEntry(Station& st, MorDialogState& d, const MorDi
     cv.ManualRvr = zv::NoData;
   }
   st.Changes.Changed(ValueGroup::ValueLabels);
-  return outcome;
+  return entry.Outcome;
 }
 
 MorDialogOutcome EnterMorDialog(Station& station, MorDialogState& dialog) {

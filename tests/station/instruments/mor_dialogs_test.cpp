@@ -501,7 +501,8 @@ TEST_F(MorDialogs, ValuesTheStationCannotHoldAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(st().CurrentValues.SingleLightDistance, 5);
     EXPECT_TRUE(Journal().isEmpty());
   }
-  EXPECT_TRUE(SingleLightTooFarNotice().startsWith(Q("Расстояние видимости одиночного огня не может быть больше 32767 м")));
+  EXPECT_TRUE(
+      SingleLightTooFarNotice().startsWith(Q("Расстояние видимости одиночного огня не может быть больше 32767 м")));
 }
 
 // ---- The service window ----
