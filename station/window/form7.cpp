@@ -175,8 +175,7 @@ Form7::~Form7() {
   if (station_.MeterWindowSinks.MorService == this) station_.MeterWindowSinks.MorService = nullptr;
 }
 
-void Form7::ShowModal(Station& station, int16_t point, QWidget* parent) {
-  station.MeterWindowSinks.MeterDialogIndex = point;
+void Form7::ShowModal(Station& station, QWidget* parent) {
   Form7 window(station, parent);
   window.exec();
 }

@@ -31,9 +31,9 @@ class Form7 : public QDialog, public MorMeterServiceSink {
   explicit Form7(Station& station, QWidget* parent = nullptr);
   ~Form7() override;
 
-  // Sets MeterDialogIndex to `point` and shows the window of that point
-  // modally; returns when it has been closed.
-  static void ShowModal(Station& station, int16_t point, QWidget* parent = nullptr);
+  // Shows the window of the point in MeterDialogIndex (the opener sets it)
+  // modally over `parent`; returns when it has been closed.
+  static void ShowModal(Station& station, QWidget* parent);
 
   // ---- Controls (as designed); index 1 the main meter, 2 the reserve ----
   QGroupBox* FrameOsn = nullptr;
