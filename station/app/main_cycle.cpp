@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "station/app/link_exchange.h"
 #include "station/app/startup.h"
 #include "station/display/value_captions.h"
 #include "station/instruments/meter_poll.h"
@@ -28,12 +29,12 @@
 #include "station/reports/report_compose.h"
 #include "station/reports/synop.h"
 #include "station/reports/transmitter.h"
-#include "station/reports/workstation_link.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
 #include "station/window/meter_controls.h"
 #include "station/window/report_boxes.h"
 #include "station/window/soil_page.h"
+#include "station/window/trend_boxes.h"
 #include "station/display/stale_labels.h"
 #include "station/window/value_display.h"
 
@@ -303,6 +304,7 @@ void MainCycleTick(Station& station, Form1& form) {
     PaintValueCaptions(station, form);
     PaintMeterControls(station, form);
     PaintSoilPage(station, form);
+    PaintTrendBoxes(station.Link.Trend, form);
   }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
   // The notice of a day database that cannot be written is shown once the

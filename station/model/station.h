@@ -42,6 +42,7 @@
 #include "station/model/hour_store.h"
 #include "station/model/instrument_state.h"
 #include "station/model/keyboard_layouts.h"
+#include "station/model/link_state.h"
 #include "station/model/main_settings.h"
 #include "station/model/main_window_alarms.h"
 #include "station/model/main_window_labels.h"
@@ -160,6 +161,7 @@ class Station {
   // ---- Reports ----
   ReportReferences References;
   ReportState Reports;
+  WorkstationLinkState Link;  // link texts, TREND boxes
 
   // ---- Main cycle ----
   MainCycleState Cycle;                       // backup marker, link silence, telegram counters
