@@ -148,7 +148,7 @@ void RunTermSchedule(Station& station, Form1& form, int minute) {
   OperatorServices& services = station.Services;
   if (steps.TrendReminder) {
     services.SetStatusLine(kTrendReminderColour, true, QString::fromUtf16(kTrendReminderText));
-    if (form.SSTab1->currentIndex() != 0) form.SSTab1->setCurrentIndex(0);
+    if (form.SSTab1->currentIndex() != Form1::kPageMetar) form.SSTab1->setCurrentIndex(Form1::kPageMetar);
   }
   if (steps.WindowWarning) services.PlaySound(QString::fromUtf16(kFormMetarSound));
   if (steps.WindowOpens) {

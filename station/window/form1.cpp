@@ -832,7 +832,7 @@ void Form1::Command6_Click() {
 void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->text()); }
 
 void Form1::SSTab1_Click(int /*previousTab*/) {
-  if (SSTab1->currentIndex() == 8) ShowCloudStatCaptions(station_, *this);
+  if (SSTab1->currentIndex() == kPageCloudChart) ShowCloudStatCaptions(station_, *this);
 }
 
 void Form1::OptionKurs_Click(int index) { RunwayEndChosen(station_, *this, index); }

@@ -16,11 +16,17 @@
 // TabReport, never narrower than its six page captions), and at the bottom
 // the status line LabelMSG with its clear button and the exit button.
 //
-// Controls keep the system's names and are reached by name from the station
-// core, the meter readers and the report code. Control arrays keep the
-// system's index ranges (ControlArray). Pages that start-up, the settings or
-// the meter readers make unavailable stay in their place, shown disabled:
-// the operator sees that the page exists and that it is not in use.
+// Controls keep the system's names and index ranges (control arrays are
+// ControlArray; tab pages are named by SSTab1Page, TabReportTab and
+// SSTab3Page, never by bare numbers). Only the window layer (this window and
+// the painters beside it in station/window) and the orchestration
+// (station/app) reach them. The station core, the meter readers, processing
+// and the reports never see the window: they leave what it shows as data in
+// the station (the value labels Station::Labels, the meter display ...), and
+// the painters put that data into the controls. Pages that start-up, the
+// settings or the meter readers make unavailable stay in their place, shown
+// disabled: the operator sees that the page exists and that it is not in
+// use.
 //
 // Closing the window by any means (the window's close button, Alt+F4, the
 // desktop's window list) runs the exit sequence of CommandExit_Click, the
@@ -81,9 +87,34 @@ class Form1 : public QMainWindow, public StatusLine {
   Station& station() { return station_; }
 
   // ---- Tab controls ----
-  QTabWidget* SSTab1 = nullptr;     // 0 "METAR" ... 8 " 10мин. НГО граф."
-  QTabWidget* TabReport = nullptr;  // on page 0: "Параметры " ... "Опоз."
-  QTabWidget* SSTab3 = nullptr;     // on page 2: 0 SYNOP, 1 "Датчики почвы"
+  QTabWidget* SSTab1 = nullptr;     // the pages SSTab1Page
+  QTabWidget* TabReport = nullptr;  // on kPageMetar: the tabs TabReportTab
+  QTabWidget* SSTab3 = nullptr;     // on kPageSynop: the pages SSTab3Page
+
+  // The index of each page of SSTab1 and of each tab of TabReport and SSTab3.
+  enum SSTab1Page : int {
+    kPageMetar = 0,            // "METAR"
+    kPageSpeci = 1,            // "SPECI"
+    kPageSynop = 2,            // "SYNOP"
+    kPageTable = 3,            // "Таблица"
+    kPageGraphs = 4,           // "Графики"
+    kPageDayTables = 5,        // "Таблицы сут."
+    kPageThreeHourTables = 6,  // "Таблицы 3час"
+    kPageJournal = 7,          // "Журнал"
+    kPageCloudChart = 8,       // " 10мин. НГО граф."
+  };
+  enum TabReportTab : int {
+    kTabParameters = 0,         // "Параметры "
+    kTabOtherTelegrams = 1,     // "Другие телеграммы"
+    kTabSpeciThresholds = 2,    // "Пороги SPECI"
+    kTabSpecialThresholds = 3,  // "Пороги SPECIAL"
+    kTabCor = 4,                // "COR"
+    kTabLate = 5,               // "Опоз."
+  };
+  enum SSTab3Page : int {
+    kSynopValuesPage = 0,  // "SYNOP"
+    kSoilPage = 1,         // "Датчики почвы"
+  };
 
   // ---- Value panel ----
   ControlArray<QGroupBox, 0, 1> FrameV;     // panel of the runway end; index CourseIndex

@@ -320,7 +320,7 @@ TEST(DaylightControls, CoreCommandsOfTheMainWindow) {
   EXPECT_TRUE(ownEnabled(f.Command6));
   EXPECT_FALSE(f.PochvaDatchTimer->isActive());
   // The chart's page shows the choices with the courses.
-  f.SSTab1->setCurrentIndex(8);
+  f.SSTab1->setCurrentIndex(ostrel::Form1::kPageCloudChart);
   EXPECT_EQ(f.OptViborIzm(1)->text(), Q("Высота НГО курс 125"));
   EXPECT_EQ(f.OptViborIzm(2)->text(), Q("Высота НГО курс 305"));
   ostrel::DisableSendSvodka(s);

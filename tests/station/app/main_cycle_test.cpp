@@ -229,13 +229,13 @@ TEST(MainCycle, TrendReminderWhileTheForecasterIsSilent) {
   CycleStation w(WallTime(2026, 12, 10, 9, 54, 30));
   ASSERT_TRUE(w.Start());
   w.station->Reports.ForecasterLinkUp = false;
-  w.form->SSTab1->setCurrentIndex(3);
+  w.form->SSTab1->setCurrentIndex(ostrel::Form1::kPageTable);
   const int beeps = w.beeper.beeps;
   w.RunUntil(WallTime(2026, 12, 10, 9, 55, 0));
   EXPECT_EQ(w.station->Services.StatusText(), Q("Уточните текущий TREND"));
   EXPECT_EQ(w.station->Services.StatusColour(), 14);
   EXPECT_EQ(w.beeper.beeps - beeps, 2);
-  EXPECT_EQ(w.form->SSTab1->currentIndex(), 0);
+  EXPECT_EQ(w.form->SSTab1->currentIndex(), ostrel::Form1::kPageMetar);
 }
 
 TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
