@@ -186,7 +186,10 @@ struct ForecasterOnLine : MemoryJoiner {
     QByteArray frame = zv::WriteObserverDataFrame(FullObserverDataBody());
     if (!good) frame[40] = 'X';
     Send(*ostrel, frame);
-    for (bool moved = true; moved;) moved = forecaster->Pump() | joiner->Pump();
+    for (bool moved = true; moved;) {
+      const bool answered = forecaster->Pump();
+      moved = joiner->Pump() || answered;
+    }
     return zv::ReadForecasterReply(ReadAll(*ostrel));
   }
   std::unique_ptr<sim::ScriptedForecaster> forecaster;

@@ -57,7 +57,10 @@ struct LinkedDemo : CycleStation {
   }
   // The line's work between two ticks.
   void PumpLine() {
-    for (bool moved = true; moved;) moved = joiner->Pump() | forecaster->Pump();
+    for (bool moved = true; moved;) {
+      const bool answered = forecaster->Pump();
+      moved = joiner->Pump() || answered;
+    }
     char buf[4096];
     for (int64_t n; (n = kestan->Read(buf, sizeof buf)) > 0;) {
       for (const QByteArray& frame : cutter.Take(QByteArrayView(buf, static_cast<qsizetype>(n)))) {
