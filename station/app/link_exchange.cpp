@@ -32,6 +32,8 @@ WorkstationLink LinkOf(Station& station) {
       .LinkSilenceSeconds = station.Cycle.LinkSilenceSeconds,
       .LinkFrame = station.Cycle.LinkFrame,
       .State = station.Link,
+      .ReportArea = station.ReportArea,
+      .Changes = station.Changes,
       .NowTime = station.Times.NowTime.isValid() ? station.Times.NowTime : station.Clock.Now(),
       .SpeciWatch = station.Minute.SpeciWatch,
       .MetarTermWindow = station.Minute.MetarTermWindow,

@@ -1,7 +1,6 @@
 #include "station/app/startup.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -25,24 +24,25 @@
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "station/app/main_cycle.h"
+#include "station/app/report_runs.h"
 #include "station/instruments/meter_configuration.h"
 #include "station/model/archive_folders.h"
 #include "station/model/daily_database.h"
+#include "station/model/lights_stage.h"
 #include "station/model/operator_dialogs.h"
 #include "station/model/report_reference.h"
 #include "station/model/runway_end.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
+#include "station/processing/mor_rvr.h"
 #include "station/processing/rvr_new.h"
-#include "station/reports/criteria_thresholds.h"
-#include "station/reports/telegrams.h"
-#include "station/reports/trend_tables.h"
-#include "station/window/criteria_bands.h"
+#include "station/window/change_painter.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
 #include "station/window/form_osn_znach.h"
 #include "station/window/frm_choose_ogni.h"
 #include "station/window/meter_controls.h"
+#include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/value_display.h"
 
@@ -153,6 +153,17 @@ void WireMainWindow(Station& station, Form1& form) {
     station.Services.ShowQueuedMessages();
   };
   form.OnExitCommand = [&station, &form] { ExitWorkstation(station, form, ExitRequest::Operator); };
+  // The station's decisions reach the reports through its hooks; the window
+  // paints what the station's change notice names, and writes the
+  // observer's edits of the report boxes back.
+  WireReportHooks(station, form);
+  station.Changes.Listen([&station, &form](ValueGroup group) { PaintChangedGroup(station, form, group); });
+  ConnectReportArea(station, form);
+  // A window closed before the station takes its hooks with it.
+  QObject::connect(&form, &QObject::destroyed, [&station] {
+    station.Changes.Listen(nullptr);
+    station.Hooks = {};
+  });
 }
 
 StartResult Main(Station& station, Form1& form) {
@@ -180,7 +191,7 @@ StartResult Main(Station& station, Form1& form) {
   // The runway ends' MOR samples and manual winds missing, the TREND
   // converter's word tables filled, the winds of the sent METAR missing.
   station.RunwayEnd.MorSamples.fill(static_cast<float>(zv::NoData));
-  InitTrendTokenTables(station);
+  RunInitTrendTokenTables(station);
   station.RunwayEnd.ManualWindTexts.fill(QStringLiteral("-1000"));
   station.References.SentMetarRef.MeanSpeed = -1000.0F;
   station.References.SentMetarRef.MaxSpeed = -1000.0F;
@@ -242,11 +253,11 @@ StartResult Main(Station& station, Form1& form) {
 
   // Exchange folders and telegram templates (dispatch through the folders).
   if (settings.DispatchMode > 1) {
-    if (settings.DispatchMode == 2 && !ReadExchangeFolders(station)) {
+    if (settings.DispatchMode == 2 && !RunReadExchangeFolders(station)) {
       station.EndProgram(1);
       return {false, 1};
     }
-    if (!ReadTelegramTemplates(station)) {
+    if (!RunReadTelegramTemplates(station)) {
       station.EndProgram(1);
       return {false, 1};
     }
@@ -291,8 +302,8 @@ StartResult Main(Station& station, Form1& form) {
   station.Reports.CeilingPresent = false;
 
   // SPECI thresholds and the METAR criteria bands.
-  ReadSpeciThresholds(station);
-  ShowMetarCriteriaBands(station, form);
+  RunReadSpeciThresholds(station);
+  RunShowMetarCriteriaBands(station);
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
   // Instruments: the meters of every kind read from the settings.
@@ -310,7 +321,7 @@ StartResult Main(Station& station, Form1& form) {
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
   // SPECIAL thresholds and bands (the day's).
-  ReadSpecialThresholds(station);
+  RunReadSpecialThresholds(station, form);
   station.Daylight.DayThresholdsInUse = true;
   const SpecialThresholds& t = station.Reports.Thresholds;
   const ThresholdList* dayLists[5] = {&t.SpecialCrossWindDay, &t.SpecialWindDay, &t.SpecialMorDay,
@@ -319,14 +330,15 @@ StartResult Main(Station& station, Form1& form) {
     station.Reports.SpecialBand[b].Lower = (*dayLists[b])[1];
     station.Reports.SpecialBand[b].Upper = (*dayLists[b])[2];
   }
-  ShowMetReportCriteriaBands(station, form);
+  RunShowMetReportCriteriaBands(station);
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
-  // Lights: the first choice of the lights list of the RVR method in use.
-  form.ComboOgni->setCurrentIndex(0);
+  // Lights: the first choice, lights off, in the list of each method (the
+  // station decides; the window paints the list of the method in force).
+  ChooseLights(station, true, 0, RvrCallsOf(station));
   if (!settings.RvrOldMethod) {
-    // The new method's lights list (its item 0 runs the list's handler) and,
-    // without a calculator, its manual time of day.
+    // The new method's lights list (lights off chosen in it too) and, without
+    // a calculator, its manual time of day.
     const RvrNewWindow lights = InitRvrNew(station);
     if (lights.ShowManualTimeOfDayNew) {
       form.frTOD->setVisible(false);
@@ -334,7 +346,7 @@ StartResult Main(Station& station, Form1& form) {
     }
     form.ComboOgni->setVisible(false);
     form.ComboOgniNew->setVisible(true);
-    form.ComboOgniNew->setCurrentIndex(0);
+    ChooseLights(station, false, 0, RvrCallsOf(station));
   }
 
   // The data-table list, with the runway designators of the course.
@@ -375,19 +387,21 @@ StartResult Main(Station& station, Form1& form) {
 
   // The first time of day, when a calculator is named.
   if (settings.TimeOfDayCalc > 0) {
-    station.Daylight.TimeOfDay = -1;
+    TimeOfDayState& daylight = station.Daylight;
+    daylight.TimeOfDay = -1;
     const int32_t r = station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now));
     if (r == zv::TodDay) {
-      SetTimeOfDay(station, form, kDay);
-      form.cbSumerki->setVisible(true);
-      if (!settings.RvrOldMethod) form.cbYarkiyDen->setVisible(true);
+      SetTimeOfDay(station, kDay, RvrCallsOf(station));
+      daylight.TwilightBoxShown = true;
+      if (!settings.RvrOldMethod) daylight.BrightDayBoxShown = true;
     } else if (r == zv::TodMorningTwilight || r == zv::TodEveningTwilight) {
-      SetTimeOfDay(station, form, kTwilight);
+      SetTimeOfDay(station, kTwilight, RvrCallsOf(station));
     } else if (r == zv::TodNight) {
       // The observer chooses the lights before the work begins.
-      frmChooseOgni::ShowModal(station, form);
-      SetTimeOfDay(station, form, kNight);
+      ShowDaylightOutcome(station, form, frmChooseOgni::ShowModal(station, form));
+      SetTimeOfDay(station, kNight, RvrCallsOf(station));
     }
+    PaintDaylightControls(station, form);
     if (StopRequested(station)) return StopDuringStartup(station, form);
   }
 

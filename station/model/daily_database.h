@@ -191,6 +191,9 @@ class DailyDatabaseStore {
   // when done; null when that day has no database (which is then not
   // created) or it cannot be opened.
   std::unique_ptr<zv::Database> OpenDayReader(const QDateTime& d);
+  // The file-system path of the day database of date d, whether or not it
+  // exists (readers tell a day without a file from a file they cannot read).
+  QString DayDatabaseFile(const QDateTime& d) const;
 
   // Releases DailyDatabase and PreviousDailyDatabase (the exit, after the
   // stop row).

@@ -1,11 +1,9 @@
 #pragma once
 // What the observer's workstation keeps for the data link to the controller's
 // display and the forecaster's workstation: the texts the next data frame
-// carries, and the TREND boxes of the main window as data (the forecaster's
-// reply fills them; the window paints them).
+// carries. (The TREND the forecaster's reply brings goes into the report
+// area's TREND boxes, Station::ReportArea.)
 #include <QString>
-
-#include <cstdint>
 
 namespace ostrel {
 
@@ -18,22 +16,11 @@ struct LinkTexts {
   QString LinkAdditionalInfo;  // the observer's additional information; empty: withdrawn
 };
 
-// The main window's TREND boxes and the label above them.
-struct TrendBoxes {
-  QString TextTrend;        // TREND for METAR
-  QString TextTrendMetrep;  // TREND for MET REPORT (the box is hidden at start)
-  QString LabelTREND = QStringLiteral("TREND");
-  // Raised by every change above, so the window paints a change once and
-  // leaves the boxes alone otherwise.
-  uint32_t Version = 0;
-};
-
 struct WorkstationLinkState {
   LinkTexts Texts;
   // A MET REPORT or SPECIAL was handed to the link since the last frame (set
   // by its send button; the exchange reports it on the status line).
   bool MetReportSentFlag = false;
-  TrendBoxes Trend;
   // The texts the last frames had to shorten to keep within their 15-s slot:
   // a text is noted in the journal once when it is first cut.
   QString CutMetReportText;

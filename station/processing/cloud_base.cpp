@@ -9,6 +9,7 @@
 #include "platform/palette.h"
 #include "station/model/current_values.h"
 #include "station/model/station.h"
+#include "station/model/value_texts.h"
 #include "station/processing/samples.h"
 
 namespace ostrel {
@@ -189,8 +190,7 @@ void ShowCloudBase(Station& station, float height) {
   const float minCloudBase = station.Settings.MinCloudBase;
   const double whole = std::floor(double(height));
   const int16_t v = minCloudBase > whole || !std::isfinite(whole) ? int16_t(zv::CloudBelowMin) : zv::CInt(whole);
-  const QString caption = v == zv::CloudBelowMin ? QStringLiteral("<") + zv::CStrSingle(minCloudBase)
-                                                 : zv::FormatNumber(v, u"####0");
+  const QString caption = ManualCloudBaseCaption(v, minCloudBase);
   const int16_t courseIndex = station.RunwayEnd.CourseIndex == 1 ? 1 : 0;
   station.Labels.Ngo_Ruch(courseIndex + 1).Caption = caption;
   station.RunwayEnd.ManualCloudText = caption;

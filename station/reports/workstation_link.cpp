@@ -150,23 +150,24 @@ void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot
 void TakeForecasterReply(WorkstationLink& link, const zv::ForecasterReply& reply) {
   if (reply.Ok && !link.ForecasterLinkUp) ForecasterLinkRestored(link);
   const QString hhnn = zv::FormatTime(link.NowTime, u"HH:NN");
-  TrendBoxes& trend = link.State.Trend;
+  MainWindowReportArea& area = link.ReportArea;
+  bool changed = false;
   for (const zv::LinkItem& item : reply.Items) {
     if (item.Tag == QLatin1StringView(zv::kTrendForMetarTag)) {
-      if (trend.TextTrend == item.Value && !reply.Refresh) continue;
-      trend.TextTrend = item.Value;
-      trend.LabelTREND = QStringLiteral("Принят TREND ") + hhnn;
-      ++trend.Version;
+      if (area.TextTrend == item.Value && !reply.Refresh) continue;
+      area.TextTrend = item.Value;
+      area.LabelTREND = QStringLiteral("Принят TREND ") + hhnn;
       link.Services.SetStatusText(QStringLiteral("Принят тренд от синоптика ") + hhnn);
       link.Journal.WriteJournal(QStringLiteral("Принят тренд METAR от синоптика: ") + item.Value);
     } else {
-      if (trend.TextTrendMetrep == item.Value && !reply.Refresh) continue;
-      trend.TextTrendMetrep = item.Value;
-      ++trend.Version;
+      if (area.TextTrendMetrep == item.Value && !reply.Refresh) continue;
+      area.TextTrendMetrep = item.Value;
       link.Journal.WriteJournal(QStringLiteral("Принят тренд METREP от синоптика: ") + item.Value);
     }
+    changed = true;
     link.Services.PlaySound(QString::fromUtf16(kTrendSound));
   }
+  if (changed) link.Changes.Changed(ValueGroup::ReportArea);
   link.LinkSilenceSeconds = 0;
 }
 

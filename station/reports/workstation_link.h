@@ -16,9 +16,11 @@
 
 #include "common/link/forecaster_reply.h"
 #include "common/link/observer_data_frame.h"
+#include "station/model/change_notice.h"
 #include "station/model/current_values.h"
 #include "station/model/link_state.h"
 #include "station/model/main_window_labels.h"
+#include "station/model/report_area.h"
 
 namespace zv {
 class CommWork;
@@ -55,7 +57,9 @@ struct WorkstationLink {
   bool& ForecasterLinkUp;
   int16_t& LinkSilenceSeconds;   // seconds since the last valid reply
   QString& LinkFrame;            // the frame last sent, fill bytes included
-  WorkstationLinkState& State;   // link texts, TREND boxes
+  WorkstationLinkState& State;   // link texts
+  MainWindowReportArea& ReportArea;  // the TREND boxes and their caption
+  const ChangeNotice& Changes;   // told when the TREND boxes changed
   QDateTime NowTime;             // the main cycle's time
   bool SpeciWatch = false;       // the SPECI/SPECIAL criteria are watched
   bool MetarTermWindow = false;  // inside the routine report window
@@ -69,9 +73,9 @@ struct WorkstationLink {
 void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot& snapshot);
 
 // A reply whose checksum holds: "OK" restores a lost link; the TREND texts
-// that differ from the boxes (all of them after "RF") go into the boxes with
-// the label, the status line, a journal line and "trend.wav" each; the
-// silence count goes back to 0.
+// that differ from the boxes (all of them after "RF") go into the boxes
+// (TextTrend with its caption LabelTREND and the status line), with a
+// journal line and "trend.wav" each; the silence count goes back to 0.
 void TakeForecasterReply(WorkstationLink& link, const zv::ForecasterReply& reply);
 
 // The forecaster's workstation has not answered for more than a minute:

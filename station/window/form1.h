@@ -68,7 +68,12 @@ class Winder;
 namespace ostrel {
 
 class Station;
+class CloudChartPage;
+class DataTablePage;
+class DayPages;
+class FlexGrid;
 class FormOsnZnach;
+class GraphsPage;
 class LabelPainter;
 class LayoutList;
 
@@ -202,13 +207,27 @@ class Form1 : public QMainWindow, public StatusLine {
   QLineEdit* PochDatchMin2cm = nullptr;
   QPushButton* Command6 = nullptr;   // "Запрос" of the soil sensors (SSTab3 page 1)
   // ---- Page 3, "Таблица" ----
-  QListWidget* lData = nullptr;  // quantities of the data table, with ticks
+  DataTablePage* TablePage = nullptr;  // the data table of the day database
+  QListWidget* lData = nullptr;  // quantities of the data table, with ticks (on TablePage)
   QLineEdit* Text1 = nullptr;     // the operator's MinMor
   QPushButton* Command9 = nullptr;  // "Установить MinMDV"
-  // ---- Page 7, "Журнал" ----
-  QTextEdit* TextArx = nullptr;
+  // ---- Page 4, "Графики" ----
+  GraphsPage* GraphPage = nullptr;  // the graphs of the day database
+  // ---- Pages 5 "Таблицы сут.", 6 "Таблицы 3час", 7 "Журнал" (DayPages) ----
+  FlexGrid* Grid1 = nullptr;  // the hourly values table (page 5)
+  FlexGrid* Grid2 = nullptr;  // the period table (page 6)
+  QTextEdit* TextArx = nullptr;  // the journal view (page 7)
+  QGroupBox* Frame11 = nullptr;  // the journal's filters Optgurn
+  ControlArray<QRadioButton, 0, 2> Optgurn;
+  // Date navigation by view: 0 page 5, 1 page 7, 2 page 6.
+  ControlArray<QPushButton, 0, 2> KalendarTab, ComChasMin, ComChasPlus;
+  QPushButton* Command1 = nullptr;  // "Печать" of page 5
+  QPushButton* Command2 = nullptr;  // "Печать" of page 7
+  QPushButton* Command3 = nullptr;  // "Печать" of page 6
+  DayPages& DayViews() { return *dayPages_; }
   // ---- Page 8, the ten-minute cloud-base chart ----
-  QGroupBox* ViborIzm = nullptr;  // the point whose statistics are shown
+  CloudChartPage* CloudChart = nullptr;
+  QGroupBox* ViborIzm = nullptr;  // the point whose statistics are shown (on CloudChart)
   ControlArray<QRadioButton, 0, 2> OptViborIzm;
 
   // ---- Other windows ----
@@ -217,8 +236,6 @@ class Form1 : public QMainWindow, public StatusLine {
   // window (the night lights dialog) is handed to it instead of being shown;
   // the hook answers it. Only tests and the dialog log set it.
   std::function<void(QDialog&)> ModalWindowHook;
-  // How deep the time-of-day and lights handlers run inside themselves.
-  CascadeDepth Cascade;
 
   // The desktop's keyboard layouts (the desktop's own unless a test gives
   // others; FillLayoutList reads them again).
@@ -295,7 +312,6 @@ class Form1 : public QMainWindow, public StatusLine {
   QWidget* BuildOtherTelegramsPage();
   QWidget* BuildSynopPage();
   QWidget* BuildTablePage();
-  QWidget* BuildJournalPage();
   QWidget* BuildStatusRow();
   QWidget* BuildCloudChartPage();
   void ConnectHandlers();
@@ -314,6 +330,7 @@ class Form1 : public QMainWindow, public StatusLine {
 
  private:
   std::unique_ptr<LabelPainter> labels_;
+  std::unique_ptr<DayPages> dayPages_;
 };
 
 }  // namespace ostrel

@@ -4,16 +4,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QVariant>
 
-#include "station/model/link_state.h"
 #include "station/window/form1.h"
 
 namespace ostrel {
 namespace {
-
-// The version of the TrendBoxes last painted, kept on the label.
-constexpr char kPaintedVersion[] = "paintedTrendVersion";
 
 QPlainTextEdit* TrendBox(QWidget* parent, const QString& name) {
   auto* box = new QPlainTextEdit(parent);
@@ -30,7 +25,6 @@ QPlainTextEdit* TrendBox(QWidget* parent, const QString& name) {
 void BuildTrendBoxes(Form1& form, QWidget* parent, QBoxLayout* column) {
   form.LabelTREND = new QLabel(QStringLiteral("TREND"), parent);
   form.LabelTREND->setObjectName(QStringLiteral("LabelTREND"));
-  form.LabelTREND->setProperty(kPaintedVersion, 0U);
   form.TextTrend = TrendBox(parent, QStringLiteral("TextTrend"));
   form.TextTrendMetrep = TrendBox(parent, QStringLiteral("TextTrendMetrep"));
   form.TextTrendMetrep->hide();
@@ -41,16 +35,6 @@ void BuildTrendBoxes(Form1& form, QWidget* parent, QBoxLayout* column) {
   place->addWidget(form.TextTrendMetrep, 0, 0);
   column->addWidget(form.LabelTREND);
   column->addLayout(place);
-}
-
-void PaintTrendBoxes(const TrendBoxes& boxes, Form1& form) {
-  if (form.LabelTREND == nullptr || form.LabelTREND->property(kPaintedVersion).toUInt() == boxes.Version) return;
-  form.LabelTREND->setProperty(kPaintedVersion, boxes.Version);
-  form.LabelTREND->setText(boxes.LabelTREND);
-  if (form.TextTrend->toPlainText() != boxes.TextTrend) form.TextTrend->setPlainText(boxes.TextTrend);
-  if (form.TextTrendMetrep->toPlainText() != boxes.TextTrendMetrep) {
-    form.TextTrendMetrep->setPlainText(boxes.TextTrendMetrep);
-  }
 }
 
 }  // namespace ostrel

@@ -117,7 +117,7 @@ TEST(LinkExchange, FramesAtTheQuarterMinutesEachAnsweredAndTheTrendTakenOnce) {
   // The reply to the first frame (RF and the pair) was read at 09:29:15.
   EXPECT_EQ(f.TextTrend->toPlainText(), QStringLiteral("BECMG FM0600 0300 FG"));
   EXPECT_EQ(f.LabelTREND->text(), QStringLiteral("Принят TREND 09:29"));
-  EXPECT_EQ(w.station->Link.Trend.TextTrendMetrep, QStringLiteral("TREND BECMG FM0600 VIS 300M FG"));
+  EXPECT_EQ(w.station->ReportArea.TextTrendMetrep, QStringLiteral("TREND BECMG FM0600 VIS 300M FG"));
   EXPECT_EQ(w.JournalCount(Q("Принят тренд METAR от синоптика: BECMG FM0600 0300 FG")), 1);
   EXPECT_EQ(w.JournalCount(Q("Принят тренд METREP от синоптика: TREND BECMG FM0600 VIS 300M FG")), 1);
   EXPECT_EQ(w.player.Names().count(QStringLiteral("trend.wav")) +

@@ -5,7 +5,6 @@
 #include "platform/numtext.h"
 #include "station/model/operator_journal.h"
 #include "station/processing/samples.h"
-#include "station/processing/value_texts.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -211,16 +210,6 @@ TEST_F(CloudBaseTest, ManualCloudBaseOfTheRunwayEndInUse) {
   ShowCloudBase(S(), 345.7F);
   EXPECT_EQ(S().CurrentValues.ManualCloudBase, (std::array<int16_t, 2>{0, 345}));
   EXPECT_EQ(S().Labels.Ngo_Ruch(2).Caption, QStringLiteral("345"));
-}
-
-TEST(SpecialCodeText, CodesAndHeights) {
-  EXPECT_EQ(SpecialCodeText(-1008, 10), QStringLiteral(">1000"));
-  EXPECT_EQ(SpecialCodeText(-1003, 10), QStringLiteral("<10"));
-  EXPECT_EQ(SpecialCodeText(-1003, 30), QStringLiteral("<30"));
-  EXPECT_EQ(SpecialCodeText(-1002, 10), QStringLiteral(">2000"));
-  EXPECT_EQ(SpecialCodeText(-1001, 10), QStringLiteral(">7500"));
-  EXPECT_EQ(SpecialCodeText(-1000, 10), QString());
-  EXPECT_EQ(SpecialCodeText(450, 10), QStringLiteral("450"));
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ struct LinkStation : testing_support::StationFixture {
             .LinkSilenceSeconds = s.Cycle.LinkSilenceSeconds,
             .LinkFrame = s.Cycle.LinkFrame,
             .State = s.Link,
+            .ReportArea = s.ReportArea,
+            .Changes = s.Changes,
             .NowTime = s.Times.NowTime,
             .SpeciWatch = s.Minute.SpeciWatch,
             .MetarTermWindow = s.Minute.MetarTermWindow};
@@ -278,10 +280,12 @@ TEST(ForecasterExchange, AcknowledgementWhileUpChangesNothingButTheSilence) {
   LinkStation w;
   ostrel::Station& s = *w.station;
   s.Cycle.LinkSilenceSeconds = 14;
-  const uint32_t version = s.Link.Trend.Version;
+  int notices = 0;
+  s.Changes.Listen([&notices](ostrel::ValueGroup) { ++notices; });
   EXPECT_FALSE(w.Exchange(Reply("OK;")).isEmpty());
   EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);
-  EXPECT_EQ(s.Link.Trend.Version, version);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(s.ReportArea, ostrel::MainWindowReportArea());
   EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
   EXPECT_EQ(s.Services.StatusColour(), -1);
   EXPECT_EQ(w.TrendSounds(), 0);
@@ -290,9 +294,12 @@ TEST(ForecasterExchange, AcknowledgementWhileUpChangesNothingButTheSilence) {
 TEST(ForecasterExchange, SameTrendIsTakenOnceAndAgainAfterRefresh) {
   LinkStation w;
   ostrel::Station& s = *w.station;
+  std::vector<ostrel::ValueGroup> notices;
+  s.Changes.Listen([&notices](ostrel::ValueGroup g) { notices.push_back(g); });
   const QByteArray pair = "TM:BECMG FM0600 0300 FG;TMR:TREND BECMG FM0600 VIS 300M FG;";
   w.Exchange(Reply("OK;RF;" + pair));  // at 09:00:15
-  const ostrel::TrendBoxes& trend = s.Link.Trend;
+  EXPECT_EQ(notices, std::vector<ostrel::ValueGroup>{ostrel::ValueGroup::ReportArea});
+  const ostrel::MainWindowReportArea& trend = s.ReportArea;
   EXPECT_EQ(trend.TextTrend, QStringLiteral("BECMG FM0600 0300 FG"));
   EXPECT_EQ(trend.TextTrendMetrep, QStringLiteral("TREND BECMG FM0600 VIS 300M FG"));
   EXPECT_EQ(trend.LabelTREND, QStringLiteral("Принят TREND 09:00"));
@@ -302,6 +309,7 @@ TEST(ForecasterExchange, SameTrendIsTakenOnceAndAgainAfterRefresh) {
   EXPECT_EQ(w.TrendSounds(), 2);
   // Repeated without "RF": nothing more.
   for (int i = 0; i < 3; ++i) w.Exchange(Reply("OK;" + pair));
+  EXPECT_EQ(notices.size(), 1U);
   EXPECT_EQ(w.JournalCount(Q("Принят тренд")), 2);
   EXPECT_EQ(w.TrendSounds(), 2);
   // The forecaster confirmed the same pair again: shown, noted and sounded again.
@@ -314,10 +322,10 @@ TEST(ForecasterExchange, SameTrendIsTakenOnceAndAgainAfterRefresh) {
 TEST(ForecasterExchange, EmptyTrendForMetarEmptiesItsBox) {
   LinkStation w;
   ostrel::Station& s = *w.station;
-  s.Link.Trend.TextTrend = QStringLiteral("NOSIG");
+  s.ReportArea.TextTrend = QStringLiteral("NOSIG");
   w.Exchange(Reply("OK;TM:;TMR:TREND TEMPO VIS 800M BR;"));
-  EXPECT_EQ(s.Link.Trend.TextTrend, QString());
-  EXPECT_EQ(s.Link.Trend.TextTrendMetrep, QStringLiteral("TREND TEMPO VIS 800M BR"));
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
+  EXPECT_EQ(s.ReportArea.TextTrendMetrep, QStringLiteral("TREND TEMPO VIS 800M BR"));
   EXPECT_EQ(w.JournalCount(Q("Принят тренд METAR от синоптика: =")), 1);
   EXPECT_EQ(w.TrendSounds(), 2);
 }
@@ -327,8 +335,8 @@ TEST(ForecasterExchange, UnknownKeySpoilsTheTrendBehindIt) {
   ostrel::Station& s = *w.station;
   s.Cycle.LinkSilenceSeconds = 30;
   w.Exchange(Reply("OK;XX:1;TM:NOSIG;TMR:TREND NOSIG;"));
-  EXPECT_EQ(s.Link.Trend.TextTrend, QString());
-  EXPECT_EQ(s.Link.Trend.TextTrendMetrep, QString());
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
+  EXPECT_EQ(s.ReportArea.TextTrendMetrep, QString());
   EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);  // a valid reply all the same
 }
 
@@ -342,11 +350,11 @@ TEST(ForecasterExchange, ReplyWithoutItsChecksumByteYetIsNotTaken) {
   // A text whose bytes up to "[...;" sum to "]": "]" would pass as checksum.
   while (zv::ReplyChecksum(text) != ']') text.insert(text.size() - 1, 'A');
   w.Exchange(testing_support::FillBytes(5) + text + "]");
-  EXPECT_EQ(s.Link.Trend.TextTrend, QString());
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
   EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 30);
   // Bad checksum: ignored without a trace.
   w.Exchange(testing_support::FillBytes(5) + "[OK;TM:NOSIG;TMR:;]" + QByteArray(1, '\x01'));
-  EXPECT_EQ(s.Link.Trend.TextTrend, QString());
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
   EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
 }
 
@@ -364,7 +372,7 @@ TEST(ForecasterExchange, LostLinkComesBackOnlyWithOk) {
   w.Exchange(Reply("NO;TM:NOSIG;TMR:;"));
   EXPECT_FALSE(s.Reports.ForecasterLinkUp);
   EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);
-  EXPECT_EQ(s.Link.Trend.TextTrend, QStringLiteral("NOSIG"));
+  EXPECT_EQ(s.ReportArea.TextTrend, QStringLiteral("NOSIG"));
   w.Exchange(Reply("OK;"));
   EXPECT_TRUE(s.Reports.ForecasterLinkUp);
   EXPECT_EQ(s.Services.StatusColour(), 7);
