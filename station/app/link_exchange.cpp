@@ -5,10 +5,20 @@
 
 namespace ostrel {
 
+namespace {
+
+// The clock of the pass (to the second): the time the frame says it was
+// built, also while the cycle catches up with a clock that ran on.
+QDateTime PassTime(const Station& station) {
+  return station.Times.NowTime.isValid() ? station.Times.NowTime : station.Clock.Now();
+}
+
+}  // namespace
+
 ObserverFrameSnapshot FrameSnapshotOf(const Station& station) {
   const CurrentValuesRecord& v = station.CurrentValues;
   return ObserverFrameSnapshot{
-      .ClockTime = station.Clock.Now(),
+      .ClockTime = PassTime(station),
       .CourseIndex = station.RunwayEnd.CourseIndex,
       .RunwayCourse = station.Settings.RunwayCourse,
       .ActiveWindMeter = station.Meters.ActiveWindMeter,
@@ -34,7 +44,7 @@ WorkstationLink LinkOf(Station& station) {
       .State = station.Link,
       .ReportArea = station.ReportArea,
       .Changes = station.Changes,
-      .NowTime = station.Times.NowTime.isValid() ? station.Times.NowTime : station.Clock.Now(),
+      .NowTime = PassTime(station),
       .SpeciWatch = station.Minute.SpeciWatch,
       .MetarTermWindow = station.Minute.MetarTermWindow,
   };

@@ -33,7 +33,7 @@ class OperatorServices;
 
 // What the data frame is built from.
 struct ObserverFrameSnapshot {
-  QDateTime ClockTime;   // the workstation's clock as the body is built
+  QDateTime ClockTime;   // the workstation's clock as the body is built (the pass's second)
   int16_t CourseIndex;   // 0 runway end 1 in use, 1 the reciprocal end
   int16_t RunwayCourse;  // magnetic course of runway end 1 (Kurs1)
   std::array<int16_t, 2> ActiveWindMeter;  // per runway end: 0 none, 1 main, 2 reserve
