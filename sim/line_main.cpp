@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <poll.h>
@@ -27,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/steady_clock.h"
 #include "platform/tty.h"
+#include "sim/control_input.h"
 #include "sim/line_joiner.h"
 #include "sim/scripted_forecaster.h"
 
@@ -124,38 +124,21 @@ int main(int argc, char** argv) {
   }
   Say(ends + QStringLiteral("ready\n"));
 
-  std::string line;
-  bool inputOpen = true;
-  for (;;) {
-    std::vector<pollfd> fds = {{signalFd, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    if (!inputOpen) fds[1].fd = -1;
+  sim::ControlInput input;
+  for (bool quit = false; !quit;) {
+    std::vector<pollfd> fds = {{signalFd, POLLIN, 0}, {input.PollFd(), POLLIN, 0}};
     for (const int fd : joiner->PollFds()) fds.push_back({fd, POLLIN, 0});
     if (forecaster && forecaster->PollFd() >= 0) fds.push_back({forecaster->PollFd(), POLLIN, 0});
     // A quarter of a second at most: the joiner drops bytes left unread.
     if (::poll(fds.data(), fds.size(), 250) < 0) continue;
     if (fds[0].revents) break;
-    bool quit = false;
-    if (inputOpen && fds[1].revents) {
-      char buf[512];
-      const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-      if (n <= 0) {
-        inputOpen = false;  // no more commands; run until told to end
-      } else {
-        line.append(buf, static_cast<size_t>(n));
-      }
-      for (size_t eol; (eol = line.find('\n')) != std::string::npos;) {
-        const QString command = QString::fromLocal8Bit(line.substr(0, eol)).trimmed();
-        line.erase(0, eol + 1);
-        if (command.isEmpty()) continue;
-        if (command == u"quit") {
-          quit = true;
-          break;
-        }
-        Say((forecaster ? forecaster->Control(command) : QStringLiteral("error: no forecaster plays")) + u'\n');
-      }
+    if (fds[1].revents) input.Read();
+    while (const auto command = input.Next()) {
+      quit = *command == u"quit";
+      if (quit) break;
+      Say((forecaster ? forecaster->Control(*command) : QStringLiteral("error: no forecaster plays")) + u'\n');
     }
-    if (quit) break;
-    for (bool moved = true; moved;) {
+    for (bool moved = !quit; moved;) {
       moved = joiner->Pump();
       if (forecaster) moved = forecaster->Pump() || moved;
     }
