@@ -313,9 +313,8 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
     return out;
   };
 
-  // The body: between "{<" and the checksum byte.
-  const QByteArrayView body = frame.size() >= 5 ? frame.sliced(2, frame.size() - 5) : QByteArrayView();
-  const zv::ObserverDataReading reading = zv::ReadObserverDataBody(body);
+  // The fields and blocks, as the common reader cuts them.
+  const zv::ObserverDataReading reading = zv::ReadObserverDataFrame(frame);
   FieldCuts cuts(reading);
   QString field;
   if (!cuts.Cut(field)) return fail();
@@ -330,8 +329,10 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
 
   // The clock follows the observer's.
   link.ObservationTime = *observation;
-  link.Time_OSTREL = observation->addSecs(TransmissionSeconds(body.size()));
-  const auto target = ClockTarget(*observation, body.size(), now);
+  // The body is the frame without "{<", the checksum byte and ">}".
+  const qsizetype bodyLength = std::max<qsizetype>(0, frame.size() - 5);
+  link.Time_OSTREL = observation->addSecs(TransmissionSeconds(bodyLength));
+  const auto target = ClockTarget(*observation, bodyLength, now);
   if (target) {
     display.Clock.SetTo(*target);
     out.ClockSetTo = target;
