@@ -24,26 +24,16 @@
 #include "station/window/form1.h"
 #include "tests/support/controller_fixture.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/demo_link_port.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using End = sim::LineJoiner::End;
+using testing_support::AddLinkPort;
 using testing_support::CycleStation;
 using testing_support::Q;
 using zv::WallTime;
-
-// Adds the link port to the workstation's settings: PortPDSinopt=41.
-bool AddLinkPort(const QString& folder) {
-  QFile f(QDir(folder).filePath(QStringLiteral("Velk2_N.ini")));
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  QByteArray text = f.readAll();
-  f.close();
-  const qsizetype at = text.indexOf("[VELK_ALL]\r\n");
-  if (at < 0) return false;
-  text.insert(at + 12, "PortPDSinopt=41\r\n");
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
-}
 
 // A true direction caption of the observer ("137°") as the tower shows it:
 // less the demo's deviation of 10°, to the nearest ten, north as 360.
