@@ -1,10 +1,21 @@
 #pragma once
 // Parts the meter dialogs share: the hidden "Ручной ввод" box with its text
-// field, and the "Ввод" / "Отмена" buttons under the dialog.
+// field, the "Ввод" / "Отмена" buttons under the dialog, the three meter
+// choices, named labels and their colours.
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+#include "station/window/control_array.h"
+
 class QBoxLayout;
+class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace ostrel {
@@ -22,5 +33,28 @@ struct EnterCancelButtons {
 };
 // Adds the two buttons in a row at the end of `column`.
 EnterCancelButtons AddEnterCancelButtons(QWidget* dialog, QBoxLayout* column);
+
+// A label with its control name (objectName) and text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = QString());
+// A button with its control name and caption.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
+// A frame (group box) with its control name and caption.
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
+
+// The text colour of a label or button.
+void PaintTextColour(QWidget* widget, const QColor& colour);
+// The background of a lamp (a small label that shows a state by its colour).
+void PaintLamp(QWidget* lamp, const QColor& back);
+// A lamp as the service windows show it: a small opaque square.
+QLabel* MakeLamp(QWidget* parent, const QString& name);
+
+// The meter choices "Все отключены", "Основной", "Резервный" (Option1(0..2),
+// the index is the slot) under the title Label1 "Тип подключенного
+// измерителя", added to `column`; `clicked` runs with the index of a choice
+// that becomes ticked.
+QButtonGroup* AddMeterChoices(QWidget* dialog, QBoxLayout* column, ControlArray<QRadioButton, 0, 2>& options,
+                              QLabel** title, std::function<void(int)> clicked);
+// Ticks choice `index` alone (-1: none) without running `clicked`.
+void TickChoiceOnly(QButtonGroup* group, ControlArray<QRadioButton, 0, 2>& options, int index);
 
 }  // namespace ostrel

@@ -752,6 +752,7 @@ void Form1::ConnectHandlers() {
   for (int i = 0; i <= 1; ++i) OnClick(L_ITV(i), [this, i] { L_ITV_Click(i); });
   OnClick(L_BAR, [this] { L_BAR_Click(); });
   for (int i = 0; i <= 13; ++i) OnClick(L_Synop(i), [this, i] { L_Synop_Click(i); });
+  ConnectValuePanel();
 }
 
 void Form1::SetBackStyle(QLabel* label, int style) { label->setAutoFillBackground(style != 0); }

@@ -1,0 +1,187 @@
+#include "station/instruments/cloud_dialogs.h"
+
+#include "common/value_codes.h"
+#include "platform/palette.h"
+#include "station/instruments/itv_dialogs.h"
+#include "station/instruments/meter_poll.h"
+#include "station/model/meter_links.h"
+#include "station/model/station.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr char16_t kNoMeterFrame[] = u"Измеритель ОТСУТСТВУЕТ";
+
+bool IsSlot(int slot) { return slot == 1 || slot == 2; }
+bool IsPoint(int point) { return point >= 0 && point <= 2; }
+
+MeterRecord& CloudRecord(Station& st, int point, int slot) {
+  return st.Meters.CloudMeters[static_cast<size_t>(MorIndex(point, slot))];
+}
+const MeterRecord& CloudRecord(const Station& st, int point, int slot) {
+  return st.Meters.CloudMeters[static_cast<size_t>(MorIndex(point, slot))];
+}
+int16_t& ActiveCloud(Station& st, int point) { return st.Meters.ActiveCloudMeter[static_cast<size_t>(point)]; }
+int16_t ActiveCloud(const Station& st, int point) { return st.Meters.ActiveCloudMeter[static_cast<size_t>(point)]; }
+
+// The type in a choice's or a frame's caption; empty for a slot without a
+// usable meter.
+QString TypeSuffix(int16_t type) {
+  if (IsImitator(type)) return QStringLiteral(" (имитатор)");
+  if (type == kLvvh) return QStringLiteral(" (ЛВВХ)");
+  if (type == kPelengOrPromin) return QStringLiteral(" (ПРОМИНЬ)");
+  if (type == kDvo) return QStringLiteral(" (ДВО)");
+  return {};
+}
+
+QString SlotWord(int slot) { return slot == 1 ? QStringLiteral("Основной") : QStringLiteral("Резервный"); }
+
+}  // namespace
+
+// ---- The cloud-base meter dialog ----
+
+CloudDialogView CloudMeterDialogView(const Station& st, int16_t point) {
+  CloudDialogView v;
+  if (!IsPoint(point)) return v;
+  v.SelectedSlot = ActiveCloud(st, point);
+  v.LabelWVisible = v.SelectedSlot != 0;
+  if (IsActiveCloudMeterOk(st.Meters, point)) {
+    v.LabelWText = QStringLiteral("Измеритель исправен");
+    v.LabelWFore = zv::PaletteColour(2);
+  } else {
+    v.LabelWText = QStringLiteral("Измеритель неисправен");
+    v.LabelWFore = zv::PaletteColour(4);
+  }
+  v.Caption = QStringLiteral("Управление измерителем - ") + CloudRecord(st, point, 1).ParamName;
+  if (IsSlot(v.SelectedSlot)) {
+    switch (CloudRecord(st, point, v.SelectedSlot).MeterType) {
+      case kDvo:
+        v.Frame = CloudValueFrame::Dvo;
+        break;
+      case kLvvh:
+        v.Frame = CloudValueFrame::Lvvh;
+        break;
+      case kPelengOrPromin:
+        v.Frame = CloudValueFrame::Promin;
+        break;
+      default:
+        break;
+    }
+  }
+  v.SelectedOption = v.SelectedSlot;
+  v.OptionCaption[0] = QStringLiteral("Все отключены");
+  for (int slot = 1; slot <= 2; ++slot) {
+    const QString suffix = TypeSuffix(CloudRecord(st, point, slot).MeterType);
+    const auto i = static_cast<size_t>(slot);
+    v.OptionCaption[i] = SlotWord(slot) + suffix;
+    v.OptionEnabled[i] = !suffix.isEmpty();
+    if (suffix.isEmpty() && v.SelectedOption == slot) v.SelectedOption = -1;
+  }
+  return v;
+}
+
+void RequestCloudMeasurement(Station& st, int16_t point, int16_t slot) {
+  if (!IsPoint(point) || !IsSlot(slot)) return;
+  MeterRecord& r = CloudRecord(st, point, slot);
+  r.PollCounter = r.PollPeriod;
+}
+
+bool ApplyCloudMeterChoice(Station& st, int16_t point, int16_t selected) {
+  if (!IsPoint(point) || selected < 0 || selected > 2) return false;
+  const int16_t was = ActiveCloud(st, point);
+  if (selected == was) return false;
+  st.Labels.L_NGO(point).Caption.clear();
+  if (selected == 0) {
+    st.Journal.WriteJournal(MeterChoiceJournal(0, CloudRecord(st, point, 1).ParamName));
+    if (IsSlot(was)) {
+      MeterRecord& lost = CloudRecord(st, point, was);
+      lost.LinkOk = false;
+      lost.ErrorCounter = 4;
+    }
+    ActiveCloud(st, point) = 0;
+    if (point == 1 || point == 2) {
+      for (int slot = 1; slot <= 2; ++slot) {
+        st.CurrentValues.CloudBase[static_cast<size_t>(EndMeterIndex(point, slot))] = zv::NoData;
+      }
+      const bool manualHere = st.RunwayEnd.ManualCloudMode && point == st.RunwayEnd.CourseIndex + 1;
+      if (!manualHere) st.Labels.Ngo_Ruch(point).Caption.clear();
+    }
+  } else {
+    st.Journal.WriteJournal(MeterChoiceJournal(selected, CloudRecord(st, point, selected).MeterName));
+    st.Cloud.CloudMeterChangeTime = st.Clock.Now();
+    ActiveCloud(st, point) = selected;
+    MarkCloudMeterRestored(st, point, selected);
+    MeterRecord& chosen = CloudRecord(st, point, selected);
+    chosen.PollCounter = chosen.PollPeriod;  // the next tick asks it
+  }
+  st.Changes.Changed(ValueGroup::ValueLabels);
+  return true;
+}
+
+// ---- The cloud-base meters' service window ----
+
+CloudStatePanels StatePanelsFor(int16_t type, CloudStatePanels now) {
+  switch (type) {
+    case kLvvh:
+      return {true, false};
+    case kDvo:
+      return {false, false};
+    case kPelengOrPromin:
+      return {false, true};
+    default:
+      return now;
+  }
+}
+
+CloudServiceView CloudServiceWindowView(const Station& st, int16_t point) {
+  CloudServiceView v;
+  for (CloudServiceSide& side : v.Sides) side.FrameCaption = QString::fromUtf16(kNoMeterFrame);
+  if (!IsPoint(point)) return v;
+  v.Caption = CloudRecord(st, point, 1).ParamName + QStringLiteral("(сервис)");
+  for (int slot = 1; slot <= 2; ++slot) {
+    CloudServiceSide& side = v.Sides[static_cast<size_t>(slot - 1)];
+    const int16_t type = CloudRecord(st, point, slot).MeterType;
+    const QString suffix = TypeSuffix(type);
+    if (suffix.isEmpty()) {
+      side.OptionVisible = false;
+      side.RequestEnabled = false;
+      continue;
+    }
+    side.FrameCaption = SlotWord(slot) + suffix;
+  }
+  // The main meter's state is shown first; the reserve's type changes the
+  // panels only when its option is chosen.
+  v.Panels = StatePanelsFor(CloudRecord(st, point, 1).MeterType, CloudStatePanels{});
+  return v;
+}
+
+CloudServiceView OpenCloudService(Station& st, int16_t point) {
+  if (IsPoint(point)) {
+    for (int slot = 1; slot <= 2; ++slot) {
+      st.Journal.WriteJournal(QStringLiteral("Измеритель ") + CloudRecord(st, point, slot).MeterName +
+                              QStringLiteral(" на сервисном обслуживании"));
+    }
+    for (int slot = 1; slot <= 2; ++slot) {
+      MeterRecord& r = CloudRecord(st, point, slot);
+      r.PollCounter = r.PollPeriod;
+    }
+  }
+  return CloudServiceWindowView(st, point);
+}
+
+void RequestCloudServiceMeasurement(Station& st, int16_t point, int16_t slot) {
+  if (!IsPoint(point) || !IsSlot(slot)) return;
+  MeterRecord& r = CloudRecord(st, point, slot);
+  r.PollCounter = r.PollPeriod;
+  r.ErrorCounter = 0;
+  r.LinkOk = true;
+}
+
+void CloseCloudService(Station& st, int16_t point) {
+  if (!IsPoint(point)) return;
+  st.Journal.WriteJournal(QStringLiteral("Сервисное обслуживание измерителя ") + CloudRecord(st, point, 1).ParamName +
+                          QStringLiteral(" закончено "));
+}
+
+}  // namespace ostrel

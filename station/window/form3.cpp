@@ -1,0 +1,174 @@
+#include "station/window/form3.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "station/instruments/cloud_dialogs.h"
+#include "station/model/station.h"
+#include "station/window/dialog_parts.h"
+
+namespace ostrel {
+
+namespace {
+
+// A frame of titled value fields and its "Запрос" button under them.
+struct ValueFrame {
+  QGridLayout* Grid = nullptr;
+  int Rows = 0;
+  QLabel* Add(QGroupBox* frame, const QString& title, const char* name) {
+    QLabel* value = MakeLabel(frame, name);
+    value->setMinimumWidth(150);
+    Grid->addWidget(new QLabel(title, frame), Rows, 0);
+    Grid->addWidget(value, Rows++, 1);
+    return value;
+  }
+};
+
+}  // namespace
+
+Form3::Form3(Station& station, QWidget* parent) : QDialog(parent), station_(station) {
+  setObjectName(QStringLiteral("Form3"));
+  setModal(true);
+  auto* col = new QVBoxLayout(this);
+  options_ = AddMeterChoices(this, col, Option1, &Label1, [this](int i) { Option1_Click(i); });
+  LabelW = MakeLabel(this, "LabelW");
+  LabelW->setVisible(false);
+  col->addWidget(LabelW);
+
+  Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Измеренные значения ДВО"));
+  ValueFrame dvo{new QGridLayout(Frame2)};
+  Label2 = dvo.Add(Frame2, QStringLiteral("Наличие обл."), "Label2");
+  Label4 = dvo.Add(Frame2, QStringLiteral("Высота обл."), "Label4");
+  Command1(0) = MakeButton(Frame2, "Command1_0", QStringLiteral("Запрос"));
+  dvo.Grid->addWidget(Command1(0), dvo.Rows, 0, 1, 2);
+  col->addWidget(Frame2);
+
+  Frame1 = MakeFrame(this, "Frame1", QStringLiteral("Измеренные знач. ЛВВХ"));
+  ValueFrame lvvh{new QGridLayout(Frame1)};
+  Label6 = lvvh.Add(Frame1, QStringLiteral("Принятый кадр"), "Label6");
+  Label3 = lvvh.Add(Frame1, QStringLiteral("Наличие обл. "), "Label3");
+  Label5 = lvvh.Add(Frame1, QStringLiteral("Высота обл. 1сл."), "Label5");
+  lb_2s = lvvh.Add(Frame1, QStringLiteral("Высота обл. 2сл."), "lb_2s");
+  lb_3s = lvvh.Add(Frame1, QStringLiteral("Высота обл. 3сл."), "lb_3s");
+  lb_2s->setText(QStringLiteral("Нет"));
+  lb_3s->setText(QStringLiteral("Нет"));
+  Command1(1) = MakeButton(Frame1, "Command1_1", QStringLiteral("Запрос"));
+  lvvh.Grid->addWidget(Command1(1), lvvh.Rows, 0, 1, 2);
+  col->addWidget(Frame1);
+
+  FramePromin = MakeFrame(this, "FramePromin", QStringLiteral("Измеренные знач. ПРОМИНЬ"));
+  ValueFrame promin{new QGridLayout(FramePromin)};
+  lPromKadr = promin.Add(FramePromin, QStringLiteral("Принятый кадр"), "lPromKadr");
+  LPromIsObl = promin.Add(FramePromin, QStringLiteral("Наличие обл. "), "LPromIsObl");
+  LPromVNGO = promin.Add(FramePromin, QStringLiteral("Высота обл. 1сл."), "LPromVNGO");
+  bPromZapros = MakeButton(FramePromin, "bPromZapros", QStringLiteral("Запрос"));
+  promin.Grid->addWidget(bPromZapros, promin.Rows, 0, 1, 2);
+  col->addWidget(FramePromin);
+  for (QGroupBox* frame : {Frame2, Frame1, FramePromin}) frame->setVisible(false);
+
+  Label1_0 = MakeLabel(this, "Label1_0",
+                       QStringLiteral("Ручной ввод высоты НГО производите в окне \"колич-во и вид облаков\""));
+  Label1_0->setWordWrap(true);
+  col->addWidget(Label1_0);
+
+  auto* row = new QHBoxLayout;
+  CommandV = MakeButton(this, "CommandV", QStringLiteral("Ввод"));
+  CommandQ = MakeButton(this, "CommandQ", QStringLiteral("Отмена"));
+  CommandV->setDefault(true);
+  row->addWidget(CommandV);
+  row->addWidget(CommandQ);
+  col->addLayout(row);
+  col->addStretch(1);
+
+  for (int i = 0; i <= 1; ++i) connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+  connect(bPromZapros, &QPushButton::clicked, this, [this] { bPromZapros_Click(); });
+  connect(CommandV, &QPushButton::clicked, this, [this] { CommandV_Click(); });
+  connect(CommandQ, &QPushButton::clicked, this, [this] { CommandQ_Click(); });
+}
+
+Form3::~Form3() {
+  if (station_.MeterWindowSinks.CloudControl == this) station_.MeterWindowSinks.CloudControl = nullptr;
+}
+
+void Form3::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Form_Activate();
+  station_.MeterWindowSinks.CloudControl = this;
+}
+
+void Form3::hideEvent(QHideEvent* event) {
+  if (station_.MeterWindowSinks.CloudControl == this) station_.MeterWindowSinks.CloudControl = nullptr;
+  QDialog::hideEvent(event);
+}
+
+void Form3::Form_Activate() {
+  point_ = station_.MeterWindowSinks.MeterDialogIndex;
+  const CloudDialogView v = CloudMeterDialogView(station_, point_);
+  selectedSlot_ = v.SelectedSlot;
+  activated_ = false;
+  LabelW->setVisible(v.LabelWVisible);
+  LabelW->setText(v.LabelWText);
+  PaintTextColour(LabelW, v.LabelWFore);
+  setWindowTitle(v.Caption);
+  TickChoiceOnly(options_, Option1, v.SelectedOption);
+  Frame2->setVisible(v.Frame == CloudValueFrame::Dvo);
+  Frame1->setVisible(v.Frame == CloudValueFrame::Lvvh);
+  FramePromin->setVisible(v.Frame == CloudValueFrame::Promin);
+  for (QLabel* field : {Label2, Label4, Label3, Label5, Label6, lPromKadr, LPromIsObl, LPromVNGO}) field->clear();
+  activated_ = true;
+  for (int i = 0; i <= 2; ++i) {
+    Option1(i)->setText(v.OptionCaption[static_cast<size_t>(i)]);
+    Option1(i)->setEnabled(v.OptionEnabled[static_cast<size_t>(i)]);
+  }
+}
+
+void Form3::Option1_Click(int index) {
+  if (!activated_) return;
+  LabelW->setVisible(false);
+  selectedSlot_ = static_cast<int16_t>(index);
+  for (QGroupBox* frame : {Frame1, Frame2, FramePromin}) frame->setVisible(false);
+}
+
+void Form3::Command1_Click(int) {
+  RequestCloudMeasurement(station_, point_, selectedSlot_);
+  // The layer 2 and 3 fields keep their text until the next answer.
+  for (QLabel* field : {Label2, Label3, Label4, Label5, Label6}) field->clear();
+}
+
+void Form3::bPromZapros_Click() {
+  // As the other two frames' "Запрос": the meter is asked, its fields wait
+  // for the answer.
+  RequestCloudMeasurement(station_, point_, selectedSlot_);
+  for (QLabel* field : {lPromKadr, LPromIsObl, LPromVNGO}) field->clear();
+}
+
+void Form3::CommandV_Click() {
+  ApplyCloudMeterChoice(station_, point_, static_cast<int16_t>(options_->checkedId()));
+  accept();
+}
+
+void Form3::CommandQ_Click() { reject(); }
+
+void Form3::SetLabel2(const QString& caption) { Label2->setText(caption); }
+void Form3::SetLabel4(const QString& caption) { Label4->setText(caption); }
+void Form3::SetLabel6(const QString& caption) { Label6->setText(caption); }
+void Form3::SetLabel3(const QString& caption) { Label3->setText(caption); }
+void Form3::SetLabel5(const QString& caption) { Label5->setText(caption); }
+void Form3::SetLb_2s(const QString& caption) { lb_2s->setText(caption); }
+void Form3::SetLb_3s(const QString& caption) { lb_3s->setText(caption); }
+void Form3::SetLPromKadr(const QString& caption) { lPromKadr->setText(caption); }
+void Form3::SetLPromIsObl(const QString& caption) { LPromIsObl->setText(caption); }
+void Form3::SetLPromVNGO(const QString& caption) { LPromVNGO->setText(caption); }
+
+void Form3::SetLabelW(const QColor& fore, const QString& caption) {
+  LabelW->setText(caption);
+  PaintTextColour(LabelW, fore);
+}
+
+}  // namespace ostrel
