@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,24 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption) 
   auto* frame = new QGroupBox(caption, parent);
   frame->setObjectName(QLatin1String(name));
   return frame;
+}
+
+QWidget* FramesInOnePlace(QWidget* parent, std::initializer_list<QWidget*> frames) {
+  auto* place = new QWidget(parent);
+  auto* grid = new QGridLayout(place);
+  grid->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* frame : frames) {
+    frame->setParent(place);
+    KeepRoomWhenHidden(frame);
+    grid->addWidget(frame, 0, 0, Qt::AlignTop);
+  }
+  return place;
+}
+
+void KeepRoomWhenHidden(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
 }
 
 void PaintTextColour(QWidget* widget, const QColor& colour) {

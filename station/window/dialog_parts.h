@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 #include "station/window/control_array.h"
 
@@ -40,6 +41,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = QStri
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
 // A frame (group box) with its control name and caption.
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
+
+// The value frames of a dialog that show one at a time, in one place: a
+// widget holding them on top of each other, as large as the largest, so
+// that what stands below keeps its place whichever frame shows (or none).
+QWidget* FramesInOnePlace(QWidget* parent, std::initializer_list<QWidget*> frames);
+// Keeps the room of `widget` in its layout while it is hidden.
+void KeepRoomWhenHidden(QWidget* widget);
 
 // The text colour of a label or button.
 void PaintTextColour(QWidget* widget, const QColor& colour);

@@ -21,6 +21,7 @@ Form2::Form2(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   auto* col = new QVBoxLayout(this);
   options_ = AddMeterChoices(this, col, Option1, &Label1, [this](int i) { Option1_Click(i); });
   LabelW = MakeLabel(this, "LabelW");
+  KeepRoomWhenHidden(LabelW);
   col->addWidget(LabelW);
 
   Frame3 = MakeFrame(this, "Frame3", QStringLiteral("Измеренные знач. МАРК60"));
@@ -37,7 +38,6 @@ Form2::Form2(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   cmMARK = MakeButton(Frame3, "cmMARK", QStringLiteral("Запрос"));
   mark->addWidget(cmMARK, 3, 0, 1, 2);
   mark->setColumnMinimumWidth(1, 140);
-  col->addWidget(Frame3);
 
   Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Измеренные значения М63"));
   auto* m63 = new QGridLayout(Frame2);
@@ -54,7 +54,7 @@ Form2::Form2(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   Command3 = MakeButton(Frame2, "Command3", QStringLiteral("Запрос"));
   m63->addWidget(Command3, 3, 0, 1, 2);
   m63->setColumnMinimumWidth(1, 140);
-  col->addWidget(Frame2);
+  col->addWidget(FramesInOnePlace(this, {Frame3, Frame2}));
 
   auto* row = new QHBoxLayout;
   Command1 = MakeButton(this, "Command1", QStringLiteral("Ввод"));

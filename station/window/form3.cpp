@@ -39,6 +39,7 @@ Form3::Form3(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   options_ = AddMeterChoices(this, col, Option1, &Label1, [this](int i) { Option1_Click(i); });
   LabelW = MakeLabel(this, "LabelW");
   LabelW->setVisible(false);
+  KeepRoomWhenHidden(LabelW);
   col->addWidget(LabelW);
 
   Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Измеренные значения ДВО"));
@@ -47,7 +48,6 @@ Form3::Form3(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   Label4 = dvo.Add(Frame2, QStringLiteral("Высота обл."), "Label4");
   Command1(0) = MakeButton(Frame2, "Command1_0", QStringLiteral("Запрос"));
   dvo.Grid->addWidget(Command1(0), dvo.Rows, 0, 1, 2);
-  col->addWidget(Frame2);
 
   Frame1 = MakeFrame(this, "Frame1", QStringLiteral("Измеренные знач. ЛВВХ"));
   ValueFrame lvvh{new QGridLayout(Frame1)};
@@ -56,20 +56,21 @@ Form3::Form3(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   Label5 = lvvh.Add(Frame1, QStringLiteral("Высота обл. 1сл."), "Label5");
   lb_2s = lvvh.Add(Frame1, QStringLiteral("Высота обл. 2сл."), "lb_2s");
   lb_3s = lvvh.Add(Frame1, QStringLiteral("Высота обл. 3сл."), "lb_3s");
+  Label6->setMinimumWidth(300);  // a whole ЛВВХ frame
   lb_2s->setText(QStringLiteral("Нет"));
   lb_3s->setText(QStringLiteral("Нет"));
   Command1(1) = MakeButton(Frame1, "Command1_1", QStringLiteral("Запрос"));
   lvvh.Grid->addWidget(Command1(1), lvvh.Rows, 0, 1, 2);
-  col->addWidget(Frame1);
 
   FramePromin = MakeFrame(this, "FramePromin", QStringLiteral("Измеренные знач. ПРОМИНЬ"));
   ValueFrame promin{new QGridLayout(FramePromin)};
   lPromKadr = promin.Add(FramePromin, QStringLiteral("Принятый кадр"), "lPromKadr");
   LPromIsObl = promin.Add(FramePromin, QStringLiteral("Наличие обл. "), "LPromIsObl");
   LPromVNGO = promin.Add(FramePromin, QStringLiteral("Высота обл. 1сл."), "LPromVNGO");
+  lPromKadr->setMinimumWidth(300);
   bPromZapros = MakeButton(FramePromin, "bPromZapros", QStringLiteral("Запрос"));
   promin.Grid->addWidget(bPromZapros, promin.Rows, 0, 1, 2);
-  col->addWidget(FramePromin);
+  col->addWidget(FramesInOnePlace(this, {Frame2, Frame1, FramePromin}));
   for (QGroupBox* frame : {Frame2, Frame1, FramePromin}) frame->setVisible(false);
 
   Label1_0 = MakeLabel(this, "Label1_0",

@@ -66,8 +66,9 @@ Form9::Form9(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   group->addButton(Option1);
   group->addButton(Option2);
   Option1->setChecked(true);
-  col->addWidget(BuildLvvhPanel());
-  col->addWidget(BuildProminPanel());
+  QGroupBox* lvvh = BuildLvvhPanel();
+  QGroupBox* promin = BuildProminPanel();
+  col->addWidget(FramesInOnePlace(this, {lvvh, promin}));
   col->addStretch(1);
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
