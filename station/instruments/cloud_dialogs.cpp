@@ -11,9 +11,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr char16_t kNoMeterFrame[] = u"Измеритель ОТСУТСТВУЕТ";
-
-bool IsSlot(int slot) { return slot == 1 || slot == 2; }
 bool IsPoint(int point) { return point >= 0 && point <= 2; }
 
 MeterRecord& CloudRecord(Station& st, int point, int slot) {
@@ -25,19 +22,15 @@ const MeterRecord& CloudRecord(const Station& st, int point, int slot) {
 int16_t& ActiveCloud(Station& st, int point) { return st.Meters.ActiveCloudMeter[static_cast<size_t>(point)]; }
 int16_t ActiveCloud(const Station& st, int point) { return st.Meters.ActiveCloudMeter[static_cast<size_t>(point)]; }
 
-// The type in a choice's or a frame's caption; empty for a slot without a
-// usable meter.
-QString TypeSuffix(int16_t type) {
-  if (IsImitator(type)) return QStringLiteral(" (имитатор)");
-  if (type == kLvvh) return QStringLiteral(" (ЛВВХ)");
-  if (type == kPelengOrPromin) return QStringLiteral(" (ПРОМИНЬ)");
-  if (type == kDvo) return QStringLiteral(" (ДВО)");
+}  // namespace
+
+QString CloudTypeName(int16_t type) {
+  if (IsImitator(type)) return QStringLiteral("имитатор");
+  if (type == kLvvh) return QStringLiteral("ЛВВХ");
+  if (type == kPelengOrPromin) return QStringLiteral("ПРОМИНЬ");
+  if (type == kDvo) return QStringLiteral("ДВО");
   return {};
 }
-
-QString SlotWord(int slot) { return slot == 1 ? QStringLiteral("Основной") : QStringLiteral("Резервный"); }
-
-}  // namespace
 
 // ---- The cloud-base meter dialog ----
 
@@ -54,7 +47,7 @@ CloudDialogView CloudMeterDialogView(const Station& st, int16_t point) {
     v.LabelWFore = zv::PaletteColour(4);
   }
   v.Caption = QStringLiteral("Управление измерителем - ") + CloudRecord(st, point, 1).ParamName;
-  if (IsSlot(v.SelectedSlot)) {
+  if (IsMeterSlot(v.SelectedSlot)) {
     switch (CloudRecord(st, point, v.SelectedSlot).MeterType) {
       case kDvo:
         v.Frame = CloudValueFrame::Dvo;
@@ -69,20 +62,14 @@ CloudDialogView CloudMeterDialogView(const Station& st, int16_t point) {
         break;
     }
   }
-  v.SelectedOption = v.SelectedSlot;
-  v.OptionCaption[0] = QStringLiteral("Все отключены");
-  for (int slot = 1; slot <= 2; ++slot) {
-    const QString suffix = TypeSuffix(CloudRecord(st, point, slot).MeterType);
-    const auto i = static_cast<size_t>(slot);
-    v.OptionCaption[i] = SlotWord(slot) + suffix;
-    v.OptionEnabled[i] = !suffix.isEmpty();
-    if (suffix.isEmpty() && v.SelectedOption == slot) v.SelectedOption = -1;
-  }
+  v.Choices = MeterChoicesFor(
+      {CloudTypeName(CloudRecord(st, point, 1).MeterType), CloudTypeName(CloudRecord(st, point, 2).MeterType)},
+      v.SelectedSlot);
   return v;
 }
 
 void RequestCloudMeasurement(Station& st, int16_t point, int16_t slot) {
-  if (!IsPoint(point) || !IsSlot(slot)) return;
+  if (!IsPoint(point) || !IsMeterSlot(slot)) return;
   MeterRecord& r = CloudRecord(st, point, slot);
   r.PollCounter = r.PollPeriod;
 }
@@ -94,7 +81,7 @@ bool ApplyCloudMeterChoice(Station& st, int16_t point, int16_t selected) {
   st.Labels.L_NGO(point).Caption.clear();
   if (selected == 0) {
     st.Journal.WriteJournal(MeterChoiceJournal(0, CloudRecord(st, point, 1).ParamName));
-    if (IsSlot(was)) {
+    if (IsMeterSlot(was)) {
       MeterRecord& lost = CloudRecord(st, point, was);
       lost.LinkOk = false;
       lost.ErrorCounter = 4;
@@ -136,19 +123,19 @@ CloudStatePanels StatePanelsFor(int16_t type, CloudStatePanels now) {
 
 CloudServiceView CloudServiceWindowView(const Station& st, int16_t point) {
   CloudServiceView v;
-  for (CloudServiceSide& side : v.Sides) side.FrameCaption = QString::fromUtf16(kNoMeterFrame);
+  for (CloudServiceSide& side : v.Sides) side.FrameCaption = QString::fromUtf16(kNoMeterFrameCaption);
   if (!IsPoint(point)) return v;
   v.Caption = CloudRecord(st, point, 1).ParamName + QStringLiteral("(сервис)");
   for (int slot = 1; slot <= 2; ++slot) {
     CloudServiceSide& side = v.Sides[static_cast<size_t>(slot - 1)];
     const int16_t type = CloudRecord(st, point, slot).MeterType;
-    const QString suffix = TypeSuffix(type);
-    if (suffix.isEmpty()) {
+    const QString typeName = CloudTypeName(type);
+    if (typeName.isEmpty()) {
       side.OptionVisible = false;
       side.RequestEnabled = false;
       continue;
     }
-    side.FrameCaption = SlotWord(slot) + suffix;
+    side.FrameCaption = SlotCaption(slot, typeName);
   }
   // The main meter's state is shown first; the reserve's type changes the
   // panels only when its option is chosen.
@@ -159,8 +146,7 @@ CloudServiceView CloudServiceWindowView(const Station& st, int16_t point) {
 CloudServiceView OpenCloudService(Station& st, int16_t point) {
   if (IsPoint(point)) {
     for (int slot = 1; slot <= 2; ++slot) {
-      st.Journal.WriteJournal(QStringLiteral("Измеритель ") + CloudRecord(st, point, slot).MeterName +
-                              QStringLiteral(" на сервисном обслуживании"));
+      st.Journal.WriteJournal(ServiceStartJournal(CloudRecord(st, point, slot).MeterName));
     }
     for (int slot = 1; slot <= 2; ++slot) {
       MeterRecord& r = CloudRecord(st, point, slot);
@@ -171,7 +157,7 @@ CloudServiceView OpenCloudService(Station& st, int16_t point) {
 }
 
 void RequestCloudServiceMeasurement(Station& st, int16_t point, int16_t slot) {
-  if (!IsPoint(point) || !IsSlot(slot)) return;
+  if (!IsPoint(point) || !IsMeterSlot(slot)) return;
   MeterRecord& r = CloudRecord(st, point, slot);
   r.PollCounter = r.PollPeriod;
   r.ErrorCounter = 0;
@@ -180,8 +166,7 @@ void RequestCloudServiceMeasurement(Station& st, int16_t point, int16_t slot) {
 
 void CloseCloudService(Station& st, int16_t point) {
   if (!IsPoint(point)) return;
-  st.Journal.WriteJournal(QStringLiteral("Сервисное обслуживание измерителя ") + CloudRecord(st, point, 1).ParamName +
-                          QStringLiteral(" закончено "));
+  st.Journal.WriteJournal(ServiceEndJournal(CloudRecord(st, point, 1).ParamName));
 }
 
 }  // namespace ostrel

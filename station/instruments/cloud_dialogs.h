@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdint>
 
+#include "station/instruments/meter_dialog_parts.h"
+
 namespace ostrel {
 
 class Station;
@@ -37,11 +39,7 @@ struct CloudDialogView {
   QString LabelWText;
   QColor LabelWFore;         // green (palette 2) answering, red (palette 4) not
   CloudValueFrame Frame = CloudValueFrame::None;  // by type, whatever the link, its fields empty
-  // The choices 0 "Все отключены", 1 main, 2 reserve: a slot without a
-  // meter keeps its plain caption and is disabled.
-  std::array<QString, 3> OptionCaption;
-  std::array<bool, 3> OptionEnabled{true, true, true};
-  int16_t SelectedOption = 0;  // the choice ticked; -1 none
+  MeterChoices Choices;  // "(ЛВВХ)", "(ДВО)", "(ПРОМИНЬ)", "(имитатор)"
 };
 CloudDialogView CloudMeterDialogView(const Station& station, int16_t point);
 
@@ -59,6 +57,10 @@ void RequestCloudMeasurement(Station& station, int16_t point, int16_t slot);
 // one in use and the manual cloud base stands for it). The main window is
 // told through the change notice. True when the meter in use changed.
 bool ApplyCloudMeterChoice(Station& station, int16_t point, int16_t selected);
+
+// The type of a cloud-base meter as its choice and frame captions name it:
+// "ЛВВХ", "ДВО", "ПРОМИНЬ", "имитатор"; empty for no usable meter.
+QString CloudTypeName(int16_t type);
 
 // ---- The cloud-base meters' service window ----
 

@@ -13,10 +13,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr char16_t kNoMeterFrame[] = u"Измеритель ОТСУТСТВУЕТ";
-
-bool IsSlot(int slot) { return slot == 1 || slot == 2; }
-
 MeterRecord& WindRecord(Station& st, int end, int slot) {
   return st.Meters.WindMeters[static_cast<size_t>(WindIndex(end, slot))];
 }
@@ -28,17 +24,6 @@ int16_t ActiveWind(const Station& st, int end) { return st.Meters.ActiveWindMete
 
 bool IsEnd(int end) { return end == 1 || end == 2; }
 
-// The type in a choice's or a frame's caption: "(МАРК 60)", "(M - 63)"
-// (a Latin M), "(имитатор)"; empty for a slot without a usable meter.
-QString TypeSuffix(int16_t type) {
-  if (IsImitator(type)) return QStringLiteral(" (имитатор)");
-  if (type == kMark60) return QStringLiteral(" (МАРК 60)");
-  if (type == kM63) return QStringLiteral(" (M - 63)");
-  return {};
-}
-
-QString SlotWord(int slot) { return slot == 1 ? QStringLiteral("Основной") : QStringLiteral("Резервный"); }
-
 // "основном" / "резервном" in the heater lines.
 QString SlotWhere(int slot) { return slot == 1 ? QStringLiteral("основном") : QStringLiteral("резервном"); }
 
@@ -46,11 +31,18 @@ QString SlotWhere(int slot) { return slot == 1 ? QStringLiteral("основно�
 // for it (the next 2-minute value of the meter shows it again).
 void DropDirectionUnderManualWind(Station& st, int end, bool meterCounts) {
   const int16_t active = ActiveWind(st, end);
-  if (!HasManualWindLook(st.Labels, end) || !IsSlot(active) || !meterCounts) return;
+  if (!HasManualWindLook(st.Labels, end) || !IsMeterSlot(active) || !meterCounts) return;
   st.CurrentValues.WindDir2m[static_cast<size_t>(EndMeterIndex(end, active))] = zv::NoData;
 }
 
 }  // namespace
+
+QString WindTypeName(int16_t type) {
+  if (IsImitator(type)) return QStringLiteral("имитатор");
+  if (type == kMark60) return QStringLiteral("МАРК 60");
+  if (type == kM63) return QStringLiteral("M - 63");
+  return {};
+}
 
 // ---- The wind meter dialog ----
 
@@ -59,7 +51,7 @@ WindDialogView WindMeterDialogView(const Station& st, int16_t end) {
   if (!IsEnd(end)) return v;
   v.SlotAtOpen = ActiveWind(st, end);
   v.Caption = QStringLiteral("Управление измерителем - ") + WindRecord(st, end, 1).MeterName;
-  if (IsSlot(v.SlotAtOpen)) {
+  if (IsMeterSlot(v.SlotAtOpen)) {
     const MeterRecord& r = WindRecord(st, end, v.SlotAtOpen);
     if (r.LinkOk) {
       v.LabelWText = QStringLiteral("Измеритель исправен");
@@ -71,20 +63,13 @@ WindDialogView WindMeterDialogView(const Station& st, int16_t end) {
       v.LabelWFore = zv::PaletteColour(4);
     }
   }
-  v.SelectedOption = v.SlotAtOpen;
-  v.OptionCaption[0] = QStringLiteral("Все отключены");
-  for (int slot = 1; slot <= 2; ++slot) {
-    const QString suffix = TypeSuffix(WindRecord(st, end, slot).MeterType);
-    const auto i = static_cast<size_t>(slot);
-    v.OptionCaption[i] = SlotWord(slot) + suffix;
-    v.OptionEnabled[i] = !suffix.isEmpty();
-    if (suffix.isEmpty() && v.SelectedOption == slot) v.SelectedOption = -1;
-  }
+  v.Choices = MeterChoicesFor({WindTypeName(WindRecord(st, end, 1).MeterType), WindTypeName(WindRecord(st, end, 2).MeterType)},
+                              v.SlotAtOpen);
   return v;
 }
 
 void RequestWindMeasurement(Station& st, int16_t end, int16_t slot) {
-  if (!IsEnd(end) || !IsSlot(slot)) return;
+  if (!IsEnd(end) || !IsMeterSlot(slot)) return;
   MeterRecord& r = WindRecord(st, end, slot);
   r.PollCounter = r.PollPeriod;
 }
@@ -137,12 +122,12 @@ WindServiceView WindServiceWindowView(const Station& st, int16_t end) {
               QString::number(end);
   for (int slot = 1; slot <= 2; ++slot) {
     WindServiceSide& side = v.Sides[static_cast<size_t>(slot - 1)];
-    side.FrameCaption = QString::fromUtf16(kNoMeterFrame);
+    side.FrameCaption = QString::fromUtf16(kNoMeterFrameCaption);
     side.Titles = {QStringLiteral("Кадр"), QStringLiteral("Скорость"), QStringLiteral("Направление")};
     if (!IsEnd(end)) continue;
     const int16_t type = WindRecord(st, end, slot).MeterType;
-    const QString suffix = TypeSuffix(type);
-    if (!suffix.isEmpty()) side.FrameCaption = SlotWord(slot) + suffix;
+    const QString typeName = WindTypeName(type);
+    if (!typeName.isEmpty()) side.FrameCaption = SlotCaption(slot, typeName);
     if (type == kMark60) side.StateFrameVisible = true;
     if (type == kM63) side.Titles = {QStringLiteral("Скорость"), QStringLiteral("Направление"), QStringLiteral("Геркон")};
   }
@@ -154,15 +139,14 @@ WindServiceView OpenWindService(Station& st, int16_t end) {
     // Both lines, also for a reserve that is not there: the journal shows
     // that the end's meters were serviced.
     for (int slot = 1; slot <= 2; ++slot) {
-      st.Journal.WriteJournal(QStringLiteral("Измеритель ") + WindRecord(st, end, slot).MeterName +
-                              QStringLiteral(" на сервисном обслуживании"));
+      st.Journal.WriteJournal(ServiceStartJournal(WindRecord(st, end, slot).MeterName));
     }
   }
   return WindServiceWindowView(st, end);
 }
 
 void RequestWindServiceMeasurement(Station& st, int16_t end, int16_t slot) {
-  if (!IsEnd(end) || !IsSlot(slot)) return;
+  if (!IsEnd(end) || !IsMeterSlot(slot)) return;
   MeterRecord& r = WindRecord(st, end, slot);
   r.PollCounter = r.PollPeriod;
   r.ErrorCounter = 0;
@@ -172,7 +156,7 @@ void RequestWindServiceMeasurement(Station& st, int16_t end, int16_t slot) {
 HeaterAction HeaterButtonAction(const Station& st, int16_t end, int16_t slot, WindHeater heater,
                                 const QString& caption) {
   HeaterAction a;
-  if (!IsEnd(end) || !IsSlot(slot)) return a;
+  if (!IsEnd(end) || !IsMeterSlot(slot)) return a;
   const QString& name = WindRecord(st, end, slot).MeterName;
   const QString where = SlotWhere(slot) + QStringLiteral(" измерителе ") + name;
   if (heater == WindHeater::HighFrequency) {
@@ -211,8 +195,7 @@ void CloseWindService(Station& st, int16_t end) {
     // all off (or whose meter in use is lost) keeps it hidden.
     if (IsActiveWindMeterOk(st.Meters, end)) st.Roses.Winder1(end).Visible = true;
     for (int slot = 1; slot <= 2; ++slot) {
-      st.Journal.WriteJournal(QStringLiteral("Сервисное обслуживание измерителя ") + WindRecord(st, end, slot).MeterName +
-                              QStringLiteral(" закончено "));
+      st.Journal.WriteJournal(ServiceEndJournal(WindRecord(st, end, slot).MeterName));
     }
     st.Changes.Changed(ValueGroup::ValueLabels);
   }

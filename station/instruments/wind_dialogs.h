@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "station/instruments/meter_dialog_parts.h"
+
 namespace ostrel {
 
 class Station;
@@ -37,11 +39,7 @@ struct WindDialogView {
   QString LabelWText;       // the state of the meter in use; empty with none in use
   QColor LabelWFore;        // green (palette 2) answering, red (palette 4) not
   WindValueFrame Frame = WindValueFrame::None;  // only for an answering МАРК-60 or М63
-  // The choices 0 "Все отключены", 1 main, 2 reserve: a slot without a meter
-  // keeps its plain caption and is disabled.
-  std::array<QString, 3> OptionCaption;
-  std::array<bool, 3> OptionEnabled{true, true, true};
-  int16_t SelectedOption = 0;  // the choice ticked; -1 none (the slot in use has no meter)
+  MeterChoices Choices;  // "(МАРК 60)", "(M - 63)" with a Latin M, "(имитатор)"
 };
 WindDialogView WindMeterDialogView(const Station& station, int16_t end);
 
@@ -75,6 +73,10 @@ void ResetCourseWindValues(CurrentValuesRecord& values, int end);
 void CloseWindMeterDialog(Station& station, int16_t end);
 
 // ---- The wind meters' service window ----
+
+// The type of a wind meter as its choice and frame captions name it:
+// "МАРК 60", "M - 63" (a Latin M), "имитатор"; empty for no usable meter.
+QString WindTypeName(int16_t type);
 
 // One meter's side of the service window.
 struct WindServiceSide {

@@ -58,6 +58,22 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption) 
   return frame;
 }
 
+TitledValues::TitledValues(QGroupBox* frame) : frame_(frame), grid_(new QGridLayout(frame)) {}
+
+QLabel* TitledValues::Add(const QString& title, const char* name, int minimumWidth) {
+  QLabel* value = MakeLabel(frame_, name);
+  value->setMinimumWidth(minimumWidth);
+  grid_->addWidget(new QLabel(title, frame_), rows_, 0);
+  grid_->addWidget(value, rows_++, 1);
+  return value;
+}
+
+QPushButton* TitledValues::AddButton(const char* name, const QString& caption) {
+  QPushButton* button = MakeButton(frame_, name, caption);
+  grid_->addWidget(button, rows_++, 0, 1, 2);
+  return button;
+}
+
 QWidget* FramesInOnePlace(QWidget* parent, std::initializer_list<QWidget*> frames) {
   auto* place = new QWidget(parent);
   auto* grid = new QGridLayout(place);
@@ -128,6 +144,14 @@ void TickChoiceOnly(QButtonGroup* group, ControlArray<QRadioButton, 0, 2>& optio
     options(i)->setChecked(i == index);
   }
   group->setExclusive(true);
+}
+
+void PaintMeterChoices(QButtonGroup* group, ControlArray<QRadioButton, 0, 2>& options, const MeterChoices& choices) {
+  for (int i = 0; i <= 2; ++i) {
+    options(i)->setText(choices.Caption[static_cast<size_t>(i)]);
+    options(i)->setEnabled(choices.Enabled[static_cast<size_t>(i)]);
+  }
+  TickChoiceOnly(group, options, choices.Ticked);
 }
 
 }  // namespace ostrel

@@ -8,10 +8,12 @@
 #include <functional>
 #include <initializer_list>
 
+#include "station/instruments/meter_dialog_parts.h"
 #include "station/window/control_array.h"
 
 class QBoxLayout;
 class QButtonGroup;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,6 +44,22 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 // A frame (group box) with its control name and caption.
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption);
 
+// A frame of titled value fields, one under the other, and a button under
+// them (the value frames of the meter dialogs).
+class TitledValues {
+ public:
+  explicit TitledValues(QGroupBox* frame);
+  // A value field with its control name, beside its title.
+  QLabel* Add(const QString& title, const char* name, int minimumWidth = 150);
+  // A button across the frame under the fields.
+  QPushButton* AddButton(const char* name, const QString& caption);
+
+ private:
+  QGroupBox* frame_;
+  QGridLayout* grid_;
+  int rows_ = 0;
+};
+
 // The value frames of a dialog that show one at a time, in one place: a
 // widget holding them on top of each other, as large as the largest, so
 // that what stands below keeps its place whichever frame shows (or none).
@@ -64,5 +82,8 @@ QButtonGroup* AddMeterChoices(QWidget* dialog, QBoxLayout* column, ControlArray<
                               QLabel** title, std::function<void(int)> clicked);
 // Ticks choice `index` alone (-1: none) without running `clicked`.
 void TickChoiceOnly(QButtonGroup* group, ControlArray<QRadioButton, 0, 2>& options, int index);
+// The choices' captions, which of them can be chosen and the one ticked
+// (without running `clicked`).
+void PaintMeterChoices(QButtonGroup* group, ControlArray<QRadioButton, 0, 2>& options, const MeterChoices& choices);
 
 }  // namespace ostrel

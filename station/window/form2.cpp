@@ -1,7 +1,6 @@
 #include "station/window/form2.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,35 +24,19 @@ Form2::Form2(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   col->addWidget(LabelW);
 
   Frame3 = MakeFrame(this, "Frame3", QStringLiteral("Измеренные знач. МАРК60"));
-  auto* mark = new QGridLayout(Frame3);
-  lbKadr = MakeLabel(Frame3, "lbKadr");
-  lbSpeed = MakeLabel(Frame3, "lbSpeed");
-  lbDir = MakeLabel(Frame3, "lbDir");
-  mark->addWidget(new QLabel(QStringLiteral("Кадр"), Frame3), 0, 0);
-  mark->addWidget(lbKadr, 0, 1);
-  mark->addWidget(new QLabel(QStringLiteral("Скорость"), Frame3), 1, 0);
-  mark->addWidget(lbSpeed, 1, 1);
-  mark->addWidget(new QLabel(QStringLiteral("Направление"), Frame3), 2, 0);
-  mark->addWidget(lbDir, 2, 1);
-  cmMARK = MakeButton(Frame3, "cmMARK", QStringLiteral("Запрос"));
-  mark->addWidget(cmMARK, 3, 0, 1, 2);
-  mark->setColumnMinimumWidth(1, 140);
+  TitledValues mark(Frame3);
+  lbKadr = mark.Add(QStringLiteral("Кадр"), "lbKadr");
+  lbSpeed = mark.Add(QStringLiteral("Скорость"), "lbSpeed");
+  lbDir = mark.Add(QStringLiteral("Направление"), "lbDir");
+  cmMARK = mark.AddButton("cmMARK", QStringLiteral("Запрос"));
 
   Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Измеренные значения М63"));
-  auto* m63 = new QGridLayout(Frame2);
-  Label2 = MakeLabel(Frame2, "Label2");
-  Label4 = MakeLabel(Frame2, "Label4");
-  Label3 = MakeLabel(Frame2, "Label3");
+  TitledValues m63(Frame2);
   // "Cкорость" with a Latin C, as the window has always written it.
-  m63->addWidget(new QLabel(QStringLiteral("Cкорость"), Frame2), 0, 0);
-  m63->addWidget(Label2, 0, 1);
-  m63->addWidget(new QLabel(QStringLiteral("Направление"), Frame2), 1, 0);
-  m63->addWidget(Label4, 1, 1);
-  m63->addWidget(new QLabel(QStringLiteral("Геркон"), Frame2), 2, 0);
-  m63->addWidget(Label3, 2, 1);
-  Command3 = MakeButton(Frame2, "Command3", QStringLiteral("Запрос"));
-  m63->addWidget(Command3, 3, 0, 1, 2);
-  m63->setColumnMinimumWidth(1, 140);
+  Label2 = m63.Add(QStringLiteral("Cкорость"), "Label2");
+  Label4 = m63.Add(QStringLiteral("Направление"), "Label4");
+  Label3 = m63.Add(QStringLiteral("Геркон"), "Label3");
+  Command3 = m63.AddButton("Command3", QStringLiteral("Запрос"));
   col->addWidget(FramesInOnePlace(this, {Frame3, Frame2}));
 
   auto* row = new QHBoxLayout;
@@ -97,11 +80,7 @@ void Form2::Form_Activate() {
   LabelW->setVisible(true);
   LabelW->setText(v.LabelWText);
   PaintTextColour(LabelW, v.LabelWFore);
-  for (int i = 0; i <= 2; ++i) {
-    Option1(i)->setText(v.OptionCaption[static_cast<size_t>(i)]);
-    Option1(i)->setEnabled(v.OptionEnabled[static_cast<size_t>(i)]);
-  }
-  TickChoiceOnly(options_, Option1, v.SelectedOption);
+  PaintMeterChoices(options_, Option1, v.Choices);
   activated_ = true;
 }
 

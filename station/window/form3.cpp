@@ -1,7 +1,6 @@
 #include "station/window/form3.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,22 +14,6 @@
 
 namespace ostrel {
 
-namespace {
-
-// A frame of titled value fields and its "Запрос" button under them.
-struct ValueFrame {
-  QGridLayout* Grid = nullptr;
-  int Rows = 0;
-  QLabel* Add(QGroupBox* frame, const QString& title, const char* name) {
-    QLabel* value = MakeLabel(frame, name);
-    value->setMinimumWidth(150);
-    Grid->addWidget(new QLabel(title, frame), Rows, 0);
-    Grid->addWidget(value, Rows++, 1);
-    return value;
-  }
-};
-
-}  // namespace
 
 Form3::Form3(Station& station, QWidget* parent) : QDialog(parent), station_(station) {
   setObjectName(QStringLiteral("Form3"));
@@ -43,33 +26,28 @@ Form3::Form3(Station& station, QWidget* parent) : QDialog(parent), station_(stat
   col->addWidget(LabelW);
 
   Frame2 = MakeFrame(this, "Frame2", QStringLiteral("Измеренные значения ДВО"));
-  ValueFrame dvo{new QGridLayout(Frame2)};
-  Label2 = dvo.Add(Frame2, QStringLiteral("Наличие обл."), "Label2");
-  Label4 = dvo.Add(Frame2, QStringLiteral("Высота обл."), "Label4");
-  Command1(0) = MakeButton(Frame2, "Command1_0", QStringLiteral("Запрос"));
-  dvo.Grid->addWidget(Command1(0), dvo.Rows, 0, 1, 2);
+  TitledValues dvo(Frame2);
+  Label2 = dvo.Add(QStringLiteral("Наличие обл."), "Label2");
+  Label4 = dvo.Add(QStringLiteral("Высота обл."), "Label4");
+  Command1(0) = dvo.AddButton("Command1_0", QStringLiteral("Запрос"));
 
   Frame1 = MakeFrame(this, "Frame1", QStringLiteral("Измеренные знач. ЛВВХ"));
-  ValueFrame lvvh{new QGridLayout(Frame1)};
-  Label6 = lvvh.Add(Frame1, QStringLiteral("Принятый кадр"), "Label6");
-  Label3 = lvvh.Add(Frame1, QStringLiteral("Наличие обл. "), "Label3");
-  Label5 = lvvh.Add(Frame1, QStringLiteral("Высота обл. 1сл."), "Label5");
-  lb_2s = lvvh.Add(Frame1, QStringLiteral("Высота обл. 2сл."), "lb_2s");
-  lb_3s = lvvh.Add(Frame1, QStringLiteral("Высота обл. 3сл."), "lb_3s");
-  Label6->setMinimumWidth(300);  // a whole ЛВВХ frame
+  TitledValues lvvh(Frame1);
+  Label6 = lvvh.Add(QStringLiteral("Принятый кадр"), "Label6", 300);  // a whole ЛВВХ frame
+  Label3 = lvvh.Add(QStringLiteral("Наличие обл. "), "Label3");
+  Label5 = lvvh.Add(QStringLiteral("Высота обл. 1сл."), "Label5");
+  lb_2s = lvvh.Add(QStringLiteral("Высота обл. 2сл."), "lb_2s");
+  lb_3s = lvvh.Add(QStringLiteral("Высота обл. 3сл."), "lb_3s");
   lb_2s->setText(QStringLiteral("Нет"));
   lb_3s->setText(QStringLiteral("Нет"));
-  Command1(1) = MakeButton(Frame1, "Command1_1", QStringLiteral("Запрос"));
-  lvvh.Grid->addWidget(Command1(1), lvvh.Rows, 0, 1, 2);
+  Command1(1) = lvvh.AddButton("Command1_1", QStringLiteral("Запрос"));
 
   FramePromin = MakeFrame(this, "FramePromin", QStringLiteral("Измеренные знач. ПРОМИНЬ"));
-  ValueFrame promin{new QGridLayout(FramePromin)};
-  lPromKadr = promin.Add(FramePromin, QStringLiteral("Принятый кадр"), "lPromKadr");
-  LPromIsObl = promin.Add(FramePromin, QStringLiteral("Наличие обл. "), "LPromIsObl");
-  LPromVNGO = promin.Add(FramePromin, QStringLiteral("Высота обл. 1сл."), "LPromVNGO");
-  lPromKadr->setMinimumWidth(300);
-  bPromZapros = MakeButton(FramePromin, "bPromZapros", QStringLiteral("Запрос"));
-  promin.Grid->addWidget(bPromZapros, promin.Rows, 0, 1, 2);
+  TitledValues promin(FramePromin);
+  lPromKadr = promin.Add(QStringLiteral("Принятый кадр"), "lPromKadr", 300);
+  LPromIsObl = promin.Add(QStringLiteral("Наличие обл. "), "LPromIsObl");
+  LPromVNGO = promin.Add(QStringLiteral("Высота обл. 1сл."), "LPromVNGO");
+  bPromZapros = promin.AddButton("bPromZapros", QStringLiteral("Запрос"));
   col->addWidget(FramesInOnePlace(this, {Frame2, Frame1, FramePromin}));
   for (QGroupBox* frame : {Frame2, Frame1, FramePromin}) frame->setVisible(false);
 
@@ -117,16 +95,12 @@ void Form3::Form_Activate() {
   LabelW->setText(v.LabelWText);
   PaintTextColour(LabelW, v.LabelWFore);
   setWindowTitle(v.Caption);
-  TickChoiceOnly(options_, Option1, v.SelectedOption);
+  PaintMeterChoices(options_, Option1, v.Choices);
   Frame2->setVisible(v.Frame == CloudValueFrame::Dvo);
   Frame1->setVisible(v.Frame == CloudValueFrame::Lvvh);
   FramePromin->setVisible(v.Frame == CloudValueFrame::Promin);
   for (QLabel* field : {Label2, Label4, Label3, Label5, Label6, lPromKadr, LPromIsObl, LPromVNGO}) field->clear();
   activated_ = true;
-  for (int i = 0; i <= 2; ++i) {
-    Option1(i)->setText(v.OptionCaption[static_cast<size_t>(i)]);
-    Option1(i)->setEnabled(v.OptionEnabled[static_cast<size_t>(i)]);
-  }
 }
 
 void Form3::Option1_Click(int index) {

@@ -32,11 +32,7 @@ struct CloudStation {
     st.Changes.Listen([this](ValueGroup g) { notices.push_back(g); });
   }
   MeterRecord& Rec(int point, int slot) { return st.Meters.CloudMeters[static_cast<size_t>(MorIndex(point, slot))]; }
-  QStringList Journal() const {
-    QStringList out;
-    for (const QString& r : st.Journal.JournalLine().split(u'=', Qt::SkipEmptyParts)) out << r.mid(9);
-    return out;
-  }
+  QStringList Journal() const { return testing_support::UnwrittenJournal(st); }
   int16_t& CloudBase2Min(int end, int slot) { return st.CurrentValues.CloudBase[static_cast<size_t>(EndMeterIndex(end, slot))]; }
 
   testing_support::StationFixture fixture;
@@ -80,7 +76,7 @@ TEST(CloudDialogView, TheStateTextFollowsTheLinkAndTheFrameTheTypeWhateverTheLin
       EXPECT_EQ(v.LabelWFore, c.fore) << at;
     }
     EXPECT_EQ(v.Frame, c.frame) << at;
-    EXPECT_EQ(v.SelectedOption, c.active) << at;
+    EXPECT_EQ(v.Choices.Ticked, c.active) << at;
   }
 }
 
@@ -101,11 +97,11 @@ TEST(CloudDialogView, ChoicesFollowTheTypesAndThoseWithoutAMeterAreDisabled) {
     s.Rec(0, 1).MeterType = c.main;
     s.Rec(0, 2).MeterType = c.reserve;
     const CloudDialogView v = CloudMeterDialogView(s.st, 0);
-    EXPECT_EQ(v.OptionCaption[0], QStringLiteral("Все отключены"));
-    EXPECT_EQ(v.OptionCaption[1], c.mainCaption);
-    EXPECT_EQ(v.OptionCaption[2], c.reserveCaption);
-    EXPECT_EQ(v.OptionEnabled, (std::array<bool, 3>{true, c.mainEnabled, c.reserveEnabled}));
-    EXPECT_EQ(v.SelectedOption, c.mainEnabled ? 1 : -1);
+    EXPECT_EQ(v.Choices.Caption[0], QStringLiteral("Все отключены"));
+    EXPECT_EQ(v.Choices.Caption[1], c.mainCaption);
+    EXPECT_EQ(v.Choices.Caption[2], c.reserveCaption);
+    EXPECT_EQ(v.Choices.Enabled, (std::array<bool, 3>{true, c.mainEnabled, c.reserveEnabled}));
+    EXPECT_EQ(v.Choices.Ticked, c.mainEnabled ? 1 : -1);
   }
 }
 

@@ -36,11 +36,7 @@ class WindDialogs : public ::testing::Test {
   }
   MeterRecord& Rec(int end, int slot) { return st.Meters.WindMeters[static_cast<size_t>(WindIndex(end, slot))]; }
   // The journal records written, without their times.
-  QStringList Journal() const {
-    QStringList out;
-    for (const QString& r : st.Journal.JournalLine().split(u'=', Qt::SkipEmptyParts)) out << r.mid(9);
-    return out;
-  }
+  QStringList Journal() const { return testing_support::UnwrittenJournal(st); }
 
   testing_support::StationFixture fixture;
   Station& st = *fixture.station;
@@ -79,29 +75,29 @@ TEST_F(WindDialogs, TheDialogShowsTheMeterInUseByItsLinkAndType) {
     EXPECT_EQ(v.LabelWText, c.labelW) << at;
     EXPECT_EQ(v.LabelWFore, c.fore) << at;
     EXPECT_EQ(v.Frame, c.frame) << at;
-    EXPECT_EQ(v.SelectedOption, c.active) << at;
+    EXPECT_EQ(v.Choices.Ticked, c.active) << at;
   }
 }
 
 TEST_F(WindDialogs, ChoicesFollowTheMetersTypesAndThoseWithoutAMeterAreDisabled) {
   Rec(2, 2).MeterType = kImitator;
   WindDialogView v = WindMeterDialogView(st, 1);
-  EXPECT_EQ(v.OptionCaption, (std::array<QString, 3>{QStringLiteral("Все отключены"), QStringLiteral("Основной (МАРК 60)"),
+  EXPECT_EQ(v.Choices.Caption, (std::array<QString, 3>{QStringLiteral("Все отключены"), QStringLiteral("Основной (МАРК 60)"),
                                                       QStringLiteral("Резервный (M - 63)")}));
   // "M - 63" with a Latin M.
-  EXPECT_EQ(v.OptionCaption[2].at(11), QLatin1Char('M'));
-  EXPECT_EQ(v.OptionEnabled, (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(v.Choices.Caption[2].at(11), QLatin1Char('M'));
+  EXPECT_EQ(v.Choices.Enabled, (std::array<bool, 3>{true, true, true}));
 
   v = WindMeterDialogView(st, 2);
-  EXPECT_EQ(v.OptionCaption[1], QStringLiteral("Основной (M - 63)"));
-  EXPECT_EQ(v.OptionCaption[2], QStringLiteral("Резервный (имитатор)"));
+  EXPECT_EQ(v.Choices.Caption[1], QStringLiteral("Основной (M - 63)"));
+  EXPECT_EQ(v.Choices.Caption[2], QStringLiteral("Резервный (имитатор)"));
 
   Rec(2, 2).MeterType = kNoMeter;
   st.Meters.ActiveWindMeter[1] = 2;  // the slot in use has no meter: nothing ticked
   v = WindMeterDialogView(st, 2);
-  EXPECT_EQ(v.OptionCaption[2], QStringLiteral("Резервный"));
-  EXPECT_EQ(v.OptionEnabled, (std::array<bool, 3>{true, true, false}));
-  EXPECT_EQ(v.SelectedOption, -1);
+  EXPECT_EQ(v.Choices.Caption[2], QStringLiteral("Резервный"));
+  EXPECT_EQ(v.Choices.Enabled, (std::array<bool, 3>{true, true, false}));
+  EXPECT_EQ(v.Choices.Ticked, -1);
 }
 
 TEST_F(WindDialogs, EnterWithTheChoiceUnchangedChangesNothing) {

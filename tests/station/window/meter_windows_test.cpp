@@ -47,11 +47,7 @@ struct Meters {
     station.Meters.ActiveCloudMeter = {1, 0, 0};
     station.Settings.RunwayCourse = 250;
   }
-  QStringList Journal() const {
-    QStringList out;
-    for (const QString& r : station.Journal.JournalLine().split(u'=', Qt::SkipEmptyParts)) out << r.mid(9);
-    return out;
-  }
+  QStringList Journal() const { return testing_support::UnwrittenJournal(station); }
   testing_support::StationFixture fixture;
   Station& station = *fixture.station;
 };
