@@ -8,7 +8,7 @@ namespace {
 
 constexpr Qt::KeyboardModifiers kCounted = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
-PanelRoute To(PanelWindow window, int index) { return {window, static_cast<int16_t>(index)}; }
+PanelRoute RouteTo(PanelWindow window, int index) { return {window, static_cast<int16_t>(index)}; }
 
 // The clouds dialog of layer `layer` (0..2) can be opened: layers 2 and 3
 // not while the sky is reported clear, layer 3 only after a second layer.
@@ -37,30 +37,30 @@ PanelRoute RouteValuePanel(const Station& st, PanelLabel label, int index, Panel
     case PanelLabel::L_Fsr2m:
     case PanelLabel::L_Vsr2m:
       if (index != 1 && index != 2) return {};
-      if (press) return shiftAlone ? To(PanelWindow::WindServiceWindow, index) : PanelRoute{};
-      return plainClick ? To(PanelWindow::WindMeterDialog, index) : PanelRoute{};
+      if (press) return shiftAlone ? RouteTo(PanelWindow::WindServiceWindow, index) : PanelRoute{};
+      return plainClick ? RouteTo(PanelWindow::WindMeterDialog, index) : PanelRoute{};
     case PanelLabel::L_NGO:
       if (index < 0 || index > 2 || !press) return {};
-      if (shiftAlone) return To(PanelWindow::CloudServiceWindow, index);
-      if (held == Qt::NoModifier && button == Qt::LeftButton) return To(PanelWindow::CloudMeterDialog, index);
+      if (shiftAlone) return RouteTo(PanelWindow::CloudServiceWindow, index);
+      if (held == Qt::NoModifier && button == Qt::LeftButton) return RouteTo(PanelWindow::CloudMeterDialog, index);
       return {};
     case PanelLabel::L_MDV:
       if (index < 0 || index > 2) return {};
-      if (press) return shiftAlone ? To(PanelWindow::MorServiceWindow, index) : PanelRoute{};
-      return plainClick ? To(PanelWindow::MorMeterDialog, index) : PanelRoute{};
+      if (press) return shiftAlone ? RouteTo(PanelWindow::MorServiceWindow, index) : PanelRoute{};
+      return plainClick ? RouteTo(PanelWindow::MorMeterDialog, index) : PanelRoute{};
     case PanelLabel::L_ITV:
       if (press || (index != 0 && index != 1)) return {};
-      return To(PanelWindow::MeteoMeterDialog, index);
+      return RouteTo(PanelWindow::MeteoMeterDialog, index);
     case PanelLabel::L_BAR:
-      return press ? PanelRoute{} : To(PanelWindow::MeteoMeterDialog, 2);
+      return press ? PanelRoute{} : RouteTo(PanelWindow::MeteoMeterDialog, 2);
     case PanelLabel::L_HNDL:
       if (press) return {};
-      if (index >= 0 && index <= 2) return CloudLayerOpens(st, index) ? To(PanelWindow::CloudsEntry, index) : PanelRoute{};
-      if (index == 3) return To(PanelWindow::WeatherEntry, 1);
+      if (index >= 0 && index <= 2) return CloudLayerOpens(st, index) ? RouteTo(PanelWindow::CloudsEntry, index) : PanelRoute{};
+      if (index == 3) return RouteTo(PanelWindow::WeatherEntry, 1);
       if (index == 4) return {PanelWindow::RunwayStateEntry, std::nullopt};
       return {};
     case PanelLabel::l_RE:
-      return press ? PanelRoute{} : To(PanelWindow::WeatherEntry, 2);
+      return press ? PanelRoute{} : RouteTo(PanelWindow::WeatherEntry, 2);
     case PanelLabel::L_SDVIG_Vetra:
       return press ? PanelRoute{} : PanelRoute{PanelWindow::WindShearEntry, std::nullopt};
   }

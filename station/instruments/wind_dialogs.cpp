@@ -27,8 +27,9 @@ bool IsEnd(int end) { return end == 1 || end == 2; }
 // "основном" / "резервном" in the heater lines.
 QString SlotWhere(int slot) { return slot == 1 ? QStringLiteral("основном") : QStringLiteral("резервном"); }
 
-// The direction of the meter in use is dropped while the manual wind stands
-// for it (the next 2-minute value of the meter shows it again).
+// While the manual wind stands for the end's meters (its look on L_Fsr2m), a
+// wind meter window that closes drops the 2-minute direction of the meter in
+// use, when `meterCounts` (the service window: only an answering meter).
 void DropDirectionUnderManualWind(Station& st, int end, bool meterCounts) {
   const int16_t active = ActiveWind(st, end);
   if (!HasManualWindLook(st.Labels, end) || !IsMeterSlot(active) || !meterCounts) return;

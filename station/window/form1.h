@@ -290,7 +290,8 @@ class Form1 : public QMainWindow, public StatusLine {
   void L_ITV_Click(int index);
   void L_BAR_Click();
   void L_Synop_Click(int index);
-  // The rest of the value panel (station/window/value_panel_clicks.cpp):
+  // The rest of the value panel (these and the three above:
+  // station/window/value_panel_clicks.cpp):
   // a click on the wind of a runway end (L_Fsr2m, L_Vsr2m) opens its wind
   // meter dialog, a press with Shift alone its wind service window; a left
   // press on a point's cloud base (L_NGO) its cloud-base meter dialog, with

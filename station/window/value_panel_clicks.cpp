@@ -1,5 +1,6 @@
 // The value panel of the main window as buttons: Form1's handlers of the
-// wind, cloud-base, MOR and report-group labels. The route of each gesture
+// wind, cloud-base, MOR, temperature, humidity, pressure and report-group
+// labels. The route of each gesture
 // (which window, which MeterDialogIndex) is RouteValuePanel's
 // (station/display/value_panel.h); the handlers open what it says, modally.
 #include <QLabel>
@@ -114,6 +115,14 @@ void Form1::L_MDV_Click(int index, Qt::KeyboardModifiers shift) {
 
 bool Form1::L_MDV_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift) {
   return OpenPanelWindow(RouteValuePanel(station_, PanelLabel::L_MDV, index, PanelGesture::Press, button, shift));
+}
+
+void Form1::L_ITV_Click(int index) {
+  OpenPanelWindow(RouteValuePanel(station_, PanelLabel::L_ITV, index, PanelGesture::Click, Qt::LeftButton, Qt::NoModifier));
+}
+
+void Form1::L_BAR_Click() {
+  OpenPanelWindow(RouteValuePanel(station_, PanelLabel::L_BAR, 0, PanelGesture::Click, Qt::LeftButton, Qt::NoModifier));
 }
 
 void Form1::L_HNDL_Click(int index) {
