@@ -27,8 +27,8 @@ using namespace ostrel;
 // A station with the demo's wind and cloud-base meters at end 1 and point 0:
 // МАРК-60 main and М63 reserve, ЛВВХ main and ДВО reserve, the main ones in
 // use and answering.
-struct Meters {
-  Meters() {
+struct MeterStation {
+  MeterStation() {
     ResetCurrentValues(station.CurrentValues);
     for (int slot = 1; slot <= 2; ++slot) {
       MeterRecord& w = station.Meters.WindMeters[static_cast<size_t>(WindIndex(1, slot))];
@@ -52,10 +52,10 @@ struct Meters {
   Station& station = *fixture.station;
 };
 
-QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor ForeColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
 TEST(Form2Window, ActivationShowsTheMeterInUseAndEnterSwitchesItOff) {
-  Meters m;
+  MeterStation m;
   m.station.MeterWindowSinks.MeterDialogIndex = 1;
   Form2 form(m.station);
   form.show();
@@ -66,7 +66,7 @@ TEST(Form2Window, ActivationShowsTheMeterInUseAndEnterSwitchesItOff) {
   EXPECT_EQ(form.Option1(1)->text(), QStringLiteral("Основной (МАРК 60)"));
   EXPECT_EQ(form.Option1(2)->text(), QStringLiteral("Резервный (M - 63)"));
   EXPECT_EQ(form.LabelW->text(), QStringLiteral("Измеритель исправен"));
-  EXPECT_EQ(TextColour(form.LabelW), zv::PaletteColour(2));
+  EXPECT_EQ(ForeColour(form.LabelW), zv::PaletteColour(2));
   EXPECT_TRUE(form.Frame3->isVisible());
   EXPECT_FALSE(form.Frame2->isVisible());
   EXPECT_TRUE(form.Option1Selected(1));
@@ -90,7 +90,7 @@ TEST(Form2Window, ActivationShowsTheMeterInUseAndEnterSwitchesItOff) {
 }
 
 TEST(Form8Window, ActivationShowsBothSidesAndTheHeaterButtonsQueueAndJournal) {
-  Meters m;
+  MeterStation m;
   m.station.MeterWindowSinks.MeterDialogIndex = 1;
   Form8 form(m.station);
   form.show();
@@ -125,7 +125,7 @@ TEST(Form8Window, ActivationShowsBothSidesAndTheHeaterButtonsQueueAndJournal) {
 }
 
 TEST(Form3Window, ActivationShowsTheLvvhFrameAndTheReserveIsChosen) {
-  Meters m;
+  MeterStation m;
   m.station.MeterWindowSinks.MeterDialogIndex = 0;
   Form3 form(m.station);
   form.show();
@@ -159,7 +159,7 @@ TEST(Form3Window, ActivationShowsTheLvvhFrameAndTheReserveIsChosen) {
 }
 
 TEST(Form3Window, TheProminFramesRequestAsksTheMeterAsTheOthersDo) {
-  Meters m;
+  MeterStation m;
   m.station.Meters.CloudMeters[0].MeterType = kPelengOrPromin;
   Form3 form(m.station);
   form.show();
@@ -174,7 +174,7 @@ TEST(Form3Window, TheProminFramesRequestAsksTheMeterAsTheOthersDo) {
 }
 
 TEST(Form9Window, ActivationClearsTheStateAndTheReservesStateCanBeChosen) {
-  Meters m;
+  MeterStation m;
   m.station.MeterWindowSinks.MeterDialogIndex = 0;
   Form9 form(m.station);
   form.SetText(7, QStringLiteral("В норме"));  // left from before: cleared on activation
@@ -224,7 +224,7 @@ QStringList OpenedBy(const std::function<void()>& act) {
 }
 
 TEST(ValuePanelWindow, ClicksAndShiftPressesOpenOneWindowEach) {
-  Meters m;
+  MeterStation m;
   Form1 form(m.station);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -257,7 +257,7 @@ TEST(ValuePanelWindow, ClicksAndShiftPressesOpenOneWindowEach) {
 }
 
 TEST(ValuePanelWindow, TheReportGroupsAskTheOpenerOfTheEntryDialogs) {
-  Meters m;
+  MeterStation m;
   Form1 form(m.station);
   m.station.Reports.SkyClearEntered = true;
   QTest::mouseClick(form.L_HNDL(0), Qt::LeftButton);
