@@ -1,7 +1,6 @@
 #include "station/instruments/cloud_dialogs.h"
 
 #include "common/value_codes.h"
-#include "platform/palette.h"
 #include "station/instruments/itv_dialogs.h"
 #include "station/instruments/meter_poll.h"
 #include "station/model/meter_links.h"
@@ -39,13 +38,9 @@ CloudDialogView CloudMeterDialogView(const Station& st, int16_t point) {
   if (!IsPoint(point)) return v;
   v.SelectedSlot = ActiveCloud(st, point);
   v.LabelWVisible = v.SelectedSlot != 0;
-  if (IsActiveCloudMeterOk(st.Meters, point)) {
-    v.LabelWText = QStringLiteral("Измеритель исправен");
-    v.LabelWFore = zv::PaletteColour(2);
-  } else {
-    v.LabelWText = QStringLiteral("Измеритель неисправен");
-    v.LabelWFore = zv::PaletteColour(4);
-  }
+  const MeterStateLine state = MeterStateLineFor(IsActiveCloudMeterOk(st.Meters, point));
+  v.LabelWText = state.Text;
+  v.LabelWFore = state.Fore;
   v.Caption = QStringLiteral("Управление измерителем - ") + CloudRecord(st, point, 1).ParamName;
   if (IsMeterSlot(v.SelectedSlot)) {
     switch (CloudRecord(st, point, v.SelectedSlot).MeterType) {

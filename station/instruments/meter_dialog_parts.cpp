@@ -1,5 +1,7 @@
 #include "station/instruments/meter_dialog_parts.h"
 
+#include "platform/palette.h"
+
 namespace ostrel {
 
 QString SlotCaption(int slot, const QString& typeName) {
@@ -18,6 +20,11 @@ MeterChoices MeterChoicesFor(const std::array<QString, 2>& typeNames, int16_t in
     if (type.isEmpty() && inUse == slot) c.Ticked = -1;
   }
   return c;
+}
+
+MeterStateLine MeterStateLineFor(bool answering) {
+  if (answering) return {QStringLiteral("Измеритель исправен"), zv::PaletteColour(2)};
+  return {QStringLiteral("Измеритель неисправен"), zv::PaletteColour(4)};
 }
 
 QString ServiceStartJournal(const QString& meterName) {

@@ -3,6 +3,7 @@
 // of a dialog ("Все отключены", "Основной", "Резервный" with the meter's
 // type), the caption of a service window's side without a meter, and the
 // journal lines of servicing.
+#include <QColor>
 #include <QString>
 
 #include <array>
@@ -30,6 +31,14 @@ struct MeterChoices {
 // empty: no usable meter, which keeps its plain caption, disabled and
 // unticked) with `inUse` ticked.
 MeterChoices MeterChoicesFor(const std::array<QString, 2>& typeNames, int16_t inUse);
+
+// The state line of a dialog's meter in use: "Измеритель исправен" in green
+// (palette 2) when it answers, "Измеритель неисправен" in red (palette 4).
+struct MeterStateLine {
+  QString Text;
+  QColor Fore;
+};
+MeterStateLine MeterStateLineFor(bool answering);
 
 // "Измеритель " & name & " на сервисном обслуживании".
 QString ServiceStartJournal(const QString& meterName);

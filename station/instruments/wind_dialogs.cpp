@@ -2,7 +2,6 @@
 
 #include "common/value_codes.h"
 #include "platform/devices.h"
-#include "platform/palette.h"
 #include "station/instruments/meter_poll.h"
 #include "station/model/meter_links.h"
 #include "station/model/station.h"
@@ -54,15 +53,11 @@ WindDialogView WindMeterDialogView(const Station& st, int16_t end) {
   v.Caption = QStringLiteral("Управление измерителем - ") + WindRecord(st, end, 1).MeterName;
   if (IsMeterSlot(v.SlotAtOpen)) {
     const MeterRecord& r = WindRecord(st, end, v.SlotAtOpen);
-    if (r.LinkOk) {
-      v.LabelWText = QStringLiteral("Измеритель исправен");
-      v.LabelWFore = zv::PaletteColour(2);
-      if (r.MeterType == kM63) v.Frame = WindValueFrame::M63;
-      if (r.MeterType == kMark60) v.Frame = WindValueFrame::Mark60;
-    } else {
-      v.LabelWText = QStringLiteral("Измеритель неисправен");
-      v.LabelWFore = zv::PaletteColour(4);
-    }
+    const MeterStateLine state = MeterStateLineFor(r.LinkOk);
+    v.LabelWText = state.Text;
+    v.LabelWFore = state.Fore;
+    if (r.LinkOk && r.MeterType == kM63) v.Frame = WindValueFrame::M63;
+    if (r.LinkOk && r.MeterType == kMark60) v.Frame = WindValueFrame::Mark60;
   }
   v.Choices = MeterChoicesFor({WindTypeName(WindRecord(st, end, 1).MeterType), WindTypeName(WindRecord(st, end, 2).MeterType)},
                               v.SlotAtOpen);
