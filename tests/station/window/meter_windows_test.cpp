@@ -248,12 +248,20 @@ TEST(ValuePanelWindow, ClicksAndShiftPressesOpenOneWindowEach) {
   EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_NGO(0), Qt::RightButton, Qt::ShiftModifier); }),
             QStringList{QStringLiteral("Form9 ВНГО ОПН(сервис)")});
 
-  // MOR: the click serves point 1.
+  // MOR: Ctrl+Shift opens nothing and leaves the index; the click serves
+  // point 1, the Shift press point 0.
+  for (int point = 0; point <= 1; ++point) {
+    m.station.Meters.MorMeters[static_cast<size_t>(MorIndex(point, 1))].ParamName = QStringLiteral("МДВ %1").arg(point);
+  }
   m.station.MeterWindowSinks.MeterDialogIndex = 0;
-  QTest::mouseClick(form.L_MDV(1), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_TRUE(OpenedBy([&] {
+                QTest::mouseClick(form.L_MDV(1), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+              }).isEmpty());
   EXPECT_EQ(m.station.MeterWindowSinks.MeterDialogIndex, 0);
-  QTest::mouseClick(form.L_MDV(1), Qt::LeftButton);
-  EXPECT_EQ(m.station.MeterWindowSinks.MeterDialogIndex, 1);
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_MDV(1), Qt::LeftButton); }),
+            QStringList{QStringLiteral("Form4 Управление измерителем - МДВ 1")});
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_MDV(0), Qt::MiddleButton, Qt::ShiftModifier); }),
+            QStringList{QStringLiteral("Form7 МДВ 0 (сервис)")});
 }
 
 TEST(ValuePanelWindow, TheReportGroupsAskTheOpenerOfTheEntryDialogs) {
