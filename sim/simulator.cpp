@@ -29,7 +29,7 @@ using zv::SteadyTime;
 // Keeps what the protocol-file loader would have told the operator.
 class CollectingDialogs : public ostrel::OperatorDialogs {
  public:
-  void ShowNotice(const QString& text) override { shown = text; }
+  void ShowMessage(const QString& text) override { shown = text; }
   void ShowMessageBox(const QString& text) override { shown = text; }
   bool AskYesNo(const QString& text) override {
     shown = text;

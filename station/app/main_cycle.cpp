@@ -305,8 +305,9 @@ void MainCycleTick(Station& station, Form1& form) {
     PaintSoilPage(station, form);
   }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
-  // The notice of a day database that cannot be written is shown once the
-  // tick is over: the cycle goes on (in ticks of its own) while it is open.
+  // The notice of a day database that cannot be written opens once the
+  // tick is over, never inside a write; it holds nothing (operator_dialogs.h):
+  // the next ticks run while it is open.
   if (station.Files.NoticeDue()) {
     cycle.InPass = false;
     station.Files.ShowDueNotice();

@@ -147,11 +147,7 @@ bool MakeArchiveDirs(Station& station, const QDateTime& day) {
 }
 
 void WireMainWindow(Station& station, Form1& form) {
-  form.OnMainCycleTick = [&station, &form] {
-    MainCycleTick(station, form);
-    // Notices of the poll are shown once the pass is over.
-    station.Services.ShowQueuedMessages();
-  };
+  form.OnMainCycleTick = [&station, &form] { MainCycleTick(station, form); };
   form.OnExitCommand = [&station, &form] { ExitWorkstation(station, form, ExitRequest::Operator); };
 }
 

@@ -326,7 +326,7 @@ zv::SettingsNoticeSink SettingsNoticesTo(OperatorDialogs& dialogs) {
     if (box == zv::SettingBox::MessageBox) {
       dialogs.ShowMessageBox(text);
     } else {
-      dialogs.ShowNotice(text);
+      dialogs.ShowMessage(text);
     }
   };
 }

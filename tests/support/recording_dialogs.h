@@ -13,7 +13,7 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
     enum Kind { Notice, MessageBox, Question } kind;
     QString text;
   };
-  void ShowNotice(const QString& text) override { shown.push_back({Shown::Notice, text}); }
+  void ShowMessage(const QString& text) override { shown.push_back({Shown::Notice, text}); }
   void ShowMessageBox(const QString& text) override { shown.push_back({Shown::MessageBox, text}); }
   bool AskYesNo(const QString& text) override {
     shown.push_back({Shown::Question, text});
