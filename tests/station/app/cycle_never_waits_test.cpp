@@ -1,0 +1,116 @@
+// The demo workstation never waits on a person and never makes up a record:
+// a notice opened during a pass leaves the cycle running (records resume
+// when the disk takes them again, nobody clicking); a stall leaves the slots
+// it missed empty and declares no meter lost; a lost meter's records hold no
+// data until it is back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common/window/form_msg.h"
+#include "platform/database.h"
+#include "platform/numtext.h"
+#include "station/model/daily_database.h"
+#include "station/window/operator_boxes.h"
+#include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+using testing_support::CycleStation;
+using testing_support::Q;
+using zv::WallTime;
+
+// Single values of a query on the day database being written, as texts.
+QStringList Column(CycleStation& w, const QString& sql) {
+  const auto rows = w.station->Database->DailyDatabase()->Query(sql);
+  if (!rows) return {w.station->Database->DailyDatabase()->LastError()};
+  QStringList out;
+  for (const auto& r : rows->rows) out << r.value(0).toString();
+  return out;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(CycleNeverWaits, ANoticeOpenedInAPassLeavesTheCycleRunningAndRecordsResumeUnclicked) {
+  CycleStation w(WallTime(2026, 12, 10, 10, 0, 0));
+  ASSERT_TRUE(w.Start());
+  ostrel::OperatorBoxes boxes;  // the real boxes, on the offscreen screen
+  boxes.SetParentWindow(w.form.get());
+  w.dialogs.forward = &boxes;
+  w.RunSeconds(10);
+  zv::Database& db = *w.station->Database->DailyDatabase();
+  const QString pages = Column(w, QStringLiteral("PRAGMA page_count")).value(0);
+  // The disk is full: the day database takes no new page.
+  ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA max_page_count=") + pages));
+  const size_t notices = w.dialogs.shown.size();
+
+  // Form1's own timer drives the cycle now, as fast as the event loop goes;
+  // the manual clock moves a second before each tick.
+  QEventLoop loop;
+  QDateTime openedAt;
+  QDateTime freedAt;
+  int passesOpen = 0;
+  const auto tick = w.form->OnMainCycleTick;
+  w.form->OnMainCycleTick = [&] {
+    w.meters.Advance(1000);
+    w.clock.AdvanceSeconds(1);
+    tick();
+    if (boxes.OpenBox() == nullptr) return;
+    if (!openedAt.isValid()) openedAt = w.clock.Now();
+    ++passesOpen;
+    if (passesOpen == 40) {  // space is freed
+      ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA max_page_count=1000000")));
+      freedAt = w.clock.Now();
+    }
+    if (passesOpen == 100) loop.quit();
+  };
+  QTimer guard;  // a cycle held by its notice would never end the loop
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "the cycle stopped while the notice was open";
+    boxes.CloseAll();
+    loop.quit();
+  });
+  guard.start(60000);
+  w.form->Timer1->setInterval(0);
+  w.form->Timer1->start();
+  loop.exec();
+  w.form->Timer1->stop();
+  ASSERT_TRUE(openedAt.isValid());
+
+  // One notice for the outage, still open a hundred passes later.
+  ASSERT_EQ(w.dialogs.shown.size(), notices + 1);
+  auto* box = qobject_cast<zv::FormMSG*>(boxes.OpenBox());
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->Label1->text(), zv::NoticeDisplayText(Q("Нарушена запись в суточную базу данных vekl2.mdb: нет "
+                                                          "места на диске") +
+                                                        zv::LineBreak + Q("Результаты измерений не сохраняются")));
+  // The screen clock and the heartbeat followed every pass.
+  const QDateTime now = w.clock.Now();
+  EXPECT_EQ(w.form->DaTime->text(), zv::FormatTime(now, u"dd.mm.yyyy hh:nn:ss"));
+  EXPECT_EQ(FileBytes(w.DriveC("Ostrel.sys")), '"' + zv::FormatTime(now, u"dd.mm.yyyy hh:mm:ss").toLatin1() + "\"\r\n");
+  // Records resumed once the disk took them: every 15-second mark after the
+  // space came back is recorded, with nobody at the notice.
+  const QDateTime firstMark = freedAt.addSecs(15 - freedAt.time().second() % 15);
+  QStringList expected;
+  for (QDateTime t = firstMark; t <= now; t = t.addSecs(15)) expected << zv::FormatTime(t, u"yyyy-mm-dd hh:nn:ss");
+  ASSERT_GE(expected.size(), 3);
+  EXPECT_EQ(Column(w, QStringLiteral("SELECT Vremya FROM OsnZnacheniya WHERE Vremya>='") + expected.first() +
+                          QStringLiteral("' ORDER BY Vremya")),
+            expected);
+
+  box->Command1->click();
+  EXPECT_EQ(boxes.OpenBox(), nullptr);
+}
+
+}  // namespace
