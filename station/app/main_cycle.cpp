@@ -44,9 +44,6 @@ namespace {
 // The clock's time to the whole second: the cycle's times carry no fraction.
 QDateTime WholeSeconds(const QDateTime& t) { return t.addMSecs(-t.time().msec()); }
 
-// The start of the minute of `t`.
-QDateTime MinuteOf(const QDateTime& t) { return WholeSeconds(t).addSecs(-t.time().second()); }
-
 TraceSink TraceTo(Station& station) {
   return [&station](const QString& text) { WriteTrace(station, text); };
 }
@@ -242,17 +239,12 @@ void RunPass(Station& station, Form1& form) {
     WriteTrace(station, QStringLiteral(";; прошел NGO2MinMain"));
     OtobrInfo(station);
     WriteTrace(station, QStringLiteral(";; прошел OtobrInfo"));
-    InsertData15SecToDB(station, changes.Minute ? MinuteOf(now) : now);
+    InsertData15SecToDB(station);
     WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
     if (settings.LinkPort != 0) {
       cycle.LinkFrame.clear();
       ExchangeWithWorkstations(station);
     }
-  } else if (changes.Minute) {
-    // The pass of second 0 was missed: the minute's record, stamped with the
-    // minute, so that the minute update below finds the current minute.
-    InsertData15SecToDB(station, MinuteOf(now));
-    WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
   }
 
   if ((second + 1) % 10 == 0) CheckTelegramReceipt(station);

@@ -37,9 +37,8 @@ FifteenSecondRows MakeFifteenSecondRows(const CurrentValuesRecord& values, const
 
 // Every 15 s: the record stamped NowTime.
 void InsertData15SecToDB(Station& station);
-// The record stamped `stamp` (the main cycle stamps the record of a minute
-// whose second 0 it missed with that minute). A record the database refuses
-// is written to the trace file; the station goes on recording.
+// The record stamped `stamp`. A record the database refuses is written to
+// the trace file; the station goes on recording.
 void InsertData15SecToDB(Station& station, const QDateTime& stamp);
 
 }  // namespace ostrel

@@ -113,4 +113,42 @@ TEST(CycleNeverWaits, ANoticeOpenedInAPassLeavesTheCycleRunningAndRecordsResumeU
   EXPECT_EQ(boxes.OpenBox(), nullptr);
 }
 
+// Every meter of the demo whose link is up.
+int MetersUp(const ostrel::Station& st) {
+  int up = 0;
+  const auto count = [&up](const auto& table) {
+    for (const ostrel::MeterRecord& r : table) up += r.MeterType != 0 && r.LinkOk ? 1 : 0;
+  };
+  count(st.Meters.WindMeters);
+  count(st.Meters.CloudMeters);
+  count(st.Meters.MorMeters);
+  for (const auto& r : st.Meters.ItvMeters) up += r.LinkOk ? 1 : 0;
+  return up + (st.Meters.BaroMeter.LinkOk ? 1 : 0);
+}
+
+TEST(CycleNeverWaits, AStallOf80SecondsLeavesItsSlotsMissingAndDeclaresNoLoss) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
+  ASSERT_TRUE(w.Start());
+  w.RunUntil(WallTime(2026, 12, 10, 9, 16, 58));
+  const int up = MetersUp(*w.station);
+  const int journalLines = w.Journal(w.clock.Now()).size();
+  // The machine stands still for 80 s (suspended, or the clock stepped): the
+  // meters go on sending and answering into their lines meanwhile.
+  w.meters.Advance(80000);
+  w.clock.SetTo(WallTime(2026, 12, 10, 9, 18, 18));
+  w.Tick();
+  w.RunUntil(WallTime(2026, 12, 10, 9, 19, 30));
+  EXPECT_EQ(Column(w, QStringLiteral("SELECT Vremya FROM OsnZnacheniya WHERE Vremya>'2026-12-10 09:16:30' AND "
+                                     "Vremya<'2026-12-10 09:19:00' ORDER BY Vremya")),
+            (QStringList{"2026-12-10 09:16:45", "2026-12-10 09:18:30", "2026-12-10 09:18:45"}));
+  EXPECT_EQ(Column(w, QStringLiteral("SELECT count(DISTINCT Vremya) FROM VeterZnacheniya WHERE "
+                                     "Vremya>'2026-12-10 09:16:45' AND Vremya<'2026-12-10 09:18:30'")),
+            QStringList{"0"});
+  // No meter was declared lost, and the journal holds nothing of links.
+  EXPECT_EQ(MetersUp(*w.station), up);
+  EXPECT_GT(up, 10);
+  const QStringList journal = w.Journal(w.clock.Now()).mid(journalLines);
+  EXPECT_TRUE(journal.filter(Q("связ")).isEmpty()) << journal.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
