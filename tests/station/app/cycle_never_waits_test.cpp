@@ -12,9 +12,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 #include "common/window/form_msg.h"
 #include "platform/database.h"
 #include "platform/numtext.h"
+#include "sim/scenario.h"
 #include "station/model/daily_database.h"
 #include "station/window/operator_boxes.h"
 #include "tests/support/cycle_station.h"
@@ -149,6 +153,65 @@ TEST(CycleNeverWaits, AStallOf80SecondsLeavesItsSlotsMissingAndDeclaresNoLoss) {
   EXPECT_GT(up, 10);
   const QStringList journal = w.Journal(w.clock.Now()).mid(journalLines);
   EXPECT_TRUE(journal.filter(Q("связ")).isEmpty()) << journal.join(QLatin1Char('\n')).toStdString();
+}
+
+// Runs the cycle until `done` holds, at most `seconds`; true when it did.
+bool RunUntilTrue(CycleStation& w, int seconds, const std::function<bool()>& done) {
+  for (int s = 0; s < seconds && !done(); ++s) w.RunSeconds(1);
+  return done();
+}
+
+TEST(CycleNeverWaits, ALostWindMetersRecordsHoldNoDataUntilItIsBack) {
+  CycleStation w(WallTime(2026, 12, 10, 12, 0, 0));
+  ASSERT_TRUE(w.Start());
+  const ostrel::MeterRecord& meter = w.station->Meters.WindMeters[ostrel::WindIndex(1, 1)];
+  const auto& labels = w.station->Labels;
+  w.RunSeconds(60);
+  ASSERT_TRUE(meter.LinkOk);
+  const QString values = QStringLiteral(
+      "SELECT Vsr1m,Fsr1m,Vsr2m,Fsr2m,Vmax2m,vp2m,vpmax2m,vprod2m,vprodmax2m,IsActive FROM VeterZnacheniya "
+      "WHERE Kurs=1 AND MainRes=1 AND Vremya>'%1' ORDER BY Vremya");
+  const auto rows = [&](const QDateTime& after) {
+    const auto r = w.station->Database->DailyDatabase()->Query(values.arg(zv::FormatTime(after, u"yyyy-mm-dd hh:nn:ss")));
+    return r ? r->rows : std::vector<QVariantList>{};
+  };
+  ASSERT_FALSE(rows(w.clock.Now().addSecs(-30)).empty());
+  EXPECT_NE(rows(w.clock.Now().addSecs(-30)).back().value(0).toDouble(), -1000.0);
+
+  // The meter falls silent and is declared lost.
+  ASSERT_TRUE(w.meters.simulator->SetMode(QStringLiteral("WIND1M"), sim::Mode::kSilent));
+  ASSERT_TRUE(RunUntilTrue(w, 120, [&] { return !meter.LinkOk; }));
+  const QDateTime lostAt = w.clock.Now();
+  w.RunSeconds(90);
+  // Every record of the outage holds no data in every value; the meter is
+  // still the one in use.
+  const auto outage = rows(lostAt);
+  ASSERT_EQ(outage.size(), 6U);
+  for (const QVariantList& r : outage) {
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(r.value(c).toDouble(), -1000.0) << c;
+    EXPECT_EQ(r.value(9).toInt(), 1);
+  }
+  // The captions of its wind are empty.
+  for (const auto* label : {&labels.L_Vsr2m(1), &labels.L_Fsr2m(1), &labels.L_VMax2m(1), &labels.L_VMaxProd(1),
+                            &labels.L_Vmgn(1), &labels.L_Fmgn(1)}) {
+    EXPECT_TRUE(label->Caption.isEmpty()) << label->Caption.toStdString();
+  }
+
+  // It answers again: restored at its next answer, measured values again.
+  ASSERT_TRUE(w.meters.simulator->SetMode(QStringLiteral("WIND1M"), sim::Mode::kNormal));
+  ASSERT_TRUE(RunUntilTrue(w, 30, [&] { return meter.LinkOk; }));
+  const QDateTime backAt = w.clock.Now();
+  w.RunSeconds(30);
+  const auto after = rows(backAt);
+  ASSERT_EQ(after.size(), 2U);
+  for (const QVariantList& r : after) {
+    EXPECT_NE(r.value(0).toDouble(), -1000.0);  // one-minute mean
+    EXPECT_NE(r.value(2).toDouble(), -1000.0);  // two-minute mean
+  }
+  EXPECT_FALSE(labels.L_Vsr2m(1).Caption.isEmpty());
+  const QStringList journal = w.Journal(backAt);
+  EXPECT_EQ(journal.filter(Q(" Потеряна связь с измерителем: ") + meter.MeterName).size(), 1);
+  EXPECT_EQ(journal.filter(Q(" Восстановлена связь с измерителем: ") + meter.MeterName).size(), 1);
 }
 
 }  // namespace
