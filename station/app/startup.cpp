@@ -97,6 +97,8 @@ void FinishWork(Station& station, Form1* form) {
     }
     station.Database->ReleaseDailyDatabase();
   }
+  // The trace lines of the last second.
+  station.Trace.Flush();
   station.EndProgram(0);
 }
 

@@ -91,6 +91,7 @@ class CycleStation : public StationFixture {
         station->Folders.FsPath(ostrel::JournalPathFor(station->Settings.ArchiveRoot, day.date())));
   }
   QStringList Trace(const QDateTime& day) const {
+    station->Trace.Flush();  // the lines of the last second
     QFile f(DayFolder(day) + QStringLiteral("/test.csv"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     QStringList lines = zv::FromCp1251(f.readAll()).split(QStringLiteral("\r\n"));

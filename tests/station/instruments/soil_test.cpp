@@ -86,7 +86,10 @@ class SoilPoll : public ::testing::Test {
   }
   // Up to the tick after the first requests (tick 61).
   void FirstValues() { Tick(62); }
-  QStringList Trace() const { return line.DayFile(QStringLiteral("test.csv")); }
+  QStringList Trace() const {
+    st.Trace.Flush();  // the lines of the last second
+    return line.DayFile(QStringLiteral("test.csv"));
+  }
   int TraceCount(const QString& text) const {
     int n = 0;
     for (const QString& l : Trace()) n += l.endsWith(text) ? 1 : 0;

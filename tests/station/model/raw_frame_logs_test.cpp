@@ -80,6 +80,7 @@ TEST(RawFrameLogs, LinesWaitWhileTheFileCannotBeWrittenAndTheOldestAreDroppedBey
   const QList<QByteArray>& pending = logs.RawLogPending[static_cast<size_t>(RawLog::Vv1)];
   ASSERT_EQ(pending.size(), limit);
   EXPECT_EQ(pending.front(), QByteArray("09:00:02 2M 5\r\n"));
+  w.station->Trace.Flush();
   QFile trace(w.DayFile(QStringLiteral("test.csv")));
   ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
   EXPECT_EQ(zv::FromCp1251(trace.readAll()).count(QString::fromUtf8("Не записывается журнал кадров VV1.DAT")), 1);
