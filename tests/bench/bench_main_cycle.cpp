@@ -42,7 +42,6 @@ void BM_MainCycle_SimulatedHour(benchmark::State& state) {
     w.Tick();
     const auto t1 = Clock::now();
     passes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    if (passes.back() > 400) fprintf(stderr, "slow %02d:%02d %.0f\n", next.time().minute(), next.time().second(), passes.back());
     state.PauseTiming();
     for (int t = 1; t < 50; ++t) {
       w.clock.Advance(20);
