@@ -17,7 +17,7 @@ QString MinutesFrom(const QDateTime& at, int offset) { return DbTimeText(at.addS
 }  // namespace
 
 TenMinuteReader::TenMinuteReader(DailyDatabaseStore* store, const QDateTime& at) : at_(at) {
-  if (store != nullptr) db_ = store->OpenDayReader(at);
+  if (store != nullptr) db_ = store->DayReader(at, opened_);
 }
 
 TenMinuteReader::~TenMinuteReader() = default;

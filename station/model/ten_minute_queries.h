@@ -55,8 +55,9 @@ struct RvrMinute {
 
 class TenMinuteReader {
  public:
-  // Opens the day database of `at` (a whole minute) for reading; without a
-  // store or a file every read gives no rows.
+  // Reads the day database of `at` (a whole minute): through today's open
+  // connection when `at` is today, else a read-only one of its own; without
+  // a store or a file every read gives no rows.
   TenMinuteReader(DailyDatabaseStore* store, const QDateTime& at);
   ~TenMinuteReader();
   TenMinuteReader(const TenMinuteReader&) = delete;
@@ -84,7 +85,8 @@ class TenMinuteReader {
  private:
   std::optional<zv::DbRows> Query(const QString& sql, QVariantMap values = {});
 
-  std::unique_ptr<zv::Database> db_;
+  std::unique_ptr<zv::Database> opened_;  // a connection of its own, when today's is not the day's
+  zv::Database* db_ = nullptr;
   QDateTime at_;
 };
 
