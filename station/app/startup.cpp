@@ -227,6 +227,7 @@ StartResult Main(Station& station, Form1& form) {
   if (read.HideManualTimeOfDay) form.frTOD->setVisible(false);
   form.SSTab1->setTabEnabled(3, read.SpecialTableTabAvailable);
   station.RawLogs.WriteDatFiles = settings.WriteDatFiles;
+  station.RawLogs.DailyLimitBytes = qint64{settings.RawLogLimitKb} * 1024;
   station.Devices = std::make_unique<zv::Devices>(station.Ports, *station.Exchanges.Clock, station.Exchanges.Drive);
 
   // 11. The radar-folder scan.

@@ -28,7 +28,8 @@ Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlay
                  reason.toLocal8Bit().constData());
   });
   RawLogs.Attach({&clock, &Folders, &Settings.ArchiveRoot, &Times.NowTime,
-                  [this](const QString& text) { WriteTrace(*this, text); }});
+                  [this](const QString& text) { WriteTrace(*this, text); },
+                  [this](const QString& text) { Journal.WriteJournal(text); }});
 }
 
 Station::~Station() = default;

@@ -271,7 +271,8 @@ void WritePelengLog(Station& st, const QByteArray& text, int16_t portIndex) {
   const QString name = QStringLiteral("Peleng") + QString::number(portIndex) + QStringLiteral(".DAT");
   const QString path = st.Folders.FsPath(DayFolder(st.Settings.ArchiveRoot, st.Times.NowTime.date()) + name);
   const QByteArray line = zv::ToCp1251(zv::FormatTime(st.Clock.Now(), u"hh:nn:ss")) + ' ' + text + "\r\n";
-  st.Files.AppendLine(path, line, name);
+  if (!st.RawLogs.Admit(name, path, line.size())) return;  // full for today
+  if (st.Files.AppendLine(path, line, name)) st.RawLogs.Wrote(name, line.size());
 }
 
 }  // namespace ostrel
