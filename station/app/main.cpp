@@ -1,7 +1,7 @@
 // ostrel: the weather observer's workstation.
 //
-// The clock comes from OSTREL_CLOCK (a simulated clock when set), the program
-// folder from OSTREL_HOME (else the executable's folder), which becomes the
+// The clock comes from OSTREL_CLOCK (a simulated clock when set; the serial
+// lines are then timed at its speed too), the program folder from OSTREL_HOME (else the executable's folder), which becomes the
 // current folder. Then Main starts the workstation; when it is running, the
 // event loop runs until the exit sequence ends it. A termination request of
 // the system (SIGTERM at shutdown) runs the exit sequence without a question.
@@ -10,10 +10,12 @@
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
 
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
+#include "platform/steady_clock.h"
 #include "platform/termination.h"
 #include "station/app/program_dialogs.h"
 #include "station/app/startup.h"
@@ -36,6 +38,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // On a simulated clock the serial lines run at its speed as well (a meter's
+  // answer time against the poll periods counted in the clock's seconds).
+  std::unique_ptr<zv::ScaledSteadyClock> lineClock;
+  if (const auto* simulated = dynamic_cast<const zv::SimulatedClock*>(clock.get()); simulated != nullptr) {
+    lineClock = std::make_unique<zv::ScaledSteadyClock>(simulated->Speed());
+  }
+
   ostrel::OperatorBoxes boxes;
   ostrel::ProgramDialogs dialogs(boxes, dialogLog);
   zv::AplayPlayer player;
@@ -44,6 +53,7 @@ int main(int argc, char** argv) {
   zv::AplayPlayer beepPlayer;
   zv::ToneBeeper beeper(beepPlayer);
   ostrel::Station station(*clock, dialogs, player, beeper, folders);
+  if (lineClock) station.Exchanges.Clock = lineClock.get();
   ostrel::Form1 form(station);
   boxes.SetParentWindow(&form);
   if (dialogs.Logging()) form.ModalWindowHook = [&dialogs](QDialog& window) { dialogs.AnswerWindow(window); };

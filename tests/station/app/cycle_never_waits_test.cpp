@@ -214,4 +214,25 @@ TEST(CycleNeverWaits, ALostWindMetersRecordsHoldNoDataUntilItIsBack) {
   EXPECT_EQ(journal.filter(Q(" Восстановлена связь с измерителем: ") + meter.MeterName).size(), 1);
 }
 
+// A silent or a garbled meter is declared lost within a minute and restored
+// at its next good answer. The serial lines run on the program clock's time
+// here, as they do on a simulated clock of any speed (the engine and the
+// simulator then time the lines at that speed): so at x45 as at x1.
+TEST(CycleNeverWaits, ASilentOrGarbledMeterIsLostWithinAMinuteAndRestored) {
+  for (const sim::Mode mode : {sim::Mode::kSilent, sim::Mode::kGarbage}) {
+    CycleStation w(WallTime(2026, 12, 10, 12, 0, 0));
+    ASSERT_TRUE(w.Start());
+    const ostrel::MeterRecord& meter = w.station->Meters.WindMeters[ostrel::WindIndex(2, 1)];
+    w.RunSeconds(30);
+    ASSERT_TRUE(meter.LinkOk);
+    ASSERT_TRUE(w.meters.simulator->SetMode(QStringLiteral("WIND2M"), mode));
+    EXPECT_TRUE(RunUntilTrue(w, 60, [&] { return !meter.LinkOk; })) << static_cast<int>(mode);
+    ASSERT_TRUE(w.meters.simulator->SetMode(QStringLiteral("WIND2M"), sim::Mode::kNormal));
+    EXPECT_TRUE(RunUntilTrue(w, 10, [&] { return meter.LinkOk; })) << static_cast<int>(mode);
+    const QStringList journal = w.Journal(w.clock.Now());
+    EXPECT_EQ(journal.filter(Q(" Потеряна связь с измерителем: ") + meter.MeterName).size(), 1);
+    EXPECT_EQ(journal.filter(Q(" Восстановлена связь с измерителем: ") + meter.MeterName).size(), 1);
+  }
+}
+
 }  // namespace
