@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -38,11 +39,18 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // On a simulated clock the serial lines run at its speed as well (a meter's
-  // answer time against the poll periods counted in the clock's seconds).
+  // On a simulated clock the serial lines run faster as well, so that a
+  // frame's answer time keeps its proportion to the poll periods the poll
+  // counts in seconds of that clock (on real time at x45 every request of a
+  // silent meter was dismissed long before its Pause1 could fail it). Their
+  // speed is held to kMaxLineSpeed: beyond it the hiccups of a busy machine
+  // would be magnified past the answer times (at x60 a thread 5 ms late is
+  // 300 ms of the line); at x20 a 3-s poll period still lasts more than twice
+  // a 500-ms Pause1 at any program speed up to x60.
+  constexpr double kMaxLineSpeed = 20;
   std::unique_ptr<zv::ScaledSteadyClock> lineClock;
   if (const auto* simulated = dynamic_cast<const zv::SimulatedClock*>(clock.get()); simulated != nullptr) {
-    lineClock = std::make_unique<zv::ScaledSteadyClock>(simulated->Speed());
+    lineClock = std::make_unique<zv::ScaledSteadyClock>(std::min(simulated->Speed(), kMaxLineSpeed));
   }
 
   ostrel::OperatorBoxes boxes;
