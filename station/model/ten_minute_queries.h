@@ -8,9 +8,9 @@
 // gives no rows.
 //
 // Age: the minutes from the row's time to `at` (0 the current minute).
-// Indexes: each query selects a time range through the index on Vremya that
-// every record table has; the meter of the newest row is found by walking
-// that index backwards from `at`.
+// Indexes: each query looks its whole minutes up by time in the index on
+// Vremya that every record table has; the meter of the newest row is found by
+// walking that index backwards from `at`.
 #include <QDateTime>
 #include <QString>
 #include <QVariantMap>
