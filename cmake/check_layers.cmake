@@ -3,28 +3,121 @@
 #         -DWIDGETS=<build>/widget_headers.txt -P cmake/check_layers.cmake
 #
 # For every folder library (the graph written by zorvek_check_layers):
-# - an include of a header of another folder must name a folder the library
-#   links (directly or through the folders it links): includes follow the
-#   one-way links, so no folder reaches up;
+# - an include of a file of the repository is written from the repository
+#   root ("station/model/station.h"; never "../model/station.h", nor
+#   "station.h" found beside the file or through another folder's include
+#   path), and names a folder the library links (directly or through the
+#   folders it links): includes follow the one-way links, so no folder
+#   reaches up;
 # - a folder that is not a window or orchestration folder includes no widget
-#   header of Qt (Widgets, Charts, PrintSupport);
-# - its headers never name the main window Form1, nor declare or take another
-#   window class (Form2 ..., frm..., Frm...): a computation returns data and a
-#   window paints it.
+#   header of Qt (Widgets, Charts, PrintSupport) in any spelling (<QWidget>,
+#   <QtWidgets/QWidget>, <qwidget.h>), and its code (headers and sources,
+#   comments and texts left aside) names no widget class, not even declared
+#   ahead ("class QWidget;"), and no window class: the main window Form1,
+#   Form2 ..., frm..., Frm..., or a class of a window folder that derives
+#   from a widget or from such a class. Its headers do not name Form1 even in
+#   a comment. A computation returns data and a window paints it;
+# - every folder that holds sources under the top folders of the libraries
+#   (platform/, station/ ...) is a folder library itself: a subfolder without
+#   its CMakeLists.txt would be neither built nor checked.
 # Every fault is listed; the check fails when there is one.
+cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS ${GRAPH} _lines)
 file(STRINGS ${WIDGETS} _widget_names)
-set(_widget_set ";${_widget_names};")
 
 set(_all_folders "")
+set(_window_folders "")
 foreach(_line IN LISTS _lines)
   string(REPLACE "|" ";" _parts "${_line}")
   list(GET _parts 0 _folder)
+  list(GET _parts 1 _widgets)
   list(APPEND _all_folders ${_folder})
+  if(_widgets STREQUAL "1")
+    list(APPEND _window_folders ${_folder})
+  endif()
 endforeach()
 
+# The code of a file: texts in double quotes emptied (they may hold "//" or
+# "/*"), then block and line comments and the include lines (checked on their
+# own) removed.
+function(_zorvek_code_of file out)
+  file(READ ${file} _text)
+  string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "\"\"" _text "${_text}")
+  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " _text "${_text}")
+  string(REGEX REPLACE "//[^\n]*" "" _text "${_text}")
+  string(REGEX REPLACE "(^|\n)[ \t]*#[ \t]*include[^\n]*" "\\1" _text "${_text}")
+  set(${out} "${_text}" PARENT_SCOPE)
+endfunction()
+
+# The window classes: named as the system names its windows, or declared in
+# a window folder deriving from a widget or from a window class (repeated
+# until no new class turns up).
+set(_window_pattern "^(Form[0-9]+|frm[A-Z][A-Za-z0-9_]*|Frm[A-Z][A-Za-z0-9_]*)$")
+set(_declared "")
+foreach(_folder IN LISTS _window_folders)
+  file(GLOB _headers ${SOURCE_DIR}/${_folder}/*.h)
+  foreach(_file IN LISTS _headers)
+    _zorvek_code_of(${_file} _code)
+    string(REGEX MATCHALL "(class|struct)[ \t\r\n]+[A-Za-z_][A-Za-z0-9_]*[ \t\r\n]*(final[ \t\r\n]*)?:[^:][^{;]*"
+           _found "${_code}")
+    list(APPEND _declared ${_found})
+  endforeach()
+endforeach()
+set(_window_classes "")
+set(_bases ${_widget_names})
+set(_grew TRUE)
+while(_grew)
+  set(_grew FALSE)
+  foreach(_decl IN LISTS _declared)
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" _words "${_decl}")
+    list(POP_FRONT _words _kind _name)
+    list(FIND _window_classes "${_name}" _known)
+    if(NOT _known EQUAL -1)
+      continue()
+    endif()
+    foreach(_base IN LISTS _words)
+      list(FIND _bases "${_base}" _is_window)
+      if(NOT _is_window EQUAL -1)
+        list(APPEND _window_classes ${_name})
+        list(APPEND _bases ${_name})
+        set(_grew TRUE)
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endwhile()
+
 set(_faults "")
+
+# Every folder holding sources is a folder library.
+set(_tops "")
+foreach(_folder IN LISTS _all_folders)
+  string(REGEX REPLACE "/.*" "" _top "${_folder}")
+  list(APPEND _tops ${_top})
+endforeach()
+list(REMOVE_DUPLICATES _tops)
+foreach(_top IN LISTS _tops)
+  file(GLOB_RECURSE _sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${_top}/*.h ${SOURCE_DIR}/${_top}/*.cpp)
+  set(_dirs "")
+  foreach(_s IN LISTS _sources)
+    get_filename_component(_d ${_s} DIRECTORY)
+    list(APPEND _dirs ${_d})
+  endforeach()
+  list(REMOVE_DUPLICATES _dirs)
+  foreach(_d IN LISTS _dirs)
+    list(FIND _all_folders "${_d}" _known)
+    if(NOT _known EQUAL -1)
+      continue()
+    endif()
+    if(EXISTS ${SOURCE_DIR}/${_d}/CMakeLists.txt)
+      list(APPEND _faults "${_d}: holds sources but is no folder library (zorvek_folder_library, added by its parent folder)")
+    else()
+      list(APPEND _faults "${_d}: holds sources but has no CMakeLists.txt, so they are neither built nor checked")
+    endif()
+  endforeach()
+endforeach()
+
 foreach(_line IN LISTS _lines)
   string(REPLACE "|" ";" _parts "${_line}")
   list(LENGTH _parts _n)
@@ -40,33 +133,72 @@ foreach(_line IN LISTS _lines)
     file(RELATIVE_PATH _rel ${SOURCE_DIR} ${_file})
     file(STRINGS ${_file} _includes REGEX "^[ \t]*#[ \t]*include")
     foreach(_inc IN LISTS _includes)
+      set(_project_path "")
       if(_inc MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
         set(_path ${CMAKE_MATCH_1})
-        get_filename_component(_dir ${_path} DIRECTORY)
+        if(_path MATCHES "^/" OR _path MATCHES "(^|/)\\.\\.?(/|$)")
+          list(APPEND _faults "${_rel}: includes \"${_path}\" by a relative path; includes are written from the repository root")
+        elseif(EXISTS ${SOURCE_DIR}/${_path} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${_path})
+          set(_project_path ${_path})
+        elseif(NOT _path MATCHES "^(moc_[^/]*\\.cpp|[^/]*\\.moc|ui_[^/]*\\.h)$")
+          # Found beside the file, or through an include path of another
+          # folder: either way not written from the root.
+          list(APPEND _faults "${_rel}: includes \"${_path}\", which is no path from the repository root; includes are written from the root")
+        endif()
+      elseif(_inc MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+        set(_head ${CMAKE_MATCH_1})
+        if(EXISTS ${SOURCE_DIR}/${_head} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${_head})
+          set(_project_path ${_head})
+        elseif(_widgets STREQUAL "0")
+          string(REGEX REPLACE "/.*" "" _module "${_head}")
+          string(REGEX REPLACE "^.*/" "" _name "${_head}")
+          list(FIND _widget_names "${_module}" _in_module)
+          list(FIND _widget_names "${_name}" _is_widget)
+          if(NOT _in_module EQUAL -1 OR NOT _is_widget EQUAL -1)
+            list(APPEND _faults "${_rel}: includes the widget header <${_head}> outside the window layers")
+          endif()
+        endif()
+      endif()
+      if(_project_path)
+        get_filename_component(_dir ${_project_path} DIRECTORY)
         list(FIND _all_folders "${_dir}" _known)
         list(FIND _allowed "${_dir}" _ok)
-        if(NOT _known EQUAL -1 AND _ok EQUAL -1)
-          list(APPEND _faults "${_rel}: includes ${_path}, but ${_folder} does not link ${_dir}")
-        endif()
-      elseif(_inc MATCHES "#[ \t]*include[ \t]*<([^>]+)>" AND _widgets STREQUAL "0")
-        set(_head ${CMAKE_MATCH_1})
-        string(REGEX REPLACE "/.*" "" _module ${_head})
-        string(REGEX REPLACE "^.*/" "" _class ${_head})
-        string(REGEX REPLACE "\\.h$" "" _class ${_class})
-        if(_widget_set MATCHES ";${_module};" OR (_head MATCHES "^Q[A-Za-z]+$" AND _widget_set MATCHES ";${_class};"))
-          list(APPEND _faults "${_rel}: includes the widget header <${_head}> outside the window layers")
+        if(_known EQUAL -1)
+          list(APPEND _faults "${_rel}: includes ${_project_path} from ${_dir}, which is no folder library")
+        elseif(_ok EQUAL -1)
+          list(APPEND _faults "${_rel}: includes ${_project_path}, but ${_folder} does not link ${_dir}")
         endif()
       endif()
     endforeach()
-    if(_widgets STREQUAL "0" AND _file MATCHES "\\.h$")
-      file(STRINGS ${_file} _named REGEX "(^|[^A-Za-z0-9_])Form1([^A-Za-z0-9_]|$)")
-      if(_named)
-        list(APPEND _faults "${_rel}: names the main window Form1 outside the window layers")
-      endif()
-      file(STRINGS ${_file} _classes
-           REGEX "(class|struct)[ \t]+(Form[0-9]+|frm[A-Z][A-Za-z0-9_]*|Frm[A-Z][A-Za-z0-9_]*)[ \t]*[;{:]|(Form[0-9]+|frm[A-Z][A-Za-z0-9_]*|Frm[A-Z][A-Za-z0-9_]*)[ \t]*[&*]")
-      if(_classes)
-        list(APPEND _faults "${_rel}: declares or takes a window class outside the window layers")
+    if(_widgets STREQUAL "0")
+      _zorvek_code_of(${_file} _code)
+      string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" _words "${_code}")
+      list(REMOVE_DUPLICATES _words)
+      set(_qt_words ${_words})
+      list(FILTER _qt_words INCLUDE REGEX "^Q")
+      foreach(_w IN LISTS _qt_words)
+        list(FIND _widget_names "${_w}" _is_widget)
+        if(NOT _is_widget EQUAL -1)
+          list(APPEND _faults "${_rel}: names the widget class ${_w} outside the window layers")
+        endif()
+      endforeach()
+      set(_named ${_words})
+      list(FILTER _named INCLUDE REGEX "${_window_pattern}")
+      foreach(_c IN LISTS _window_classes)
+        list(FIND _words "${_c}" _at)
+        if(NOT _at EQUAL -1)
+          list(APPEND _named ${_c})
+        endif()
+      endforeach()
+      list(REMOVE_DUPLICATES _named)
+      foreach(_c IN LISTS _named)
+        list(APPEND _faults "${_rel}: names the window class ${_c} outside the window layers")
+      endforeach()
+      if(_file MATCHES "\\.h$" AND NOT "Form1" IN_LIST _named)
+        file(STRINGS ${_file} _form1 REGEX "(^|[^A-Za-z0-9_])Form1([^A-Za-z0-9_]|$)")
+        if(_form1)
+          list(APPEND _faults "${_rel}: names the main window Form1 outside the window layers")
+        endif()
       endif()
     endif()
   endforeach()
@@ -77,4 +209,5 @@ if(_faults)
   message(FATAL_ERROR "Layer check failed:\n  ${_text}")
 endif()
 list(LENGTH _lines _count)
-message(STATUS "Layer check: ${_count} folders, every include follows the links")
+list(LENGTH _window_classes _classes)
+message(STATUS "Layer check: ${_count} folders, every include follows the links; ${_classes} window classes stay in the window layers")

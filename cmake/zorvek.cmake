@@ -178,18 +178,37 @@ function(zorvek_check_layers)
     string(APPEND _graph "${_f}|${_w}|${_ftext}\n")
   endforeach()
   file(WRITE ${PROJECT_BINARY_DIR}/folder_layers.txt "${_graph}")
-  # The widget classes of Qt, by the header folders of the widget modules.
+  # The widget classes of Qt and the header files that declare them, by the
+  # header folders of the widget modules: the module names (QtWidgets), the
+  # class headers (QWidget) and the lower-case files (qwidget.h). A file a
+  # widget module keeps only to forward to QtCore or QtGui (qaction.h) is no
+  # widget header.
   set(_widgets "")
+  set(_files "")
   foreach(_m IN LISTS ZORVEK_WIDGET_MODULES)
     get_target_property(_dirs Qt6::${_m} INTERFACE_INCLUDE_DIRECTORIES)
     foreach(_d IN LISTS _dirs)
       if(_d MATCHES "Qt${_m}$" AND IS_DIRECTORY ${_d})
         file(GLOB _heads RELATIVE ${_d} ${_d}/Q*)
+        list(FILTER _heads EXCLUDE REGEX "\\.h$")
+        file(GLOB _lower RELATIVE ${_d} ${_d}/q*.h)
         list(APPEND _widgets Qt${_m} ${_heads})
+        list(APPEND _files ${_lower})
       endif()
     endforeach()
   endforeach()
-  list(FILTER _widgets EXCLUDE REGEX "\\.h$")
+  foreach(_m IN ITEMS Core Gui)
+    get_target_property(_dirs Qt6::${_m} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(_d IN LISTS _dirs)
+      if(_d MATCHES "Qt${_m}$" AND IS_DIRECTORY ${_d})
+        file(GLOB _plain RELATIVE ${_d} ${_d}/q*.h)
+        if(_plain)
+          list(REMOVE_ITEM _files ${_plain})
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  list(APPEND _widgets ${_files})
   list(REMOVE_DUPLICATES _widgets)
   list(JOIN _widgets "\n" _wtext)
   file(WRITE ${PROJECT_BINARY_DIR}/widget_headers.txt "${_wtext}\n")
@@ -210,6 +229,11 @@ function(zorvek_test_folder)
     _zorvek_test_executable(${ARG_NAME} "${_src}" "${ARG_DEPS}" "${ARG_WIDGETS}")
   endif()
 endfunction()
+
+# The time limit of one test case: it only catches a test that hangs. The
+# sanitizer builds, several times slower, set a longer one (scripts/fuzz,
+# scripts/tsan).
+set(ZORVEK_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test case, in seconds")
 
 function(_zorvek_test_executable name sources deps widgets)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
@@ -239,11 +263,11 @@ function(_zorvek_test_executable name sources deps widgets)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       TEST_FILTER "-*Pty*"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORVEK_TEST_TIMEOUT})
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       TEST_FILTER "*Pty*"
       TEST_LIST ${name}_PTY_TESTS
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 RESOURCE_LOCK pty)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORVEK_TEST_TIMEOUT} RESOURCE_LOCK pty)
 endfunction()

@@ -13,7 +13,7 @@ NoticeQueue::~NoticeQueue() {
   delete open_.data();
 }
 
-void NoticeQueue::ShowNotice(const QString& text) {
+void NoticeQueue::ShowMessage(const QString& text) {
   Show([text](QWidget* parent) {
     auto* box = new FormMSG(parent);
     box->PrepareNotice(text);

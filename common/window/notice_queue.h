@@ -40,7 +40,7 @@ class NoticeQueue {
   void SetParentWindow(QWidget* parent) { parent_ = parent; }
 
   // The notice box FormMSG with `text` (lines joined by LineBreak).
-  void ShowNotice(const QString& text);
+  void ShowMessage(const QString& text);
   // Any other box, made when its turn comes.
   void Show(MakeBox make);
 

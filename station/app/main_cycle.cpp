@@ -1,7 +1,5 @@
 #include "station/app/main_cycle.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "station/app/report_runs.h"
 #include "station/app/startup.h"
 #include "station/display/value_captions.h"
 #include "station/instruments/meter_poll.h"
@@ -23,11 +22,8 @@
 #include "station/model/time_of_day.h"
 #include "station/processing/cloud_base.h"
 #include "station/processing/fifteen_second_record.h"
+#include "station/processing/mor_rvr.h"
 #include "station/processing/ten_minute_values.h"
-#include "station/reports/criteria_check.h"
-#include "station/reports/report_compose.h"
-#include "station/reports/synop.h"
-#include "station/reports/transmitter.h"
 #include "station/reports/workstation_link.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
@@ -131,10 +127,7 @@ void ChangeHour(Station& station, Form1& form, const Changes& changes) {
     WriteTrace(station, station.Database->LastError());
   }
   MakeDayDir(station.Folders, station.Settings.ArchiveRoot, now);
-  if (!changes.Day) {
-    QDateTime term = now;
-    ComposeSynop(station, term);
-  }
+  if (!changes.Day) RunComposeSynop(station, now);
   form.LTimeSYNOP->setText(QStringLiteral("Это сообщение еще не отправлено"));
 }
 
@@ -144,19 +137,17 @@ void RunTermSchedule(Station& station, Form1& form, int minute) {
   OperatorServices& services = station.Services;
   if (steps.TrendReminder) {
     services.SetStatusLine(kTrendReminderColour, true, QString::fromUtf16(kTrendReminderText));
-    if (form.SSTab1->currentIndex() != 0) form.SSTab1->setCurrentIndex(0);
+    if (form.SSTab1->currentIndex() != Form1::kPageMetar) form.SSTab1->setCurrentIndex(Form1::kPageMetar);
   }
   if (steps.WindowWarning) services.PlaySound(QString::fromUtf16(kFormMetarSound));
   if (steps.WindowOpens) {
-    int16_t kind = 1;
-    PrepareReport(station, kind, true);
+    RunPrepareReport(station, form, kRoutineReports, true);
     services.PlaySound(QString::fromUtf16(kFormMetarSound));
     ApplyReportBoxesLook(form, WindowOpensLook());
     OpenTermWindow(station.Minute);
   }
   if (steps.Term) {
-    int16_t kind = 1;
-    PrepareReport(station, kind, true);
+    RunPrepareReport(station, form, kRoutineReports, true);
     services.PlaySound(QString::fromUtf16(kSendMetarSound));
     ApplyReportBoxesLook(form, TermLook());
     const VapourNoteTexts note = VapourNoteFor(station.CurrentValues.DewPoint);
@@ -194,8 +185,7 @@ void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
   RunTermSchedule(station, form, now.time().minute());
 
   if (station.Minute.SpeciWatch) {
-    CheckSpeciProposal(station);
-    ProvSPECIAL(station);
+    RunCriteriaChecks(station, form);
     WriteTrace(station, QString::fromUtf16(kProvSpecialTrace));
   }
 }
@@ -237,6 +227,9 @@ void RunPass(Station& station, Form1& form) {
   if (second % 15 == 0) {
     NGO2MinMain(station);
     WriteTrace(station, QStringLiteral(";; прошел NGO2MinMain"));
+    // The RVR not kept while the MOR is high is dropped before it is shown
+    // and recorded; the refresh only writes the captions.
+    ForgetRvrWhileMorHigh(station);
     OtobrInfo(station);
     WriteTrace(station, QStringLiteral(";; прошел OtobrInfo"));
     InsertData15SecToDB(station);
@@ -247,7 +240,7 @@ void RunPass(Station& station, Form1& form) {
     }
   }
 
-  if ((second + 1) % 10 == 0) CheckTelegramReceipt(station);
+  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station);
 
   if (second % 30 == 0) WatchBackupMarker(station);
 
@@ -307,23 +300,7 @@ void MainCycleTick(Station& station, Form1& form) {
 }
 
 void ApplyTimeOfDayAnswer(Station& station, Form1& form, int32_t answer) {
-  const bool oldMethod = station.Settings.RvrOldMethod;
-  QComboBox* lights = oldMethod ? form.ComboOgni : form.ComboOgniNew;
-  QCheckBox* twilight = form.cbSumerki;
-  QCheckBox* brightDay = form.cbYarkiyDen;
-  const TimeOfDayControls controls{twilight->isChecked(), brightDay->isChecked(), lights->currentIndex()};
-  const TimeOfDayAnswerSteps steps = PlanTimeOfDayAnswer(answer, controls, oldMethod, station.Daylight.LightsStage,
-                                                         station.Settings.DefaultLightsStage);
-  if (!steps.Act) return;
-  // Controls moved here run their handlers: the lights list its choice, an
-  // unchecked box its cancel line.
-  if (steps.LightsBefore) lights->setCurrentIndex(*steps.LightsBefore);
-  if (steps.UncheckTwilight) twilight->setChecked(false);
-  if (steps.UncheckBrightDay) brightDay->setChecked(false);
-  if (steps.ShowTwilight) twilight->setVisible(*steps.ShowTwilight);
-  if (steps.ShowBrightDay) brightDay->setVisible(*steps.ShowBrightDay);
-  SetTimeOfDay(station, form, steps.TimeOfDay);
-  if (steps.LightsAfter) lights->setCurrentIndex(*steps.LightsAfter);
+  ShowDaylightOutcome(station, form, TakeTimeOfDayAnswer(station, answer, RvrCallsOf(station)));
 }
 
 }  // namespace ostrel

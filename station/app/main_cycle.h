@@ -40,10 +40,10 @@ class Station;
 // Form1.Timer1.Timer: one tick of the main cycle.
 void MainCycleTick(Station& station, Form1& form);
 
-// The time-of-day step: acts on an answer of the time-of-day calculator
-// (1 day, 0 or 2 twilight, 3 night; anything else changes nothing) through
-// the forcing boxes, the lights selector of the RVR method in force and
-// SetTimeOfDay.
+// The time-of-day step: the station takes an answer of the time-of-day
+// calculator (1 day, 0 or 2 twilight, 3 night; anything else changes
+// nothing) on its forcing boxes and lights stage (TakeTimeOfDayAnswer); the
+// window paints the controls and shows the MOR meter's window when asked.
 void ApplyTimeOfDayAnswer(Station& station, Form1& form, int32_t answer);
 
 }  // namespace ostrel

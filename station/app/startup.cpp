@@ -1,7 +1,6 @@
 #include "station/app/startup.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -25,24 +24,25 @@
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "station/app/main_cycle.h"
+#include "station/app/report_runs.h"
 #include "station/instruments/meter_configuration.h"
 #include "station/model/archive_folders.h"
 #include "station/model/daily_database.h"
+#include "station/model/lights_stage.h"
 #include "station/model/operator_dialogs.h"
 #include "station/model/report_reference.h"
 #include "station/model/runway_end.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
+#include "station/processing/mor_rvr.h"
 #include "station/processing/rvr_new.h"
-#include "station/reports/criteria_thresholds.h"
-#include "station/reports/telegrams.h"
-#include "station/reports/trend_tables.h"
-#include "station/window/criteria_bands.h"
+#include "station/window/change_painter.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
 #include "station/window/form_osn_znach.h"
 #include "station/window/frm_choose_ogni.h"
 #include "station/window/meter_controls.h"
+#include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/value_display.h"
 
@@ -151,6 +151,17 @@ bool MakeArchiveDirs(Station& station, const QDateTime& day) {
 void WireMainWindow(Station& station, Form1& form) {
   form.OnMainCycleTick = [&station, &form] { MainCycleTick(station, form); };
   form.OnExitCommand = [&station, &form] { ExitWorkstation(station, form, ExitRequest::Operator); };
+  // The station's decisions reach the reports through its hooks; the window
+  // paints what the station's change notice names, and writes the
+  // observer's edits of the report boxes back.
+  WireReportHooks(station, form);
+  station.Changes.Listen([&station, &form](ValueGroup group) { PaintChangedGroup(station, form, group); });
+  ConnectReportArea(station, form);
+  // A window closed before the station takes its hooks with it.
+  QObject::connect(&form, &QObject::destroyed, [&station] {
+    station.Changes.Listen(nullptr);
+    station.Hooks = {};
+  });
 }
 
 StartResult Main(Station& station, Form1& form) {
@@ -158,48 +169,54 @@ StartResult Main(Station& station, Form1& form) {
   const zv::Clock& clock = station.Clock;
   MainSettings& settings = station.Settings;
 
-  // 1. The settings file beside the program; no wind shear.
+  // The settings file beside the program; no wind shear at either runway end.
   station.MainIniPath = station.Folders.FsPath(QStringLiteral("Velk2_N.ini"));
   station.Reports.WindShearFlags = {false, false};
 
-  // 2. One workstation per program folder.
+  // One workstation per program folder: a second one stops here.
   if (!station.InstanceLock.TryAcquire(station.Folders.Home, QStringLiteral("ostrel"))) {
     station.Dialogs.ShowMessageBox(QStringLiteral("Программа уже запущена!"));
     station.EndProgram(1);
     return {false, 1};
   }
 
-  // 3. Report references missing.
+  // Nothing sent yet: the METAR and MET REPORT references are missing; the
+  // manual visibility is no single-light distance.
   station.Manual.ManualSingleLight = false;
   ResetMetarReference(station);
   ResetMetReportReference(station);
 
-  // 4.
+  // The runway ends' MOR samples and manual winds missing, the TREND
+  // converter's word tables filled, the winds of the sent METAR missing.
   station.RunwayEnd.MorSamples.fill(static_cast<float>(zv::NoData));
-  InitTrendTokenTables(station);
+  RunInitTrendTokenTables(station);
   station.RunwayEnd.ManualWindTexts.fill(QStringLiteral("-1000"));
   station.References.SentMetarRef.MeanSpeed = -1000.0F;
   station.References.SentMetarRef.MaxSpeed = -1000.0F;
 
-  // 5.
+  // The soil values and their extremes missing, the two upper cloud layers
+  // blank, the cloud-base meter in use taken as changed now.
   for (int i = 1; i <= 13; ++i) station.Soil.SoilValue[i] = static_cast<float>(zv::NoData);
   station.Soil.Tg0Max = station.Soil.Tg0Min = station.Soil.Ta2Min = static_cast<float>(zv::NoData);
   station.CurrentValues.CloudAmountUpper[UpperLayerIndex(2)] = QStringLiteral("      ");
   station.CurrentValues.CloudAmountUpper[UpperLayerIndex(3)] = QStringLiteral("      ");
   station.Cloud.CloudMeterChangeTime = clock.Now();
 
-  // 6. Numbers are formatted and read with "." whatever the desktop's
-  // locale, so the user's account settings are never changed here.
+  // The decimal separator: numbers are formatted and read with "." whatever
+  // the desktop's locale, so the user's account settings are never changed
+  // here.
 
-  // 7. The lights table of the old RVR method.
+  // The lights table of the old RVR method.
   station.Daylight.LightsTableMor = kLightsMor;
   station.Daylight.LightsTableRvr = kLightsRvr;
 
-  // 8.
+  // The current values reset; the wind direction of the sent METAR missing.
   ResetCurrentValues(station.CurrentValues);
   station.References.SentMetarWindDir = -99;
 
-  // 9. Manual defaults and links.
+  // Manual defaults, the two-minute wind windows, the forecaster's link taken
+  // as up with no telegram pending, the illuminance thresholds of the old RVR
+  // method, and the smallest wind speed, MOR and cloud base.
   station.Manual.ManualPressure = 1000;
   station.Manual.ManualTemperature = 10;
   station.Manual.ManualHumidity = 70;
@@ -211,7 +228,7 @@ StartResult Main(Station& station, Form1& form) {
   settings.MinMor = 50.0F;
   settings.MinCloudBase = 10.0F;
 
-  // 10. The main settings.
+  // The main settings; what they switch off in the main window.
   const MainSettingsContext where{station.Folders, station.MainIniPath, station.Folders.Home, station.Folders.Home};
   const MainSettingsResult read =
       ReadMainSettings(settings, where, station.Dialogs, station.Tod, station.Comm, station.Ports);
@@ -225,21 +242,21 @@ StartResult Main(Station& station, Form1& form) {
     form.cbMRLTel->setVisible(false);
   }
   if (read.HideManualTimeOfDay) form.frTOD->setVisible(false);
-  form.SSTab1->setTabEnabled(3, read.SpecialTableTabAvailable);
+  form.SSTab1->setTabEnabled(Form1::kPageTable, read.SpecialTableTabAvailable);
   station.RawLogs.WriteDatFiles = settings.WriteDatFiles;
   station.RawLogs.DailyLimitBytes = qint64{settings.RawLogLimitKb} * 1024;
   station.Devices = std::make_unique<zv::Devices>(station.Ports, *station.Exchanges.Clock, station.Exchanges.Drive);
 
-  // 11. The radar-folder scan.
+  // The radar-folder scan, when a folder is named.
   if (!settings.RadarFolder.isEmpty()) form.TimerMRLTel->start();
 
-  // 12. Exchange folders and telegram templates.
+  // Exchange folders and telegram templates (dispatch through the folders).
   if (settings.DispatchMode > 1) {
-    if (settings.DispatchMode == 2 && !ReadExchangeFolders(station)) {
+    if (settings.DispatchMode == 2 && !RunReadExchangeFolders(station)) {
       station.EndProgram(1);
       return {false, 1};
     }
-    if (!ReadTelegramTemplates(station)) {
+    if (!RunReadTelegramTemplates(station)) {
       station.EndProgram(1);
       return {false, 1};
     }
@@ -247,7 +264,7 @@ StartResult Main(Station& station, Form1& form) {
   }
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
-  // 13. Archive folders and the first journal record.
+  // Archive folders of the day and the first journal record.
   const QDateTime now = clock.Now();
   if (!MakeArchiveDirs(station, now)) {
     return CannotGoOn(station, QStringLiteral("Невозможно создать каталог архива ") + settings.ArchiveRoot +
@@ -257,14 +274,14 @@ StartResult Main(Station& station, Form1& form) {
   station.Journal.WriteJournal(kStartText);
   station.Program.JournalStarted = true;
 
-  // 14. Times.
+  // The cycle's times, and the day and hours the tables and the journal open on.
   station.Times.NowTime = now;
   station.Times.PrevTime = now;
   station.Times.HourlyViewTime = QDateTime(now.date(), QTime(0, 0), Qt::UTC);
   station.Times.JournalViewDate = station.Times.HourlyViewTime;
   station.Times.MinuteTableTime = QDateTime(now.date(), QTime(now.time().hour() / 3 * 3, 0), Qt::UTC);
 
-  // 15. Runway ends.
+  // Runway ends: the course captions, the wind roses' strips, the end in use.
   const int course = settings.RunwayCourse;
   form.OptionKurs(0)->setText(zv::FormatNumber(course, u"000"));
   form.OptionKurs(1)->setText(zv::FormatNumber((course + 180) % 360, u"000"));
@@ -274,23 +291,21 @@ StartResult Main(Station& station, Form1& form) {
   SetCourseInUse(station);
   ShowCourseInUse(station, form);
 
-  // 16 and 23 use the designators of the data-table list (DataTableItems).
-
-  // 17. Season of the runway-state label: transparent April to September.
+  // Season of the runway-state label: transparent April to September.
   const int month = station.Times.NowTime.date().month();
   Form1::SetBackStyle(form.L_HNDL(4), month > 3 && month < 10 ? 0 : 1);
 
-  // 18. Clouds.
+  // Clouds: sky clear, no ceiling.
   station.CurrentValues.CloudAmount1 = QStringLiteral("SKC");
   station.Reports.SkyClearEntered = true;
   station.Reports.CeilingPresent = false;
 
-  // 19. SPECI thresholds.
-  ReadSpeciThresholds(station);
-  ShowMetarCriteriaBands(station, form);
+  // SPECI thresholds and the METAR criteria bands.
+  RunReadSpeciThresholds(station);
+  RunShowMetarCriteriaBands(station);
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
-  // 20. Instruments.
+  // Instruments: the meters of every kind read from the settings.
   if (!ReadMorMeters(station)) {
     station.EndProgram(1);
     return {false, 1};
@@ -304,8 +319,8 @@ StartResult Main(Station& station, Form1& form) {
   PaintValueCaptions(station, form);
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
-  // 21. SPECIAL thresholds and bands (day).
-  ReadSpecialThresholds(station);
+  // SPECIAL thresholds and bands (the day's).
+  RunReadSpecialThresholds(station, form);
   station.Daylight.DayThresholdsInUse = true;
   const SpecialThresholds& t = station.Reports.Thresholds;
   const ThresholdList* dayLists[5] = {&t.SpecialCrossWindDay, &t.SpecialWindDay, &t.SpecialMorDay,
@@ -314,14 +329,15 @@ StartResult Main(Station& station, Form1& form) {
     station.Reports.SpecialBand[b].Lower = (*dayLists[b])[1];
     station.Reports.SpecialBand[b].Upper = (*dayLists[b])[2];
   }
-  ShowMetReportCriteriaBands(station, form);
+  RunShowMetReportCriteriaBands(station);
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
-  // 22. Lights.
-  form.ComboOgni->setCurrentIndex(0);
+  // Lights: the first choice, lights off, in the list of each method (the
+  // station decides; the window paints the list of the method in force).
+  ChooseLights(station, true, 0, RvrCallsOf(station));
   if (!settings.RvrOldMethod) {
-    // The new method's lights list (its item 0 runs the list's handler) and,
-    // without a calculator, its manual time of day.
+    // The new method's lights list (lights off chosen in it too) and, without
+    // a calculator, its manual time of day.
     const RvrNewWindow lights = InitRvrNew(station);
     if (lights.ShowManualTimeOfDayNew) {
       form.frTOD->setVisible(false);
@@ -329,10 +345,10 @@ StartResult Main(Station& station, Form1& form) {
     }
     form.ComboOgni->setVisible(false);
     form.ComboOgniNew->setVisible(true);
-    form.ComboOgniNew->setCurrentIndex(0);
+    ChooseLights(station, false, 0, RvrCallsOf(station));
   }
 
-  // 23. The data-table list.
+  // The data-table list, with the runway designators of the course.
   form.lData->clear();
   for (const QString& item : DataTableItems(course)) {
     auto* row = new QListWidgetItem(item, form.lData);
@@ -340,7 +356,7 @@ StartResult Main(Station& station, Form1& form) {
     row->setCheckState(Qt::Unchecked);
   }
 
-  // 24. The daily database and the start rows.
+  // The daily database and the start rows.
   station.Database = std::make_unique<DailyDatabaseStore>(station.Folders, settings.ArchiveRoot, clock, &station.Files);
   if (!station.Database->OpenDailyDatabase(now)) {
     return CannotGoOn(station, DailyDatabaseFailureText(station.Database->LastError()));
@@ -353,11 +369,14 @@ StartResult Main(Station& station, Form1& form) {
     return CannotGoOn(station, DailyDatabaseFailureText(station.Database->LastError()));
   }
 
-  // 25. Pages out of use.
-  if (settings.DispatchMode == 1) form.TabReport->setTabEnabled(1, false);
-  for (int page : {5, 6, 1, 2}) form.SSTab1->setTabEnabled(page, false);
+  // Pages out of use.
+  if (settings.DispatchMode == 1) form.TabReport->setTabEnabled(Form1::kTabOtherTelegrams, false);
+  for (const Form1::SSTab1Page page :
+       {Form1::kPageDayTables, Form1::kPageThreeHourTables, Form1::kPageSpeci, Form1::kPageSynop}) {
+    form.SSTab1->setTabEnabled(page, false);
+  }
 
-  // 26. Minute state.
+  // Minute state: watching for SPECI, or inside a METAR term window.
   const int m = now.time().minute();
   if ((m >= 2 && m < 29) || (m >= 32 && m < 59)) {
     station.Minute.SpeciWatch = true;
@@ -365,35 +384,37 @@ StartResult Main(Station& station, Form1& form) {
     station.Minute.MetarTermWindow = true;
   }
 
-  // 27. The first time of day.
+  // The first time of day, when a calculator is named.
   if (settings.TimeOfDayCalc > 0) {
-    station.Daylight.TimeOfDay = -1;
+    TimeOfDayState& daylight = station.Daylight;
+    daylight.TimeOfDay = -1;
     const int32_t r = station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now));
     if (r == zv::TodDay) {
-      SetTimeOfDay(station, form, kDay);
-      form.cbSumerki->setVisible(true);
-      if (!settings.RvrOldMethod) form.cbYarkiyDen->setVisible(true);
+      SetTimeOfDay(station, kDay, RvrCallsOf(station));
+      daylight.TwilightBoxShown = true;
+      if (!settings.RvrOldMethod) daylight.BrightDayBoxShown = true;
     } else if (r == zv::TodMorningTwilight || r == zv::TodEveningTwilight) {
-      SetTimeOfDay(station, form, kTwilight);
+      SetTimeOfDay(station, kTwilight, RvrCallsOf(station));
     } else if (r == zv::TodNight) {
       // The observer chooses the lights before the work begins.
-      frmChooseOgni::ShowModal(station, form);
-      SetTimeOfDay(station, form, kNight);
+      ShowDaylightOutcome(station, form, frmChooseOgni::ShowModal(station, form));
+      SetTimeOfDay(station, kNight, RvrCallsOf(station));
     }
+    PaintDaylightControls(station, form);
     if (StopRequested(station)) return StopDuringStartup(station, form);
   }
 
-  // 28. The main cycle and the chart refresh.
+  // The main cycle and the chart refresh.
   form.Timer1->start();
   form.Timer3->start();
 
-  // 29. One kept text per kind of other telegram.
+  // One kept text per kind of other telegram.
   station.Reports.KeptSummaryTexts.assign(static_cast<size_t>(form.VidTelegr->count()) + 1, {});
 
-  // 30. The main window.
+  // The main window, on its first pages.
   LoadFormOsnZnach(form);
-  form.SSTab1->setCurrentIndex(0);
-  form.TabReport->setCurrentIndex(0);
+  form.SSTab1->setCurrentIndex(Form1::kPageMetar);
+  form.TabReport->setCurrentIndex(Form1::kTabParameters);
   station.Program.Running = true;
   form.show();
   // The list has items only when telegram templates were read; selecting in

@@ -43,7 +43,7 @@ struct StartResult {
 // it first.
 void WireMainWindow(Station& station, Form1& form);
 
-// The start-up, steps 1 to 30 in order.
+// The start-up: every step in its order (see the top of this file).
 StartResult Main(Station& station, Form1& form);
 
 // Makes the month and day folders of `day` under ArchiveRoot and sets the

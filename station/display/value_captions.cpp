@@ -1,121 +1,29 @@
 #include "station/display/value_captions.h"
 
-#include <cmath>
-
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/meter_links.h"
+#include "station/model/value_helpers.h"
+#include "station/model/value_label_looks.h"
 #include "station/model/station.h"
 
 namespace ostrel {
 
 namespace {
 
-// The units as the readers of the captions expect them: the mean speed ends
-// in a Cyrillic es (U+0441), the other speeds in a Latin c.
-constexpr char16_t kMeanSpeedUnit[] = u" \u043C/\u0441";
-constexpr char16_t kSpeedUnit[] = u" \u043C/c";
-constexpr char16_t kDegree[] = u"\u00B0";
-constexpr char16_t kFromLeft[] = u" \u043C/c \u0421\u043B\u0435\u0432\u0430";     // " м/c Слева"
-constexpr char16_t kFromRight[] = u" \u043C/c \u0421\u043F\u0440\u0430\u0432\u0430";  // " м/c Справа"
-
 // Colour of the 2-minute cloud base (pale cyan).
 const QColor kPaleCyan(128, 255, 255);
 
-
 bool IsSlot(int slot) { return slot == 1 || slot == 2; }
-
-QString Number(int value) { return QString::number(value); }
-
-// The caption of a cloud code, or an empty text for a height.
-QString CloudCodeText(int16_t value, float minCloudBase) {
-  switch (value) {
-    case zv::CloudAbove1000: return QStringLiteral(">1000");
-    case zv::CloudBelowMin: return QLatin1Char('<') + zv::CStrSingle(minCloudBase);
-    case zv::CloudAbove2000: return QStringLiteral(">2000");
-    case zv::CloudAbove7500: return QStringLiteral(">7500");
-    default: return {};
-  }
-}
 
 }  // namespace
 
-// ---- Caption texts ----
-
-QString WindSpeedCaption(float speed) { return zv::FormatSingle(speed, u"#0.0") + QString::fromUtf16(kMeanSpeedUnit); }
-
-QString DirectionCaption(int degrees) { return zv::FormatNumber(degrees, u"000") + QString::fromUtf16(kDegree); }
-
-bool IsVariableSector(int dirMax, int dirMin) { return (dirMax - dirMin + 360) % 360 > 180; }
-
-QString SpeedCaption(float speed) { return zv::FormatSingle(speed, u"#0.0") + QString::fromUtf16(kSpeedUnit); }
-
-QString CrosswindCaption(float crosswind) {
-  if (crosswind > 0) return zv::FormatSingle(crosswind, u"#0.0") + QString::fromUtf16(kFromLeft);
-  // 0 - x rather than -x: a crosswind of exactly 0 is "0.0", never "-0.0".
-  return zv::FormatSingle(0.0F - crosswind, u"#0.0") + QString::fromUtf16(kFromRight);
-}
-
-QString CloudBaseCaption(int16_t value, float minCloudBase) {
-  QString code = CloudCodeText(value, minCloudBase);
-  return code.isEmpty() ? Number(value) : code;
-}
-
-QString CloudBase2MinCaption(int16_t value, float minCloudBase) {
-  if (value == zv::NoData) return {};
-  return CloudBaseCaption(value, minCloudBase);
-}
-
-QString MorCaption(int16_t mor, float minMorForRvr, float maxMor) {
-  switch (mor) {
-    case zv::NoData: return {};
-    case zv::MorReportedZero: return QStringLiteral("0");
-    case zv::ManualMorBelowRvrMin: return QLatin1Char('M') + zv::CStrSingle(minMorForRvr);
-    case zv::MorBelowMinMor: return QStringLiteral("////M");
-    case zv::MorAboveMax: return QLatin1Char('>') + zv::CStrSingle(maxMor);
-    default: return Number(mor);
-  }
-}
-
-QString RvrCaption(int16_t rvr) {
-  switch (rvr) {
-    case zv::NoData: return {};
-    case zv::RvrBelow200: return QStringLiteral("BLW 200");
-    case zv::RvrBelow50: return QStringLiteral("BLW 50");
-    case zv::RvrNotDeterminable: return QStringLiteral("////M");
-    default: break;
-  }
-  if (rvr > zv::RvrAboveCodeLimit) return Number(rvr);
-  return QLatin1Char('>') + Number(-rvr);
-}
-
-QString QnhTag(float qnh) {
-  if (qnh == static_cast<float>(zv::NoData)) return Number(zv::NoData);
-  return zv::CStrNumber(std::trunc(zv::Val(zv::FormatSingle(qnh, u"###0.0"))));
-}
-
 bool QnhChangeAlarm(const QString& oldTag, const QString& newTag, float qnh) {
   if (newTag == oldTag) return false;
-  return !oldTag.isEmpty() && oldTag != Number(zv::NoData) && qnh != static_cast<float>(zv::NoData);
+  return !oldTag.isEmpty() && oldTag != QString::number(zv::NoData) && qnh != static_cast<float>(zv::NoData);
 }
 
 // ---- Lowest MOR of the points ----
-
-int16_t LowestPointMor(const CurrentValuesRecord& values, const MeterTables& meters) {
-  int min = zv::Mor10KmOrMore;
-  for (int point = 0; point <= 2; ++point) {
-    const int m = meters.ActiveMorMeter[static_cast<std::size_t>(point)];
-    if (!IsSlot(m)) continue;
-    const int v = values.Mor[static_cast<std::size_t>(PointMeterIndex(point, m))];
-    if (v == zv::ManualMorBelowRvrMin || v == zv::MorBelowMinMor) return zv::MorBelowMinMor;
-    if (v == zv::MorAboveMax) {
-      if (min >= zv::LowestMorAbove6000 + 1) min = zv::LowestMorAbove6000;
-    } else if (v != zv::NoData && v < min) {
-      min = v;
-    }
-  }
-  return static_cast<int16_t>(min);
-}
 
 QString LowestPointMorText(const CurrentValuesRecord& values, const MeterTables& meters, float minMor,
                            float minMorForRvr) {
@@ -135,7 +43,7 @@ QString LowestPointMorText(const CurrentValuesRecord& values, const MeterTables&
   if (min == zv::LowestMorAbove6000) return QStringLiteral(">6000");
   if (min == zv::Mor10KmOrMore) return {};
   if (min < 0) return MorCaption(static_cast<int16_t>(min), minMorForRvr, zv::LowestMorAbove6000 - 1);
-  return Number(min);
+  return QString::number(min);
 }
 
 // ---- The caption writers ----
@@ -157,7 +65,7 @@ void ShowWindValues(Station& station, int end) {
   const auto i = static_cast<std::size_t>(EndMeterIndex(end, m));
   if (v.WindSpeed2m[i] == static_cast<float>(zv::NoData)) return;
   MainWindowLabels& l = station.Labels;
-  l.L_Vsr2m(end).Caption = WindSpeedCaption(v.WindSpeed2m[i]);
+  ShowMeanSpeed(l, end, v.WindSpeed2m[i]);
   l.L_Fsr2m(end).Caption = DirectionCaption(v.WindDir2m[i]);
   const int dirMax = v.WindDirMax2m[i];
   const int dirMin = v.WindDirMin2m[i];
@@ -168,7 +76,7 @@ void ShowWindValues(Station& station, int end) {
     l.L_FMax2m(end).Caption.clear();
     l.L_FMin2m(end).Caption.clear();
   }
-  if (IsVariableSector(dirMax, dirMin)) l.L_Fsr2m(end).Caption = QStringLiteral("VRB");
+  if (IsVariableSector(dirMax, dirMin)) l.L_Fsr2m(end).Caption = VariableDirectionCaption();
   l.L_VMax2m(end).Caption = SpeedCaption(v.WindMax2m[i]);
   l.L_VPMax2m(end).Caption = CrosswindCaption(v.CrossMax2m[i]);
   l.L_VMaxProd(end).Caption = SpeedCaption(v.AlongMax2m[i]);
@@ -198,8 +106,8 @@ void ShowCloudBase2Min(Station& station) {
 }
 
 void ShowMorRvrValues(Station& station, int point) {
-  CurrentValuesRecord& values = station.CurrentValues;
-  const bool showRvr = LowestPointMor(values, station.Meters) < 1500;
+  const CurrentValuesRecord& values = station.CurrentValues;
+  const bool showRvr = LowestPointMor(values, station.Meters.ActiveMorMeter) < 1500;
   if (station.RunwayEnd.ManualMorMode) return;
   // A point without a MOR meter in use has no meter to read: its captions
   // stay as they are, as for a wind or cloud-base place without a meter.
@@ -213,7 +121,6 @@ void ShowMorRvrValues(Station& station, int point) {
     l.L_RVR(point).Caption = RvrCaption(values.Rvr[i]);
   } else {
     l.L_RVR(point).Caption.clear();
-    values.Rvr[i] = static_cast<int16_t>(zv::NoData);
   }
 }
 
@@ -240,21 +147,13 @@ void ShowTemperatureHumidity(Station& station) {
   MainWindowLabels& l = station.Labels;
   constexpr auto kNone = static_cast<float>(zv::NoData);
   if (v.AirTemperature != kNone) l.L_ITV(0).Caption = TemperatureCaption(v.AirTemperature);
-  if (v.RelHumidity != zv::NoData) l.L_ITV(1).Caption = zv::FormatNumber(v.RelHumidity, u"##0");
+  if (v.RelHumidity != zv::NoData) l.L_ITV(1).Caption = HumidityCaption(v.RelHumidity);
   if (v.DewPoint != kNone) l.L_TROSY.Caption = TemperatureCaption(v.DewPoint);
 }
 
-QString LowestPointMorText(const Station&) {
-  // Filled when the value display is built.
-  return {};
-}
-
-void MarkWindManual(Station&, int16_t) {
-  // Filled when the value display is built.
-}
-
-void MarkWindSensor(Station&, int16_t) {
-  // Filled when the value display is built.
+QString LowestPointMorText(const Station& station) {
+  const MainSettings& s = station.Settings;
+  return LowestPointMorText(station.CurrentValues, station.Meters, s.MinMor, s.MinMorForRvr);
 }
 
 }  // namespace ostrel

@@ -46,11 +46,29 @@ struct RunwayEndState {
   QString ManualRvrText;
 };
 
-// Time of day, runway lights and the tables the RVR depends on.
+// The manual day/twilight/night(/bright day) options of one RVR method as
+// the station decides them: the option chosen and which can be chosen.
+struct ManualTimeOfDayOptions {
+  int16_t Chosen = 0;
+  std::array<bool, 4> Usable{true, true, false, true};  // night only once the lights call for it
+};
+
+// Time of day, runway lights and the tables the RVR depends on, with the
+// main window's time-of-day controls as the station decides them (the window
+// paints them and sends the observer's choices in).
 struct TimeOfDayState {
   int16_t TimeOfDay = 0;           // 0 day, 1 twilight, 2 night, 3 bright day; -1 until the first answer
   bool DayThresholdsInUse = false;  // the day SPECIAL thresholds apply
   int16_t LightsStage = 0;         // 0 = lights off
+  QString TimeOfDayCaption;        // lTOD; empty: as the window was built
+  // The forcing boxes "Сумерки" and "Яркий день": ticked, shown.
+  bool TwilightForced = false;
+  bool BrightDayForced = false;
+  bool TwilightBoxShown = false;
+  bool BrightDayBoxShown = false;
+  // OptionDay_Night (old RVR method) and OptionDay_Nightnew (new method).
+  ManualTimeOfDayOptions OldManualOptions;
+  ManualTimeOfDayOptions NewManualOptions;
   LightsTable LightsTableMor{};
   LightsTable LightsTableRvr{};
   // Threshold illuminance of the old RVR method by TimeOfDay 0..2, lx.

@@ -358,8 +358,12 @@ std::optional<zv::DbRows> DailyDatabaseStore::OpenParamRecordset(const QString& 
   return rows;
 }
 
+QString DailyDatabaseStore::DayDatabaseFile(const QDateTime& d) const {
+  return folders_.FsPath(DailyDatabasePath(archiveRoot_, d));
+}
+
 std::unique_ptr<zv::Database> DailyDatabaseStore::OpenDayReader(const QDateTime& d) {
-  const QString file = folders_.FsPath(DailyDatabasePath(archiveRoot_, d));
+  const QString file = DayDatabaseFile(d);
   if (!QFileInfo(file).isFile()) {
     Fail(file + QStringLiteral(": no day database"));
     return nullptr;

@@ -195,6 +195,9 @@ class DailyDatabaseStore {
   // one when d is its day (no second connection made every minute), else a
   // read-only one put into `opened`; null as for OpenDayReader.
   zv::Database* DayReader(const QDateTime& d, std::unique_ptr<zv::Database>& opened);
+  // The file-system path of the day database of date d, whether or not it
+  // exists (readers tell a day without a file from a file they cannot read).
+  QString DayDatabaseFile(const QDateTime& d) const;
 
   // Releases DailyDatabase and PreviousDailyDatabase (the exit, after the
   // stop row).

@@ -1,10 +1,53 @@
 #include "station/model/lights_stage.h"
 
 #include "common/value_codes.h"
+#include "station/model/meter_links.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
+#include "station/model/value_texts.h"
 
 namespace ostrel {
+
+namespace {
+
+std::array<bool, 3> MorMetersAnswering(const Station& s) {
+  return {IsActiveMorMeterOk(s.Meters, 0), IsActiveMorMeterOk(s.Meters, 1), IsActiveMorMeterOk(s.Meters, 2)};
+}
+
+// The manual options of the method follow the lights: lights on allow every
+// time of day; the lone low-intensity lights force night; lights off forbid
+// night. An option that becomes chosen runs the manual switch.
+DaylightOutcome AdjustManualOptions(Station& s, bool oldMethod, int item, const RvrCalls& rvr) {
+  ManualTimeOfDayOptions& o = oldMethod ? s.Daylight.OldManualOptions : s.Daylight.NewManualOptions;
+  DaylightOutcome out;
+  const auto choose = [&](int16_t option) {
+    if (o.Chosen != option) out |= ChooseTimeOfDayByHand(s, option, oldMethod, rvr);
+  };
+  bool& day = o.Usable[kDay];
+  bool& twilight = o.Usable[kTwilight];
+  bool& night = o.Usable[kNight];
+  if (oldMethod && item == kLoneLowIntensityLights) {
+    night = true;
+    choose(kNight);
+    day = false;
+    twilight = false;
+    LightsForceNight(s);
+  } else if (item == 0) {
+    night = false;
+    if (!day) {
+      choose(kDay);
+      twilight = true;
+      day = true;
+      s.Daylight.DayThresholdsInUse = true;
+    }
+    if (o.Chosen == kNight) choose(kDay);
+  } else {
+    day = twilight = night = true;
+  }
+  return out;
+}
+
+}  // namespace
 
 const QStringList& OldLightsItems() {
   static const QStringList kItems = {QStringLiteral("  Выключены"),        QStringLiteral("ОВИ ступень 4"),
@@ -44,9 +87,9 @@ void ResetRvrBandsForLightsOff(Station& s) {
   r.SpecialBand[BandRvr].Lower = r.Thresholds.SpecialRvrDay[1];
   r.SpecialBand[BandRvr].Upper = r.Thresholds.SpecialRvrDay[2];
   s.Labels.L_RVRS.Caption.clear();
-  s.Labels.L_DRVR.Caption = QStringLiteral(" ");
+  s.Labels.L_DRVR.Caption = NoRvrChangeCaption();
   s.TenMinute.Rvr10m = static_cast<int16_t>(zv::NoData);
-  s.Labels.LabelToscRVR.Caption = QStringLiteral("Нет данных RVR");
+  s.Labels.LabelToscRVR.Caption = NoRvr10mCaption();
 }
 
 void LightsForceNight(Station& s) {
@@ -69,6 +112,30 @@ void RefreshForLights(Station& s, bool oldMethod, int item, const std::array<boo
 
 void ShowManualMorAgain(Station& s, const RvrCalls& rvr) {
   if (s.RunwayEnd.ManualMorMode && rvr.ShowRvr) rvr.ShowRvr(static_cast<float>(s.CurrentValues.ManualMor));
+}
+
+DaylightOutcome ChooseLights(Station& s, bool oldMethod, int item, const RvrCalls& rvr) {
+  DaylightOutcome out;
+  if (item < 0) return out;
+  int16_t& stage = s.Daylight.LightsStage;
+  const bool refused = LightsChoiceRefused(s, oldMethod, item);
+  // A refused choice changes nothing: the bands and the ten-minute RVR are
+  // reset only when the lights really go off.
+  if (item == 0 && !refused) {
+    ResetRvrBandsForLightsOff(s);
+    s.Hooks.CallShowMetarCriteriaBands();
+    s.Hooks.CallShowMetReportCriteriaBands();
+  }
+  const int taken = refused ? stage : item;
+  if (taken != stage) {
+    stage = static_cast<int16_t>(taken);
+    out |= AdjustManualOptions(s, oldMethod, taken, rvr);
+    RefreshForLights(s, oldMethod, taken, MorMetersAnswering(s), rvr);
+  }
+  ShowManualMorAgain(s, rvr);
+  s.Changes.Changed(ValueGroup::ValueLabels);
+  s.Changes.Changed(ValueGroup::Daylight);
+  return out;
 }
 
 }  // namespace ostrel

@@ -5,15 +5,17 @@
 // bands of the criteria go back to their thresholds and the ten-minute RVR is
 // cleared.
 //
-// These functions decide and change the state; the main window's lights
-// lists (station/window/daylight_controls.h) run them in the order of a
-// choice, moving the manual time-of-day options in between.
+// These functions decide and change the state; ChooseLights runs them in the
+// order of a choice, moving the manual time-of-day options in between. The
+// main window's lights lists (station/window/daylight_controls.h) send the
+// observer's choice in and paint the stage the station keeps.
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
 #include "station/model/rvr_refresh.h"
+#include "station/model/time_of_day.h"
 
 namespace ostrel {
 
@@ -51,5 +53,17 @@ void RefreshForLights(Station& station, bool oldMethod, int item, const std::arr
 // With a manual MOR: the manual MOR shown again with its RVR for the lights
 // and time of day in force (after every choice, taken or not).
 void ShowManualMorAgain(Station& station, const RvrCalls& rvr);
+
+// A choice of `item` in the lights list of the RVR method `oldMethod` (the
+// main window's ComboOgni.Click, ComboOgniNew.Click), by the observer or by
+// the time-of-day step. A refused choice changes nothing: the list goes back
+// to the stage in force. Lights off (taken): the RVR bands reset
+// (ResetRvrBandsForLightsOff) and both band tables shown again. A stage that
+// changes is taken: LightsStage, the manual time-of-day options follow the
+// lights (lights on allow every time of day; the old method's lone
+// low-intensity lights force night, choosing the night option; lights off
+// forbid night, choosing day when night was chosen), then RefreshForLights.
+// Last, ShowManualMorAgain.
+DaylightOutcome ChooseLights(Station& station, bool oldMethod, int item, const RvrCalls& rvr);
 
 }  // namespace ostrel

@@ -53,6 +53,11 @@ struct MainWindowLabels {
   // edges, maximum speed, maximum crosswind and along-runway components, the
   // last sample's direction and speed.
   LabelArray<1, 2> L_Fsr2m, L_Vsr2m, L_FMax2m, L_FMin2m, L_VMax2m, L_VPMax2m, L_VMaxProd, L_Fmgn, L_Vmgn;
+  // The number each end's L_Vsr2m shows (m/s, the number its caption begins
+  // with; 0 while it is empty), index end - 1. Kept with the caption by its
+  // writers (ShowMeanSpeed, ShowManualMeanSpeed, ClearMeanSpeed): the report
+  // wind statistics measure the gust against what the observer sees.
+  std::array<float, 2> MeanSpeedShown{};
   // MOR, RVR and cloud base per point 0..2; 2-minute cloud base per runway end.
   LabelArray<0, 2> L_MDV, L_RVR, L_NGO;
   LabelArray<1, 2> Ngo_Ruch;
@@ -75,8 +80,9 @@ struct MainWindowLabels {
   // pressure and the absolute humidity.
   LabelArray<20, 20> LabZ;
   // The observer's report groups: clouds (0..2), weather (3), runway state (4);
-  // wind shear.
+  // recent weather; wind shear.
   LabelArray<0, 4> L_HNDL;
+  LabelState l_RE;
   LabelState L_SDVIG_Vetra;
 
   bool operator==(const MainWindowLabels&) const = default;

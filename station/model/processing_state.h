@@ -100,6 +100,15 @@ struct CloudProcessing {
   int CloudOutageSlot = -1;
   QString CloudOutageMeterName;
   bool ChartLogScale = false;      // the height axis of the cloud-base chart is logarithmic
+  // The failure marks of the cloud-base chart, the last 10 minutes of each
+  // point 0..2: -1 when the point's meter stopped working, 1 when it works
+  // again (written every 10 s by the chart's timer).
+  std::array<TimedSeries, 3> CloudFailSeries;
+  // A failure mark -1 stands for the point and has not been answered by a 1.
+  std::array<bool, 3> CloudFailMarked{};
+  // The top of the chart's height axis set by the observer, 100..10000 m
+  // (10000 with the limit switched off); 0 until the observer sets one.
+  int16_t ChartHeightLimit = 0;
 };
 
 // The MOR at which the RVR of the new method reaches 200 m and 550 m, per

@@ -12,6 +12,12 @@
 
 namespace ostrel {
 
+// The word and class tables of the observer's TREND-to-MET REPORT converter
+// (InitTrendTokenTables); filled when the converter is built.
+struct TrendTokenTables {
+  bool operator==(const TrendTokenTables&) const = default;
+};
+
 // State of the reports, telegrams and the link that start-up presets.
 struct ReportState {
   std::array<bool, 2> WindShearFlags{};  // wind shear at the left / right runway end
@@ -25,13 +31,14 @@ struct ReportState {
   // Names of the extra telegrams of the telegram template file, in the order
   // the main window's VidTelegr lists them after its own kinds.
   QStringList ExtraTelegramNames;
-  // The SPECI lists of MOR and RVR as the threshold reader builds them:
-  // the opening sentinel 99999, the thresholds in file order (largest first),
-  // the closing sentinel -1; empty until read.
-  std::vector<int32_t> SpeciMorThresholds, SpeciRvrThresholds;
+  // The SPECI lists as the threshold reader builds them: the opening
+  // sentinel (-1 for the wind, else 99999), the thresholds in file order, the
+  // closing sentinel (99999 for the wind, else -1); empty until read.
+  std::vector<int32_t> SpeciWindThresholds, SpeciMorThresholds, SpeciRvrThresholds, SpeciCloudBaseThresholds;
   SpecialThresholds Thresholds;
   SpecialBands SpecialBand{};
   SpeciBandArray SpeciBands{};
+  TrendTokenTables TrendTables;
 };
 
 }  // namespace ostrel

@@ -1,10 +1,10 @@
 #include "station/model/runway_end.h"
 
-#include <cmath>
-
 #include "platform/numtext.h"
 #include "platform/palette.h"
 #include "station/model/station.h"
+#include "station/model/value_label_looks.h"
+#include "station/model/value_texts.h"
 
 namespace ostrel {
 
@@ -122,19 +122,19 @@ void MoveManualWind(Station& station, int newEnd) {
   MainWindowLabels& l = station.Labels;
   const double speed = zv::Val(w[0]);
   if (speed < 0) {
-    for (auto* a : {&l.L_Vsr2m, &l.L_Fsr2m, &l.L_VMax2m, &l.L_VPMax2m, &l.L_VMaxProd}) (*a)(n).Caption.clear();
+    ClearMeanSpeed(l, n);
+    for (auto* a : {&l.L_Fsr2m, &l.L_VMax2m, &l.L_VPMax2m, &l.L_VMaxProd}) (*a)(n).Caption.clear();
     return;
   }
-  l.L_Vsr2m(n).Caption = zv::FormatNumber(speed, u"#0.0") + QStringLiteral(" м/c");
-  l.L_Fsr2m(n).Caption = zv::FormatNumber(zv::Val(w[1]), u"000") + QStringLiteral("°");
-  l.L_VMax2m(n).Caption = zv::FormatNumber(zv::Val(w[2]), u"#0.0") + QStringLiteral(" м/c");
+  ShowManualMeanSpeed(l, n, speed);
+  l.L_Fsr2m(n).Caption = DirectionCaption(zv::Val(w[1]));
+  l.L_VMax2m(n).Caption = SpeedCaption(zv::Val(w[2]));
   const double cross = -zv::Val(w[3]);
   const double along = -zv::Val(w[4]);
   w[3] = zv::CStrNumber(cross);
   w[4] = zv::CStrNumber(along);
-  l.L_VPMax2m(n).Caption = zv::FormatNumber(std::fabs(cross), u"##0.0") +
-                           (cross > 0 ? QStringLiteral(" м/с Слева") : QStringLiteral(" м/с Справа"));
-  l.L_VMaxProd(n).Caption = zv::FormatNumber(along, u"#0.0") + QStringLiteral(" м/c");
+  l.L_VPMax2m(n).Caption = ManualCrosswindCaption(cross);
+  l.L_VMaxProd(n).Caption = SpeedCaption(along);
 }
 
 void TakeRunwayEnd(Station& station, int16_t courseIndex) {

@@ -5,6 +5,7 @@
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/station.h"
+#include "station/model/value_texts.h"
 
 namespace ostrel {
 
@@ -31,7 +32,7 @@ EndLabels LabelsOfEndInUse(Station& s) {
 void ManualMorNotObserved(Station& s) {
   EndLabels l = LabelsOfEndInUse(s);
   if (s.Daylight.LightsStage != 0) {
-    l.Rvr.Caption = QStringLiteral("////");
+    l.Rvr.Caption = ManualRvrCaption(zv::ManualNotAvailable);
     s.CurrentValues.ManualRvr = static_cast<int16_t>(zv::ManualNotAvailable);
   }
   s.RunwayEnd.ManualRvrText = l.Rvr.Caption;
@@ -45,13 +46,13 @@ void ManualRvrOfManualMor(Station& s, const RvrCalls& rvr, ManualRvrRule rule) {
   const float mor = s.RunwayEnd.MorSamples.at(static_cast<size_t>(e));
   int r = RvrInteger(rvr, mor);
   if (r == zv::RvrBelow200) {
-    l.Rvr.Caption = QStringLiteral("BLW 200");
+    l.Rvr.Caption = ManualRvrCaption(zv::RvrBelow200);
     s.CurrentValues.ManualRvr = static_cast<int16_t>(zv::RvrBelow200);
   } else {
     r = RoundRvrDown(r, false);
     if (rule == ManualRvrRule::ManualSwitch) s.CurrentValues.ManualRvr = static_cast<int16_t>(r);
     if (r < 0) r = 0;
-    l.Rvr.Caption = mor < 1500.0F && r != 0 ? QString::number(r) : QString();
+    l.Rvr.Caption = ManualRvrCaption(mor < 1500.0F && r != 0 ? r : int{zv::NoData});
     if (rule != ManualRvrRule::ManualSwitch) s.CurrentValues.ManualRvr = static_cast<int16_t>(r);
   }
   s.RunwayEnd.ManualMorText = l.Mor.Caption;
@@ -110,12 +111,12 @@ void RefreshManualRvr(Station& s, const RvrCalls& rvr, ManualRvrRule rule) {
     }
     int r = RvrInteger(rvr, s.Settings.MinMorForRvr);
     if (r == zv::RvrBelow200) {
-      l.Rvr.Caption = QStringLiteral("BLW 200");
+      l.Rvr.Caption = ManualRvrCaption(zv::RvrBelow200);
       s.CurrentValues.ManualRvr = static_cast<int16_t>(zv::RvrBelow200);
     } else {
       r = RoundRvrDown(r, true);
       if (r == zv::NoData) r = n;
-      l.Rvr.Caption = QLatin1Char('M') + QString::number(r);
+      l.Rvr.Caption = RvrBelowLimitCaption(r);
       s.CurrentValues.ManualRvr = static_cast<int16_t>(r);
     }
     s.RunwayEnd.ManualRvrText = l.Rvr.Caption;

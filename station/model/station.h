@@ -31,6 +31,7 @@
 #include "platform/steady_clock.h"
 #include "platform/tod.h"
 #include "platform/tty.h"
+#include "station/model/change_notice.h"
 #include "station/model/core_commands.h"
 #include "station/model/core_state.h"
 #include "station/model/criteria_records.h"
@@ -53,6 +54,8 @@
 #include "station/model/operator_services.h"
 #include "station/model/processing_state.h"
 #include "station/model/raw_frame_logs.h"
+#include "station/model/report_area.h"
+#include "station/model/report_hooks.h"
 #include "station/model/report_reference.h"
 #include "station/model/report_state.h"
 #include "station/model/sensor_snapshot_record.h"
@@ -160,6 +163,15 @@ class Station {
   // ---- Reports ----
   ReportReferences References;
   ReportState Reports;
+  MainWindowReportArea ReportArea;  // the report area of the main window, as data
+  // What the station's decisions call in the reports (the criteria bands,
+  // the composer); the orchestration sets them.
+  ReportHooks Hooks;
+
+  // ---- Change notice ----
+  // Values changed outside the main cycle's pass: the window that shows the
+  // group paints it again.
+  ChangeNotice Changes;
 
   // ---- Main cycle ----
   MainCycleState Cycle;                       // backup marker, link silence, telegram counters

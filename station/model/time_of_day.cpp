@@ -1,6 +1,7 @@
 #include "station/model/time_of_day.h"
 
 #include "platform/tod.h"
+#include "station/model/lights_stage.h"
 #include "station/model/station.h"
 
 namespace ostrel {
@@ -23,6 +24,12 @@ void RefreshRvr(Station& s, const RvrCalls& rvr, ManualRvrRule rule) {
   }
 }
 
+// The time of day and the value labels changed: the window paints them.
+void TellWindow(const Station& s) {
+  s.Changes.Changed(ValueGroup::ValueLabels);
+  s.Changes.Changed(ValueGroup::Daylight);
+}
+
 }  // namespace
 
 TimeOfDayChange SetTimeOfDay(Station& s, int16_t newTimeOfDay, const RvrCalls& rvr) {
@@ -34,9 +41,12 @@ TimeOfDayChange SetTimeOfDay(Station& s, int16_t newTimeOfDay, const RvrCalls& r
   change.Changed = true;
   if (InTable(newTimeOfDay)) {
     change.Caption = QStringLiteral("Время суток определено автоматически: ") + Name(newTimeOfDay);
+    d.TimeOfDayCaption = *change.Caption;
     s.Journal.WriteJournal(QStringLiteral("Автоматически установлено время суток - ") + Name(newTimeOfDay));
     d.DayThresholdsInUse = newTimeOfDay == kDay || newTimeOfDay == kBrightDay;
   }
+  s.Hooks.CallComputeMetReportCriteriaBands();
+  TellWindow(s);
   return change;
 }
 
@@ -56,11 +66,35 @@ void SetTimeOfDayByHand(Station& s, int16_t index, bool oldMethod, const RvrCall
   }
 }
 
+DaylightOutcome ChooseTimeOfDayByHand(Station& s, int16_t index, bool oldMethod, const RvrCalls& rvr) {
+  (oldMethod ? s.Daylight.OldManualOptions : s.Daylight.NewManualOptions).Chosen = index;
+  SetTimeOfDayByHand(s, index, oldMethod, rvr);
+  s.Hooks.CallComputeMetReportCriteriaBands();
+  TellWindow(s);
+  return {s.RunwayEnd.ManualMorMode};
+}
+
 QString ForcingJournalLine(ForcingBox box, bool checked) {
   const QString name = Name(box == ForcingBox::Twilight ? kTwilight : kBrightDay);
   return (checked ? QStringLiteral("Оператор принудительно установил время суток - ")
                   : QStringLiteral("Оператор отменил принудительную установку времени суток - ")) +
          name;
+}
+
+void TickForcingBox(Station& s, ForcingBox box, bool ticked, const RvrCalls& rvr) {
+  TimeOfDayState& d = s.Daylight;
+  const bool twilight = box == ForcingBox::Twilight;
+  bool& self = twilight ? d.TwilightForced : d.BrightDayForced;
+  bool& other = twilight ? d.BrightDayForced : d.TwilightForced;
+  self = ticked;
+  if (!ticked) {
+    s.Journal.WriteJournal(ForcingJournalLine(box, false));
+  } else {
+    if (other) TickForcingBox(s, twilight ? ForcingBox::BrightDay : ForcingBox::Twilight, false, rvr);
+    SetTimeOfDay(s, twilight ? kTwilight : kBrightDay, rvr);
+    s.Journal.WriteJournal(ForcingJournalLine(box, true));
+  }
+  s.Changes.Changed(ValueGroup::Daylight);
 }
 
 TimeOfDayAnswerSteps PlanTimeOfDayAnswer(int32_t answer, const TimeOfDayControls& c, bool oldMethod,
@@ -97,6 +131,31 @@ TimeOfDayAnswerSteps PlanTimeOfDayAnswer(int32_t answer, const TimeOfDayControls
   }
   steps.Act = true;
   return steps;
+}
+
+DaylightOutcome TakeTimeOfDayAnswer(Station& s, int32_t answer, const RvrCalls& rvr) {
+  TimeOfDayState& d = s.Daylight;
+  const bool oldMethod = s.Settings.RvrOldMethod;
+  const TimeOfDayControls controls{d.TwilightForced, d.BrightDayForced, d.LightsStage};
+  const TimeOfDayAnswerSteps steps =
+      PlanTimeOfDayAnswer(answer, controls, oldMethod, d.LightsStage, s.Settings.DefaultLightsStage);
+  DaylightOutcome out;
+  if (!steps.Act) return out;
+  // A lights stage that changes is a choice of the lights, refusals and
+  // cascades included; one that stays is no choice at all.
+  if (steps.LightsBefore && *steps.LightsBefore != d.LightsStage) {
+    out |= ChooseLights(s, oldMethod, *steps.LightsBefore, rvr);
+  }
+  if (steps.UncheckTwilight && d.TwilightForced) TickForcingBox(s, ForcingBox::Twilight, false, rvr);
+  if (steps.UncheckBrightDay && d.BrightDayForced) TickForcingBox(s, ForcingBox::BrightDay, false, rvr);
+  if (steps.ShowTwilight) d.TwilightBoxShown = *steps.ShowTwilight;
+  if (steps.ShowBrightDay) d.BrightDayBoxShown = *steps.ShowBrightDay;
+  SetTimeOfDay(s, steps.TimeOfDay, rvr);
+  if (steps.LightsAfter && *steps.LightsAfter != d.LightsStage) {
+    out |= ChooseLights(s, oldMethod, *steps.LightsAfter, rvr);
+  }
+  s.Changes.Changed(ValueGroup::Daylight);
+  return out;
 }
 
 }  // namespace ostrel

@@ -39,6 +39,22 @@ float LowestMorForReport(const CurrentValuesRecord& values, const ActiveMeters& 
   return m;
 }
 
+int16_t LowestPointMor(const CurrentValuesRecord& values, const ActiveMeters& activeMorMeter) {
+  int min = zv::Mor10KmOrMore;
+  for (int point = 0; point <= 2; ++point) {
+    const int16_t m = activeMorMeter[static_cast<std::size_t>(point)];
+    if (!IsMeterInUse(m)) continue;
+    const int v = values.Mor[static_cast<std::size_t>(PointMeterIndex(point, m))];
+    if (v == zv::ManualMorBelowRvrMin || v == zv::MorBelowMinMor) return zv::MorBelowMinMor;
+    if (v == zv::MorAboveMax) {
+      if (min >= zv::LowestMorAbove6000 + 1) min = zv::LowestMorAbove6000;
+    } else if (v != zv::NoData && v < min) {
+      min = v;
+    }
+  }
+  return static_cast<int16_t>(min);
+}
+
 float CloudBaseInUse(const CurrentValuesRecord& values, const ActiveMeters& activeCloudMeter,
                      bool manualCloudInput, int courseIndex) {
   Q_ASSERT(courseIndex == 0 || courseIndex == 1);

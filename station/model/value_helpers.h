@@ -22,6 +22,12 @@ using ActiveMeters = std::array<int16_t, 3>;
 float LowestMorForReport(const CurrentValuesRecord& values, const ActiveMeters& activeMorMeter,
                          bool manualMorInput, float maxMor);
 
+// The lowest MOR of the points 0, 1, 2 with a meter in use, as the display
+// refresh compares it with 1500 m (m or a code): -1006 or -1005 at a point
+// gives -1005 at once; -1004 counts as 6001; no data is skipped; 9999 when
+// no point has a value.
+int16_t LowestPointMor(const CurrentValuesRecord& values, const ActiveMeters& activeMorMeter);
+
 // The cloud base of the runway end in use (`courseIndex` 0 or 1) in metres,
 // with the codes turned into plain numbers: 1 no cloud base (no meter, no
 // data), 0 below the minimum, 1000 / 2000 / 7500 above the meter's range.

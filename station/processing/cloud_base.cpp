@@ -9,6 +9,7 @@
 #include "platform/palette.h"
 #include "station/model/current_values.h"
 #include "station/model/station.h"
+#include "station/model/value_texts.h"
 #include "station/processing/samples.h"
 
 namespace ostrel {
@@ -70,15 +71,12 @@ int16_t CloudBase2MinOf(const TimedSeries& window, int needed, const QDateTime& 
   int count = 0;
   int32_t lowest = 0;
   int32_t second = 0;
+  QDateTime newestGood;
   for (size_t i = 0; i < n; ++i) {
     const int32_t value = window.Values[i];
     if (value == 0) continue;  // the unwritten slot of an empty series
-    // Only the samples of the last 125 s: a window that no meter feeds any
-    // more runs empty instead of repeating its last cloud base.
     const QDateTime& t = window.Times[i];
-    if (!t.isValid()) continue;
-    const qint64 age = t.msecsTo(now);
-    if (age < 0 || age > windowMs) continue;
+    if (value != zv::NoData && t.isValid() && (!newestGood.isValid() || t > newestGood)) newestGood = t;
     const int32_t v = SortKey(value);
     ++count;
     if (count == 1) {
@@ -93,6 +91,11 @@ int16_t CloudBase2MinOf(const TimedSeries& window, int needed, const QDateTime& 
       second = v;
     }
   }
+  // The window is what it held when its last sample came. A meter that has
+  // delivered no good sample for longer than the window gives no cloud base:
+  // its frozen window must not report a base for ever, nor its samples age
+  // out one by one (the base would rise from older samples).
+  if (!newestGood.isValid() || newestGood.msecsTo(now) > windowMs) return zv::NoData;
   if (count < needed || count < 2) return zv::NoData;
   return FromSortKey(second);
 }
@@ -189,8 +192,7 @@ void ShowCloudBase(Station& station, float height) {
   const float minCloudBase = station.Settings.MinCloudBase;
   const double whole = std::floor(double(height));
   const int16_t v = minCloudBase > whole || !std::isfinite(whole) ? int16_t(zv::CloudBelowMin) : zv::CInt(whole);
-  const QString caption = v == zv::CloudBelowMin ? QStringLiteral("<") + zv::CStrSingle(minCloudBase)
-                                                 : zv::FormatNumber(v, u"####0");
+  const QString caption = ManualCloudBaseCaption(v, minCloudBase);
   const int16_t courseIndex = station.RunwayEnd.CourseIndex == 1 ? 1 : 0;
   station.Labels.Ngo_Ruch(courseIndex + 1).Caption = caption;
   station.RunwayEnd.ManualCloudText = caption;

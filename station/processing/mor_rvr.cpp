@@ -8,9 +8,10 @@
 #include "platform/palette.h"
 #include "station/model/current_values.h"
 #include "station/model/station.h"
+#include "station/model/value_helpers.h"
+#include "station/model/value_texts.h"
 #include "station/processing/rvr.h"
 #include "station/processing/samples.h"
-#include "station/processing/value_texts.h"
 
 namespace ostrel {
 
@@ -34,6 +35,24 @@ int32_t ManualRvrSource(const Station& station, float mor, int end) {
 }
 
 }  // namespace
+
+RvrCalls RvrCallsOf(Station& station) {
+  return {[&station](float mor) { return RvrFromMor(station, mor); },
+          [&station](int16_t point, int16_t slot, float mor) { StoreMorAndRvr(station, point, slot, mor); },
+          [&station](float mor) { ShowRvr(station, mor); }};
+}
+
+void ForgetRvrWhileMorHigh(CurrentValuesRecord& values, const ActiveMeters& activeMorMeter, bool manualMorMode) {
+  if (manualMorMode || LowestPointMor(values, activeMorMeter) < 1500) return;
+  for (int point = 0; point <= 2; ++point) {
+    const int16_t m = activeMorMeter[static_cast<size_t>(point)];
+    if (m == 1 || m == 2) values.Rvr[static_cast<size_t>(PointMeterIndex(point, m))] = zv::NoData;
+  }
+}
+
+void ForgetRvrWhileMorHigh(Station& station) {
+  ForgetRvrWhileMorHigh(station.CurrentValues, station.Meters.ActiveMorMeter, station.RunwayEnd.ManualMorMode);
+}
 
 double RoundMorForReport(double mor) {
   if (mor < 800) return std::floor(mor / 50) * 50;
@@ -123,38 +142,38 @@ void ShowRvr(Station& station, float v) {
       labels.L_RVRS.Caption.clear();
       cv.ManualRvr = zv::NoData;
     } else if (r == zv::RvrBelow200) {
-      rvrLabel.Caption = QStringLiteral("BLW 200");
+      rvrLabel.Caption = ManualRvrCaption(zv::RvrBelow200);
       cv.ManualRvr = zv::RvrBelow200;
     } else {
-      rvrLabel.Caption = QStringLiteral("BLW 50");
+      rvrLabel.Caption = ManualRvrCaption(zv::RvrBelow50);
       cv.ManualRvr = 0;
     }
-    mdv.Caption = QStringLiteral("0");
+    mdv.Caption = ManualMorCaption(0);
     runway.ManualRvrText = rvrLabel.Caption;
-    runway.ManualMorText = QStringLiteral("0");
+    runway.ManualMorText = mdv.Caption;
   } else if (v == zv::ManualNotAvailable) {
     cv.ManualMor = zv::ManualNotAvailable;
-    rvrLabel.Caption = lightsOn ? QStringLiteral("////") : QString();
+    rvrLabel.Caption = ManualRvrCaption(lightsOn ? zv::ManualNotAvailable : zv::NoData);
     cv.ManualRvr = zv::ManualNotAvailable;
-    mdv.Caption = QStringLiteral("////");
+    mdv.Caption = ManualMorCaption(zv::ManualNotAvailable);
     runway.ManualRvrText = rvrLabel.Caption;
-    runway.ManualMorText = QStringLiteral("////");
+    runway.ManualMorText = mdv.Caption;
   } else if (v > 0) {
     const float rounded = zv::CSng(RoundMorForReport(v));
     int32_t r = ManualRvrSource(station, rounded, end);
     if (singleLight) {
-      mdv.Caption = zv::CStrNumber(cv.SingleLightDistance);
+      mdv.Caption = ManualMorCaption(cv.SingleLightDistance);
       cv.ManualMor = cv.SingleLightDistance;
     } else {
-      mdv.Caption = zv::CStrSingle(rounded);
+      mdv.Caption = ManualMorCaption(rounded);
     }
     if (r == zv::RvrBelow200) {
-      rvrLabel.Caption = QStringLiteral("BLW 200");
+      rvrLabel.Caption = ManualRvrCaption(zv::RvrBelow200);
       cv.ManualRvr = zv::RvrBelow200;
     } else {
-      r = zv::CLng(RoundRvrDown(r, std::numeric_limits<double>::infinity()));
+      r = zv::CLng(RoundRvrDown(static_cast<double>(r), std::numeric_limits<double>::infinity()));
       if (rounded >= 1500) r = zv::NoData;
-      rvrLabel.Caption = r == zv::NoData ? QString() : zv::CStrNumber(r);
+      rvrLabel.Caption = ManualRvrCaption(r);
       cv.ManualRvr = zv::CInt(r);
     }
     if (!singleLight) cv.ManualMor = zv::CInt(rounded);
@@ -175,13 +194,11 @@ void ShowRvr(Station& station, float v) {
   mdv.Back = zv::PaletteColour(11);  // the look of a manual value
   station.TenMinute.Mor10m = cv.ManualMor;
   station.TenMinute.Rvr10m = cv.ManualRvr;
-  labels.L_MDVS.Caption = cv.ManualMor == zv::ManualNotAvailable ? QStringLiteral("////")
-                          : cv.ManualMor == zv::NoData             ? QString()
-                                                                   : zv::CStrNumber(cv.ManualMor);
+  labels.L_MDVS.Caption = ManualMor10mCaption(cv.ManualMor);
   if (lightsOn) {
-    labels.L_RVRS.Caption = ManualRvrTenMinuteText(cv.ManualRvr);
+    labels.L_RVRS.Caption = ManualRvr10mCaption(cv.ManualRvr);
     station.TenMinute.RvrRange10m = {cv.ManualRvr, cv.ManualRvr};
-    labels.L_DRVR.Caption = QStringLiteral(" - нет");
+    labels.L_DRVR.Caption = RvrChangeCaption(0);
   }
 }
 

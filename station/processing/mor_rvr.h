@@ -10,9 +10,26 @@
 // samples.h; it calls StoreMorAndRvr unless the MOR is entered by hand.
 #include <cstdint>
 
+#include "station/model/current_values.h"
+#include "station/model/rvr_refresh.h"
+#include "station/model/value_helpers.h"
+
 namespace ostrel {
 
 class Station;
+
+// The RVR calls of the time-of-day and lights decisions of the station
+// (station/model/time_of_day.h, lights_stage.h): RvrFromMor, StoreMorAndRvr
+// and ShowRvr of this station.
+RvrCalls RvrCallsOf(Station& station);
+
+// The RVR is neither shown nor kept while every point's MOR is 1500 m or
+// more: each MOR meter in use gets the RVR -1000 while the lowest MOR of the
+// points (LowestPointMor) is not below 1500 m. Nothing while the MOR is
+// entered by hand. The main cycle runs it at every display refresh, before
+// the captions are written and the fifteen-second record stores the values.
+void ForgetRvrWhileMorHigh(CurrentValuesRecord& values, const ActiveMeters& activeMorMeter, bool manualMorMode);
+void ForgetRvrWhileMorHigh(Station& station);
 
 // Rounds `mor` for the reports and writes Mor and Rvr of CurrentValues at
 // `point` 0..2, `slot` 1..2:

@@ -12,7 +12,7 @@
 #include "station/model/station.h"
 #include "station/model/synop_meter_sink.h"
 #include "station/processing/samples.h"
-#include "station/processing/value_texts.h"
+#include "station/model/value_texts.h"
 
 namespace ostrel {
 

@@ -82,9 +82,9 @@ void UpdateReportWindStats(ReportWindStatistics& s, int16_t direction, float spe
 
 void UpdateReportWindStats(Station& station, int16_t end, int16_t direction, float speed) {
   if (end < 1 || end > 2) return;
-  const float shown = zv::CSng(zv::Val(station.Labels.L_Vsr2m(end).Caption));
-  UpdateReportWindStats(station.Wind.ReportWind[static_cast<size_t>(end - 1)], direction, speed,
-                        station.Settings.MagneticDeviation, shown);
+  const auto e = static_cast<size_t>(end - 1);
+  UpdateReportWindStats(station.Wind.ReportWind[e], direction, speed, station.Settings.MagneticDeviation,
+                        station.Labels.MeanSpeedShown[e]);
 }
 
 }  // namespace ostrel

@@ -25,8 +25,8 @@ class Station;
 void UpdateReportWindStats(ReportWindStatistics& stats, int16_t direction, float speed, int magneticDeviation,
                            float shownMeanSpeed);
 
-// The same for runway end `end` (1, 2) of the station, against the caption of
-// its L_Vsr2m (an empty caption counts 0).
+// The same for runway end `end` (1, 2) of the station, against the mean speed
+// its L_Vsr2m shows (MainWindowLabels::MeanSpeedShown; 0 while empty).
 void UpdateReportWindStats(Station& station, int16_t end, int16_t direction, float speed);
 
 }  // namespace ostrel

@@ -9,6 +9,7 @@
 #include "station/model/meter_links.h"
 #include "station/model/station.h"
 #include "station/model/value_helpers.h"
+#include "station/model/value_texts.h"
 #include "station/processing/day_files.h"
 #include "station/processing/rvr.h"
 
@@ -82,8 +83,9 @@ int SearchWindPeriod(const MinuteSeries& s, const MinuteSeries& d, int16_t& wind
       }
     }
   }
-  // Without a current 2-minute wind there is nothing to cut for.
-  if (p != 0 && p < windPeriod) reportWindCut = true;
+  // A shorter period, also 0 for an end with no current 2-minute wind, cuts
+  // the report wind ring back to its newest samples.
+  if (p < windPeriod) reportWindCut = true;
   windPeriod = static_cast<int16_t>(p);
   return p;
 }
@@ -238,41 +240,22 @@ void ShowManualTenMinuteVisibility(const VisibilityInputs& in, TenMinuteValues& 
   ten.Mor10m = in.ManualMor;
   ten.Rvr10m = in.ManualRvr;
   if (in.ManualMor == zv::ManualMorBelowRvrMin) {
-    labels.L_MDVS.Caption = QLatin1Char('M') + zv::CStrSingle(in.MinMorForRvr);
-    labels.L_RVRS.Caption = in.ManualRvr > 0                    ? QLatin1Char('M') + Int(in.ManualRvr)
-                            : in.ManualRvr == zv::RvrBelow200 ? QStringLiteral("M200")
-                                                                : QString();
+    labels.L_MDVS.Caption = MorCaption(zv::ManualMorBelowRvrMin, in.MinMorForRvr, 0);
+    labels.L_RVRS.Caption = ManualRvr10mBelowLimitCaption(in.ManualRvr);
   } else {
-    labels.L_MDVS.Caption = in.ManualMor == zv::ManualNotAvailable ? QStringLiteral("////")
-                            : in.ManualMor == zv::NoData             ? QString()
-                                                                     : Int(in.ManualMor);
+    labels.L_MDVS.Caption = ManualMor10mCaption(in.ManualMor);
     if (in.LightsStage == 0) return;
-    switch (in.ManualRvr) {
-      case zv::RvrAbove2000: labels.L_RVRS.Caption = QStringLiteral(">2000"); break;
-      case zv::ManualNotAvailable:
-      case zv::NoData: labels.L_RVRS.Caption.clear(); break;
-      case zv::RvrBelow200: labels.L_RVRS.Caption = QStringLiteral("M200"); break;
-      case 0: labels.L_RVRS.Caption = QStringLiteral("M50"); break;
-      default: labels.L_RVRS.Caption = Int(in.ManualRvr); break;
-    }
+    labels.L_RVRS.Caption = ManualRvr10mCaption(in.ManualRvr);
   }
   if (in.LightsStage != 0) {
     ten.RvrRange10m = {in.ManualRvr, in.ManualRvr};
-    labels.L_DRVR.Caption = QStringLiteral(" - нет");
+    labels.L_DRVR.Caption = RvrChangeCaption(0);
   }
 }
 
 bool ShowTenMinuteMor(float mor, const VisibilityInputs& in, TenMinuteValues& ten, MainWindowLabels& labels) {
   ten.Mor10m = ToInt16(mor);
-  if (mor == NoData) {
-    labels.L_MDVS.Caption.clear();
-  } else if (mor == zv::MorAboveMax) {
-    labels.L_MDVS.Caption = QStringLiteral(">6000");
-  } else if (mor == zv::MorBelowMinMor || mor == zv::MorReportedZero) {
-    labels.L_MDVS.Caption = zv::Str(0);
-  } else {
-    labels.L_MDVS.Caption = zv::CStrSingle(mor);
-  }
+  labels.L_MDVS.Caption = Mor10mCaption(mor);
   if (ten.Mor10m >= 1500 || ten.Mor10m == zv::MorAboveMax || ten.Mor10m == zv::NoData || in.LightsStage == 0) {
     ten.Rvr10m = zv::NoData;
     labels.L_RVRS.Caption.clear();
@@ -291,14 +274,14 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
   ten.RvrRange10m = {ToInt16(x), ToInt16(x)};
   if (x == 0) {
     labels.L_RVRS.Caption.clear();
-    labels.L_DRVR.Caption = QStringLiteral(" ");
+    labels.L_DRVR.Caption = NoRvrChangeCaption();
     ten.Rvr10m = zv::NoData;
-    labels.LabelToscRVR.Caption = QStringLiteral("Нет данных RVR");
+    labels.LabelToscRVR.Caption = NoRvr10mCaption();
     return std::nullopt;
   }
   const auto alone = [&](const QString& caption, int32_t rvr) {
     labels.L_RVRS.Caption = caption;
-    labels.L_DRVR.Caption = QStringLiteral(" ");
+    labels.L_DRVR.Caption = NoRvrChangeCaption();
     ten.Rvr10m = ToInt16(rvr);
     labels.LabelToscRVR.Caption = kPreviousMinute;
     return std::nullopt;
@@ -308,7 +291,7 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
     // Below 200 m or below 50 m: shown with "M", the hour keeps the lowest
     // value less 1.
     const bool below200 = x == zv::RvrBelow200;
-    alone(below200 ? QStringLiteral("M200") : QStringLiteral("M50"), x);
+    alone(Rvr10mBelowCaption(x), x);
     return static_cast<int16_t>(below200 ? 199 : 49);
   }
   if (y == 0 || !Regular(y)) return alone(zv::FormatNumber(x, u"###0"), x);
@@ -365,9 +348,7 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
 
   int d = 0;
   if (newer > 10 && older > 10) d = zv::CLng(newer - older) / 10 * 10;
-  labels.L_DRVR.Caption = d >= 50    ? QStringLiteral("ув.") + zv::FormatNumber(d, u"##0")
-                          : d <= -50 ? QStringLiteral("ум.") + zv::FormatNumber(-d, u"##0")
-                                     : QStringLiteral(" - нет");
+  labels.L_DRVR.Caption = RvrChangeCaption(d);
   return hourRvr;
 }
 
@@ -433,15 +414,14 @@ void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFrom
         if (direction == 0) direction = 360;
       }
       const float gust = reader.HighestVmax2m(e, -(p - 2)).value_or(0.0F);
-      labels.L_Fsr10m.Caption = zv::FormatSingle(direction, u"000") + QStringLiteral("°");
-      labels.L_Vsr10m.Caption = zv::FormatSingle(speed, u"##0.0") + QStringLiteral("м/с");
-      labels.L_VMax10m.Caption = zv::FormatSingle(gust, u"##0.0") + QStringLiteral("м/с");
+      labels.L_Fsr10m.Caption = DirectionCaption(direction);
+      labels.L_Vsr10m.Caption = Speed10mCaption(speed);
+      labels.L_VMax10m.Caption = Speed10mCaption(gust);
       ten.FMax10m = static_cast<int16_t>(report.ReportDirRight + deviation);
       ten.FMin10m = static_cast<int16_t>(report.ReportDirLeft + deviation);
       if (ten.FMax10m > 360) ten.FMax10m = static_cast<int16_t>(ten.FMax10m - 360);
       if (ten.FMin10m > 360) ten.FMin10m = static_cast<int16_t>(ten.FMin10m - 360);
-      labels.L_DFsr10m.Caption =
-          zv::FormatNumber((ten.FMax10m - ten.FMin10m + 360) % 360, u"##0") + QStringLiteral("°");
+      labels.L_DFsr10m.Caption = DirectionSpanCaption((ten.FMax10m - ten.FMin10m + 360) % 360);
       shown = true;
     }
   }

@@ -8,6 +8,7 @@
 #include "station/model/main_settings.h"
 #include "station/model/station.h"
 #include "station/model/value_helpers.h"
+#include "station/model/value_texts.h"
 #include "station/processing/report_wind.h"
 #include "station/processing/samples.h"
 
@@ -204,8 +205,8 @@ void ProcessWindSample(Station& station, int16_t course, int16_t slot, float spe
   if (station.Meters.ActiveWindMeter[static_cast<size_t>(course - 1)] != slot) return;
 
   UpdateReportWindStats(station, course, zv::CInt(direction), speed);
-  station.Labels.L_Vmgn(course).Caption = zv::FormatSingle(speed, u"#0.0") + QStringLiteral(" м/с");
-  station.Labels.L_Fmgn(course).Caption = zv::FormatSingle(direction, u"000") + QStringLiteral("°");
+  station.Labels.L_Vmgn(course).Caption = WindSpeedCaption(speed);
+  station.Labels.L_Fmgn(course).Caption = DirectionCaption(direction);
   // The rose of the end: the 2-minute mean direction, the sector widened by
   // one degree each side, the last sample's direction.
   const int i = EndMeterIndex(course, slot);

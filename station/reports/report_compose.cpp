@@ -2,8 +2,13 @@
 
 namespace ostrel {
 
-void PrepareReport(Station&, int16_t&, bool) {
-  // Filled when the report composition is built.
+ReportProposal PrepareReport(const ReportInputs& in, int16_t /*kind*/, bool /*prompt*/) {
+  // Filled when the report composition is built; until then nothing changes.
+  ReportProposal out;
+  out.ReportArea = in.ReportArea;
+  out.References = in.References;
+  out.ReportGust = {in.ReportWind[0].ReportGust, in.ReportWind[1].ReportGust};
+  return out;
 }
 
 }  // namespace ostrel

@@ -2,8 +2,9 @@
 
 namespace ostrel {
 
-void ComposeSynop(Station&, QDateTime&) {
+SynopComposition ComposeSynop(const SynopInputs&) {
   // Filled when the SYNOP is built.
+  return {};
 }
 
 }  // namespace ostrel

@@ -2,14 +2,14 @@
 
 namespace ostrel {
 
-bool ReadExchangeFolders(Station&) {
+ExchangeFoldersRead ReadExchangeFolders(const ReportFileInputs&) {
   // Filled when the exchange folders are built.
-  return true;
+  return {};
 }
 
-bool ReadTelegramTemplates(Station&) {
+TelegramTemplatesRead ReadTelegramTemplates(const ReportFileInputs&) {
   // Filled when the telegram templates are built.
-  return true;
+  return {};
 }
 
 }  // namespace ostrel

@@ -2,8 +2,11 @@
 
 namespace ostrel {
 
-void CheckTelegramReceipt(Station&) {
+TransmitterStep CheckTelegramReceipt(const TransmitterInputs& in) {
+  TransmitterStep out;
+  out.TelegramPending = in.TelegramPending;
   // Filled when the transmitter is built.
+  return out;
 }
 
 }  // namespace ostrel

@@ -2,8 +2,9 @@
 
 namespace ostrel {
 
-void InitTrendTokenTables(Station&) {
+TrendTokenTables InitTrendTokenTables() {
   // Filled when the TREND converter is built.
+  return {};
 }
 
 }  // namespace ostrel

@@ -1,10 +1,11 @@
 #pragma once
 // The word and class tables of the observer's TREND-to-MET REPORT converter.
+#include "station/model/report_state.h"
+
 namespace ostrel {
 
-class Station;
-
-// Fills the converter's word and class tables; called once at start.
-void InitTrendTokenTables(Station& station);
+// The converter's word and class tables; start-up keeps them
+// (ReportState::TrendTables).
+TrendTokenTables InitTrendTokenTables();
 
 }  // namespace ostrel

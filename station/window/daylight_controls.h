@@ -1,15 +1,13 @@
 #pragma once
 // The main window's side of the time of day and the runway lights: the
-// forcing boxes "Сумерки" and "Яркий день", the manual day/twilight/night
-// options of both RVR methods and the two lights lists. Each handler runs the
-// station's decisions (station/model/time_of_day.h, lights_stage.h) in the
-// order of the system and moves the controls in between; a control moved by
-// code runs its own handler (Qt's signals), as an operator's click would.
-// Every handler counts how deep it is running inside itself and stops at
-// kMaxCascade, so a cascade can never run on without end.
+// time-of-day label, the forcing boxes "Сумерки" and "Яркий день", the manual
+// day/twilight/night options of both RVR methods and the two lights lists.
+// The station decides (station/model/time_of_day.h, lights_stage.h): each
+// handler sends the observer's choice in, and the controls are painted from
+// what the station keeps (PaintDaylightControls, also on the station's
+// change notice ValueGroup::Daylight). Painting moves no control's handler.
 #include <cstdint>
 
-#include "station/model/rvr_refresh.h"
 #include "station/model/time_of_day.h"
 
 namespace ostrel {
@@ -17,23 +15,13 @@ namespace ostrel {
 class Form1;
 class Station;
 
-// Deepest a handler may run inside itself (a refused lights choice runs the
-// lights handler once more for the stage in force: two levels).
-inline constexpr int kMaxCascade = 4;
+// Paints the time-of-day controls and the lights list of the RVR method in
+// force from Station::Daylight, only what differs from the controls.
+void PaintDaylightControls(const Station& station, Form1& form);
 
-// How deep each group of handlers is running.
-struct CascadeDepth {
-  int Lights = 0;
-  int Forcing = 0;
-  int Manual = 0;
-};
-
-// The RVR computation of the processing, for the refreshes.
-RvrCalls RvrCallsOf(Station& station);
-
-// SetTimeOfDay with its window: the time-of-day label, the SPECIAL bands
-// computed again and shown, and the value labels painted.
-void SetTimeOfDay(Station& station, Form1& form, int16_t newTimeOfDay);
+// After a decision: the controls painted, and the MOR meter's window shown
+// when the decision asks for the manual MOR again.
+void ShowDaylightOutcome(Station& station, Form1& form, const DaylightOutcome& outcome);
 
 // Form1.cbSumerki.Click and Form1.cbYarkiyDen.Click.
 void ForcingBoxClicked(Station& station, Form1& form, ForcingBox box);

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,8 +30,11 @@
 #include "station/model/lights_stage.h"
 #include "station/model/station.h"
 #include "station/window/cloud_stat_chart.h"
+#include "station/window/data_table_page.h"
+#include "station/window/day_pages.h"
 #include "station/window/form5.h"
 #include "station/window/form6.h"
+#include "station/window/graphs_page.h"
 #include "station/window/keyboard_keys.h"
 #include "station/window/label_click.h"
 #include "station/window/label_painter.h"
@@ -93,7 +95,8 @@ Form1::Form1(Station& station, QWidget* parent)
     : QMainWindow(parent),
       station_(station),
       keyboardLayouts_(zv::DesktopKeyboardLayouts()),
-      labels_(std::make_unique<LabelPainter>(*this)) {
+      labels_(std::make_unique<LabelPainter>(*this)),
+      dayPages_(std::make_unique<DayPages>(station, *this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ОСТРЕЛ"));
 
@@ -115,10 +118,11 @@ Form1::Form1(Station& station, QWidget* parent)
   SSTab1->addTab(new QWidget, QStringLiteral("SPECI"));
   SSTab1->addTab(BuildSynopPage(), QStringLiteral("SYNOP"));
   SSTab1->addTab(BuildTablePage(), QStringLiteral("Таблица"));
-  SSTab1->addTab(new QWidget, QStringLiteral("Графики"));
-  SSTab1->addTab(new QWidget, QStringLiteral("Таблицы сут."));
-  SSTab1->addTab(new QWidget, QStringLiteral("Таблицы 3час"));
-  SSTab1->addTab(BuildJournalPage(), QStringLiteral("Журнал"));
+  GraphPage = new GraphsPage(station_);
+  SSTab1->addTab(GraphPage, QStringLiteral("Графики"));
+  SSTab1->addTab(dayPages_->BuildHourlyPage(), QStringLiteral("Таблицы сут."));
+  SSTab1->addTab(dayPages_->BuildPeriodPage(), QStringLiteral("Таблицы 3час"));
+  SSTab1->addTab(dayPages_->BuildJournalPage(), QStringLiteral("Журнал"));
   SSTab1->addTab(BuildCloudChartPage(), QStringLiteral(" 10мин. НГО граф."));
   outer->addWidget(SSTab1, 1);
 
@@ -166,6 +170,8 @@ Form1::Form1(Station& station, QWidget* parent)
 }
 
 Form1::~Form1() {
+  // No page refresh while the window is taken apart (its pages go first).
+  SSTab1->disconnect(this);
   station_.Services.AttachStatusLine(nullptr);
   station_.Commands.SendSvodkaSink = nullptr;
 }
@@ -655,10 +661,9 @@ QWidget* Form1::BuildSynopPage() {
 QWidget* Form1::BuildTablePage() {
   auto* page = new QWidget;
   auto* row = new QHBoxLayout(page);
-  lData = new QListWidget(page);
-  lData->setObjectName(QStringLiteral("lData"));
-  lData->setMaximumWidth(200);
-  row->addWidget(lData);
+  TablePage = new DataTablePage(station_, page);
+  lData = TablePage->lData;
+  row->addWidget(TablePage, 1);
   auto* limit = new QVBoxLayout;
   Text1 = new QLineEdit(QStringLiteral("250"), page);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -668,35 +673,14 @@ QWidget* Form1::BuildTablePage() {
   limit->addWidget(Command9);
   limit->addStretch(1);
   row->addLayout(limit);
-  row->addStretch(1);
   return page;
 }
 
 QWidget* Form1::BuildCloudChartPage() {
-  auto* page = new QWidget;
-  auto* row = new QHBoxLayout(page);
-  ViborIzm = new QGroupBox(page);
-  ViborIzm->setObjectName(QStringLiteral("ViborIzm"));
-  auto* points = new QVBoxLayout(ViborIzm);
-  for (int i = 0; i <= 2; ++i) {
-    OptViborIzm(i) = new QRadioButton(ViborIzm);
-    OptViborIzm(i)->setObjectName(Indexed("OptViborIzm", i));
-    points->addWidget(OptViborIzm(i));
-  }
-  OptViborIzm(1)->setChecked(true);  // the end of Kurs1 as designed
-  row->addWidget(ViborIzm, 0, Qt::AlignTop);
-  row->addStretch(1);
-  return page;
-}
-
-QWidget* Form1::BuildJournalPage() {
-  auto* page = new QWidget;
-  auto* col = new QVBoxLayout(page);
-  TextArx = new QTextEdit(page);
-  TextArx->setObjectName(QStringLiteral("TextArx"));
-  TextArx->setReadOnly(true);
-  col->addWidget(TextArx);
-  return page;
+  CloudChart = new CloudChartPage(station_);
+  ViborIzm = CloudChart->ViborIzm;
+  for (int i = 0; i <= 2; ++i) OptViborIzm(i) = CloudChart->OptViborIzm(i);
+  return CloudChart;
 }
 
 QWidget* Form1::BuildStatusRow() {
@@ -733,11 +717,7 @@ void Form1::ConnectHandlers() {
   CBlingvo->OnDropDown = [this] { CBlingvo_DropDown(); };
   CBlingvo->OnLostFocus = [this] { CBlingvo_LostFocus(); };
   connect(CBlingvo, &QComboBox::currentIndexChanged, this, [this] { CBlingvo_Click(); });
-  for (int i = 0; i <= 2; ++i) {
-    connect(OptViborIzm(i), &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on) DrawStatisticsGraph(station_, *this, static_cast<int16_t>(i));
-    });
-  }
+  dayPages_->ConnectHandlers();
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int shown) {
     const int previous = shownTab_;
     shownTab_ = shown;
@@ -796,14 +776,20 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
-  // Qt offers a key no control took to the parents in turn: the preview
-  // takes each key once, at the first control it reaches.
-  if (event == previewedKey_ && previewedAt_ != nullptr && widget->isAncestorOf(qobject_cast<QWidget*>(previewedAt_))) {
-    return false;
-  }
-  previewedKey_ = event;
-  previewedAt_ = watched;
+  // Qt offers a key no control took to the parents in turn, one parent after
+  // the other, as the same event: the preview takes each key once, at the
+  // first control it reaches. Qt makes every key event of the window system
+  // in the same place, so the next key (the release of this one, or the
+  // same key pressed again) may well have the address of the last: only an
+  // offer to the parent of the control the same key just reached is one
+  // passed on.
   const auto* key = static_cast<QKeyEvent*>(event);
+  const auto* last = qobject_cast<QWidget*>(previewed_.at);
+  const bool passedOn = event == previewed_.event && last != nullptr && widget == last->parentWidget() &&
+                        key->type() == previewed_.type && key->key() == previewed_.key &&
+                        key->timestamp() == previewed_.timestamp;
+  previewed_ = {event, key->type(), key->key(), key->timestamp(), watched};
+  if (passedOn) return false;
   const int code = SystemKeyCode(key->key());
   const int shift = SystemShiftState(*key);
   if (event->type() == QEvent::KeyPress) {
@@ -829,8 +815,14 @@ void Form1::Command6_Click() {
 
 void Form1::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->text()); }
 
-void Form1::SSTab1_Click(int /*previousTab*/) {
-  if (SSTab1->currentIndex() == 8) ShowCloudStatCaptions(station_, *this);
+void Form1::SSTab1_Click(int previousTab) {
+  const int shown = SSTab1->currentIndex();
+  if (shown == previousTab) return;
+  if (shown == kPageTable) TablePage->ShowCurrentHour();
+  if (shown == kPageGraphs) GraphPage->ShowPointCaptions(station_.Settings.RunwayCourse);
+  if (shown == kPageCloudChart) ShowCloudStatCaptions(station_, *this);
+  if (shown == kPageDayTables) dayPages_->ShowHourlyValues();
+  if (shown == kPageJournal) dayPages_->ShowJournal();
 }
 
 void Form1::OptionKurs_Click(int index) { RunwayEndChosen(station_, *this, index); }
@@ -863,19 +855,19 @@ void Form1::PochvaDatchTimer_Timer() {
 
 void Form1::L_ITV_Click(int index) {
   station_.MeterWindowSinks.MeterDialogIndex = static_cast<int16_t>(index);
-  Form5 dialog(station_, this, this);
+  Form5 dialog(station_, this);
   dialog.exec();
 }
 
 void Form1::L_BAR_Click() {
   station_.MeterWindowSinks.MeterDialogIndex = 2;
-  Form5 dialog(station_, this, this);
+  Form5 dialog(station_, this);
   dialog.exec();
 }
 
 void Form1::L_Synop_Click(int index) {
   if (index != 12 && index != 13) return;
-  Form6 dialog(station_, this, this);
+  Form6 dialog(station_, this);
   dialog.exec();
 }
 
@@ -883,9 +875,7 @@ void Form1::TimerBlink_Timer() { BlinkQfe(station_, *this); }
 
 void Form1::TimerBlink2_Timer() { BlinkQnh(station_, *this); }
 
-void Form1::Timer3_Timer() {
-  // Refreshes the cloud-base chart once the chart is built.
-}
+void Form1::Timer3_Timer() { CloudChart->Timer3_Timer(); }
 
 void Form1::TimerMRLTel_Timer() {
   // Scans the weather-radar folder once the radar telegrams are built.

@@ -16,11 +16,17 @@
 // TabReport, never narrower than its six page captions), and at the bottom
 // the status line LabelMSG with its clear button and the exit button.
 //
-// Controls keep the system's names and are reached by name from the station
-// core, the meter readers and the report code. Control arrays keep the
-// system's index ranges (ControlArray). Pages that start-up, the settings or
-// the meter readers make unavailable stay in their place, shown disabled:
-// the operator sees that the page exists and that it is not in use.
+// Controls keep the system's names and index ranges (control arrays are
+// ControlArray; tab pages are named by SSTab1Page, TabReportTab and
+// SSTab3Page, never by bare numbers). Only the window layer (this window and
+// the painters beside it in station/window) and the orchestration
+// (station/app) reach them. The station core, the meter readers, processing
+// and the reports never see the window: they leave what it shows as data in
+// the station (the value labels Station::Labels, the meter display ...), and
+// the painters put that data into the controls. Pages that start-up, the
+// settings or the meter readers make unavailable stay in their place, shown
+// disabled: the operator sees that the page exists and that it is not in
+// use.
 //
 // Closing the window by any means (the window's close button, Alt+F4, the
 // desktop's window list) runs the exit sequence of CommandExit_Click, the
@@ -28,6 +34,7 @@
 //
 // The window attaches itself to the station's services as the status line
 // and as the window that must be active for a question to be asked.
+#include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -62,7 +69,12 @@ class Winder;
 namespace ostrel {
 
 class Station;
+class CloudChartPage;
+class DataTablePage;
+class DayPages;
+class FlexGrid;
 class FormOsnZnach;
+class GraphsPage;
 class LabelPainter;
 class LayoutList;
 
@@ -81,9 +93,34 @@ class Form1 : public QMainWindow, public StatusLine {
   Station& station() { return station_; }
 
   // ---- Tab controls ----
-  QTabWidget* SSTab1 = nullptr;     // 0 "METAR" ... 8 " 10мин. НГО граф."
-  QTabWidget* TabReport = nullptr;  // on page 0: "Параметры " ... "Опоз."
-  QTabWidget* SSTab3 = nullptr;     // on page 2: 0 SYNOP, 1 "Датчики почвы"
+  QTabWidget* SSTab1 = nullptr;     // the pages SSTab1Page
+  QTabWidget* TabReport = nullptr;  // on kPageMetar: the tabs TabReportTab
+  QTabWidget* SSTab3 = nullptr;     // on kPageSynop: the pages SSTab3Page
+
+  // The index of each page of SSTab1 and of each tab of TabReport and SSTab3.
+  enum SSTab1Page : int {
+    kPageMetar = 0,            // "METAR"
+    kPageSpeci = 1,            // "SPECI"
+    kPageSynop = 2,            // "SYNOP"
+    kPageTable = 3,            // "Таблица"
+    kPageGraphs = 4,           // "Графики"
+    kPageDayTables = 5,        // "Таблицы сут."
+    kPageThreeHourTables = 6,  // "Таблицы 3час"
+    kPageJournal = 7,          // "Журнал"
+    kPageCloudChart = 8,       // " 10мин. НГО граф."
+  };
+  enum TabReportTab : int {
+    kTabParameters = 0,         // "Параметры "
+    kTabOtherTelegrams = 1,     // "Другие телеграммы"
+    kTabSpeciThresholds = 2,    // "Пороги SPECI"
+    kTabSpecialThresholds = 3,  // "Пороги SPECIAL"
+    kTabCor = 4,                // "COR"
+    kTabLate = 5,               // "Опоз."
+  };
+  enum SSTab3Page : int {
+    kSynopValuesPage = 0,  // "SYNOP"
+    kSoilPage = 1,         // "Датчики почвы"
+  };
 
   // ---- Value panel ----
   ControlArray<QGroupBox, 0, 1> FrameV;     // panel of the runway end; index CourseIndex
@@ -166,13 +203,27 @@ class Form1 : public QMainWindow, public StatusLine {
   QLineEdit* PochDatchMin2cm = nullptr;
   QPushButton* Command6 = nullptr;   // "Запрос" of the soil sensors (SSTab3 page 1)
   // ---- Page 3, "Таблица" ----
-  QListWidget* lData = nullptr;  // quantities of the data table, with ticks
+  DataTablePage* TablePage = nullptr;  // the data table of the day database
+  QListWidget* lData = nullptr;  // quantities of the data table, with ticks (on TablePage)
   QLineEdit* Text1 = nullptr;     // the operator's MinMor
   QPushButton* Command9 = nullptr;  // "Установить MinMDV"
-  // ---- Page 7, "Журнал" ----
-  QTextEdit* TextArx = nullptr;
+  // ---- Page 4, "Графики" ----
+  GraphsPage* GraphPage = nullptr;  // the graphs of the day database
+  // ---- Pages 5 "Таблицы сут.", 6 "Таблицы 3час", 7 "Журнал" (DayPages) ----
+  FlexGrid* Grid1 = nullptr;  // the hourly values table (page 5)
+  FlexGrid* Grid2 = nullptr;  // the period table (page 6)
+  QTextEdit* TextArx = nullptr;  // the journal view (page 7)
+  QGroupBox* Frame11 = nullptr;  // the journal's filters Optgurn
+  ControlArray<QRadioButton, 0, 2> Optgurn;
+  // Date navigation by view: 0 page 5, 1 page 7, 2 page 6.
+  ControlArray<QPushButton, 0, 2> KalendarTab, ComChasMin, ComChasPlus;
+  QPushButton* Command1 = nullptr;  // "Печать" of page 5
+  QPushButton* Command2 = nullptr;  // "Печать" of page 7
+  QPushButton* Command3 = nullptr;  // "Печать" of page 6
+  DayPages& DayViews() { return *dayPages_; }
   // ---- Page 8, the ten-minute cloud-base chart ----
-  QGroupBox* ViborIzm = nullptr;  // the point whose statistics are shown
+  CloudChartPage* CloudChart = nullptr;
+  QGroupBox* ViborIzm = nullptr;  // the point whose statistics are shown (on CloudChart)
   ControlArray<QRadioButton, 0, 2> OptViborIzm;
 
   // ---- Other windows ----
@@ -181,8 +232,6 @@ class Form1 : public QMainWindow, public StatusLine {
   // window (the night lights dialog) is handed to it instead of being shown;
   // the hook answers it. Only tests and the dialog log set it.
   std::function<void(QDialog&)> ModalWindowHook;
-  // How deep the time-of-day and lights handlers run inside themselves.
-  CascadeDepth Cascade;
 
   // The desktop's keyboard layouts (the desktop's own unless a test gives
   // others; FillLayoutList reads them again).
@@ -259,7 +308,6 @@ class Form1 : public QMainWindow, public StatusLine {
   QWidget* BuildOtherTelegramsPage();
   QWidget* BuildSynopPage();
   QWidget* BuildTablePage();
-  QWidget* BuildJournalPage();
   QWidget* BuildStatusRow();
   QWidget* BuildCloudChartPage();
   void ConnectHandlers();
@@ -267,10 +315,16 @@ class Form1 : public QMainWindow, public StatusLine {
   Station& station_;
   int shownTab_ = 0;
   std::unique_ptr<zv::KeyboardLayoutSystem> keyboardLayouts_;
-  // The key event last previewed and the control it was sent to: Qt passes
-  // an unaccepted key on to the parents, and the preview takes it once.
-  const QEvent* previewedKey_ = nullptr;
-  QPointer<QObject> previewedAt_;
+  // The key event last offered to a control of this window, and that
+  // control: Qt passes an unaccepted key on to the parents, and the preview
+  // takes it once.
+  struct KeyOffer {
+    const QEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    quint64 timestamp = 0;
+    QPointer<QObject> at;
+  } previewed_;
 
  public:
   // Paints the station's value labels (Station::Labels) into the window.
@@ -278,6 +332,7 @@ class Form1 : public QMainWindow, public StatusLine {
 
  private:
   std::unique_ptr<LabelPainter> labels_;
+  std::unique_ptr<DayPages> dayPages_;
 };
 
 }  // namespace ostrel

@@ -12,9 +12,7 @@
 
 #include "station/model/station.h"
 #include "station/window/dialog_parts.h"
-#include "station/window/form1.h"
 #include "station/window/label_click.h"
-#include "station/window/value_display.h"
 
 namespace ostrel {
 
@@ -33,8 +31,7 @@ QLabel* Named(QLabel* label, const char* name) {
 
 }  // namespace
 
-Form5::Form5(Station& station, Form1* mainWindow, QWidget* parent)
-    : QDialog(parent), station_(station), mainWindow_(mainWindow) {
+Form5::Form5(Station& station, QWidget* parent) : QDialog(parent), station_(station) {
   setObjectName(QStringLiteral("Form5"));
   setModal(true);
   auto* col = new QVBoxLayout(this);
@@ -167,7 +164,8 @@ void Form5::Option1_Click(int index) {
 void Form5::CommandV_Click() {
   const DialogEntry entry{Channel(), selectedSlot_, slotAtOpening_, !Frame1->isHidden(), Text1->text()};
   const DialogOutcome outcome = ApplyDialogEntry(station_, entry);
-  if (mainWindow_ != nullptr) PaintValueCaptions(station_, *mainWindow_);
+  // The main window learns of the values from the station's change notice.
+  station_.Changes.Changed(ValueGroup::ValueLabels);
   if (outcome == DialogOutcome::Close) accept();
 }
 

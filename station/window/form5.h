@@ -24,15 +24,12 @@ class QButtonGroup;
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 class Form5 : public QDialog, public PressureMeterSink {
   Q_OBJECT
  public:
-  // `mainWindow` gets its value labels painted after a change (none in
-  // tests of the dialog alone).
-  Form5(Station& station, Form1* mainWindow, QWidget* parent = nullptr);
+  explicit Form5(Station& station, QWidget* parent = nullptr);
   ~Form5() override;
 
   // ---- Controls (as designed) ----
@@ -79,7 +76,6 @@ class Form5 : public QDialog, public PressureMeterSink {
   void SelectOption(int index);
 
   Station& station_;
-  Form1* mainWindow_;
   QButtonGroup* options_ = nullptr;
   int16_t selectedSlot_ = 0;
   int16_t slotAtOpening_ = 0;

@@ -12,13 +12,10 @@
 #include "station/instruments/itv_dialogs.h"
 #include "station/model/station.h"
 #include "station/window/dialog_parts.h"
-#include "station/window/form1.h"
-#include "station/window/value_display.h"
 
 namespace ostrel {
 
-Form6::Form6(Station& station, Form1* mainWindow, QWidget* parent)
-    : QDialog(parent), station_(station), mainWindow_(mainWindow) {
+Form6::Form6(Station& station, QWidget* parent) : QDialog(parent), station_(station) {
   setObjectName(QStringLiteral("Form6"));
   setModal(true);
   auto* col = new QVBoxLayout(this);
@@ -112,7 +109,8 @@ void Form6::Option1_Click(int index) {
 void Form6::CommandV_Click() {
   const DialogEntry entry{kDialogPrecipitation, selectedSlot_, slotAtOpening_, !Frame1->isHidden(), Text1->text()};
   const DialogOutcome outcome = ApplyDialogEntry(station_, entry);
-  if (mainWindow_ != nullptr) PaintValueCaptions(station_, *mainWindow_);
+  // The main window learns of the values from the station's change notice.
+  station_.Changes.Changed(ValueGroup::ValueLabels);
   if (outcome == DialogOutcome::Close) accept();
 }
 

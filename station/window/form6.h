@@ -19,13 +19,12 @@ class QRadioButton;
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 class Form6 : public QDialog, public SynopMeterSink {
   Q_OBJECT
  public:
-  Form6(Station& station, Form1* mainWindow, QWidget* parent = nullptr);
+  explicit Form6(Station& station, QWidget* parent = nullptr);
   ~Form6() override;
 
   QGroupBox* Frame1 = nullptr;  // "Ручной ввод"
@@ -53,7 +52,6 @@ class Form6 : public QDialog, public SynopMeterSink {
 
  private:
   Station& station_;
-  Form1* mainWindow_;
   QButtonGroup* options_ = nullptr;
   int16_t selectedSlot_ = 0;
   int16_t slotAtOpening_ = 0;

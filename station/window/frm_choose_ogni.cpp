@@ -9,11 +9,12 @@
 
 #include "station/model/lights_stage.h"
 #include "station/model/station.h"
+#include "station/processing/mor_rvr.h"
 #include "station/window/form1.h"
 
 namespace ostrel {
 
-frmChooseOgni::frmChooseOgni(Station& station, Form1& form) : QDialog(&form), station_(station), form_(form) {
+frmChooseOgni::frmChooseOgni(Station& station, QWidget* parent) : QDialog(parent), station_(station) {
   setObjectName(QStringLiteral("frmChooseOgni"));
   setWindowTitle(QStringLiteral("Выбор Огней"));
   setModal(true);
@@ -58,11 +59,9 @@ void frmChooseOgni::Form_Activate() {
 }
 
 void frmChooseOgni::Command1_Click() {
-  if (station_.Settings.RvrOldMethod) {
-    form_.ComboOgni->setCurrentIndex(ComboOgni->currentIndex() + 1);
-  } else {
-    form_.ComboOgniNew->setCurrentIndex(ComboOgniNew->currentIndex() + 1);
-  }
+  const bool oldMethod = station_.Settings.RvrOldMethod;
+  const int item = (oldMethod ? ComboOgni : ComboOgniNew)->currentIndex() + 1;
+  outcome_ |= ChooseLights(station_, oldMethod, item, RvrCallsOf(station_));
   accept();
 }
 
@@ -71,14 +70,15 @@ void frmChooseOgni::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void frmChooseOgni::ShowModal(Station& station, Form1& form) {
-  frmChooseOgni dialog(station, form);
+DaylightOutcome frmChooseOgni::ShowModal(Station& station, Form1& form) {
+  frmChooseOgni dialog(station, &form);
   if (form.ModalWindowHook) {
     dialog.Form_Activate();
     form.ModalWindowHook(dialog);
-    return;
+  } else {
+    dialog.exec();
   }
-  dialog.exec();
+  return dialog.outcome_;
 }
 
 }  // namespace ostrel

@@ -2,11 +2,13 @@
 // frmChooseOgni: the night lights dialog ("Выбор Огней"). Start-up shows it
 // modally when the time-of-day calculator's first answer is night, so that
 // the observer chooses the runway lights before the work begins. The lists
-// are those of the main window without "lights off"; "ВВОД" chooses item + 1
-// in the main window's list of the RVR method in force (whose handler takes
-// the stage as a choice on the main window would) and closes the dialog.
-// Closed any other way it chooses nothing.
+// are those of the main window without "lights off"; "ВВОД" sends item + 1
+// of the RVR method in force to the station as a choice of the lights
+// (ChooseLights, as a choice on the main window would be) and closes the
+// dialog. Closed any other way it chooses nothing.
 #include <QDialog>
+
+#include "station/model/time_of_day.h"
 
 class QComboBox;
 class QFrame;
@@ -21,7 +23,7 @@ class Station;
 class frmChooseOgni : public QDialog {
   Q_OBJECT
  public:
-  frmChooseOgni(Station& station, Form1& form);
+  frmChooseOgni(Station& station, QWidget* parent = nullptr);
 
   QFrame* Frame1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -34,17 +36,18 @@ class frmChooseOgni : public QDialog {
   void Form_Activate();
   void Command1_Click();
 
-  // Shows the dialog modally and returns when it has been closed. While the
-  // main window's ModalWindowHook is set (tests, the dialog log), the dialog
-  // is handed to the hook instead.
-  static void ShowModal(Station& station, Form1& form);
+  // Shows the dialog modally over the main window and returns, when it has
+  // been closed, what the choice left to show. While the main window's
+  // ModalWindowHook is set (tests, the dialog log), the dialog is handed to
+  // the hook instead.
+  static DaylightOutcome ShowModal(Station& station, Form1& form);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   Station& station_;
-  Form1& form_;
+  DaylightOutcome outcome_;
 };
 
 }  // namespace ostrel

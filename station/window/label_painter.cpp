@@ -84,6 +84,7 @@ void LabelPainter::Paint(const MainWindowLabels& w) {
   PaintOne(f.L_TROSY, w.L_TROSY, h.L_TROSY);
   PaintArray(f.LabZ, w.LabZ, h.LabZ);
   PaintArray(f.L_HNDL, w.L_HNDL, h.L_HNDL);
+  PaintOne(f.l_RE, w.l_RE, h.l_RE);
   PaintOne(f.L_SDVIG_Vetra, w.L_SDVIG_Vetra, h.L_SDVIG_Vetra);
 }
 

@@ -9,8 +9,8 @@ namespace ostrel {
 
 void PaintMeterControls(const Station& station, Form1& form) {
   const MeterDisplayState& d = station.MeterDisplay;
-  if (form.SSTab3 != nullptr && form.SSTab3->isTabEnabled(1) != d.SoilTabAvailable) {
-    form.SSTab3->setTabEnabled(1, d.SoilTabAvailable);
+  if (form.SSTab3 != nullptr && form.SSTab3->isTabEnabled(Form1::kSoilPage) != d.SoilTabAvailable) {
+    form.SSTab3->setTabEnabled(Form1::kSoilPage, d.SoilTabAvailable);
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace ostrel {
 
-void OperatorBoxes::ShowMessage(const QString& text) { queue_.ShowNotice(text); }
+void OperatorBoxes::ShowMessage(const QString& text) { queue_.ShowMessage(text); }
 
 void OperatorBoxes::ShowMessageBox(const QString& text) {
   queue_.Show([text](QWidget* parent) {

@@ -1,8 +1,10 @@
 #include "station/window/report_boxes.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "station/model/station.h"
 #include "station/window/form1.h"
 
 namespace ostrel {
@@ -22,6 +24,38 @@ void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look) {
     form.cmSendMETAR->setEnabled(*look.SendEnabled);
     form.cmSendMETREP->setEnabled(*look.SendEnabled);
   }
+}
+
+namespace {
+
+void PaintReportBox(QPlainTextEdit* box, const QString& text) {
+  if (box != nullptr && box->toPlainText() != text) box->setPlainText(text);
+}
+
+void PaintReportCaption(QLabel* label, const QString& text) {
+  if (label != nullptr && !text.isEmpty() && label->text() != text) label->setText(text);
+}
+
+void WriteReportBoxBack(QPlainTextEdit* box, QString& text) {
+  QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, &text] { text = box->toPlainText(); });
+}
+
+}  // namespace
+
+void PaintReportArea(const Station& station, Form1& form) {
+  const MainWindowReportArea& a = station.ReportArea;
+  PaintReportBox(form.txtMetar, a.txtMetar);
+  PaintReportBox(form.txtMetRep, a.txtMetRep);
+  PaintReportBox(form.TextSynop, a.TextSynop);
+  for (int i = 0; i <= 2; ++i) PaintReportCaption(form.LabelSROK(i), a.LabelSROK.at(static_cast<size_t>(i)));
+  for (int i = 0; i <= 13; ++i) PaintReportCaption(form.L_Synop(i), a.L_Synop.at(static_cast<size_t>(i)));
+}
+
+void ConnectReportArea(Station& station, Form1& form) {
+  MainWindowReportArea& a = station.ReportArea;
+  WriteReportBoxBack(form.txtMetar, a.txtMetar);
+  WriteReportBoxBack(form.txtMetRep, a.txtMetRep);
+  WriteReportBoxBack(form.TextSynop, a.TextSynop);
 }
 
 }  // namespace ostrel

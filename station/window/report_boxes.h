@@ -1,13 +1,26 @@
 #pragma once
-// The report boxes and send buttons of the main window as the report term
-// schedule leaves them.
+// The report area of the main window: the report boxes and the captions over
+// them painted from the station's report area (Station::ReportArea), the
+// observer's edits of the boxes written back into it, and the looks the
+// report term schedule and the proposals give the boxes and send buttons.
 #include "station/model/term_schedule.h"
 
 namespace ostrel {
 
 class Form1;
+class Station;
 
 // Applies a look of the term schedule; fields left empty are not touched.
 void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look);
+
+// Paints Station::ReportArea into the main window: each report box whose
+// text differs, and the captions over the boxes and the SYNOP values that
+// are set (an empty one leaves the caption as the window built it). The
+// threshold panel is painted once the panel is built.
+void PaintReportArea(const Station& station, Form1& form);
+
+// The observer's edits of the report boxes (txtMetar, txtMetRep, TextSynop)
+// go into Station::ReportArea as they are typed.
+void ConnectReportArea(Station& station, Form1& form);
 
 }  // namespace ostrel

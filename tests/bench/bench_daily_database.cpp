@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "station/model/archive_folders.h"
 #include "station/model/daily_database.h"
+#include "tests/bench/bench_day_fill.h"
 
 namespace {
 
@@ -55,31 +56,12 @@ void BM_DailyDatabase_FifteenSecondRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyDatabase_FifteenSecondRecord)->Unit(benchmark::kMillisecond);
 
-// Fills the day with 5760 records (every 15 s from 00:00:00), inside one
-// transaction so that the preparation takes a moment and not minutes.
-bool FillDay(zv::Database& db) {
-  const QString seq = QStringLiteral(
-      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i<5759), "
-      "r(t) AS (SELECT datetime('2026-12-10 00:00:00', '+'||(i*15)||' seconds') FROM n) ");
-  zv::DbTransaction transaction(db);
-  return transaction.Active() &&
-         db.Exec(seq + QStringLiteral("INSERT INTO VeterZnacheniya SELECT t,e,m,4.2,270,5.3,271,9.1,1.5,2.1,-3.4,-5.2,"
-                                      "m=1 FROM r, (SELECT 1 AS e UNION SELECT 2), (SELECT 1 AS m UNION SELECT 2)")) &&
-         db.Exec(seq + QStringLiteral("INSERT INTO NGO_MDV_RVR SELECT t,p,m,CASE p WHEN 0 THEN -1000 ELSE 300 END,"
-                                      "1500,1800,m=1,m=1 FROM r, (SELECT 0 AS p UNION SELECT 1 UNION SELECT 2), "
-                                      "(SELECT 1 AS m UNION SELECT 2)")) &&
-         db.Exec(seq + QStringLiteral("INSERT INTO OsnZnacheniya SELECT t,-1000,-1000,-1000,1.5,80,995.1,1001.2,"
-                                      "1001.1,1013.2,-1.5,'SKC   ','                  ','      ','      ',0,0,"
-                                      "-1000,-1000,-1000,-1000,-1000 FROM r")) &&
-         transaction.Commit();
-}
-
 // The ten-minute wind query and the ten-minute MOR/RVR query of the minute
 // update, at 23:59:00, against a full day.
 void BM_DailyDatabase_TenMinuteQueries(benchmark::State& state) {
   const QDateTime day = zv::WallTime(2026, 12, 10);
   BenchStation station(day);
-  if (!station.ok || !FillDay(*station.store.DailyDatabase())) {
+  if (!station.ok || !bench_support::FillDay(*station.store.DailyDatabase())) {
     state.SkipWithError("cannot prepare the day");
     return;
   }

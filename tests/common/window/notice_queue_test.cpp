@@ -44,8 +44,8 @@ TEST(NoticeQueue, NoticesOpenedInATimersHandlerLeaveEveryTimerRunning) {
   QObject::connect(&cycle, &QTimer::timeout, [&] {
     ++ticks;
     if (ticks == 1) {
-      queue.ShowNotice(QStringLiteral("первая"));
-      queue.ShowNotice(QStringLiteral("вторая"));
+      queue.ShowMessage(QStringLiteral("первая"));
+      queue.ShowMessage(QStringLiteral("вторая"));
       // Both calls returned at once: the first box is open, the second waits.
       seen << OpenText(queue);
       EXPECT_EQ(QApplication::activeModalWidget(), queue.OpenBox());
@@ -78,7 +78,7 @@ TEST(NoticeQueue, BeforeTheEventLoopANoticeReturnsWhenAcknowledged) {
     acknowledged = true;
     qobject_cast<zv::FormMSG*>(queue.OpenBox())->Command1->click();
   });
-  queue.ShowNotice(QStringLiteral("Нет файла"));
+  queue.ShowMessage(QStringLiteral("Нет файла"));
   EXPECT_TRUE(acknowledged);
   EXPECT_FALSE(queue.BoxOpen());
 }
@@ -88,11 +88,11 @@ TEST(NoticeQueue, HeldOrClosedAllNothingOpens) {
   QEventLoop loop;
   QTimer::singleShot(0, [&] {
     queue.Hold(true);
-    queue.ShowNotice(QStringLiteral("ждёт"));
+    queue.ShowMessage(QStringLiteral("ждёт"));
     EXPECT_EQ(queue.OpenBox(), nullptr);
     queue.Hold(false);  // the question is answered
     EXPECT_EQ(OpenText(queue), QStringLiteral("ждёт"));
-    queue.ShowNotice(QStringLiteral("не откроется"));
+    queue.ShowMessage(QStringLiteral("не откроется"));
     queue.CloseAll();  // the program ends
     EXPECT_FALSE(queue.BoxOpen());
     EXPECT_EQ(queue.Waiting(), 0U);

@@ -1,14 +1,13 @@
 // The main cycle run on a started demo workstation and a manual clock: the
 // pass and its trace, the day and month change, the link silence, the report
-// terms, the stale values, the time of day, the heartbeat and backup marker,
-// and a whole simulated day.
+// terms, the stale values, the time of day, the heartbeat and backup marker.
+// The day's edges on shorter spans are in day_edges_test.cpp.
 #include "station/app/main_cycle.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -229,13 +228,13 @@ TEST(MainCycle, TrendReminderWhileTheForecasterIsSilent) {
   CycleStation w(WallTime(2026, 12, 10, 9, 54, 30));
   ASSERT_TRUE(w.Start());
   w.station->Reports.ForecasterLinkUp = false;
-  w.form->SSTab1->setCurrentIndex(3);
+  w.form->SSTab1->setCurrentIndex(ostrel::Form1::kPageTable);
   const int beeps = w.beeper.beeps;
   w.RunUntil(WallTime(2026, 12, 10, 9, 55, 0));
   EXPECT_EQ(w.station->Services.StatusText(), Q("Уточните текущий TREND"));
   EXPECT_EQ(w.station->Services.StatusColour(), 14);
   EXPECT_EQ(w.beeper.beeps - beeps, 2);
-  EXPECT_EQ(w.form->SSTab1->currentIndex(), 0);
+  EXPECT_EQ(w.form->SSTab1->currentIndex(), ostrel::Form1::kPageMetar);
 }
 
 TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
@@ -342,73 +341,6 @@ TEST(MainCycle, AMonthTurningBeforeTheFirstTickKeepsTheStartMonthAsThePreviousOn
   EXPECT_FLOAT_EQ(s.PrevHourTable.Slot(744).Precipitation, 0.3f);
   EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
   EXPECT_EQ(s.HourRecords.HourSlot, 1);
-}
-
-// A whole simulated day through the real cycle with the demo's meters, from
-// the last day of a month into the next: the day and month change, the hour
-// records (saved to the month file), every term window, and no meter's link
-// lost all day.
-TEST(MainCycle, AWholeDay) {
-  CycleStation w(WallTime(2027, 1, 31, 0, 0, 30));
-  ASSERT_TRUE(w.Start());
-  ostrel::Station& s = *w.station;
-  int termWindows = 0;
-  bool wasLocked = false;
-  QElapsedTimer took;
-  took.start();
-  // The temperature is the simulated thermometer's (the demo scenario's
-  // profile, ±0.1 °C of noise); 0.1 of precipitation falls every minute on
-  // top of the gauge's.
-  w.RunSeconds(86400, 1, [&] {
-    const QDateTime now = w.clock.Now();
-    if (now.time().second() == 30) s.HourRecords.HourPrecipitation += 0.1f;
-    if (w.player.playing) w.player.FinishPlay();
-    const bool locked = w.form->txtMetRep->isReadOnly();
-    if (locked && !wasLocked) ++termWindows;
-    wasLocked = locked;
-  });
-  // How long the day took is recorded, not checked: the benchmark
-  // BM_SimulatedDay measures it (a sanitizer build runs several times slower).
-  RecordProperty("WallMilliseconds", static_cast<int>(took.elapsed()));
-
-  EXPECT_EQ(s.Times.PrevTime, WallTime(2027, 2, 1, 0, 0, 30));
-  EXPECT_EQ(JournalTexts(w.Journal(WallTime(2027, 1, 31))).filter(Q("Сутки окончились")).size(), 1);
-  EXPECT_EQ(JournalTexts(w.Journal(WallTime(2027, 2, 1))).value(0),
-            Q("Начат новый суточный журнал. Система продолжает работу"));
-  EXPECT_TRUE(QFileInfo(w.DayFolder(WallTime(2027, 2, 1)) + QStringLiteral("/vekl2.mdb")).isFile());
-  // Every file was written all day long.
-  EXPECT_TRUE(s.Files.FailingFiles().empty());
-  EXPECT_TRUE(s.HourRecords.UnsavedHours.empty());
-
-  // January's hours in the previous table, the last one included; February
-  // has begun empty.
-  EXPECT_EQ(s.HourRecords.HourSlot, 1);
-  EXPECT_EQ(s.HourRecords.MonthFilePath, s.Settings.ArchiveRoot + QStringLiteral("2027_02\\ALLmonth.TCH"));
-  const ostrel::HourRecord& h14 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 14));
-  // From 0.3 °C at 14:00 to -0.09 °C at 14:59 (13:30 0.5, 16:00 -0.5).
-  EXPECT_NEAR(h14.MinTemperature, -0.09f, 0.15f);
-  EXPECT_NEAR(h14.MaxTemperature, 0.3f, 0.15f);
-  EXPECT_NEAR(h14.Precipitation, 6.0f, 1e-3);
-  const ostrel::HourRecord& h0 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 0));
-  EXPECT_NEAR(h0.MinTemperature, -2.37f, 0.15f);  // 00:59; -2.0 at midnight
-  const ostrel::HourRecord& h23 = s.PrevHourTable.Slot(744);
-  EXPECT_NEAR(h23.MaxTemperature, -1.87f, 0.15f);  // 23:00 (20:00 -1.5, midnight -2.0)
-  EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
-  EXPECT_EQ(s.HourTable.Slot(1), ostrel::HourRecord{});
-  auto january = std::make_unique<ostrel::HourRecordTable>();
-  ASSERT_TRUE(ostrel::ReadMonthFile(w.dir.filePath(QStringLiteral("BASE/2027_01/ALLmonth.TCH")), *january));
-  EXPECT_EQ(january->Slot(744).MaxTemperature, h23.MaxTemperature);
-  EXPECT_EQ(january->Slot(ostrel::HourSlotOf(31, 14)).Precipitation, h14.Precipitation);
-
-  // 48 term windows, each with two warnings and one term sound.
-  EXPECT_EQ(termWindows, 48);
-  const QStringList sounds = w.player.Names();
-  EXPECT_EQ(sounds.count(QStringLiteral("formMetar.wav")), 96);
-  EXPECT_EQ(sounds.count(QStringLiteral("sendMetar.wav")), 48);
-  EXPECT_EQ(w.Journal(WallTime(2027, 1, 31)).filter(Q("Потеряна связь")).size(), 1);  // the forecaster's
-  for (const QDateTime& day : {WallTime(2027, 1, 31), WallTime(2027, 2, 1)}) {
-    EXPECT_TRUE(w.Journal(day).filter(Q("связь с измерителем")).isEmpty());
-  }
 }
 
 }  // namespace

@@ -165,9 +165,11 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
   EXPECT_EQ(w.Courses(), std::vector<int>{125});
   // Pages out of use in dispatch mode 1; the threshold table is in use.
   const std::vector<bool> pages = {true, false, false, true, true, false, false, true, true};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(w.form->SSTab1->isTabEnabled(i), pages[i]) << i;
-  EXPECT_FALSE(w.form->TabReport->isTabEnabled(1));
-  EXPECT_EQ(w.form->SSTab1->currentIndex(), 0);
+  ASSERT_EQ(w.form->SSTab1->count(), static_cast<int>(pages.size()));
+  for (int i = 0; i < w.form->SSTab1->count(); ++i) EXPECT_EQ(w.form->SSTab1->isTabEnabled(i), pages[i]) << i;
+  EXPECT_FALSE(w.form->TabReport->isTabEnabled(Form1::kTabOtherTelegrams));
+  EXPECT_EQ(w.form->SSTab1->currentIndex(), Form1::kPageMetar);
+  EXPECT_EQ(w.form->TabReport->currentIndex(), Form1::kTabParameters);
   // Presets of the station.
   const Station& s = *w.station;
   EXPECT_EQ(s.Daylight.LightsTableMor[0], 75);

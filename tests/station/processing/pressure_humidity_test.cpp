@@ -8,7 +8,7 @@
 #include "platform/palette.h"
 #include "station/model/synop_meter_sink.h"
 #include "station/processing/samples.h"
-#include "station/processing/value_texts.h"
+#include "station/model/value_texts.h"
 #include "tests/support/station_fixture.h"
 
 namespace {

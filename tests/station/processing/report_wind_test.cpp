@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "station/model/value_label_looks.h"
+
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -79,9 +81,10 @@ TEST(ReportWind, GustAgainstTheShownTwoMinuteMean) {
   Feed(t, 100, 9, 1, 0, 4.0F);
   EXPECT_FLOAT_EQ(t.ReportGust, 0);
 
-  // The station reads the shown mean from the caption of L_Vsr2m.
+  // The station measures against the mean its L_Vsr2m shows (4.04 shows 4.0).
   testing_support::StationFixture f;
-  f.station->Labels.L_Vsr2m(2).Caption = QStringLiteral("4.0 м/с");
+  ostrel::ShowMeanSpeed(f.station->Labels, 2, 4.04F);
+  EXPECT_EQ(f.station->Labels.L_Vsr2m(2).Caption, QStringLiteral("4.0 м/с"));
   ostrel::UpdateReportWindStats(*f.station, 2, 100, 4);
   ostrel::UpdateReportWindStats(*f.station, 2, 100, 10);
   EXPECT_FLOAT_EQ(f.station->Wind.ReportWind[1].ReportGust, 6);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "common/window/winder.h"
@@ -38,11 +39,16 @@ TEST(Form1, PagesOfTheTabControls) {
                          " 10мин. НГО граф."}));
   EXPECT_EQ(Captions(w.form.TabReport),
             (QStringList{"Параметры ", "Другие телеграммы", "Пороги SPECI", "Пороги SPECIAL", "COR", "Опоз."}));
-  EXPECT_EQ(Captions(w.form.SSTab3).at(1), QStringLiteral("Датчики почвы"));
-  // TabReport lies on page 0, SSTab3 on page 2.
-  EXPECT_TRUE(w.form.SSTab1->widget(0)->isAncestorOf(w.form.TabReport));
-  EXPECT_TRUE(w.form.SSTab1->widget(2)->isAncestorOf(w.form.SSTab3));
-  EXPECT_TRUE(w.form.SSTab1->widget(3)->isAncestorOf(w.form.lData));
+  EXPECT_EQ(Captions(w.form.SSTab3).at(ostrel::Form1::kSoilPage), QStringLiteral("Датчики почвы"));
+  // The named pages are the pages that hold their controls.
+  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageMetar)->isAncestorOf(w.form.TabReport));
+  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageSynop)->isAncestorOf(w.form.SSTab3));
+  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageTable)->isAncestorOf(w.form.lData));
+  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageJournal)->isAncestorOf(w.form.TextArx));
+  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageCloudChart)->isAncestorOf(w.form.ViborIzm));
+  EXPECT_TRUE(w.form.TabReport->widget(ostrel::Form1::kTabParameters)->isAncestorOf(w.form.Frame4));
+  EXPECT_TRUE(w.form.TabReport->widget(ostrel::Form1::kTabOtherTelegrams)->isAncestorOf(w.form.VidTelegr));
+  EXPECT_TRUE(w.form.SSTab3->widget(ostrel::Form1::kSoilPage)->isAncestorOf(w.form.Frame13));
 }
 
 TEST(Form1, ControlsAsDesigned) {

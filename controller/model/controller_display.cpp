@@ -1,0 +1,9 @@
+#include "controller/model/controller_display.h"
+
+#include <utility>
+
+namespace kestan {
+
+ControllerDisplay::ControllerDisplay(const zv::Clock& clock, zv::ProgramFolders folders) : Clock(clock), Folders(std::move(folders)) {}
+
+}  // namespace kestan

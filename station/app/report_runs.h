@@ -1,0 +1,68 @@
+#pragma once
+// The reports run on the station. Each Run... builds the reports' snapshot of
+// the station (ReportInputsOf and its kin, station/model/report_inputs.h),
+// calls the reports' plain function of the same name (station/reports) and
+// applies its result with the matching Apply...: the station's state (the
+// report area, references, bands, lists), the operator's messages in their
+// order (journal, status line, notices, sounds: SayToOperator), the looks of
+// the main window's report boxes, and the change notice
+// (ValueGroup::ReportArea) on which the main window paints the report area.
+// Nothing in station/reports sees the station or a window.
+//
+// WireReportHooks gives the station's own decisions (the time of day, the
+// runway lights; later the entry windows) their calls of the reports
+// (Station::Hooks).
+#include <QDateTime>
+
+#include <cstdint>
+
+#include "station/reports/criteria_check.h"
+#include "station/reports/criteria_thresholds.h"
+#include "station/reports/report_compose.h"
+#include "station/reports/synop.h"
+#include "station/reports/telegrams.h"
+#include "station/reports/transmitter.h"
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+// ---- Composition ----
+void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& proposal);
+void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt);
+
+// ---- Criteria ----
+// Applies a check, then runs the compositions it asks for, in order.
+void ApplyCriteriaCheck(Station& station, Form1& form, const CriteriaCheck& check);
+// The minute's checks: CheckSpeciProposal, then ProvSPECIAL on the station
+// as the SPECI check and its compositions left it.
+void RunCriteriaChecks(Station& station, Form1& form);
+void ApplyCriteriaBands(Station& station, const CriteriaBands& bands);
+void RunComputeMetReportCriteriaBands(Station& station);
+void RunShowMetarCriteriaBands(Station& station);
+void RunShowMetReportCriteriaBands(Station& station);
+
+// ---- SYNOP ----
+void ApplySynopComposition(Station& station, const SynopComposition& synop);
+void RunComposeSynop(Station& station, const QDateTime& time);
+
+// ---- Transmitter ----
+// Reads the communications-station line only while a telegram is pending.
+void ApplyTransmitterStep(Station& station, const TransmitterStep& step);
+void RunCheckTelegramReceipt(Station& station);
+
+// ---- Start-up readers ----
+void RunInitTrendTokenTables(Station& station);
+// False: the program must end (the reader has said why).
+bool RunReadExchangeFolders(Station& station);
+bool RunReadTelegramTemplates(Station& station);
+void RunReadSpeciThresholds(Station& station);
+void RunReadSpecialThresholds(Station& station, Form1& form);
+
+// Station::Hooks: PrepareReport, ComputeMetReportCriteriaBands,
+// ShowMetarCriteriaBands and ShowMetReportCriteriaBands run here on the
+// station and its main window.
+void WireReportHooks(Station& station, Form1& form);
+
+}  // namespace ostrel

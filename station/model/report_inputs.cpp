@@ -1,0 +1,83 @@
+#include "station/model/report_inputs.h"
+
+#include "station/model/meter_links.h"
+#include "station/model/station.h"
+
+namespace ostrel {
+
+ReportInputs ReportInputsOf(const Station& station) {
+  const MainSettings& settings = station.Settings;
+  const RunwayEndState& runway = station.RunwayEnd;
+  const ReportState& reports = station.Reports;
+  ReportInputs in;
+  in.NowTime = station.Times.NowTime;
+  in.AerodromeCode = settings.AerodromeCode;
+  in.StationIndex = settings.StationIndex;
+  in.RunwayCourse = settings.RunwayCourse;
+  in.MagneticDeviation = settings.MagneticDeviation;
+  in.CourseIndex = runway.CourseIndex;
+  in.CourseDesignator = runway.CourseDesignator;
+  in.MaxMor = settings.MaxMor;
+  in.MinMor = settings.MinMor;
+  in.MinMorForRvr = settings.MinMorForRvr;
+  in.MinCloudBase = settings.MinCloudBase;
+
+  in.ManualMorMode = runway.ManualMorMode;
+  in.ManualCloudMode = runway.ManualCloudMode;
+  in.LightsStage = station.Daylight.LightsStage;
+  in.DayThresholdsInUse = station.Daylight.DayThresholdsInUse;
+  in.SpeciWatch = station.Minute.SpeciWatch;
+  in.MetarTermWindow = station.Minute.MetarTermWindow;
+
+  in.ActiveMorMeter = station.Meters.ActiveMorMeter;
+  in.ActiveCloudMeter = station.Meters.ActiveCloudMeter;
+  in.ActiveWindMeter = station.Meters.ActiveWindMeter;
+  for (int end = 1; end <= 2; ++end) {
+    in.WindMeterOk[static_cast<size_t>(end - 1)] = IsActiveWindMeterOk(station.Meters, end);
+  }
+
+  in.Labels = station.Labels;
+  in.ReportArea = station.ReportArea;
+
+  in.Values = station.CurrentValues;
+  in.Mor10m = station.TenMinute.Mor10m;
+  in.Rvr10m = station.TenMinute.Rvr10m;
+  in.RvrRange10m = station.TenMinute.RvrRange10m;
+  for (size_t e = 0; e < 2; ++e) {
+    const ReportWindStatistics& w = station.Wind.ReportWind[e];
+    in.ReportWind[e] = {w.ReportDirLeft, w.ReportDirRight, w.ReportDirRange,
+                        w.ReportSpeedMin, w.ReportSpeedMax, w.ReportGust};
+  }
+
+  in.CeilingPresent = reports.CeilingPresent;
+  in.SkyClearEntered = reports.SkyClearEntered;
+  in.References = station.References;
+  in.SpeciBands = reports.SpeciBands;
+  in.SpecialBand = reports.SpecialBand;
+  in.Thresholds = reports.Thresholds;
+  in.SpeciWindThresholds = reports.SpeciWindThresholds;
+  in.SpeciMorThresholds = reports.SpeciMorThresholds;
+  in.SpeciRvrThresholds = reports.SpeciRvrThresholds;
+  in.SpeciCloudBaseThresholds = reports.SpeciCloudBaseThresholds;
+  return in;
+}
+
+ReportFileInputs ReportFileInputsOf(const Station& station) {
+  const MainSettings& settings = station.Settings;
+  return {station.Folders,       station.MainIniPath,           settings.ProgramFolder,
+          settings.WorkFolder,   settings.SpecialThresholdFile, settings.DispatchMode};
+}
+
+SynopInputs SynopInputsOf(const Station& station, const QDateTime& time) {
+  SynopInputs in;
+  in.Time = time;
+  in.StationIndex = station.Settings.StationIndex;
+  in.CourseIndex = station.RunwayEnd.CourseIndex;
+  return in;
+}
+
+TransmitterInputs TransmitterInputsOf(const Station& station, const QByteArray& received) {
+  return {station.Times.NowTime, station.Settings.DispatchMode, station.Reports.TelegramPending, received};
+}
+
+}  // namespace ostrel

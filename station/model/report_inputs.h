@@ -1,0 +1,138 @@
+#pragma once
+// The snapshots the reports' plain functions take (station/reports): the
+// report composer, the criteria checks and bands, the SYNOP builder, the
+// threshold and telegram readers and the transmitter step. Each is plain
+// data copied out of the station at one moment: the main window's captions
+// and report area as they are shown, the typed values, the meters in use and
+// the settings. The reports never see the station or a window; they return
+// a result that the orchestration applies (station/app/report_runs.h).
+//
+// The work that builds a report extends these structs with what it reads; a
+// member is named as the system names what it holds.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/paths.h"
+#include "station/model/criteria_records.h"
+#include "station/model/current_values.h"
+#include "station/model/main_window_labels.h"
+#include "station/model/report_area.h"
+#include "station/model/report_reference.h"
+#include "station/model/value_helpers.h"
+
+namespace ostrel {
+
+class Station;
+
+// The report wind statistics of one runway end.
+struct ReportWindInputs {
+  int16_t ReportDirLeft = 0;   // magnetic
+  int16_t ReportDirRight = 0;  // magnetic
+  int16_t ReportDirRange = 0;  // 0 below 60
+  float ReportSpeedMin = 0;    // whole m/s
+  float ReportSpeedMax = 0;    // whole m/s
+  float ReportGust = 0;
+};
+
+// What the composer, the criteria checks and the criteria bands read.
+struct ReportInputs {
+  // ---- When and where ----
+  QDateTime NowTime;
+  QString AerodromeCode;  // NameAp
+  QString StationIndex;   // NameMeteo
+  int16_t RunwayCourse = 0;
+  int16_t MagneticDeviation = 0;
+  int16_t CourseIndex = 0;   // 0: the end of Kurs1 in use, 1: the reciprocal end
+  QString CourseDesignator;  // two digits of the end in use
+  float MaxMor = 0;
+  float MinMor = 0;
+  float MinMorForRvr = 0;
+  float MinCloudBase = 0;
+
+  // ---- Modes ----
+  bool ManualMorMode = false;
+  bool ManualCloudMode = false;
+  int16_t LightsStage = 0;  // 0 = lights off
+  bool DayThresholdsInUse = false;
+  bool SpeciWatch = false;
+  bool MetarTermWindow = false;
+
+  // ---- Meters in use ----
+  ActiveMeters ActiveMorMeter{};          // per point 0..2: 0 none, 1 main, 2 reserve
+  ActiveMeters ActiveCloudMeter{};        // per point 0..2
+  std::array<int16_t, 2> ActiveWindMeter{};  // per runway end - 1
+  std::array<bool, 2> WindMeterOk{};      // IsActiveWindMeterOk, per runway end - 1
+
+  // ---- The main window as shown ----
+  MainWindowLabels Labels;          // the value labels and the observer's report groups
+  MainWindowReportArea ReportArea;  // the report boxes, reasons, SYNOP values, threshold panel
+
+  // ---- Typed values ----
+  CurrentValuesRecord Values;
+  int16_t Mor10m = 0;                    // the MOR the METAR and the SPECI check take
+  int16_t Rvr10m = 0;                    // its RVR
+  std::array<int16_t, 2> RvrRange10m{};  // lowest and highest RVR of the period
+  std::array<ReportWindInputs, 2> ReportWind{};  // per runway end - 1
+
+  // ---- The reports' own state ----
+  bool CeilingPresent = false;
+  bool SkyClearEntered = false;
+  ReportReferences References;
+  SpeciBandArray SpeciBands{};
+  SpecialBands SpecialBand{};
+  SpecialThresholds Thresholds;
+  std::vector<int32_t> SpeciWindThresholds, SpeciMorThresholds, SpeciRvrThresholds, SpeciCloudBaseThresholds;
+};
+
+// The snapshot of `station` now.
+ReportInputs ReportInputsOf(const Station& station);
+
+// What the start-up readers of the reports read: the threshold file, the
+// exchange folders and the telegram templates.
+struct ReportFileInputs {
+  zv::ProgramFolders Folders;    // maps the Windows paths below
+  QString MainIniPath;           // file-system path of Velk2_N.ini (section VEKL_Svyaz)
+  QString ProgramFolder;         // Windows path & "\" of the telegram template file
+  QString WorkFolder;            // Windows path & "\"; the threshold file lies under "izmerit\"
+  QString SpecialThresholdFile;  // Special_P; empty: none named
+  int16_t DispatchMode = 1;
+};
+
+ReportFileInputs ReportFileInputsOf(const Station& station);
+
+// The 15-second record of a SYNOP term in the day database (NGO_MDV_RVR):
+// the cloud base and the MOR of the point of the runway end in use.
+struct SynopTermRow {
+  float CloudBase = 0;  // NGO
+  float Mor = 0;        // MDV
+};
+
+// What the SYNOP builder reads.
+struct SynopInputs {
+  QDateTime Time;  // the time whose three-hour term is composed
+  QString StationIndex;
+  int16_t CourseIndex = 0;
+  // The record of the term; none: the day database has no row at the term
+  // (or it is not read yet: the query is made when the SYNOP is built).
+  std::optional<SynopTermRow> TermRow;
+};
+
+SynopInputs SynopInputsOf(const Station& station, const QDateTime& time);
+
+// What one run of the communications-station transmitter reads.
+struct TransmitterInputs {
+  QDateTime NowTime;
+  int16_t DispatchMode = 1;
+  bool TelegramPending = false;
+  QByteArray Received;  // what the line brought since the last run (read only while a telegram is pending)
+};
+
+TransmitterInputs TransmitterInputsOf(const Station& station, const QByteArray& received);
+
+}  // namespace ostrel
