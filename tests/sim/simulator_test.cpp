@@ -403,7 +403,9 @@ TEST_F(SimulatorTest, AMeterThatSendsOnItsOwnFollowsTheSimulatedClock) {
   auto port = sim->Line("COM9")->PortEnd();
   ASSERT_TRUE(port->Open());
   int messages = 0;
-  for (int step = 0; step < 200; ++step) {  // one second of the base
+  // One second of the base less a step: 0 to 59.7 s of the simulated clock,
+  // so the message due at 60 s is not yet counted.
+  for (int step = 0; step < 199; ++step) {
     clock_.Advance(5ms);
     sim->Pump();
     char buf[256];

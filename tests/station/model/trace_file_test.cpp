@@ -10,13 +10,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <zlib.h>
-
 #include <cerrno>
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "station/model/file_health.h"
+#include "tests/support/gunzip.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -43,17 +42,7 @@ class TraceFileTest : public ::testing::Test {
   TraceFile trace{zv::FoldersIn(dir.path())};
 };
 
-// What zcat reads from a gzip file.
-QByteArray Gunzip(const QString& path) {
-  gzFile f = gzopen(QFile::encodeName(path).constData(), "rb");
-  if (f == nullptr) return "<missing>";
-  QByteArray out;
-  char buf[4096];
-  int n;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) out.append(buf, n);
-  gzclose(f);
-  return n < 0 ? QByteArray("<broken>") : out;
-}
+using testing_support::Gunzip;
 
 TEST_F(TraceFileTest, LinesCarryTheClockTimeAndGoToTheFolderOfTheCycleDay) {
   MakeDay("2026_12/10_12");
