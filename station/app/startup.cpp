@@ -97,6 +97,8 @@ void FinishWork(Station& station, Form1* form) {
     }
     station.Database->ReleaseDailyDatabase();
   }
+  // The trace lines of the last second.
+  station.Trace.Flush();
   station.EndProgram(0);
 }
 
@@ -147,11 +149,7 @@ bool MakeArchiveDirs(Station& station, const QDateTime& day) {
 }
 
 void WireMainWindow(Station& station, Form1& form) {
-  form.OnMainCycleTick = [&station, &form] {
-    MainCycleTick(station, form);
-    // Notices of the poll are shown once the pass is over.
-    station.Services.ShowQueuedMessages();
-  };
+  form.OnMainCycleTick = [&station, &form] { MainCycleTick(station, form); };
   form.OnExitCommand = [&station, &form] { ExitWorkstation(station, form, ExitRequest::Operator); };
   // The station's decisions reach the reports through its hooks; the window
   // paints what the station's change notice names, and writes the
@@ -246,6 +244,7 @@ StartResult Main(Station& station, Form1& form) {
   if (read.HideManualTimeOfDay) form.frTOD->setVisible(false);
   form.SSTab1->setTabEnabled(Form1::kPageTable, read.SpecialTableTabAvailable);
   station.RawLogs.WriteDatFiles = settings.WriteDatFiles;
+  station.RawLogs.DailyLimitBytes = qint64{settings.RawLogLimitKb} * 1024;
   station.Devices = std::make_unique<zv::Devices>(station.Ports, *station.Exchanges.Clock, station.Exchanges.Drive);
 
   // The radar-folder scan, when a folder is named.

@@ -40,6 +40,9 @@ namespace ostrel {
 
 class OperatorDialogs;
 
+// The daily bound of a raw-frame log when the settings give none (DAT_Limit_KB).
+inline constexpr int32_t kDefaultRawLogLimitKb = 10240;
+
 // Widths: Integer int16_t, Single float, Long int32_t, Boolean bool.
 struct MainSettings {
   QString WorkFolder;      // PathWork; protocol files, threshold file and tables lie under it
@@ -59,6 +62,10 @@ struct MainSettings {
   std::array<int16_t, 3> CloudSensorHeights{};
   int16_t MagneticDeviation = 0;   // M_Deviac, degrees, west negative
   bool WriteDatFiles = false;      // Write_DAT_Files: keep the raw-frame logs
+  // DAT_Limit_KB: the most a raw-frame log of the ПЕЛЕНГ line or a meter type
+  // grows in a day, in kilobytes (64 .. 1048576; 10240 when missing or out of
+  // range). A meter polled every second writes about 4 MB a day.
+  int32_t RawLogLimitKb = kDefaultRawLogLimitKb;
   bool BeepsOnly = false;          // PlayBeep: a beep instead of every voice file
   float MinWindSpeed = 1.0F;       // MinValWind, m/s
   float MaxMor = 6000.0F;          // MaxValMDV, m

@@ -13,8 +13,14 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
     enum Kind { Notice, MessageBox, Question } kind;
     QString text;
   };
-  void ShowNotice(const QString& text) override { shown.push_back({Shown::Notice, text}); }
-  void ShowMessageBox(const QString& text) override { shown.push_back({Shown::MessageBox, text}); }
+  void ShowMessage(const QString& text) override {
+    shown.push_back({Shown::Notice, text});
+    if (forward) forward->ShowMessage(text);
+  }
+  void ShowMessageBox(const QString& text) override {
+    shown.push_back({Shown::MessageBox, text});
+    if (forward) forward->ShowMessageBox(text);
+  }
   bool AskYesNo(const QString& text) override {
     shown.push_back({Shown::Question, text});
     return answer;
@@ -26,6 +32,9 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
   }
   std::vector<Shown> shown;
   bool answer = true;
+  // Boxes that show the notices too (the real ones, for a test that opens
+  // them on screen); questions are still answered with `answer`.
+  ostrel::OperatorDialogs* forward = nullptr;
 };
 
 }  // namespace testing_support

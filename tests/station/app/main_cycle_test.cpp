@@ -97,7 +97,10 @@ TEST(MainCycle, DayChangeGivesTheJournalsOfBothDaysAndANewDayFolder) {
   EXPECT_EQ(w.Journal(day2), QStringList{Q("00:00:00 Начат новый суточный журнал. Система продолжает работу=")});
   EXPECT_TRUE(QFileInfo(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb")).isFile());
   EXPECT_EQ(w.Trace(day2).value(0), QStringLiteral("00:00:00 ;Lab_DaTime"));
-  EXPECT_EQ(w.Trace(day1).last(), QStringLiteral("23:59:59 ;; EXIT TIMER1"));
+  // The finished day's trace, compressed by now, holds the day's last second.
+  const QStringList trace1 = w.Trace(day1);
+  ASSERT_FALSE(trace1.isEmpty());
+  EXPECT_EQ(trace1.last(), QStringLiteral("23:59:59 ;; EXIT TIMER1"));
   zv::Database db;
   ASSERT_TRUE(db.Open(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb"), zv::Database::OpenMode::ReadOnly));
   const auto rows = db.Query(QStringLiteral("SELECT MagKurs FROM Kurs"));

@@ -666,8 +666,8 @@ TEST(Startup, SystemStopDuringStartupEndsQuietly) {
   // The system asks the program to end while the notice is open.
   struct StopWhileNotice : RecordingDialogs {
     std::function<void()> onNotice;
-    void ShowNotice(const QString& text) override {
-      RecordingDialogs::ShowNotice(text);
+    void ShowMessage(const QString& text) override {
+      RecordingDialogs::ShowMessage(text);
       if (onNotice) onNotice();
     }
   };
