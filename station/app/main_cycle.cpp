@@ -24,6 +24,7 @@
 #include "station/processing/fifteen_second_record.h"
 #include "station/processing/mor_rvr.h"
 #include "station/processing/ten_minute_values.h"
+#include "station/reports/telegrams.h"
 #include "station/reports/workstation_link.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
@@ -248,7 +249,7 @@ void RunPass(Station& station, Form1& form) {
     WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
   }
 
-  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station);
+  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station, form);
 
   if (second % 30 == 0) WatchBackupMarker(station);
 
