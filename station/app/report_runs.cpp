@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <optional>
+
 #include "station/model/core_commands.h"
 #include "station/model/file_writing.h"
 #include "station/model/operator_messages.h"
@@ -109,8 +111,10 @@ void ApplyTransmitterStep(Station& station, Form1& form, const TransmitterStep& 
   const int32_t port = station.Settings.CommStationPort;
   if (!step.Send.isEmpty() && port != 0) station.Comm._cmWriteComm(port, step.Send);
   if (step.EnableSendSvodka) EnableSendSvodka(station);
-  SayToOperator(station, step.Messages);
+  // Handed over before anything is said: a notice box waits for the
+  // observer, and the folder's watch must be running meanwhile.
   for (const ArmedTelegram& t : step.ToFolders) RunDispatchTelegram(station, form, t.Text, QString(), t.JournalText);
+  SayToOperator(station, step.Messages);
 }
 
 void RunCheckTelegramReceipt(Station& station, Form1& form) {
@@ -135,32 +139,39 @@ QString ExchangeFilePath(const Station& station, const QString& folder) {
   return station.Folders.FsPath(folder + QString::fromUtf16(kExchangeFileName));
 }
 
-void SwitchSvodkaTimer(const Station& station, Form1& form) {
+// Applies a step; what it tells the observer is added to `said`, to be said
+// once the folder's state and its watch are settled (a notice box waits for
+// the observer while the timers, the watch's among them, go on).
+void ApplyFolderStep(Station& station, const FolderStep& step, OperatorMessages& said) {
+  station.Reports.Telegrams.Folder = step.State;
+  if (step.DeleteFromOutBox) QFile::remove(ExchangeFilePath(station, station.Settings.OutBoxFolder));
+  if (step.DeleteFromErrorBox) QFile::remove(ExchangeFilePath(station, station.Settings.SendErrorBoxFolder));
+  if (step.EnableSendSvodka) EnableSendSvodka(station);
+  said.Items.insert(said.Items.end(), step.Messages.Items.begin(), step.Messages.Items.end());
+}
+
+// The first telegram of the queue written into the free outgoing folder:
+// under a name the exchange system does not take, then renamed into place.
+// The file-health report of the write is said after the step's state.
+void WriteWaitingTelegram(Station& station, OperatorMessages& said, std::optional<WriteOutcome>& written) {
+  const ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
+  if (!FolderWritesNext(folder)) return;
+  written = ReplaceWhole(ExchangeFilePath(station, station.Settings.OutBoxFolder),
+                         ToOemText(folder.FolderQueue.front().Text), station.Files.Write);
+  ApplyFolderStep(station, TakeFolderWrite(folder, written->OsError), said);
+}
+
+// The watch on or off as the folder's state asks, then the file-health
+// report of a write and what the steps tell the observer.
+void SettleFolder(Station& station, Form1& form, const OperatorMessages& said,
+                  const std::optional<WriteOutcome>& written) {
   if (FolderWatchRuns(station.Reports.Telegrams.Folder)) {
     if (!form.Svodka_Timer->isActive()) form.Svodka_Timer->start();
   } else {
     form.Svodka_Timer->stop();
   }
-}
-
-void ApplyFolderStep(Station& station, const FolderStep& step) {
-  station.Reports.Telegrams.Folder = step.State;
-  if (step.DeleteFromOutBox) QFile::remove(ExchangeFilePath(station, station.Settings.OutBoxFolder));
-  if (step.DeleteFromErrorBox) QFile::remove(ExchangeFilePath(station, station.Settings.SendErrorBoxFolder));
-  if (step.EnableSendSvodka) EnableSendSvodka(station);
-  SayToOperator(station, step.Messages);
-}
-
-// The first telegram of the queue written into the free outgoing folder:
-// under a name the exchange system does not take, then renamed into place.
-void WriteWaitingTelegram(Station& station) {
-  const ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
-  if (!FolderWritesNext(folder)) return;
-  const QString name = QString::fromUtf16(kExchangeFileName);
-  const WriteOutcome written = ReplaceWhole(ExchangeFilePath(station, station.Settings.OutBoxFolder),
-                                            ToOemText(folder.FolderQueue.front().Text), station.Files.Write);
-  station.Files.Report(name, written);
-  ApplyFolderStep(station, TakeFolderWrite(folder, written.OsError));
+  if (written) station.Files.Report(QString::fromUtf16(kExchangeFileName), *written);
+  SayToOperator(station, said);
 }
 
 }  // namespace
@@ -168,24 +179,28 @@ void WriteWaitingTelegram(Station& station) {
 void RunDispatchTelegram(Station& station, Form1& form, const QString& text, const QString& name,
                          const QString& journalText) {
   ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
-  ApplyFolderStep(station, QueueFolderTelegram(folder, {name, text, journalText}));
+  OperatorMessages said;
+  std::optional<WriteOutcome> written;
+  ApplyFolderStep(station, QueueFolderTelegram(folder, {name, text, journalText}), said);
   // A telegram that could not be written is tried again by the watch; the
   // new one waits behind it.
-  if (!folder.FolderWriteFailing) WriteWaitingTelegram(station);
-  SwitchSvodkaTimer(station, form);
+  if (!folder.FolderWriteFailing) WriteWaitingTelegram(station, said, written);
+  SettleFolder(station, form, said, written);
 }
 
 void RunSvodkaTimerTick(Station& station, Form1& form) {
   const ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
+  OperatorMessages said;
+  std::optional<WriteOutcome> written;
   if (folder.FolderBusy) {
     const MainSettings& settings = station.Settings;
     const QString name = QString::fromUtf16(kExchangeFileName);
     const FolderLook look{station.Folders.PathExists(settings.OutBoxFolder + name),
                           station.Folders.PathExists(settings.SendErrorBoxFolder + name)};
-    ApplyFolderStep(station, WatchExchangeFolder(folder, settings.FolderWait, look));
+    ApplyFolderStep(station, WatchExchangeFolder(folder, settings.FolderWait, look), said);
   }
-  WriteWaitingTelegram(station);
-  SwitchSvodkaTimer(station, form);
+  WriteWaitingTelegram(station, said, written);
+  SettleFolder(station, form, said, written);
 }
 
 // ---- Other telegrams ----

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "station/model/operator_dialogs.h"
 
 namespace testing_support {
@@ -13,7 +15,10 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
     enum Kind { Notice, MessageBox, Question } kind;
     QString text;
   };
-  void ShowNotice(const QString& text) override { shown.push_back({Shown::Notice, text}); }
+  void ShowNotice(const QString& text) override {
+    shown.push_back({Shown::Notice, text});
+    if (whileNoticeOpen) whileNoticeOpen();
+  }
   void ShowMessageBox(const QString& text) override { shown.push_back({Shown::MessageBox, text}); }
   bool AskYesNo(const QString& text) override {
     shown.push_back({Shown::Question, text});
@@ -26,6 +31,9 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
   }
   std::vector<Shown> shown;
   bool answer = true;
+  // Runs while a notice is shown: what the program does meanwhile (the
+  // timers go on while a notice box waits for the observer).
+  std::function<void()> whileNoticeOpen;
 };
 
 }  // namespace testing_support

@@ -204,6 +204,27 @@ TEST(TelegramsOut, TelegramsHandedOverTogetherGoOneAfterTheOtherUnderTheirOwnNam
                                       Q("Телеграмма \"STORM\" была отправлена. Квитанция получена.")}));
 }
 
+// The outgoing folder gone while its notice waits for the observer: the
+// watch goes on meanwhile, and the telegram goes out once the folder is back
+// (the observer reads the notice only then).
+TEST(TelegramsOut, TheWatchGoesOnWhileTheFolderNoticeIsOpen) {
+  TelegramStation s(2, zv::WallTime(2026, 12, 10, 14, 5, 20));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(QDir(s.Path(QStringLiteral("exchange/out"))).removeRecursively());
+  bool sentMeanwhile = false;
+  s.dialogs.whileNoticeOpen = [&s, &sentMeanwhile] {
+    s.dialogs.whileNoticeOpen = nullptr;
+    ASSERT_TRUE(s.form->Svodka_Timer->isActive());
+    s.Run(2);
+    ASSERT_TRUE(QDir().mkpath(s.Path(QStringLiteral("exchange/out"))));
+    sentMeanwhile = s.RunUntil([&s] { return s.exchange->Taken() == 1 && !s.form->Svodka_Timer->isActive(); }, 10);
+  };
+  s.SendOther(QStringLiteral("STORM"), QStringLiteral("1014051 GUSTS"));
+  EXPECT_TRUE(sentMeanwhile);
+  EXPECT_EQ(s.dialogs.shown.size(), 1U);
+  EXPECT_EQ(s.JournalTexts().last(), Q("Телеграмма \"STORM\" была отправлена. Квитанция получена."));
+}
+
 // The outgoing folder gone, then the disk full: the telegram waits, is told
 // once, and goes out whole when the folder takes it again.
 TEST(TelegramsOut, AFolderThatCannotBeWrittenKeepsTheTelegramUntilItCan) {
