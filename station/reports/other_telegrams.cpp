@@ -5,18 +5,6 @@
 
 namespace ostrel {
 
-namespace {
-
-QString WithoutOuterBlanks(const QString& text) {
-  qsizetype from = 0;
-  qsizetype to = text.size();
-  while (from < to && text[from] == u' ') ++from;
-  while (to > from && text[to - 1] == u' ') --to;
-  return text.mid(from, to - from);
-}
-
-}  // namespace
-
 SummaryTelegram BuildSummaryTelegram(const SummaryInputs& in) {
   SummaryTelegram out;
   out.Counters = in.Counters;

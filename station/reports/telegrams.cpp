@@ -100,14 +100,6 @@ bool StartsWeatherGroup(const QString& text, qsizetype i) {
   return false;
 }
 
-QString TrimBlanks(QStringView text) {
-  qsizetype from = 0;
-  qsizetype to = text.size();
-  while (from < to && text[from] == u' ') ++from;
-  while (to > from && text[to - 1] == u' ') --to;
-  return text.mid(from, to - from).toString();
-}
-
 // The layout as the station has always done it, position by position: p the
 // position examined, c the column counter, b the last break candidate (all
 // counted from 1); the last character is never examined.
@@ -118,7 +110,7 @@ QString Wrap(QString text, const QString& name, qsizetype columns, qsizetype gro
   qsizetype b = 1;
   bool inWeatherRun = false;
   const auto breakAtB = [&] {
-    text = TrimBlanks(QStringView(text).left(b)) + QString::fromUtf16(kTelegramLineEnd) + QStringView(text).mid(b).toString();
+    text = WithoutOuterBlanks(QStringView(text).left(b)) + QString::fromUtf16(kTelegramLineEnd) + QStringView(text).mid(b).toString();
     c = p - b;
     p += 3;
     b = p;
@@ -276,13 +268,16 @@ QByteArray ToOemText(const QString& text) {
   QString ansi = text;
   ansi.replace(QChar(0x0406), u'I');  // І: the OEM code page has no such letter
   ansi.replace(QChar(0x0456), u'i');  // і
-  QByteArray oem = zv::ToCp866(ansi);
-  oem.truncate(text.size());
+  // One byte per character, so the blanks are those of the text.
+  return zv::ToCp866(WithoutOuterBlanks(ansi));
+}
+
+QString WithoutOuterBlanks(QStringView text) {
   qsizetype from = 0;
-  qsizetype to = oem.size();
-  while (from < to && oem[from] == ' ') ++from;
-  while (to > from && oem[to - 1] == ' ') --to;
-  return oem.mid(from, to - from);
+  qsizetype to = text.size();
+  while (from < to && text[from] == u' ') ++from;
+  while (to > from && text[to - 1] == u' ') --to;
+  return text.mid(from, to - from).toString();
 }
 
 }  // namespace ostrel

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 #include "station/model/operator_messages.h"
 #include "station/model/report_inputs.h"
@@ -75,6 +76,9 @@ QString WrapTelegramLinesWx(const QString& text, const QString& name, OperatorMe
 // The same in 70 columns with groups of at most 41, without the weather
 // rule (the SYNOP).
 QString WrapTelegramLines(const QString& text, const QString& name, OperatorMessages& messages);
+
+// `text` without the blanks at its two ends (other white space stays).
+QString WithoutOuterBlanks(QStringView text);
 
 // ---- The exchange file ----
 

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/numtext.h"
+#include "station/reports/telegrams.h"
 
 namespace ostrel {
 
@@ -31,11 +32,7 @@ QString WithoutLineBreaks(const QString& text) {
       out += text[i++];
     }
   }
-  qsizetype from = 0;
-  qsizetype to = out.size();
-  while (from < to && out[from] == u' ') ++from;
-  while (to > from && out[to - 1] == u' ') --to;
-  return out.mid(from, to - from);
+  return WithoutOuterBlanks(out);
 }
 
 QString TimeOf(const TransmitterInputs& in) { return zv::FormatTime(in.NowTime, u"hh:mm:ss"); }
