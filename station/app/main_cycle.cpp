@@ -25,6 +25,7 @@
 #include "station/processing/fifteen_second_record.h"
 #include "station/processing/mor_rvr.h"
 #include "station/processing/ten_minute_values.h"
+#include "station/reports/telegrams.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
 #include "station/window/meter_controls.h"
@@ -240,7 +241,7 @@ void RunPass(Station& station, Form1& form) {
     }
   }
 
-  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station);
+  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station, form);
 
   if (second % 30 == 0) WatchBackupMarker(station);
 

@@ -18,6 +18,8 @@
 
 #include "station/reports/criteria_check.h"
 #include "station/reports/criteria_thresholds.h"
+#include "station/reports/exchange_folders.h"
+#include "station/reports/other_telegrams.h"
 #include "station/reports/report_compose.h"
 #include "station/reports/synop.h"
 #include "station/reports/telegrams.h"
@@ -48,9 +50,33 @@ void ApplySynopComposition(Station& station, const SynopComposition& synop);
 void RunComposeSynop(Station& station, const QDateTime& time);
 
 // ---- Transmitter ----
-// Reads the communications-station line only while a telegram is pending.
-void ApplyTransmitterStep(Station& station, const TransmitterStep& step);
-void RunCheckTelegramReceipt(Station& station);
+// Writes what the step sends to the communications-station line and hands
+// its telegrams for the exchange folders over.
+void ApplyTransmitterStep(Station& station, Form1& form, const TransmitterStep& step);
+// One run; reads the communications-station line only while a telegram is
+// pending.
+void RunCheckTelegramReceipt(Station& station, Form1& form);
+// Arms the transmitter with a telegram and the box text it was built from
+// (the senders); true when it is armed now, false when it waits behind the
+// telegram pending.
+bool RunArmTelegram(Station& station, const QString& telegram, const QString& journalText);
+
+// ---- Exchange folders ----
+// DispatchTelegram: hands a telegram to the exchange folder (an empty name
+// is taken from the text); written at once when the folder is free, else
+// queued. The watch (the main window's Svodka_Timer) runs while a telegram
+// is in the folder or waits for it.
+void RunDispatchTelegram(Station& station, Form1& form, const QString& text, const QString& name,
+                         const QString& journalText);
+// A tick of the watch.
+void RunSvodkaTimerTick(Station& station, Form1& form);
+
+// ---- Other telegrams ----
+// The send of the other-telegrams tab: the telegram of the kind `kind` (its
+// index in VidTelegr) from the editor's text, handed to the exchange folder
+// (the send button off until its outcome), or in dispatch mode 4 armed and
+// transmitted at once.
+void RunSendSummary(Station& station, Form1& form, int kind, const QString& editorText);
 
 // ---- Start-up readers ----
 void RunInitTrendTokenTables(Station& station);
@@ -61,8 +87,8 @@ void RunReadSpeciThresholds(Station& station);
 void RunReadSpecialThresholds(Station& station, Form1& form);
 
 // Station::Hooks: PrepareReport, ComputeMetReportCriteriaBands,
-// ShowMetarCriteriaBands and ShowMetReportCriteriaBands run here on the
-// station and its main window.
+// ShowMetarCriteriaBands, ShowMetReportCriteriaBands, SendSummary and
+// SvodkaTimerTick run here on the station and its main window.
 void WireReportHooks(Station& station, Form1& form);
 
 }  // namespace ostrel

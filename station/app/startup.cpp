@@ -222,7 +222,7 @@ StartResult Main(Station& station, Form1& form) {
   station.Manual.ManualHumidity = 70;
   station.Wind.WindWindowLength = {40, 40};
   station.Reports.ForecasterLinkUp = true;
-  station.Reports.TelegramPending = false;
+  station.Reports.Telegrams.Transmitter = {};
   station.Daylight.ThresholdIlluminanceOld = {0.001, 0.00005, std::pow(10.0, -6.1)};
   settings.MinWindSpeed = 1.0F;
   settings.MinMor = 50.0F;
@@ -260,7 +260,9 @@ StartResult Main(Station& station, Form1& form) {
       station.EndProgram(1);
       return {false, 1};
     }
-    form.VidTelegr->addItems(station.Reports.ExtraTelegramNames);
+    for (const ExtraTelegram& kind : station.Reports.Telegrams.Templates.ExtraTelegramNames) {
+      form.VidTelegr->addItem(kind.Name);
+    }
   }
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
@@ -409,7 +411,7 @@ StartResult Main(Station& station, Form1& form) {
   form.Timer3->start();
 
   // One kept text per kind of other telegram.
-  station.Reports.KeptSummaryTexts.assign(static_cast<size_t>(form.VidTelegr->count()) + 1, {});
+  station.Reports.KeptSummaryTexts.assign(static_cast<size_t>(form.VidTelegr->count()) + 1, QString());
 
   // The main window, on its first pages.
   LoadFormOsnZnach(form);

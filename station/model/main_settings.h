@@ -46,7 +46,12 @@ inline constexpr int32_t kDefaultRawLogLimitKb = 10240;
 // Widths: Integer int16_t, Single float, Long int32_t, Boolean bool.
 struct MainSettings {
   QString WorkFolder;      // PathWork; protocol files, threshold file and tables lie under it
-  QString OutBoxFolder;    // exchange folder for outgoing telegrams (read with the exchange folders)
+  // The exchange folders (section VEKL_Svyaz, read with the exchange folders
+  // in dispatch mode 2), each ending with "\".
+  QString OutBoxFolder;        // Outbox: the exchange system takes "svodka.DAT" from here
+  QString SendErrorBoxFolder;  // SendErrorBox: where it puts the telegrams it could not send
+  QString InBoxFolder;         // InBox: its incoming folder (not used further)
+  int16_t FolderWait = 3;      // Zadergka: seconds "svodka.DAT" may stay in Outbox
   QString ArchiveRoot;     // PathArh; month and day folders of the archives lie under it
   QString AerodromeCode = QStringLiteral("ZQ99");  // NameAp
   QString StationIndex = QStringLiteral("99000");  // NameMeteo

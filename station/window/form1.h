@@ -253,6 +253,7 @@ class Form1 : public QMainWindow, public StatusLine {
   QTimer* Timer1 = nullptr;       // 20 ms: the main cycle
   QTimer* Timer3 = nullptr;       // 10 s: the cloud-base chart
   QTimer* TimerMRLTel = nullptr;  // 1 s: the weather-radar folder scan
+  QTimer* Svodka_Timer = nullptr;  // 1 s: the exchange-folder watch
   QTimer* PochvaDatchTimer = nullptr;  // 30 s, started by the soil "Запрос"
   QTimer* TimerBlink = nullptr;        // 500 ms: QFE title blink (never enabled)
   QTimer* TimerBlink2 = nullptr;       // 500 ms: QNH title blink
@@ -288,6 +289,7 @@ class Form1 : public QMainWindow, public StatusLine {
   void Timer1_Timer();
   void Timer3_Timer();
   void TimerMRLTel_Timer();
+  void Svodka_Timer_Timer();
   void PochvaDatchTimer_Timer();
   void TimerBlink_Timer();
   void TimerBlink2_Timer();

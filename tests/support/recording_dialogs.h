@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "station/model/operator_dialogs.h"
 
 namespace testing_support {
@@ -15,6 +17,7 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
   };
   void ShowMessage(const QString& text) override {
     shown.push_back({Shown::Notice, text});
+    if (whileNoticeOpen) whileNoticeOpen();
     if (forward) forward->ShowMessage(text);
   }
   void ShowMessageBox(const QString& text) override {
@@ -35,6 +38,9 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
   // Boxes that show the notices too (the real ones, for a test that opens
   // them on screen); questions are still answered with `answer`.
   ostrel::OperatorDialogs* forward = nullptr;
+  // Runs while a notice is shown: what the program does meanwhile (the
+  // timers go on while a notice box waits for the observer).
+  std::function<void()> whileNoticeOpen;
 };
 
 }  // namespace testing_support
