@@ -38,6 +38,7 @@
 #include "station/window/keyboard_keys.h"
 #include "station/window/label_click.h"
 #include "station/window/label_painter.h"
+#include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/soil_page.h"
 #include "station/window/value_display.h"
@@ -445,9 +446,9 @@ QWidget* Form1::BuildMetarPage() {
   cbMRLTel = new QPushButton(QStringLiteral("МРЛ"), page);
   cbMRLTel->setObjectName(QStringLiteral("cbMRLTel"));
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
-  reports->addWidget(LabelSROK(0));
+  reports->addLayout(ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR")));
   reports->addWidget(txtMetar, 1);
-  reports->addWidget(LabelSROK(1));
+  reports->addLayout(ComposeButtonRow(LabelSROK(1), genMETREP, QStringLiteral("genMETREP")));
   reports->addWidget(txtMetRep, 1);
   reports->addWidget(Label_Soob_Nabl);
   CBlingvo = new LayoutList(page);
