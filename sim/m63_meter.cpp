@@ -13,6 +13,7 @@ bool M63Meter::Configure(const QString& key, const QString& value, QString* erro
     (key == u"speed" ? speed_ : direction_) = *q;
     return true;
   }
+  if (auto gust = gusts_.Configure(key, value, error)) return *gust;
   if (key == u"speed.scale") return ParseSimNumber(value, &speedScale_, error);
   if (key == u"direction.scale") return ParseSimNumber(value, &directionScale_, error);
   if (key == u"halfrange") return ParseFlag(value, &halfRange_, error);
@@ -29,7 +30,7 @@ bool M63Meter::Configure(const QString& key, const QString& value, QString* erro
   if (key == u"fault") return faults_.Configure(value, {}, error);
   if (error)
     *error = QStringLiteral(
-                 "unknown key %1 (the М63 takes speed, direction, speed.scale, direction.scale, bit, halfrange, "
+                 "unknown key %1 (the М63 takes speed, gust, direction, speed.scale, direction.scale, bit, halfrange, "
                  "reed.others, fault)")
                  .arg(key);
   return false;
@@ -40,7 +41,7 @@ AnswerItem M63Meter::Answer(const FrameRequest& request) {
   if (request.frame == 0) {
     faults_.StartMeasurement();
     const QTime time = request.wallTime.time();
-    speedNow_ = std::max(0.0, speed_.At(time, *request.rng));
+    speedNow_ = std::max(0.0, speed_.At(time, *request.rng)) + gusts_.At(request.wallTime, *request.rng);
     directionNow_ = std::fmod(direction_.At(time, *request.rng), 360.0);
     if (directionNow_ < 0) directionNow_ += 360;
   }

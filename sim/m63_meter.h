@@ -3,6 +3,8 @@
 // М63 unit.
 //
 //   speed = 6 ~ 1                 mean wind speed, m/s (a quantity)
+//   gust = 4                      gust excess over the mean, m/s (a quantity;
+//                                 sim/wind_gusts.h)
 //   direction = 250 ~ 15          degrees (a quantity)
 //   speed.scale = 1               raw units per m/s of frame 0 (the station's
 //   direction.scale = 1           calibration turns them back)
@@ -20,6 +22,7 @@
 #include "sim/frame_faults.h"
 #include "sim/meter_type.h"
 #include "sim/quantity.h"
+#include "sim/wind_gusts.h"
 
 namespace sim {
 
@@ -31,6 +34,7 @@ class M63Meter : public MeterType {
  private:
   Quantity speed_{3.0};
   Quantity direction_{270.0};
+  WindGusts gusts_;
   double speedScale_ = 1;
   double directionScale_ = 1;
   unsigned bit_ = 8;

@@ -36,12 +36,13 @@ bool Mark60Meter::Configure(const QString& key, const QString& value, QString* e
     (key == u"speed" ? speed_ : direction_) = *q;
     return true;
   }
+  if (auto gust = gusts_.Configure(key, value, error)) return *gust;
   if (key == u"heater.lf") return ParseFlag(value, &lfHeater_, error);
   if (key == u"heater.hf") return ParseFlag(value, &hfHeater_, error);
   if (key == u"fault")
     return faults_.Configure(value, {FrameFault::kChecksum, FrameFault::kStatus, FrameFault::kDirection}, error);
   if (error)
-    *error = QStringLiteral("unknown key %1 (the МАРК-60 takes speed, direction, heater.lf, heater.hf, fault)").arg(key);
+    *error = QStringLiteral("unknown key %1 (the МАРК-60 takes speed, gust, direction, heater.lf, heater.hf, fault)").arg(key);
   return false;
 }
 
@@ -58,7 +59,7 @@ AnswerItem Mark60Meter::Answer(const FrameRequest& request) {
   }
   const FrameFault fault = faults_.StartMeasurement();
   const QTime time = request.wallTime.time();
-  const double speed = std::max(0.0, speed_.At(time, *request.rng));
+  const double speed = std::max(0.0, speed_.At(time, *request.rng)) + gusts_.At(request.wallTime, *request.rng);
   const double direction = direction_.At(time, *request.rng);
   uint8_t status = 0x07;
   if (hfHeater_) status |= 0x48;

@@ -2,6 +2,8 @@
 // The simulated МАРК-60 wind meter (type = mark60).
 //
 //   speed = 5.2 ~ 0.8            mean wind speed, m/s (a quantity)
+//   gust = 4                     gust excess over the mean, m/s (a quantity;
+//                                sim/wind_gusts.h)
 //   direction = profile 00:00 200, 12:00 260 ~ 10   degrees (a quantity)
 //   heater.lf = off              the low-frequency heater (commands 4/5 switch it)
 //   heater.hf = off              the high-frequency heater (commands 2/3)
@@ -15,6 +17,7 @@
 #include "sim/frame_faults.h"
 #include "sim/meter_type.h"
 #include "sim/quantity.h"
+#include "sim/wind_gusts.h"
 
 namespace sim {
 
@@ -29,6 +32,7 @@ class Mark60Meter : public MeterType {
  private:
   Quantity speed_{3.0};
   Quantity direction_{270.0};
+  WindGusts gusts_;
   bool lfHeater_ = false;
   bool hfHeater_ = false;
   FrameFaults faults_;

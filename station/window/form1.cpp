@@ -777,14 +777,20 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
-  // Qt offers a key no control took to the parents in turn: the preview
-  // takes each key once, at the first control it reaches.
-  if (event == previewedKey_ && previewedAt_ != nullptr && widget->isAncestorOf(qobject_cast<QWidget*>(previewedAt_))) {
-    return false;
-  }
-  previewedKey_ = event;
-  previewedAt_ = watched;
+  // Qt offers a key no control took to the parents in turn, one parent after
+  // the other, as the same event: the preview takes each key once, at the
+  // first control it reaches. Qt makes every key event of the window system
+  // in the same place, so the next key (the release of this one, or the
+  // same key pressed again) may well have the address of the last: only an
+  // offer to the parent of the control the same key just reached is one
+  // passed on.
   const auto* key = static_cast<QKeyEvent*>(event);
+  const auto* last = qobject_cast<QWidget*>(previewed_.at);
+  const bool passedOn = event == previewed_.event && last != nullptr && widget == last->parentWidget() &&
+                        key->type() == previewed_.type && key->key() == previewed_.key &&
+                        key->timestamp() == previewed_.timestamp;
+  previewed_ = {event, key->type(), key->key(), key->timestamp(), watched};
+  if (passedOn) return false;
   const int code = SystemKeyCode(key->key());
   const int shift = SystemShiftState(*key);
   if (event->type() == QEvent::KeyPress) {

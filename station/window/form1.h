@@ -34,6 +34,7 @@
 //
 // The window attaches itself to the station's services as the status line
 // and as the window that must be active for a question to be asked.
+#include <QEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -317,10 +318,16 @@ class Form1 : public QMainWindow, public StatusLine {
   Station& station_;
   int shownTab_ = 0;
   std::unique_ptr<zv::KeyboardLayoutSystem> keyboardLayouts_;
-  // The key event last previewed and the control it was sent to: Qt passes
-  // an unaccepted key on to the parents, and the preview takes it once.
-  const QEvent* previewedKey_ = nullptr;
-  QPointer<QObject> previewedAt_;
+  // The key event last offered to a control of this window, and that
+  // control: Qt passes an unaccepted key on to the parents, and the preview
+  // takes it once.
+  struct KeyOffer {
+    const QEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    quint64 timestamp = 0;
+    QPointer<QObject> at;
+  } previewed_;
 
  public:
   // Paints the station's value labels (Station::Labels) into the window.

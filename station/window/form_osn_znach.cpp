@@ -37,7 +37,16 @@ FormOsnZnach::FormOsnZnach(QWidget* parent) : QWidget(parent, Qt::Tool) {
   add(MDV1m, "MDV1m", QStringLiteral("МДВ"));
   add(RVR1m, "RVR1m", QStringLiteral("RVR"));
   add(NGO1m, "NGO1m", QStringLiteral("ВНГО"));
+  releaseTimer_.setSingleShot(true);
+  releaseTimer_.setInterval(kReleaseGraceMs);
+  connect(&releaseTimer_, &QTimer::timeout, this, &FormOsnZnach::KeyReleased);
 }
+
+namespace {
+
+bool IsQuickLookKey(const QKeyEvent& event) { return event.key() == Qt::Key_F10 || event.key() == Qt::Key_F11; }
+
+}  // namespace
 
 void FormOsnZnach::ShowValues(const QuickLookCaptions& c) {
   Frame2->setTitle(c.Frame2);
@@ -47,14 +56,34 @@ void FormOsnZnach::ShowValues(const QuickLookCaptions& c) {
   RVR1m->setText(c.RVR1m);
   NGO1m->setText(c.NGO1m);
   MDV1m->setText(c.MDV1m);
+  releaseTimer_.stop();
+  if (!placed_ && parentWidget() != nullptr) {
+    adjustSize();
+    const QRect main = parentWidget()->window()->frameGeometry();
+    move(main.center() - rect().center());
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();
 }
 
+void FormOsnZnach::KeyReleased() {
+  releaseTimer_.stop();
+  hide();
+}
+
+void FormOsnZnach::keyPressEvent(QKeyEvent* event) {
+  if (IsQuickLookKey(*event)) {
+    releaseTimer_.stop();  // held: the release before was the key's repeat
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void FormOsnZnach::keyReleaseEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat() && (event->key() == Qt::Key_F10 || event->key() == Qt::Key_F11)) {
-    hide();
+  if (IsQuickLookKey(*event)) {
+    if (!event->isAutoRepeat()) releaseTimer_.start();
     return;
   }
   QWidget::keyReleaseEvent(event);

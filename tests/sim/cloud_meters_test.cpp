@@ -286,9 +286,9 @@ TEST(DemoCloudMeters, TheMorningLowCloudComesThroughEveryDecoder) {
   for (size_t i = 0; i < meters.size(); ++i) {
     SCOPED_TRACE(meters[i].first.toStdString());
     DecodeOutputs night, fog, noon;
-    ASSERT_EQ(measure(i, zv::WallTime(2026, 12, 10, 2, 0, 0), night), kPollGood);
-    ASSERT_EQ(measure(i, zv::WallTime(2026, 12, 10, 7, 30, 0), fog), kPollGood);
-    ASSERT_EQ(measure(i, zv::WallTime(2026, 12, 10, 13, 0, 0), noon), kPollGood);
+    ASSERT_EQ(measure(i, zv::WallTime(2026, 12, 9, 23, 0, 0), night), kPollGood);
+    ASSERT_EQ(measure(i, zv::WallTime(2026, 12, 10, 4, 30, 0), fog), kPollGood);
+    ASSERT_EQ(measure(i, zv::WallTime(2026, 12, 10, 10, 0, 0), noon), kPollGood);
     // In the fog every meter gives the vertical visibility, below 120 m.
     EXPECT_GT(fog.Value1, 20);
     EXPECT_LT(fog.Value1, 120);

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <optional>
+
 #include "platform/palette.h"
 #include "station/app/main_cycle.h"
 #include "station/model/core_commands.h"
@@ -251,19 +253,63 @@ TEST(DaylightControls, HotKeysShowTheValuesOfEitherEnd) {
   s.Labels.L_RVR(1).Caption = QStringLiteral("550");
   s.Labels.L_RVR(2).Caption = QStringLiteral("600");
   w.form->OptionKurs(1)->setChecked(true);  // end 2 in use
+  const std::array<int16_t, 3> mor{900, 700, 800};
+  for (int point = 0; point <= 2; ++point) {
+    s.CurrentValues.Mor[ostrel::MorIndex(point, s.Meters.ActiveMorMeter[static_cast<size_t>(point)])] =
+        mor[static_cast<size_t>(point)];
+  }
   QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
   QCoreApplication::sendEvent(w.form->Messa, &f11);
   ASSERT_NE(w.form->OsnZnach, nullptr);
   EXPECT_TRUE(w.form->OsnZnach->isVisible());
   EXPECT_EQ(w.form->OsnZnach->Frame2->title(), Q("Текущие данные (противоположный курс)"));
   EXPECT_EQ(w.form->OsnZnach->RVR1m->text(), QStringLiteral("550"));
+  EXPECT_EQ(w.form->OsnZnach->MDV1m->text(), QStringLiteral("700"));  // the lowest of the points
   QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
   QCoreApplication::sendEvent(w.form.get(), &f10);
   EXPECT_EQ(w.form->OsnZnach->Frame2->title(), Q("Текущие данные (РАБОЧИЙ КУРС)"));
   EXPECT_EQ(w.form->OsnZnach->RVR1m->text(), QStringLiteral("600"));
   QKeyEvent up(QEvent::KeyRelease, Qt::Key_F10, Qt::NoModifier);
   QCoreApplication::sendEvent(w.form->OsnZnach, &up);
+  EXPECT_TRUE(w.form->OsnZnach->HidePending());
+  w.form->OsnZnach->KeyReleased();
   EXPECT_FALSE(w.form->OsnZnach->isVisible());
+}
+
+// An X server repeats a held key as a release and a press; Qt marks the pair
+// as a repeat only when it has read both, and makes every key event of the
+// window system in the same place. The window stays while the key is held
+// and goes once it stays released; each new press is seen, even in the
+// memory of the last key.
+TEST(DaylightControls, HotKeyHeldKeepsTheQuickLookAndEveryPressIsSeen) {
+  Day w;
+  ostrel::Form1& f = *w.form;
+  std::optional<QKeyEvent> key;  // one place for every key event, as the window system's
+  auto send = [&](QWidget* to, QEvent::Type type) {
+    key.emplace(type, Qt::Key_F10, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &*key);
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    send(f.Messa, QEvent::KeyPress);
+    ASSERT_NE(f.OsnZnach, nullptr);
+    ASSERT_TRUE(f.OsnZnach->isVisible());
+    // A repeat not taken for one: the release waits, the press after it
+    // keeps the window.
+    send(f.OsnZnach, QEvent::KeyRelease);
+    EXPECT_TRUE(f.OsnZnach->isVisible());
+    EXPECT_TRUE(f.OsnZnach->HidePending());
+    send(f.OsnZnach, QEvent::KeyPress);
+    EXPECT_FALSE(f.OsnZnach->HidePending());
+    // Released for good: the window hides when the wait ends.
+    send(f.OsnZnach, QEvent::KeyRelease);
+    ASSERT_TRUE(f.OsnZnach->HidePending());
+    f.OsnZnach->KeyReleased();
+    EXPECT_FALSE(f.OsnZnach->isVisible());
+    EXPECT_FALSE(f.OsnZnach->HidePending());
+  }
+  // The quick look stands over the middle of the main window.
+  EXPECT_TRUE(f.frameGeometry().contains(f.OsnZnach->geometry().center()));
 }
 
 TEST(DaylightControls, ShiftAltAndShiftCtrlChooseTheNextLayout) {

@@ -384,21 +384,21 @@ TEST(MainCycle, AWholeDay) {
   // has begun empty.
   EXPECT_EQ(s.HourRecords.HourSlot, 1);
   EXPECT_EQ(s.HourRecords.MonthFilePath, s.Settings.ArchiveRoot + QStringLiteral("2027_02\\ALLmonth.TCH"));
-  const ostrel::HourRecord& h14 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 14));
-  // From 0.3 °C at 14:00 to -0.09 °C at 14:59 (13:30 0.5, 16:00 -0.5).
-  EXPECT_NEAR(h14.MinTemperature, -0.09f, 0.15f);
-  EXPECT_NEAR(h14.MaxTemperature, 0.3f, 0.15f);
-  EXPECT_NEAR(h14.Precipitation, 6.0f, 1e-3);
-  const ostrel::HourRecord& h0 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 0));
-  EXPECT_NEAR(h0.MinTemperature, -2.37f, 0.15f);  // 00:59; -2.0 at midnight
-  const ostrel::HourRecord& h23 = s.PrevHourTable.Slot(744);
-  EXPECT_NEAR(h23.MaxTemperature, -1.87f, 0.15f);  // 23:00 (20:00 -1.5, midnight -2.0)
+  const ostrel::HourRecord& h11 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 11));
+  // From 0.3 °C at 11:00 to -0.09 °C at 11:59 (10:30 0.5, 13:00 -0.5).
+  EXPECT_NEAR(h11.MinTemperature, -0.09f, 0.15f);
+  EXPECT_NEAR(h11.MaxTemperature, 0.3f, 0.15f);
+  EXPECT_NEAR(h11.Precipitation, 6.0f, 1e-3);
+  const ostrel::HourRecord& h21 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 21));
+  EXPECT_NEAR(h21.MinTemperature, -2.37f, 0.15f);  // 21:59; -2.0 at 21:00
+  const ostrel::HourRecord& h20 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 20));
+  EXPECT_NEAR(h20.MaxTemperature, -1.87f, 0.15f);  // 20:00 (17:00 -1.5, 21:00 -2.0)
   EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
   EXPECT_EQ(s.HourTable.Slot(1), ostrel::HourRecord{});
   auto january = std::make_unique<ostrel::HourRecordTable>();
   ASSERT_TRUE(ostrel::ReadMonthFile(w.dir.filePath(QStringLiteral("BASE/2027_01/ALLmonth.TCH")), *january));
-  EXPECT_EQ(january->Slot(744).MaxTemperature, h23.MaxTemperature);
-  EXPECT_EQ(january->Slot(ostrel::HourSlotOf(31, 14)).Precipitation, h14.Precipitation);
+  EXPECT_EQ(january->Slot(ostrel::HourSlotOf(31, 20)).MaxTemperature, h20.MaxTemperature);
+  EXPECT_EQ(january->Slot(ostrel::HourSlotOf(31, 11)).Precipitation, h11.Precipitation);
 
   // 48 term windows, each with two warnings and one term sound.
   EXPECT_EQ(termWindows, 48);

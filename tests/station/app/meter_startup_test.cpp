@@ -44,7 +44,7 @@ void ReplaceMdv2(const CycleStation& w, const QString& section) {
 }
 
 TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
-  CycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
+  CycleStation w(zv::WallTime(2026, 12, 10, 6, 15, 0));
   ASSERT_TRUE(w.Start());
   ostrel::Station& st = *w.station;
   EXPECT_TRUE(w.dialogs.shown.empty());
@@ -88,11 +88,11 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
     EXPECT_EQ(r->ActiveSlot, 1);
     EXPECT_TRUE(r->LinkOk);
   }
-  EXPECT_NEAR(st.CurrentValues.StationPressure, 1001.6, 0.3);  // the scenario's 09:15
+  EXPECT_NEAR(st.CurrentValues.StationPressure, 1001.6, 0.3);  // the scenario's 06:15
   EXPECT_NEAR(st.CurrentValues.AirTemperature, -3.5, 0.3);
   // The soil surface sensor is asked every 61 ticks.
   w.RunSeconds(62);
-  EXPECT_NEAR(st.Soil.SoilValue[1], -0.61, 0.1);  // the scenario's 09:17
+  EXPECT_NEAR(st.Soil.SoilValue[1], -0.61, 0.1);  // the scenario's 06:17
 }
 
 TEST(MeterStartup, NoMorMeterAtPoint2EndsTheProgramWithItsJournalLine) {

@@ -20,8 +20,8 @@ using testing_support::CycleStation;
 using testing_support::Q;
 
 TEST(PelengDemo, TheMeterShowsTheScenariosMorAndItsLineIsLogged) {
-  // In the fog: the day's MOR runs from 300 m at 06:30 to 170 m at 07:30.
-  CycleStation w(zv::WallTime(2026, 12, 10, 7, 20, 0));
+  // In the fog: the day's MOR runs from 300 m at 03:30 to 170 m at 04:30.
+  CycleStation w(zv::WallTime(2026, 12, 10, 4, 20, 0));
   ASSERT_TRUE(w.Start());
   ostrel::Station& st = *w.station;
   EXPECT_TRUE(w.dialogs.shown.empty());
@@ -31,7 +31,7 @@ TEST(PelengDemo, TheMeterShowsTheScenariosMorAndItsLineIsLogged) {
   EXPECT_EQ(st.Meters.ActiveMorMeter[0], 1);
   w.RunSeconds(70);
   EXPECT_TRUE(meter.LinkOk);
-  // The one-minute mean of the meter's messages (about 190 m at 07:21, each
+  // The one-minute mean of the meter's messages (about 190 m at 04:21, each
   // with up to 30 m of noise), as processing took it and the window shows it.
   const float mor = st.RunwayEnd.MorSamples[0 + 3 * 1];
   EXPECT_NEAR(mor, 190, 25);
@@ -46,7 +46,7 @@ TEST(PelengDemo, TheMeterShowsTheScenariosMorAndItsLineIsLogged) {
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = log.readAll().split('\n');
   EXPECT_GE(lines.count(), 14);  // a message every 5 s
-  EXPECT_TRUE(lines[0].startsWith("07:20:01  0")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].startsWith("04:20:01  0")) << lines[0].toStdString();
   EXPECT_TRUE(lines[0].endsWith("\r1\r")) << lines[0].toStdString();
 }
 

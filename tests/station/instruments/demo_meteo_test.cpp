@@ -12,7 +12,7 @@ namespace {
 using namespace ostrel;
 
 TEST(DemoMeteoMeters, GiveTheDaysValuesThroughTheDemosProtocolFiles) {
-  meteo_test::MeteoLine line(zv::WallTime(2026, 12, 10, 9, 0, 0));
+  meteo_test::MeteoLine line(zv::WallTime(2026, 12, 10, 6, 0, 0));
   Station& st = line.st;
   ASSERT_TRUE(testing_support::CopyDemoStation(line.fixture.dir.path()));
   QFile part(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/simulator/demo.scenario"));
@@ -79,7 +79,7 @@ TEST(DemoMeteoMeters, GiveTheDaysValuesThroughTheDemosProtocolFiles) {
   EXPECT_NEAR(cv.StationPressure, 1001.2, 0.2);
   EXPECT_NEAR(cv.AirTemperature, -3.0, 0.5);
   EXPECT_NEAR(cv.RelHumidity, 93.5, 2);
-  // No rain from 09:00 to 18:00: the counter's 32500 steps are no rain either.
+  // No rain from 06:00 to 15:00: the counter's 32500 steps are no rain either.
   EXPECT_EQ(st.HourRecords.HourPrecipitation, 0.0F);
   EXPECT_NEAR(st.Soil.SoilValue[1], -0.49, 0.3);
   EXPECT_NEAR(st.Soil.SoilValue[13], 7.9, 0.1);
@@ -94,8 +94,8 @@ TEST(DemoMeteoMeters, GiveTheDaysValuesThroughTheDemosProtocolFiles) {
 }
 
 TEST(DemoMeteoMeters, TheHoursPrecipitationIsTheScenariosRain) {
-  // From 19:00 the evening rain of 1 mm an hour: five steps of 0.2 mm.
-  meteo_test::MeteoLine line(zv::WallTime(2026, 12, 10, 19, 0, 0));
+  // From 16:00 the evening rain of 1 mm an hour: five steps of 0.2 mm.
+  meteo_test::MeteoLine line(zv::WallTime(2026, 12, 10, 16, 0, 0));
   Station& st = line.st;
   line.WriteKom(QStringLiteral("RAIN_M.KOM"), [] {
     QFile f(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/izmerit/RAIN_M.KOM"));

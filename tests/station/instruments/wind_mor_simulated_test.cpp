@@ -5,6 +5,9 @@
 // once per type on pseudo-terminals in real time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "station/instruments/fi1/fi1.h"
 #include "station/instruments/m63/m63.h"
 #include "station/instruments/mark60/mark60.h"
@@ -155,62 +158,109 @@ TEST_F(SimulatedMeter, Vv1Pty) {
 
 namespace {
 
-// The demo station's wind and MOR meters, as its scenario plays them.
-TEST(DemoWindAndMor, TheDemoScenarioServesEveryMeterWithItsProtocolFile) {
-  testing_support::StationFixture fixture;
-  ostrel::Station& s = *fixture.station;
-  QString error;
-  const auto scenario = sim::LoadScenario(ZORVEK_SOURCE_DIR "/demo/simulator/demo.scenario", &error);
-  ASSERT_TRUE(scenario) << error.toStdString();
-  zv::ManualSteadyClock clock;
-  auto simulator = sim::Simulator::CreateInMemory(*scenario, clock, &error);
-  ASSERT_TRUE(simulator) << error.toStdString();
-  simulator->SetWallClock(zv::WallTime(2026, 12, 10, 13, 0, 0));  // afternoon: wind, no fog
-  zv::ComPortMap map;
-  simulator->AttachTo(map);
-  zv::Devices devices(map, clock, zv::Devices::Drive::kPump);
-  zv::PumpGroup pumps(clock);
-  pumps.Add(devices);
-  pumps.Add(*simulator);
-  ostrel::ComplexTable table;
+// The demo's scenario played in-process, the engine on its lines, and the
+// demo's protocol files loaded as the station loads them.
+class DemoWindAndMor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    const auto scenario = sim::LoadScenario(ZORVEK_SOURCE_DIR "/demo/simulator/demo.scenario", &error);
+    ASSERT_TRUE(scenario) << error.toStdString();
+    simulator = sim::Simulator::CreateInMemory(*scenario, clock, &error);
+    ASSERT_TRUE(simulator) << error.toStdString();
+    zv::ComPortMap map;
+    simulator->AttachTo(map);
+    devices = std::make_unique<zv::Devices>(map, clock, zv::Devices::Drive::kPump);
+    pumps.Add(*devices);
+    pumps.Add(*simulator);
+  }
+
   struct Meter {
     const char* kom;
     ostrel::DecodeAnswerFn decode;
     int16_t place;
     float coefB1;
     int16_t firstResult;  // the М63's first answer turns its reed switch
-  } meters[] = {
-      {"WIND1M.KOM", &ostrel::DecodeMark60Answer, 1, 1, 2},
-      {"WIND2M.KOM", &ostrel::DecodeM63Answer, 2, 0.1F, 0},
-      {"MDV1M.KOM", &ostrel::DecodeFi1Answer, 1, 1, 2},
-      {"MDV2M.KOM", &ostrel::DecodeVv1Answer, 2, 1, 2},
   };
-  for (const Meter& m : meters) {
-    SCOPED_TRACE(m.kom);
+  static constexpr Meter kWind1{"WIND1M.KOM", &ostrel::DecodeMark60Answer, 1, 1, 2};
+  static constexpr Meter kWind2{"WIND2M.KOM", &ostrel::DecodeM63Answer, 2, 0.1F, 0};
+
+  ostrel::MeterRecord Load(const Meter& m) {
     ostrel::MeterRecord record;
-    record.Complex = ostrel::LoadKomFile(ZORVEK_SOURCE_DIR "/demo/izmerit/" + QString::fromLatin1(m.kom), devices,
+    record.Complex = ostrel::LoadKomFile(ZORVEK_SOURCE_DIR "/demo/izmerit/" + QString::fromLatin1(m.kom), *devices,
                                          fixture.dialogs, table);
-    ASSERT_NE(record.Complex, 0);
     record.CoefB1 = m.coefB1;
     record.StatusMask = 2;
+    return record;
+  }
+  // One measurement (command 0) and the decoder's tick on it.
+  int16_t Measure(const Meter& m, ostrel::MeterRecord& record, ostrel::DecodeOutputs& out) {
+    devices->_dvAddRequest(record.Complex, 0, 0);
+    pumps.RunUntil(
+        [&] {
+          int32_t c = -1, p = 0;
+          return devices->_dvGetPerformedCommand(record.Complex, c, p) != zv::Devices::kUnderWay;
+        },
+        std::chrono::seconds(2));
+    ostrel::Station& s = *fixture.station;
+    ostrel::MeterTick tick{*devices,  record,     m.place,   1,  s.Settings,   s.Clock.Now(), s.Journal, s.Services,
+                           s.RawLogs, s.MeterWindowSinks, s.MeterTypes, 1, &s.FreshnessCounters};
+    return m.decode(tick, out);
+  }
+
+  testing_support::StationFixture fixture;
+  zv::ManualSteadyClock clock;
+  zv::PumpGroup pumps{clock};
+  std::unique_ptr<sim::Simulator> simulator;
+  std::unique_ptr<zv::Devices> devices;
+  ostrel::ComplexTable table;
+};
+
+// The demo station's wind and MOR meters, as its scenario plays them.
+TEST_F(DemoWindAndMor, TheDemoScenarioServesEveryMeterWithItsProtocolFile) {
+  simulator->SetWallClock(zv::WallTime(2026, 12, 10, 10, 0, 0));  // afternoon: wind, no fog
+  for (const Meter& m : {kWind1, kWind2, Meter{"MDV1M.KOM", &ostrel::DecodeFi1Answer, 1, 1, 2},
+                         Meter{"MDV2M.KOM", &ostrel::DecodeVv1Answer, 2, 1, 2}}) {
+    SCOPED_TRACE(m.kom);
+    ostrel::MeterRecord record = Load(m);
+    ASSERT_NE(record.Complex, 0);
     for (int16_t expected : {m.firstResult, int16_t{2}}) {
-      devices._dvAddRequest(record.Complex, 0, 0);
-      pumps.RunUntil(
-          [&] {
-            int32_t c = -1, p = 0;
-            return devices._dvGetPerformedCommand(record.Complex, c, p) != zv::Devices::kUnderWay;
-          },
-          std::chrono::seconds(10));
       ostrel::DecodeOutputs out;
-      ostrel::MeterTick tick{devices,   record,     m.place,   1,  s.Settings,   s.Clock.Now(), s.Journal, s.Services,
-                             s.RawLogs, s.MeterWindowSinks, s.MeterTypes, 1, &s.FreshnessCounters};
-      EXPECT_EQ(m.decode(tick, out), expected);
+      EXPECT_EQ(Measure(m, record, out), expected);
       if (expected == 2) {
         EXPECT_GT(out.Value1, 0);
       }
     }
   }
-  EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
+  EXPECT_TRUE(fixture.station->Journal.JournalLine().isEmpty());
+}
+
+// The demo's wind meters through the day's gusts: polled every 3 s as the
+// demo polls them, the decoded speeds of two minutes rise above their mean
+// by about the scenario's gust excess in the gusty hours (5 m/s at 11:00)
+// and by no more than the speed's noise when the excess is 0 (18:00).
+TEST_F(DemoWindAndMor, TheScenariosGustsReachTheDecodedSpeeds) {
+  for (const Meter& m : {kWind1, kWind2}) {
+    SCOPED_TRACE(m.kom);
+    ostrel::MeterRecord record = Load(m);
+    ASSERT_NE(record.Complex, 0);
+    // The highest decoded speed over the mean of 41 polls, 3 s apart.
+    auto gustOverMean = [&](const QDateTime& from) {
+      simulator->SetWallClock(from);
+      std::vector<float> speeds;
+      for (int poll = 0; poll < 41; ++poll) {
+        const zv::SteadyTime next = clock.Now() + std::chrono::seconds(3);
+        ostrel::DecodeOutputs out;
+        if (Measure(m, record, out) == 2) speeds.push_back(out.Value1);
+        pumps.Advance(next - clock.Now());
+      }
+      EXPECT_GE(speeds.size(), 39U);  // the М63's first answer may turn its reed switch
+      const double mean = std::accumulate(speeds.begin(), speeds.end(), 0.0) / static_cast<double>(speeds.size());
+      return *std::max_element(speeds.begin(), speeds.end()) - mean;
+    };
+    EXPECT_GT(gustOverMean(zv::WallTime(2026, 12, 10, 11, 0, 0)), 4.0);
+    EXPECT_LT(gustOverMean(zv::WallTime(2026, 12, 10, 18, 0, 0)), 2.0);
+  }
 }
 
 }  // namespace
