@@ -230,6 +230,11 @@ function(zorvek_test_folder)
   endif()
 endfunction()
 
+# The time limit of one test case: it only catches a test that hangs. The
+# sanitizer builds, several times slower, set a longer one (scripts/fuzz,
+# scripts/tsan).
+set(ZORVEK_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test case, in seconds")
+
 function(_zorvek_test_executable name sources deps widgets)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock Qt6::Test)
@@ -258,11 +263,11 @@ function(_zorvek_test_executable name sources deps widgets)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       TEST_FILTER "-*Pty*"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORVEK_TEST_TIMEOUT})
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       TEST_FILTER "*Pty*"
       TEST_LIST ${name}_PTY_TESTS
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 RESOURCE_LOCK pty)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORVEK_TEST_TIMEOUT} RESOURCE_LOCK pty)
 endfunction()

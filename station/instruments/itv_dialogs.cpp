@@ -177,16 +177,8 @@ QString MeterChoiceJournal(int16_t slot, const QString& paramName) {
 }
 
 DialogOutcome ApplyDialogEntry(Station& st, const DialogEntry& entry) {
-  std::optional<float> value;
-  if (entry.ManualFrameVisible) {
-    if (st.Services.HasDecimalComma(entry.Text)) return DialogOutcome::StayOpen;
-    value = ManualNumber(entry.Text);
-    if (!value || !ManualValueInRange(entry.Channel, *value)) {
-      st.Services.ShowMessage(QString::fromUtf16(kValueOutOfRange));
-      return DialogOutcome::StayOpen;
-    }
-  }
-
+  // The meter choice first: it stands even when the value typed with it is
+  // refused below.
   ItvMeterRecord& rec = DialogRecord(st, entry.Channel);
   if (entry.SelectedSlot != entry.SlotAtOpening) {
     rec.ActiveSlot = entry.SelectedSlot;
@@ -211,7 +203,13 @@ DialogOutcome ApplyDialogEntry(Station& st, const DialogEntry& entry) {
     }
   }
 
-  if (value) {
+  if (entry.ManualFrameVisible) {
+    if (st.Services.HasDecimalComma(entry.Text)) return DialogOutcome::StayOpen;
+    const std::optional<float> value = ManualNumber(entry.Text);
+    if (!value || !ManualValueInRange(entry.Channel, *value)) {
+      st.Services.ShowMessage(QString::fromUtf16(kValueOutOfRange));
+      return DialogOutcome::StayOpen;
+    }
     const float v = *value;
     ManualEntries& manual = st.Manual;
     switch (entry.Channel) {

@@ -80,11 +80,11 @@ QString MeterChoiceJournal(int16_t slot, const QString& paramName);
 inline constexpr char16_t kValueOutOfRange[] = u"Вводимый параметр вне границ допустимого диапазона значений";
 
 // "Ввод": the meter chosen and, when the manual frame is shown, the value
-// typed. A value refused (a decimal comma, not a number, out of range) is
-// told to the observer and changes nothing, not even the meter in use: the
-// dialog stays open. Otherwise the meter choice is applied (journalled when
-// it changed), then the value (to the processing, the imitator's base and
-// the journal); the dialog closes.
+// typed. The meter choice is applied first (journalled when it differs from
+// the slot at opening). A value refused then (a decimal comma, not a number,
+// out of range) is told to the observer and not taken, the choice stays, and
+// the dialog stays open. A value taken goes to the processing, the
+// imitator's base and the journal, and the dialog closes.
 struct DialogEntry {
   ItvDialogChannel Channel = kDialogTemperature;
   int16_t SelectedSlot = 0;

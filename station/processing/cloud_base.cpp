@@ -71,15 +71,12 @@ int16_t CloudBase2MinOf(const TimedSeries& window, int needed, const QDateTime& 
   int count = 0;
   int32_t lowest = 0;
   int32_t second = 0;
+  QDateTime newestGood;
   for (size_t i = 0; i < n; ++i) {
     const int32_t value = window.Values[i];
     if (value == 0) continue;  // the unwritten slot of an empty series
-    // Only the samples of the last 125 s: a window that no meter feeds any
-    // more runs empty instead of repeating its last cloud base.
     const QDateTime& t = window.Times[i];
-    if (!t.isValid()) continue;
-    const qint64 age = t.msecsTo(now);
-    if (age < 0 || age > windowMs) continue;
+    if (value != zv::NoData && t.isValid() && (!newestGood.isValid() || t > newestGood)) newestGood = t;
     const int32_t v = SortKey(value);
     ++count;
     if (count == 1) {
@@ -94,6 +91,11 @@ int16_t CloudBase2MinOf(const TimedSeries& window, int needed, const QDateTime& 
       second = v;
     }
   }
+  // The window is what it held when its last sample came. A meter that has
+  // delivered no good sample for longer than the window gives no cloud base:
+  // its frozen window must not report a base for ever, nor its samples age
+  // out one by one (the base would rise from older samples).
+  if (!newestGood.isValid() || newestGood.msecsTo(now) > windowMs) return zv::NoData;
   if (count < needed || count < 2) return zv::NoData;
   return FromSortKey(second);
 }

@@ -52,9 +52,11 @@ int16_t CloudSampleHeight(float reading, int16_t sensorHeight, float minCloudBas
 int CloudSamplesNeeded(int16_t pollPeriod);
 
 // The 2-minute cloud base of a window at `now`: the second-lowest of the
-// samples no older than the window (duplicates count; the "above" codes
-// above every height, -1003 and -1000 below every height), or -1000 when
-// fewer than `needed` samples are in the window (also for needed 0).
+// samples the window holds (those no older than the window when its last
+// sample came; duplicates count; the "above" codes above every height, -1003
+// and -1000 below every height), or -1000 when fewer than `needed` samples
+// are in the window (also for needed 0), or when its newest sample other
+// than -1000 is older than the window at `now` (the meter has stopped).
 int16_t CloudBase2MinOf(const TimedSeries& window, int needed, const QDateTime& now);
 
 }  // namespace ostrel

@@ -83,8 +83,9 @@ int SearchWindPeriod(const MinuteSeries& s, const MinuteSeries& d, int16_t& wind
       }
     }
   }
-  // Without a current 2-minute wind there is nothing to cut for.
-  if (p != 0 && p < windPeriod) reportWindCut = true;
+  // A shorter period, also 0 for an end with no current 2-minute wind, cuts
+  // the report wind ring back to its newest samples.
+  if (p < windPeriod) reportWindCut = true;
   windPeriod = static_cast<int16_t>(p);
   return p;
 }

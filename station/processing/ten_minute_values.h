@@ -58,9 +58,8 @@ void QueryWind10Min(TenMinuteReader& reader, MinuteSeries& speeds, MinuteSeries&
 
 // The period search on runway end `end`'s series S (speeds) and D
 // (directions): 0 without a current 2-minute wind, else 2..10 minutes. A
-// period shorter than the last (`windPeriod`) sets `reportWindCut`, except
-// when there is no current 2-minute wind (p = 0): an end without rows leaves
-// its report ring alone. `windPeriod` becomes the period, which is returned.
+// period shorter than the last (`windPeriod`), 0 included, sets
+// `reportWindCut`. `windPeriod` becomes the period, which is returned.
 int SearchWindPeriod(const MinuteSeries& speeds, const MinuteSeries& directions, int16_t& windPeriod,
                      bool& reportWindCut);
 

@@ -87,7 +87,7 @@ void BM_DecodePromin(benchmark::State& state) {
   NullControl control;
   const bool windows = state.range(0) != 0;
   for (auto _ : state) {
-    const auto a = ostrel::DecodeProminFrame(frame, kName);
+    const auto a = ostrel::DecodeProminFrame(frame, kName, windows);
     if (windows) ostrel::ShowProminAnswer(a, frame, 1, &service, &control);
     benchmark::DoNotOptimize(a.CloudBase);
   }

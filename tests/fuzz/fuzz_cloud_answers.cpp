@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& row : ostrel::LvvhStatusRows(bytes))
     if (row.Text.isEmpty() || row.TextBox < 1 || row.TextBox > 25) std::abort();
 
-  const auto promin = ostrel::DecodeProminFrame(bytes, QStringLiteral("ПРОМИНЬ"));
-  if (!good(promin.Result) || (promin.Result == ostrel::kPollGood && promin.CloudBase > ostrel::kProminMaxHeight))
-    std::abort();
+  for (const bool serviceShown : {false, true}) {
+    const auto promin = ostrel::DecodeProminFrame(bytes, QStringLiteral("ПРОМИНЬ"), serviceShown);
+    if (!good(promin.Result) || (promin.Result == ostrel::kPollGood && promin.CloudBase > ostrel::kProminMaxHeight))
+      std::abort();
+  }
   return 0;
 }

@@ -146,25 +146,37 @@ TEST_F(CloudMeterTest, ProminErrorCodeGivesItsJournalLineWhetherOrNotAWindowIsOp
   EXPECT_EQ(out_.Value1, -1002);
 }
 
-TEST_F(CloudMeterTest, ProminResultsDoNotDependOnTheServiceWindowAndEveryAnswerIsDismissed) {
+TEST_F(CloudMeterTest, ProminFrameEndingAfterTheHeightIsASampleWhileTheServiceWindowIsClosed) {
   Start(QStringLiteral("promin"), QStringLiteral("sky = 1\nlayer1 = 300"));
-  // A frame that ends after the cloud base: refused, window or not.
   Set(QStringLiteral("fault"), QStringLiteral("no-heater"));
-  for (bool open : {false, true}) {
-    if (open) OpenWindows(0);
-    EXPECT_EQ(Measure(), kPollBad) << open;
-    EXPECT_EQ(Journal().last(), QStringLiteral("Ошибка принятого кадра ПРОМИНЬ!!! ВНГО ОПН Основной."));
-    EXPECT_EQ(station_.station->Services.StatusText(),
-              QStringLiteral("09:00:00  Ошибка принятого кадра ПРОМИНЬ!!!ВНГО ОПН Основной."));
-  }
-  EXPECT_EQ(Journal().size(), 2);
+  // Closed: the heater field is not read, the height is a good sample and
+  // nothing is journalled or put on the status line.
+  EXPECT_EQ(Measure(), kPollGood);
+  EXPECT_EQ(out_.Value1, 300);
+  EXPECT_TRUE(Journal().isEmpty());
+  EXPECT_EQ(station_.station->Services.StatusColour(), -1);
+  EXPECT_EQ(State(), Devices::kNothing);
+  // Open for the point: the missing heater field makes the frame malformed.
+  OpenWindows(0);
+  out_.Value1 = 7;
+  EXPECT_EQ(Measure(), kPollBad);
+  EXPECT_EQ(out_.Value1, 7);
+  EXPECT_EQ(Journal(), QStringList{QStringLiteral("Ошибка принятого кадра ПРОМИНЬ!!! ВНГО ОПН Основной.")});
+  EXPECT_EQ(station_.station->Services.StatusText(),
+            QStringLiteral("09:00:00  Ошибка принятого кадра ПРОМИНЬ!!!ВНГО ОПН Основной."));
+  EXPECT_TRUE(form9_.Calls.isEmpty());
+}
+
+TEST_F(CloudMeterTest, ProminEveryAnswerIsDismissed) {
+  Start(QStringLiteral("promin"), QStringLiteral("sky = 1\nlayer1 = 300"));
+  OpenWindows(0);
   // A frame without its ">": refused without a message, and dismissed, so
   // the next tick finds nothing rather than the same answer again.
   Set(QStringLiteral("fault"), QStringLiteral("no-end"));
   EXPECT_EQ(Measure(), kPollBad);
   EXPECT_EQ(State(), Devices::kNothing);
   EXPECT_EQ(Tick(), kPollNothing);
-  EXPECT_EQ(Journal().size(), 2);
+  EXPECT_TRUE(Journal().isEmpty());
   Set(QStringLiteral("fault"), QStringLiteral("checksum"));
   EXPECT_EQ(Measure(), kPollBad);
   EXPECT_EQ(Journal().last(), QStringLiteral("Ошибка контрольной суммы принятого кадра в измерителе ВНГО ОПН Основной."));

@@ -54,6 +54,18 @@ class CycleStation : public StationFixture {
     return ok && r.Running;
   }
 
+  // A restart of the program `secondsAway` seconds later: the workstation
+  // exits as at a system stop, and a new station starts on the same folder
+  // (the demo's meters, when played, go on serving it).
+  bool Restart(int secondsAway) {
+    if (!ostrel::ExitWorkstation(*station, *form, ostrel::ExitRequest::System)) return false;
+    form.reset();
+    NewStation();
+    meters.Detach();
+    clock.AdvanceSeconds(secondsAway);
+    return Start();
+  }
+
   // One tick of Form1.Timer1.
   void Tick() { form->Timer1_Timer(); }
 

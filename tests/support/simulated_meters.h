@@ -33,30 +33,37 @@ class SimulatedMeters {
     if (!simulator) return false;
     simulator->SetWallClock(start);
     simulator->AttachTo(station.Ports);
-    group.Add(*simulator);
+    group->Add(*simulator);
     station.Exchanges.Clock = &steady;
     station.Exchanges.Drive = zv::Devices::Drive::kPump;
     station.Exchanges.Step = [this] {
-      group.Settle();
-      group.Advance(std::chrono::milliseconds(5));
+      group->Settle();
+      group->Advance(std::chrono::milliseconds(5));
     };
     return true;
   }
   // After start-up made the engine: it is pumped with the simulator.
   void Started(ostrel::Station& station) {
     if (station.Devices && !engineAdded_) {
-      group.Add(*station.Devices);
+      group->Add(*station.Devices);
       engineAdded_ = true;
     }
   }
   // Moves the lines' clock on by `ms`, doing the line work due on the way.
   void Advance(qint64 ms) {
-    if (simulator) group.Advance(std::chrono::milliseconds(ms));
+    if (simulator) group->Advance(std::chrono::milliseconds(ms));
+  }
+  // The station the meters served is gone (a restart of the program): the
+  // simulator and the pumping end, ready for Attach to a new station.
+  void Detach() {
+    group = std::make_unique<zv::PumpGroup>(steady);
+    simulator.reset();
+    engineAdded_ = false;
   }
 
   zv::ManualSteadyClock steady;
   std::unique_ptr<sim::Simulator> simulator;
-  zv::PumpGroup group{steady};
+  std::unique_ptr<zv::PumpGroup> group = std::make_unique<zv::PumpGroup>(steady);
   QString error;
 
  private:

@@ -36,6 +36,14 @@ const QString kFrameError = QStringLiteral(" Обнаружена ошибка �
 
 Mark60Answer DecodeMark60Frame(QByteArrayView frame, float minWindSpeed) {
   Mark60Answer a;
+  // The status comes first: a meter reporting a sensor or speed-channel
+  // fault gives no sample, whatever the rest of its frame holds.
+  a.Status = FrameByte(frame, 9);
+  for (int b = 0; b < 8; ++b) a.Bits[static_cast<size_t>(b)] = (a.Status >> b) & 1;
+  if (!(a.Bits[0] && a.Bits[1] && a.Bits[2])) {
+    a.Fault = Mark60Fault::StatusBits;
+    return a;
+  }
   const auto upper = [&](int position) { return FrameByte(frame, position) & ~0x20; };
   if (FrameByte(frame, 1) != '/' || upper(2) != 'A' || FrameByte(frame, 11) != '.') {
     a.Fault = Mark60Fault::FrameStart;
@@ -56,14 +64,6 @@ Mark60Answer DecodeMark60Frame(QByteArrayView frame, float minWindSpeed) {
   const int direction = ThreeDigits(frame, 6);
   if (direction > 360) {
     a.Fault = Mark60Fault::Direction;
-    return a;
-  }
-
-  a.FrameHeld = true;
-  a.Status = FrameByte(frame, 9);
-  for (int b = 0; b < 8; ++b) a.Bits[static_cast<size_t>(b)] = (a.Status >> b) & 1;
-  if (!(a.Bits[0] && a.Bits[1] && a.Bits[2])) {
-    a.Fault = Mark60Fault::StatusBits;
     return a;
   }
 
@@ -148,14 +148,9 @@ int16_t DecodeMeasuringAnswer(MeterTick& tick, DecodeOutputs& out) {
   if (tick.Settings.WriteDatFiles) tick.Logs.Log(RawLog::Mark60, FrameText(frame), tick.Place, tick.Slot);
   tick.TypeStates.Mark60.LastMark60Answer = frame;
 
+  // Every answer's status bits are kept and shown before the frame is
+  // checked: the service window shows what the meter last said of itself.
   const Mark60Answer a = DecodeMark60Frame(frame, tick.Settings.MinWindSpeed);
-  if (!a.FrameHeld) {
-    const Mark60Messages m = Mark60FaultMessages(a.Fault);
-    TellMeterFault(tick, m.Journal, m.StatusLine);
-    devices._dvKillCurrentKadr(complex);
-    return kPollBad;
-  }
-
   const int course = tick.Place;
   if (course == 1 || course == 2) tick.TypeStates.Mark60.Mark60StatusBits[static_cast<size_t>(course - 1)] = a.Bits;
   WindMeterServiceSink* form8 = tick.Windows.SinkFor(tick.Windows.WindService, course);
@@ -169,6 +164,12 @@ int16_t DecodeMeasuringAnswer(MeterTick& tick, DecodeOutputs& out) {
     return kPollBad;
   }
   if (form8) form8->SetLabel7(tick.Slot, QStringLiteral("Измеритель исправен"), QColor(0, 128, 0));
+  if (a.Fault != Mark60Fault::None) {
+    const Mark60Messages m = Mark60FaultMessages(a.Fault);
+    TellMeterFault(tick, m.Journal, m.StatusLine);
+    devices._dvKillCurrentKadr(complex);
+    return kPollBad;
+  }
 
   WindMeterControlSink* form2 = tick.Windows.SinkFor(tick.Windows.WindControl, course);
   if (form2 && !form2->Option1Selected(tick.Slot)) form2 = nullptr;
@@ -228,7 +229,8 @@ int16_t DecodeMark60Answer(MeterTick& tick, DecodeOutputs& out) {
   } catch (...) {
     // Whatever went wrong decoding this answer (a window that failed), the
     // answer is lost, never the meter's poll.
-    TellMeterFault(tick, kFrameError, kFrameError);
+    TellMeterFault(tick, QStringLiteral("Ошибка контрольной суммы принятого кадра МАРК!!!"),
+                   QStringLiteral(" Ошибка контрольной суммы принятого кадра МАРК!!!!"));
     devices._dvKillCurrentKadr(complex);
     return kPollBad;
   }

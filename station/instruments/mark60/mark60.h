@@ -12,10 +12,10 @@
 //   10   checksum: the codes of characters 1-9 added up modulo 256
 //   11   "."
 //
-// A frame is taken only when its start, end, digits and checksum hold and
-// its direction is one the vane can give; only then are its status bits the
-// meter's. A meter whose sensors or speed channel report a fault gives no
-// sample.
+// The checks run in this order: the status bits (a meter whose sensors or
+// speed channel report a fault gives no sample, and no message), the start
+// and end, the digits, the checksum, and a direction the vane can give. The
+// status bits are read from every frame, before any check.
 #include <QByteArrayView>
 #include <QString>
 
@@ -32,17 +32,14 @@ enum class Mark60Fault {
   NonDigit,    // a character of the speed or direction field is no digit
   Checksum,    // the checksum does not hold
   Direction,   // a direction above 360
-  StatusBits,  // the meter reports a sensor or speed-channel fault
+  StatusBits,  // the meter reports a sensor or speed-channel fault (checked first)
 };
 
 // What one answer frame says.
 struct Mark60Answer {
   int16_t Result = kPollBad;  // kPollGood or kPollBad
   Mark60Fault Fault = Mark60Fault::None;
-  // The frame held (start, end, digits, checksum, direction): Status and
-  // Bits are the meter's own.
-  bool FrameHeld = false;
-  uint8_t Status = 0;
+  uint8_t Status = 0;             // character 9, whatever the frame holds
   std::array<uint8_t, 8> Bits{};  // bit b of Status, 0 or 1
   // Speed and direction as the frame gives them, and the sample after the
   // limits (60 m/s at most) and the calm rule.

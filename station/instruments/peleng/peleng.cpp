@@ -33,6 +33,9 @@ constexpr int32_t kServiceLossCount = 16;
 constexpr std::chrono::milliseconds kMeanWindow(60000);
 constexpr int kRestoredColour = 10;
 constexpr int kLostColour = 14;
+// The meters send with one stop bit: the line is always set so, whatever the
+// description file's "Stops" says (the key is read and not used).
+constexpr int32_t kOneStopBit = 0;
 
 bool ValidPlace(int point, int slot) { return point >= 0 && point <= 2 && (slot == 1 || slot == 2); }
 size_t Index(int point, int slot) { return static_cast<size_t>(point + 3 * (slot - 1)); }
@@ -208,7 +211,7 @@ bool OpenPelengMeter(Station& st, const QString& path, int16_t point, int16_t sl
   }
   if (i > lines.PelengPortCount) {
     const int32_t handle = st.Comm._cmOpenComm(QStringLiteral("\\\\.\\COM") + port);
-    const int32_t set = handle != 0 ? st.Comm._cmSetState(handle, d.Baud, d.Parity, d.Bits, d.Stops, 0) : 0;
+    const int32_t set = handle != 0 ? st.Comm._cmSetState(handle, d.Baud, d.Parity, d.Bits, kOneStopBit, 0) : 0;
     if (handle == 0 || set == 0) {
       st.Services.ShowMessage(QStringLiteral("Для измерителя, описанного в файле ") + path +
                               QStringLiteral(" не удается открыть порт Com") + port + LineBreak +

@@ -17,7 +17,8 @@
 //   Baud=19200       the whole number
 //   Parity=0         the first character: 0 none, 1 odd, 2 even, 3 mark, 4 space
 //   Bits=8           the first character
-//   Stops=0          the first character: 0 one, 1 one and a half, 2 two
+//   Stops=0          the first character; read and not used: the line always
+//                    runs one stop bit
 //
 // Numbers are read as the settings' numbers are (zv::Val: the numeric
 // prefix, blanks skipped, no digits 0) and rounded to whole numbers, halves

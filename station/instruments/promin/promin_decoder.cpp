@@ -58,7 +58,7 @@ QString ProminErrorText(const QString& code) {
   return {};
 }
 
-ProminAnswer DecodeProminFrame(const QByteArray& frame, const QString& meterName) {
+ProminAnswer DecodeProminFrame(const QByteArray& frame, const QString& meterName, bool serviceShown) {
   const qsizetype open = frame.indexOf('<');
   const qsizetype close = frame.indexOf('>');
   if (open < 0 || close < 0) {
@@ -112,18 +112,18 @@ ProminAnswer DecodeProminFrame(const QByteArray& frame, const QString& meterName
   const auto height = StrictNumber(rest.left(heightEnd));
   if (!height) return Malformed(meterName);
 
-  // The heater state: after the third field and its "_", the "_" before the
-  // checksum left off. Decoded whatever window is open, so the result never
-  // depends on one.
+  ProminAnswer a;
+  a.CloudBase = *height > kProminMaxHeight ? -1002.0f : *height;
+  // The heater state is read only for the service window: after the third
+  // field and its "_", the "_" before the checksum left off. A frame that
+  // ends right after the height is a good sample while the window is closed.
+  if (!serviceShown) return a;
   rest = rest.mid(heightEnd + 1);
   const qsizetype thirdEnd = rest.indexOf(u'_');
   if (thirdEnd < 0) return Malformed(meterName);
   rest = rest.mid(thirdEnd + 1);
   if (rest.isEmpty()) return Malformed(meterName);
   rest.chop(1);
-
-  ProminAnswer a;
-  a.CloudBase = *height > kProminMaxHeight ? -1002.0f : *height;
   a.Heater = zv::CInt(zv::Val(rest));
   return a;
 }
@@ -147,7 +147,7 @@ void ShowProminAnswer(const ProminAnswer& a, const QByteArray& frame, int slot, 
   const QString presence = none ? QStringLiteral("Нет") : QStringLiteral("Есть");
   const QString height = none ? QString() : zv::FormatSingle(a.CloudBase, u"####0");
   if (service) {
-    if (const auto heater = ProminHeaterState(a.Heater)) {
+    if (const auto heater = a.Heater ? ProminHeaterState(*a.Heater) : std::nullopt) {
       service->SetLabel28(0, heater->Heater, heater->HeaterColour);
       service->SetLabel27(0, heater->HeaterColour);
       service->SetLabel28(1, heater->Circuit, heater->CircuitColour);
@@ -173,7 +173,8 @@ int16_t DecodeProminAnswer(MeterTick& tick, DecodeOutputs& out) {
 
   const QByteArray frame = ReceivedFrame(devices, complex, 0, kBuffer);
   tick.Logs.Log(RawLog::Promin, zv::FromCp1251(frame), tick.Place, tick.Slot);
-  const ProminAnswer a = DecodeProminFrame(frame, tick.Record.MeterName);
+  CloudMeterServiceSink* service = tick.Windows.SinkFor(tick.Windows.CloudService, tick.Place);
+  const ProminAnswer a = DecodeProminFrame(frame, tick.Record.MeterName, service != nullptr);
   if (!a.Journal.isEmpty()) tick.Journal.WriteJournal(a.Journal);
   if (!a.StatusMessage.isEmpty())
     tick.Services.SetStatusLine(kStatusColour, false,
@@ -181,7 +182,7 @@ int16_t DecodeProminAnswer(MeterTick& tick, DecodeOutputs& out) {
   if (a.Result == kPollGood) {
     CloudMeterControlSink* control =
         tick.ActiveMeter == tick.Slot ? tick.Windows.SinkFor(tick.Windows.CloudControl, tick.Place) : nullptr;
-    ShowProminAnswer(a, frame, tick.Slot, tick.Windows.SinkFor(tick.Windows.CloudService, tick.Place), control);
+    ShowProminAnswer(a, frame, tick.Slot, service, control);
     out.Value1 = a.CloudBase;
   }
   // Every answer is dismissed, also one without its "<" or ">": left in

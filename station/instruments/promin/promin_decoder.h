@@ -39,14 +39,19 @@ struct ProminAnswer {
   ProminFault Fault = ProminFault::None;
   QString ErrorCode;           // the meter's status code, when not "0"
   float CloudBase = 0;         // metres, or -1002 above 2000 m
-  int16_t Heater = 0;          // the heater state as sent (0..3 are shown)
+  // The heater state as sent (0..3 are shown); read only while the service
+  // window is shown.
+  std::optional<int16_t> Heater;
   // The journal line and the status-line message (the status line puts the
   // time in front); empty where the fault has none.
   QString Journal, StatusMessage;
 };
 
 // Decodes frame 0 of a measure answer; `meterName` goes into the messages.
-ProminAnswer DecodeProminFrame(const QByteArray& frame, const QString& meterName);
+// The heater field is read only when `serviceShown` (the service window
+// shows the meter's point): then a frame without it is malformed; otherwise
+// a frame may end right after the height.
+ProminAnswer DecodeProminFrame(const QByteArray& frame, const QString& meterName, bool serviceShown);
 
 // The journal text that follows "Ошибка измерителя " and the meter name for
 // a status code of the meter; empty for a code without one.

@@ -54,8 +54,10 @@ Vv1Answer DecodeVv1Frame(QByteArrayView frame) {
     a.Fault = Vv1Fault::ShortBody;
     return a;
   }
+  // A MOR is never negative: a minus there (or a number no Single holds) is
+  // a garbled frame, and "-1005" must not pass on as a value code.
   const FrameNumber mean = ReadFrameNumber(FrameField(body, 7, 5));
-  if (l < kShortestFullBody || !mean.Digits) {
+  if (l < kShortestFullBody || !mean.Digits || mean.Value < 0 || !FitsSingle(mean.Value)) {
     a.Fault = Vv1Fault::Incomplete;
     return a;
   }

@@ -26,7 +26,8 @@ enum class Vv1Fault {
   Framing,     // no "*" or "&", "&" first, or a body of fewer than 2 characters
   Checksum,    // the checksum does not hold
   ShortBody,   // a body of exactly 5 characters (the meter's own short reply)
-  Incomplete,  // the body ends before the MOR field is whole, or the field holds no number
+  Incomplete,  // the body ends before the MOR field is whole, or the field holds no
+               // number, a negative one or one beyond a Single
   Meter,       // the control-fault digit: the meter reports itself faulty
 };
 

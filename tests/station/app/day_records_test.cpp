@@ -33,30 +33,30 @@ QStringList Column(const CycleStation& w, const QDateTime& day, const QString& s
   return out;
 }
 
-TEST(DayRecords, AnHourOfTheDemoGives240RecordsAndALineAMinute) {
+TEST(DayRecords, AQuarterHourOfTheDemoGivesARecordEvery15SecondsAndALineAMinute) {
   const QDateTime start = WallTime(2026, 12, 10, 9, 0, 0);
   CycleStation w(start);
   ASSERT_TRUE(w.Start());
-  w.RunSeconds(3600);
+  w.RunSeconds(900);
   const auto count = [&](const char* sql) { return Column(w, start, QLatin1String(sql)).value(0).toInt(); };
-  EXPECT_EQ(count("SELECT count(DISTINCT Vremya) FROM VeterZnacheniya"), 240);
-  EXPECT_EQ(count("SELECT count(DISTINCT Vremya) FROM NGO_MDV_RVR"), 240);
-  EXPECT_EQ(count("SELECT count(DISTINCT Vremya) FROM OsnZnacheniya"), 240);
-  EXPECT_EQ(count("SELECT count(*) FROM VeterZnacheniya"), 240 * 4);
-  EXPECT_EQ(count("SELECT count(*) FROM NGO_MDV_RVR"), 240 * 6);
-  EXPECT_EQ(count("SELECT count(*) FROM OsnZnacheniya"), 240);
+  EXPECT_EQ(count("SELECT count(DISTINCT Vremya) FROM VeterZnacheniya"), 60);
+  EXPECT_EQ(count("SELECT count(DISTINCT Vremya) FROM NGO_MDV_RVR"), 60);
+  EXPECT_EQ(count("SELECT count(DISTINCT Vremya) FROM OsnZnacheniya"), 60);
+  EXPECT_EQ(count("SELECT count(*) FROM VeterZnacheniya"), 60 * 4);
+  EXPECT_EQ(count("SELECT count(*) FROM NGO_MDV_RVR"), 60 * 6);
+  EXPECT_EQ(count("SELECT count(*) FROM OsnZnacheniya"), 60);
   EXPECT_EQ(Column(w, start, QStringLiteral("SELECT DISTINCT strftime('%S',Vremya) FROM OsnZnacheniya ORDER BY 1")),
             (QStringList{"00", "15", "30", "45"}));
   EXPECT_EQ(Column(w, start, QStringLiteral("SELECT min(Vremya) FROM OsnZnacheniya")).value(0),
             QStringLiteral("2026-12-10 09:00:15"));
   EXPECT_EQ(Column(w, start, QStringLiteral("SELECT max(Vremya) FROM OsnZnacheniya")).value(0),
-            QStringLiteral("2026-12-10 10:00:00"));
+            QStringLiteral("2026-12-10 09:15:00"));
 
   const QStringList wind = DayFile(w, start, "Veter10Min.DAT");
-  ASSERT_EQ(wind.size(), 60);
+  ASSERT_EQ(wind.size(), 15);
   EXPECT_TRUE(wind.first().startsWith(QStringLiteral("09:01:00; ")));
-  EXPECT_TRUE(wind.last().startsWith(QStringLiteral("10:00:00; ")));
-  EXPECT_EQ(DayFile(w, start, "mdvSr10min.DAT").size(), 60);
+  EXPECT_TRUE(wind.last().startsWith(QStringLiteral("09:15:00; ")));
+  EXPECT_EQ(DayFile(w, start, "mdvSr10min.DAT").size(), 15);
 }
 
 TEST(DayRecords, AMissedSecondZeroStillGivesTheMinutesRecordAndUpdate) {

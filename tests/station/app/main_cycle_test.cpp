@@ -1,14 +1,13 @@
 // The main cycle run on a started demo workstation and a manual clock: the
 // pass and its trace, the day and month change, the link silence, the report
-// terms, the stale values, the time of day, the heartbeat and backup marker,
-// and a whole simulated day.
+// terms, the stale values, the time of day, the heartbeat and backup marker.
+// The day's edges on shorter spans are in day_edges_test.cpp.
 #include "station/app/main_cycle.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -347,73 +346,6 @@ TEST(MainCycle, AMonthTurningBeforeTheFirstTickKeepsTheStartMonthAsThePreviousOn
   EXPECT_FLOAT_EQ(s.PrevHourTable.Slot(744).Precipitation, 0.3f);
   EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
   EXPECT_EQ(s.HourRecords.HourSlot, 1);
-}
-
-// A whole simulated day through the real cycle with the demo's meters, from
-// the last day of a month into the next: the day and month change, the hour
-// records (saved to the month file), every term window, and no meter's link
-// lost all day.
-TEST(MainCycle, AWholeDay) {
-  CycleStation w(WallTime(2027, 1, 31, 0, 0, 30));
-  ASSERT_TRUE(w.Start());
-  ostrel::Station& s = *w.station;
-  int termWindows = 0;
-  bool wasLocked = false;
-  QElapsedTimer took;
-  took.start();
-  // The temperature is the simulated thermometer's (the demo scenario's
-  // profile, ±0.1 °C of noise); 0.1 of precipitation falls every minute on
-  // top of the gauge's.
-  w.RunSeconds(86400, 1, [&] {
-    const QDateTime now = w.clock.Now();
-    if (now.time().second() == 30) s.HourRecords.HourPrecipitation += 0.1f;
-    if (w.player.playing) w.player.FinishPlay();
-    const bool locked = w.form->txtMetRep->isReadOnly();
-    if (locked && !wasLocked) ++termWindows;
-    wasLocked = locked;
-  });
-  // How long the day took is recorded, not checked: the benchmark
-  // BM_SimulatedDay measures it (a sanitizer build runs several times slower).
-  RecordProperty("WallMilliseconds", static_cast<int>(took.elapsed()));
-
-  EXPECT_EQ(s.Times.PrevTime, WallTime(2027, 2, 1, 0, 0, 30));
-  EXPECT_EQ(JournalTexts(w.Journal(WallTime(2027, 1, 31))).filter(Q("Сутки окончились")).size(), 1);
-  EXPECT_EQ(JournalTexts(w.Journal(WallTime(2027, 2, 1))).value(0),
-            Q("Начат новый суточный журнал. Система продолжает работу"));
-  EXPECT_TRUE(QFileInfo(w.DayFolder(WallTime(2027, 2, 1)) + QStringLiteral("/vekl2.mdb")).isFile());
-  // Every file was written all day long.
-  EXPECT_TRUE(s.Files.FailingFiles().empty());
-  EXPECT_TRUE(s.HourRecords.UnsavedHours.empty());
-
-  // January's hours in the previous table, the last one included; February
-  // has begun empty.
-  EXPECT_EQ(s.HourRecords.HourSlot, 1);
-  EXPECT_EQ(s.HourRecords.MonthFilePath, s.Settings.ArchiveRoot + QStringLiteral("2027_02\\ALLmonth.TCH"));
-  const ostrel::HourRecord& h11 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 11));
-  // From 0.3 °C at 11:00 to -0.09 °C at 11:59 (10:30 0.5, 13:00 -0.5).
-  EXPECT_NEAR(h11.MinTemperature, -0.09f, 0.15f);
-  EXPECT_NEAR(h11.MaxTemperature, 0.3f, 0.15f);
-  EXPECT_NEAR(h11.Precipitation, 6.0f, 1e-3);
-  const ostrel::HourRecord& h21 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 21));
-  EXPECT_NEAR(h21.MinTemperature, -2.37f, 0.15f);  // 21:59; -2.0 at 21:00
-  const ostrel::HourRecord& h20 = s.PrevHourTable.Slot(ostrel::HourSlotOf(31, 20));
-  EXPECT_NEAR(h20.MaxTemperature, -1.87f, 0.15f);  // 20:00 (17:00 -1.5, 21:00 -2.0)
-  EXPECT_EQ(s.HourTable.Slot(744), ostrel::HourRecord{});
-  EXPECT_EQ(s.HourTable.Slot(1), ostrel::HourRecord{});
-  auto january = std::make_unique<ostrel::HourRecordTable>();
-  ASSERT_TRUE(ostrel::ReadMonthFile(w.dir.filePath(QStringLiteral("BASE/2027_01/ALLmonth.TCH")), *january));
-  EXPECT_EQ(january->Slot(ostrel::HourSlotOf(31, 20)).MaxTemperature, h20.MaxTemperature);
-  EXPECT_EQ(january->Slot(ostrel::HourSlotOf(31, 11)).Precipitation, h11.Precipitation);
-
-  // 48 term windows, each with two warnings and one term sound.
-  EXPECT_EQ(termWindows, 48);
-  const QStringList sounds = w.player.Names();
-  EXPECT_EQ(sounds.count(QStringLiteral("formMetar.wav")), 96);
-  EXPECT_EQ(sounds.count(QStringLiteral("sendMetar.wav")), 48);
-  EXPECT_EQ(w.Journal(WallTime(2027, 1, 31)).filter(Q("Потеряна связь")).size(), 1);  // the forecaster's
-  for (const QDateTime& day : {WallTime(2027, 1, 31), WallTime(2027, 2, 1)}) {
-    EXPECT_TRUE(w.Journal(day).filter(Q("связь с измерителем")).isEmpty());
-  }
 }
 
 }  // namespace

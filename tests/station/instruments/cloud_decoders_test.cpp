@@ -220,7 +220,7 @@ TEST(ProminDecoder, HeightsAndTheUpperLimit) {
       {Promin("0_450_087_3_", true), 450},  // lower-case checksum digits
   };
   for (const Case& c : cases) {
-    const auto a = ostrel::DecodeProminFrame(c.frame, {});
+    const auto a = ostrel::DecodeProminFrame(c.frame, {}, true);
     EXPECT_EQ(a.Result, kPollGood) << c.frame.constData();
     EXPECT_FLOAT_EQ(a.CloudBase, c.base) << c.frame.constData();
   }
@@ -241,7 +241,7 @@ TEST(ProminDecoder, ErrorCodesOfTheMeterWithTheirJournalLines) {
   };
   const QString name = QStringLiteral("ВНГО БПРМ Основной.");
   for (const Case& c : cases) {
-    const auto a = ostrel::DecodeProminFrame(Promin(QByteArray(c.code) + "_0_000_3_"), name);
+    const auto a = ostrel::DecodeProminFrame(Promin(QByteArray(c.code) + "_0_000_3_"), name, false);
     EXPECT_EQ(a.Result, kPollBad) << c.code;
     EXPECT_EQ(a.Fault, ostrel::ProminFault::MeterError) << c.code;
     EXPECT_EQ(a.ErrorCode, QString::fromLatin1(c.code));
@@ -267,7 +267,7 @@ TEST(ProminDecoder, FramingChecksumAndMalformedFrames) {
       {Promin("0_450_087_3_").replace('<', ""), ostrel::ProminFault::NoFraming, {}},
       {QByteArray(), ostrel::ProminFault::NoFraming, {}},
       {badSum, ostrel::ProminFault::Checksum, checkJournal},
-      {Promin("0_450_"), ostrel::ProminFault::Malformed, frameJournal},  // ends right after the height
+      {Promin("0_450_"), ostrel::ProminFault::Malformed, frameJournal},  // no heater field for the open window
       {Promin("0_450_087_"), ostrel::ProminFault::Malformed, frameJournal},
       {Promin("0450_"), ostrel::ProminFault::MeterError, {}},  // the code runs into the height
       {Promin("0_"), ostrel::ProminFault::Malformed, frameJournal},
@@ -279,15 +279,27 @@ TEST(ProminDecoder, FramingChecksumAndMalformedFrames) {
       {">x<y", ostrel::ProminFault::Malformed, frameJournal},       // ">" before "<"
   };
   for (const Case& c : cases) {
-    const auto a = ostrel::DecodeProminFrame(c.frame, name);
+    const auto a = ostrel::DecodeProminFrame(c.frame, name, true);
     EXPECT_EQ(a.Result, kPollBad) << c.frame.constData();
     EXPECT_EQ(a.Fault, c.fault) << c.frame.constData();
     EXPECT_EQ(a.Journal, c.journal) << c.frame.constData();
   }
-  EXPECT_EQ(ostrel::DecodeProminFrame(badSum, name).StatusMessage,
+  EXPECT_EQ(ostrel::DecodeProminFrame(badSum, name, true).StatusMessage,
             QStringLiteral(" Ошибка контрольной суммы принятого кадра в измерителе "));
-  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_"), name).StatusMessage,
+  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_"), name, true).StatusMessage,
             QStringLiteral(" Ошибка принятого кадра ПРОМИНЬ!!!"));
+}
+
+TEST(ProminDecoder, TheHeaterFieldIsReadOnlyForTheServiceWindow) {
+  // A frame that ends right after the height is a sample while the window is
+  // closed; the heater is then not read at all.
+  const auto closed = ostrel::DecodeProminFrame(Promin("0_450_"), {}, false);
+  EXPECT_EQ(closed.Result, kPollGood);
+  EXPECT_FLOAT_EQ(closed.CloudBase, 450);
+  EXPECT_FALSE(closed.Heater);
+  EXPECT_TRUE(closed.Journal.isEmpty());
+  EXPECT_FALSE(ostrel::DecodeProminFrame(Promin("0_450_087_3_"), {}, false).Heater);
+  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_"), {}, true).Fault, ostrel::ProminFault::Malformed);
 }
 
 TEST(ProminDecoder, HeaterStatesAndTheirDisplay) {
@@ -313,14 +325,14 @@ TEST(ProminDecoder, HeaterStatesAndTheirDisplay) {
   EXPECT_FALSE(ostrel::ProminHeaterState(4));
   EXPECT_FALSE(ostrel::ProminHeaterState(-1));
   // The field is read as a number and rounded, halves to even.
-  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_087_2.5_"), {}).Heater, 2);
-  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_087_ 3x_"), {}).Heater, 3);
-  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_087__"), {}).Heater, 0);
+  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_087_2.5_"), {}, true).Heater, 2);
+  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_087_ 3x_"), {}, true).Heater, 3);
+  EXPECT_EQ(ostrel::DecodeProminFrame(Promin("0_450_087__"), {}, true).Heater, 0);
 
   RecordingCloudService form9;
   RecordingCloudControl form3;
   const QByteArray frame = Promin("0_2001_087_2_");
-  ostrel::ShowProminAnswer(ostrel::DecodeProminFrame(frame, {}), frame, 1, &form9, &form3);
+  ostrel::ShowProminAnswer(ostrel::DecodeProminFrame(frame, {}, true), frame, 1, &form9, &form3);
   EXPECT_EQ(form9[QStringLiteral("Label28(0)")], QStringLiteral("#800000 Подогрев выключен"));
   EXPECT_EQ(form9[QStringLiteral("Label27(0)")], QStringLiteral("#800000"));
   EXPECT_EQ(form9[QStringLiteral("Label28(1)")], QStringLiteral("#00c000 Схема подогрева исправна"));
@@ -337,7 +349,7 @@ TEST(ProminDecoder, HeaterStatesAndTheirDisplay) {
   // A heater state outside 0..3 leaves the heater labels as they were.
   RecordingCloudService other;
   const QByteArray seven = Promin("0_612.5_087_7_");
-  ostrel::ShowProminAnswer(ostrel::DecodeProminFrame(seven, {}), seven, 2, &other, nullptr);
+  ostrel::ShowProminAnswer(ostrel::DecodeProminFrame(seven, {}, true), seven, 2, &other, nullptr);
   EXPECT_FALSE(other.Has(QStringLiteral("Label28(0)")));
   EXPECT_EQ(other[QStringLiteral("lDiv(6)")], QStringLiteral("Есть"));
   EXPECT_EQ(other[QStringLiteral("lDiv(7)")], QStringLiteral("613"));

@@ -78,7 +78,7 @@ class ItvDialog : public ::testing::Test {
   Station& st = line.st;
 };
 
-TEST_F(ItvDialog, ATextThatIsNoNumberOrANegativePrecipitationIsRefusedAndChangesNothing) {
+TEST_F(ItvDialog, ATextThatIsNoNumberOrANegativePrecipitationIsRefusedAndChangesNoValue) {
   struct Case {
     ItvDialogChannel channel;
     const char* text;
@@ -86,9 +86,8 @@ TEST_F(ItvDialog, ATextThatIsNoNumberOrANegativePrecipitationIsRefusedAndChanges
                {kDialogPressure, "1100.5"}, {kDialogPrecipitation, "500"}, {kDialogTemperature, ""}};
   for (const Case& c : cases) {
     line.fixture.dialogs.shown.clear();
-    EXPECT_EQ(Enter(c.channel, 0, c.text), DialogOutcome::StayOpen) << c.text;
+    EXPECT_EQ(Enter(c.channel, 1, c.text), DialogOutcome::StayOpen) << c.text;
     EXPECT_EQ(Notices(), QStringList{QString::fromUtf16(kValueOutOfRange)}) << c.text;
-    // The meter choice made together with the refused value is not applied.
     EXPECT_EQ(DialogRecord(st, c.channel).ActiveSlot, 1) << c.text;
     EXPECT_TRUE(DialogRecord(st, c.channel).LinkOk) << c.text;
   }
@@ -97,11 +96,22 @@ TEST_F(ItvDialog, ATextThatIsNoNumberOrANegativePrecipitationIsRefusedAndChanges
   EXPECT_TRUE(line.Journal().isEmpty());
 }
 
-TEST_F(ItvDialog, ACommaIsToldAndLeavesTheDialogOpen) {
+TEST_F(ItvDialog, ARefusedValueKeepsTheMeterChoiceMadeWithIt) {
+  // Out of range: the value is refused, the choice of "all off" applied.
+  EXPECT_EQ(Enter(kDialogPressure, 0, "1200"), DialogOutcome::StayOpen);
+  EXPECT_EQ(Notices(), QStringList{QString::fromUtf16(kValueOutOfRange)});
+  const ItvMeterRecord& p = st.Meters.BaroMeter;
+  EXPECT_EQ(p.ActiveSlot, 0);
+  EXPECT_FALSE(p.LinkOk);
+  EXPECT_EQ(p.ErrorCounter, 4);
+  EXPECT_EQ(st.CurrentValues.StationPressure, -1000.0F);
+  EXPECT_EQ(line.Journal(), QStringList{QStringLiteral("Оператор отключил все измерители Давление")});
+  // A comma: told, the dialog stays open, the choice applied all the same.
   EXPECT_EQ(Enter(kDialogTemperature, 0, "12,5"), DialogOutcome::StayOpen);
-  ASSERT_EQ(Notices().size(), 1);
-  EXPECT_TRUE(Notices().front().startsWith(QStringLiteral("В системе разделителем")));
-  EXPECT_EQ(st.Meters.ItvMeters[0].ActiveSlot, 1);
+  EXPECT_EQ(Notices().size(), 2);
+  EXPECT_TRUE(Notices().back().startsWith(QStringLiteral("В системе разделителем")));
+  EXPECT_EQ(st.Meters.ItvMeters[0].ActiveSlot, 0);
+  EXPECT_EQ(st.CurrentValues.AirTemperature, -1000.0F);
 }
 
 TEST_F(ItvDialog, AllOffAndAManualTemperature) {

@@ -48,14 +48,15 @@ TEST(Mark60Frame, FramesAsTheMeterSendsThem) {
       {"speed channel fault", Frame("052", "123", 0x05), 3, Mark60Fault::StatusBits, 0, 0, 0, 0},
       {"sensors fault", Frame("052", "123", 0x58), 3, Mark60Fault::StatusBits, 0, 0, 0, 0},
       {"bad checksum", Frame("052", "123", 0x07, 1), 3, Mark60Fault::Checksum, 0, 0, 0, 0},
-      {"bad checksum and status", Frame("052", "123", 0x00, 1), 3, Mark60Fault::Checksum, 0, 0, 0, 0},
+      {"bad checksum and status", Frame("052", "123", 0x00, 1), 3, Mark60Fault::StatusBits, 0, 0, 0, 0},
       {"another start", Frame("052", "123", 0x07, 0, "/B"), 3, Mark60Fault::FrameStart, 0, 0, 0, 0},
       {"no closing point", Frame("052", "123", 0x07, 0, "/A", ','), 3, Mark60Fault::FrameStart, 0, 0, 0, 0},
       {"a letter in the speed", Frame("0x2", "123"), 3, Mark60Fault::NonDigit, 0, 0, 0, 0},
       {"a blank in the direction", Frame("052", "1 3"), 3, Mark60Fault::NonDigit, 0, 0, 0, 0},
-      {"truncated", Frame("052", "123").left(6), 3, Mark60Fault::FrameStart, 0, 0, 0, 0},
-      {"empty", QByteArray(), 3, Mark60Fault::FrameStart, 0, 0, 0, 0},
-      {"32 NULs", QByteArray(32, '\0'), 3, Mark60Fault::FrameStart, 0, 0, 0, 0},
+      {"truncated after the status", Frame("052", "123").left(9), 3, Mark60Fault::FrameStart, 0, 0, 0, 0},
+      {"truncated before the status", Frame("052", "123").left(6), 3, Mark60Fault::StatusBits, 0, 0, 0, 0},
+      {"empty", QByteArray(), 3, Mark60Fault::StatusBits, 0, 0, 0, 0},
+      {"32 NULs", QByteArray(32, '\0'), 3, Mark60Fault::StatusBits, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,8 +71,8 @@ TEST(Mark60Frame, FramesAsTheMeterSendsThem) {
       EXPECT_FLOAT_EQ(a.ShownSpeed, c.shownSpeed);
       EXPECT_FLOAT_EQ(a.ShownDirection, c.shownDirection);
     }
-    // Only a frame that held gives status bits.
-    EXPECT_EQ(a.FrameHeld, c.fault == Mark60Fault::None || c.fault == Mark60Fault::StatusBits);
+    // Every frame gives its status bits, held or not.
+    EXPECT_EQ(a.Status, static_cast<uint8_t>(buffer[8]));
   }
   // Frame text: characters 1-8, the status and the checksum in upper-case
   // hexadecimal without leading zeros.
@@ -134,6 +135,8 @@ TEST_F(Mark60Test, FaultsAreJournalledAndShownWithTheirTexts) {
       {Frame("052", "999"), " Обнаружена ошибка принятого кадра в измерителе " + name,
        "09:00:00  Обнаружена ошибка принятого кадра в измерителе " + name},
       {Frame("052", "123", 0x03), {}, {}},
+      // A status fault is told to no one, whatever else the frame holds.
+      {Frame("052", "123", 0x00, 1), {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frame.toHex().toStdString());
@@ -151,15 +154,14 @@ TEST_F(Mark60Test, FaultsAreJournalledAndShownWithTheirTexts) {
   }
 }
 
-TEST_F(Mark60Test, StatusBitsComeOnlyFromAFrameThatHeld) {
+TEST_F(Mark60Test, EveryAnswerOverwritesTheStatusBitsBeforeItIsChecked) {
   Measure(ostrel::DecodeMark60Answer);
-  const auto good = station().MeterTypes.Mark60.Mark60StatusBits[0];
-  Answer(Frame("052", "123", 0x00, 1));  // checksum wrong, status all clear
+  Answer(Frame("052", "123", 0x47, 1));  // checksum wrong, sensors sound
   EXPECT_EQ(Measure(ostrel::DecodeMark60Answer), 3);
-  EXPECT_EQ(station().MeterTypes.Mark60.Mark60StatusBits[0], good);
+  EXPECT_EQ(station().MeterTypes.Mark60.Mark60StatusBits[0], (std::array<uint8_t, 8>{1, 1, 1, 0, 0, 0, 1, 0}));
   // The last answer read is kept whatever it held.
-  EXPECT_EQ(station().MeterTypes.Mark60.LastMark60Answer.left(11), Frame("052", "123", 0x00, 1));
-  Answer(Frame("052", "123", 0x05));  // held, but the speed channel is disturbed
+  EXPECT_EQ(station().MeterTypes.Mark60.LastMark60Answer.left(11), Frame("052", "123", 0x47, 1));
+  Answer(Frame("052", "123", 0x05));  // the speed channel is disturbed
   EXPECT_EQ(Measure(ostrel::DecodeMark60Answer), 3);
   EXPECT_EQ(station().MeterTypes.Mark60.Mark60StatusBits[0], (std::array<uint8_t, 8>{1, 0, 1, 0, 0, 0, 0, 0}));
 }
@@ -238,21 +240,21 @@ TEST_F(Mark60Test, AnswersOfOtherCommandsAreDismissedWithoutASample) {
 }
 
 // A window that fails while the answer is shown: the answer is lost and
-// told as a frame error, and the meter's exchange is dismissed.
+// told with the catch-all texts, and the meter's exchange is dismissed.
 class ThrowingWindows : public testing_support::RecordingWindWindows {
  public:
   void SetLabel7(int, const QString&, const QColor&) override { throw std::runtime_error("window gone"); }
 };
 
-TEST_F(Mark60Test, AnUnexpectedFailureIsToldAsAFrameError) {
+TEST_F(Mark60Test, AnUnexpectedFailureIsToldWithItsOwnTexts) {
   ThrowingWindows throwing;
   station().MeterWindowSinks.MeterDialogIndex = 1;
   station().MeterWindowSinks.WindService = &throwing;
   EXPECT_EQ(Measure(ostrel::DecodeMark60Answer), 3);
   EXPECT_EQ(State(), 0);
-  EXPECT_EQ(Journal(), QStringList{" Обнаружена ошибка принятого кадра в измерителе " + record.MeterName});
+  EXPECT_EQ(Journal(), QStringList{"Ошибка контрольной суммы принятого кадра МАРК!!!" + record.MeterName});
   EXPECT_EQ(statusLine.texts,
-            QStringList{"09:00:00  Обнаружена ошибка принятого кадра в измерителе " + record.MeterName});
+            QStringList{"09:00:00  Ошибка контрольной суммы принятого кадра МАРК!!!!" + record.MeterName});
 }
 
 }  // namespace

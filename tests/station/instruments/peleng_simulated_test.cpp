@@ -83,7 +83,7 @@ TEST_F(SimulatedPeleng, ThePollDeliversEachMetersMor) {
   EXPECT_EQ(m.MorMeters[ostrel::MorIndex(0, 2)].MeterType, ostrel::kPelengOrPromin);
   EXPECT_EQ(m.MorMeters[ostrel::MorIndex(0, 1)].Complex, 0);
   EXPECT_EQ(m.ActiveMorMeter, (std::array<int16_t, 3>{1, 0, 1}));
-  EXPECT_EQ(w.simulator->Line("COM4")->PortSettings()->stops, 2);
+  EXPECT_EQ(w.simulator->Line("COM4")->PortSettings()->stops, 0);  // one stop bit, whatever "Stops" says
   Run(30);
   EXPECT_EQ(Last(0, 1), 1500);
   EXPECT_EQ(Last(0, 2), 3000);  // the far base (mode 1)

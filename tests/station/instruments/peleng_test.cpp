@@ -200,9 +200,9 @@ class PelengDriver : public ::testing::Test {
 };
 
 TEST_F(PelengDriver, LinesOpenOnceEachAndChannelsOnce) {
-  // The whole baud rate and the description's stop bits.
-  ASSERT_TRUE(Open(0, 1, 3, 1, QStringLiteral("Baud=19200\nParity=2\nBits=7\nStops=1")));
-  EXPECT_EQ(w.lines[2]->PortSettings(), (zv::TtySettings{19200, 2, 7, 1}));
+  // The whole baud rate; the description's stop bits are not used.
+  ASSERT_TRUE(Open(0, 1, 3, 1, QStringLiteral("Baud=19200\nParity=2\nBits=7\nStops=2")));
+  EXPECT_EQ(w.lines[2]->PortSettings(), (zv::TtySettings{19200, 2, 7, 0}));
   // A line that cannot be set (no such baud rate) is not counted.
   EXPECT_FALSE(Open(0, 2, 6, 1, QStringLiteral("Baud=1920\nBits=8")));
   // Another channel on the same line shares it; a second line opens.
@@ -234,6 +234,12 @@ TEST_F(PelengDriver, LinesOpenOnceEachAndChannelsOnce) {
   for (int i : {ostrel::MorIndex(0, 2), ostrel::MorIndex(1, 2), ostrel::MorIndex(2, 2)})
     EXPECT_EQ(lines.PelengAssignments[static_cast<size_t>(i)].PortIndex, 0);
   EXPECT_EQ(lines.PelengPortCount, 2);
+}
+
+TEST_F(PelengDriver, StopsOneOpensTheLineWithOneStopBit) {
+  // A meter on one stop bit described as such must not see two on the line.
+  ASSERT_TRUE(Open(2, 1, 3, 2, QStringLiteral("Baud=9600, Parity=0, Bits=8, Stops=1")));
+  EXPECT_EQ(w.lines[2]->PortSettings(), (zv::TtySettings{9600, 0, 8, 0}));
 }
 
 TEST_F(PelengDriver, AMorGoesOnAsTheMeanOfTheLastMinute) {

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -131,13 +132,16 @@ TEST(SensorSnapshot, AReaderAlwaysFindsTheWholeFile) {
       ++reads;
     }
   });
-  for (int i = 0; i < 100; ++i) {
-    st.CurrentValues.AirTemperature = static_cast<float>(i);
+  // At least a hundred writes, and on until the reader has looked a hundred
+  // times: on a loaded machine the reader may start only late.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int i = 0; (i < 100 || reads.load() < 100) && std::chrono::steady_clock::now() < until; ++i) {
+    st.CurrentValues.AirTemperature = static_cast<float>(i % 100);
     ostrel::WriteSensorDat(st);
   }
   done = true;
   reader.join();
-  EXPECT_GT(reads.load(), 0);
+  EXPECT_GE(reads.load(), 100);
   EXPECT_EQ(missing.load(), 0);
   EXPECT_EQ(partial.load(), 0);
 }

@@ -46,6 +46,9 @@ TEST(Vv1Frame, FramesAsTheMeterSendsThem) {
       {"a body of five characters", Frame("001"), Vv1Fault::ShortBody, 0, 0, 0, false},
       {"a body ending before the MOR is whole", Frame("0010000123"), Vv1Fault::Incomplete, 0, 0, 0, false},
       {"a MOR field of blanks", Frame("001000     0123501233"), Vv1Fault::Incomplete, 0, 0, 0, false},
+      // A garbled frame must not hand a value code on as a MOR.
+      {"a negative MOR", Frame("001000-100501235"), Vv1Fault::Incomplete, 0, 0, 0, false},
+      {"a MOR beyond a Single", Frame("0010009e99 01235"), Vv1Fault::Incomplete, 0, 0, 0, false},
       {"without the sensors' values", Frame("00100000800"), Vv1Fault::None, 800, 0, 0, false},
       {"nothing at all", "", Vv1Fault::Framing, 0, 0, 0, false},
   };
@@ -121,6 +124,11 @@ TEST_F(Vv1Test, AMalformedFrameIsABadAnswerAndTheMeterStaysOnItsLine) {
     EXPECT_EQ(State(), 0);
     EXPECT_TRUE(simulator->Line("COM14")->PortOpen());
   }
+  out.Value1 = 7;
+  Answer(Frame("001000-100501235"));  // a negative reading: no sample
+  EXPECT_EQ(Measure(ostrel::DecodeVv1Answer), 3);
+  EXPECT_EQ(out.Value1, 7);
+  EXPECT_EQ(State(), 0);
   Answer(Frame(kGood));
   EXPECT_EQ(Measure(ostrel::DecodeVv1Answer), 2);
   EXPECT_EQ(simulator->Line("COM14")->PortOpens(), 1);

@@ -124,13 +124,28 @@ TEST_F(CloudBaseTest, SamplesFeedTheirWindowsAndTheChartOfTheMeterInUse) {
   EXPECT_EQ(S().Cloud.ActiveEndCloudBase, 550);
 }
 
-TEST_F(CloudBaseTest, AWindowNoMeterFeedsAnyMoreRunsEmpty) {
-  Feed(1, 1, {650, 640, 660});
+TEST_F(CloudBaseTest, AStoppedMetersWindowStandsUntilItsNewestSampleIsTooOld) {
+  // Two samples needed at 40 s. The window holds all four samples: the
+  // oldest was 120 s old when the last came.
+  S().Meters.CloudMeters[MorIndex(1, 1)].PollPeriod = 40;
+  Feed(1, 1, {400, 500, 600, 900}, 40);
   NGO2MinMain(S());
-  EXPECT_EQ(Base2Min(1, 1), 650);
-  // The link is lost without a last sample: the samples age out of the
-  // 125 s window and the cloud base goes, instead of staying for ever.
-  Tick(60);
+  EXPECT_EQ(Base2Min(1, 1), 500);
+  // The meter stops. Its samples do not age out one by one (that would
+  // raise the base to 600, then 900): the window stands as it was...
+  Tick(10);
+  NGO2MinMain(S());
+  EXPECT_EQ(Base2Min(1, 1), 500);
+  Tick(75);  // the newest sample 125 s old
+  NGO2MinMain(S());
+  EXPECT_EQ(Base2Min(1, 1), 500);
+  // ... until its newest sample is older than the window: no data.
+  Tick(1);
+  NGO2MinMain(S());
+  EXPECT_EQ(Base2Min(1, 1), -1000);
+  // A lost link's single -1000 is no good sample: it does not bring the
+  // window back.
+  Feed(1, 1, {-1000});
   NGO2MinMain(S());
   EXPECT_EQ(Base2Min(1, 1), -1000);
   Tick(600);

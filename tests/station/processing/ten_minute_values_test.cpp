@@ -53,8 +53,9 @@ TEST(WindPeriod, BreaksOnSpeedAndDirectionTwoMinutesApart) {
       {"a minute missing", Series({6, 6, 6, 6, 6, 6, NoData, 6, 6, 6}), Series({90, 90, 90, 90, 90, 90, 0, 90, 90, 90}),
        3, 7, false},
       {"only the current minute", Series({6}), Series({90}), 10, 2, true},
-      // No current 2-minute wind: period 0, and the report ring is left alone.
-      {"no current wind", Series({}), Series({}), 8, 0, false},
+      // No current 2-minute wind: period 0, a fall that cuts the report ring.
+      {"no current wind", Series({}), Series({}), 8, 0, true},
+      {"no current wind, period 0 already", Series({}), Series({}), 0, 0, false},
   };
   for (const Case& c : cases) {
     int16_t period = c.before;
@@ -457,19 +458,20 @@ TEST_F(MinuteUpdate, AfterADiscontinuityThePeriodGrowsAMinuteAMinute) {
                                   Q("9 мин"), Q("10 мин"), Q("10 мин")}));
 }
 
-TEST_F(MinuteUpdate, AnEndWithoutRowsShowsNothingAndKeepsItsReportRing) {
+TEST_F(MinuteUpdate, AnEndWithoutRowsShowsNothingAndTheOtherEndsRingIsCut) {
   ostrel::Station& s = *d.station;
   s.TenMinute.WindPeriod10m = {6, 6};
   s.Labels.L_Fsr10m.Caption = QStringLiteral("x");
   s.Labels.LabelToscWind.Caption = Q("6 мин");
   Update();
-  // The end in use keeps its period; the other end gets 0, without a cut.
+  // The end in use keeps its period and its ring; the other end's period
+  // falls to 0, which cuts its report ring.
   EXPECT_TRUE(L().L_Fsr10m.Caption.isEmpty());
   EXPECT_EQ(L().LabelToscWind.Caption, Q("6 мин"));
   EXPECT_EQ(s.TenMinute.WindPeriod10m[0], 6);
   EXPECT_EQ(s.TenMinute.WindPeriod10m[1], 0);
   EXPECT_FALSE(s.Wind.ReportWind[0].ReportWindCut);
-  EXPECT_FALSE(s.Wind.ReportWind[1].ReportWindCut);
+  EXPECT_TRUE(s.Wind.ReportWind[1].ReportWindCut);
   EXPECT_EQ(d.DayFileLines(QStringLiteral("Veter10Min.DAT")), QStringList{Q("12:00:00; 6 мин; ; ; ; ;;;")});
 }
 

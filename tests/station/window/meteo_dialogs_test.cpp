@@ -61,7 +61,8 @@ TEST(Form5Window, AnAbcTemperatureIsRefusedAndANumberTakenWhileTheDialogServesIt
   QTest::mouseClick(form.Label2, Qt::LeftButton);
   EXPECT_TRUE(form.Frame3->isVisible());
 
-  // "Все отключены" and a text that is no number: refused, the dialog stays.
+  // "Все отключены" and a text that is no number: the value refused, the
+  // dialog stays, the choice applied.
   form.Option1(0)->setChecked(true);
   EXPECT_TRUE(form.Frame1->isVisible());
   EXPECT_FALSE(form.Frame2->isVisible());
@@ -70,7 +71,7 @@ TEST(Form5Window, AnAbcTemperatureIsRefusedAndANumberTakenWhileTheDialogServesIt
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(m.fixture.dialogs.Texts(),
             QStringList{QStringLiteral("Вводимый параметр вне границ допустимого диапазона значений")});
-  EXPECT_EQ(m.station.Meters.ItvMeters[0].ActiveSlot, 1);
+  EXPECT_EQ(m.station.Meters.ItvMeters[0].ActiveSlot, 0);
 
   form.Text1->setText(QStringLiteral("-12.5"));
   form.CommandV->click();
