@@ -41,6 +41,7 @@
 #include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/soil_page.h"
+#include "station/window/trend_boxes.h"
 #include "station/window/value_display.h"
 
 namespace ostrel {
@@ -450,6 +451,7 @@ QWidget* Form1::BuildMetarPage() {
   reports->addWidget(txtMetar, 1);
   reports->addLayout(ComposeButtonRow(LabelSROK(1), genMETREP, QStringLiteral("genMETREP")));
   reports->addWidget(txtMetRep, 1);
+  BuildTrendBoxes(*this, page, reports);
   reports->addWidget(Label_Soob_Nabl);
   CBlingvo = new LayoutList(page);
   CBlingvo->setObjectName(QStringLiteral("CBlingvo"));

@@ -183,6 +183,11 @@ class Form1 : public QMainWindow, public StatusLine {
   // The compose buttons beside the METAR and the MET REPORT box.
   QPushButton* genMETAR = nullptr;
   QPushButton* genMETREP = nullptr;
+  // The TREND for METAR and for MET REPORT (hidden at start) in one place,
+  // the label above them (station/window/trend_boxes.h).
+  QLabel* LabelTREND = nullptr;
+  QPlainTextEdit* TextTrend = nullptr;
+  QPlainTextEdit* TextTrendMetrep = nullptr;
   QLabel* Label_Soob_Nabl = nullptr;
   QLineEdit* Messa = nullptr;
   LayoutList* CBlingvo = nullptr;  // keyboard layouts: "En", "Ru", "Ua"
