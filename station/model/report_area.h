@@ -43,6 +43,9 @@ struct MainWindowReportArea {
   QString LabelPrS, lbSPLmotiv;
   // The captions over the METAR (0), MET REPORT (1) and SYNOP (2) boxes.
   std::array<QString, 3> LabelSROK;
+  // The caption over the TREND boxes ("Принят TREND HH:NN" when the
+  // forecaster's TREND came).
+  QString LabelTREND;
   // The values the SYNOP was composed from, L_Synop(0..13).
   std::array<QString, 14> L_Synop;
   ThresholdPanel Panel;
