@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <cstdio>
-#include <string>
 
 #include <poll.h>
 #include <signal.h>
@@ -20,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/clock.h"
+#include "sim/control_input.h"
 #include "sim/scenario.h"
 #include "sim/simulator.h"
 
@@ -91,33 +91,17 @@ int main(int argc, char** argv) {
   }
   Say(ports + QStringLiteral("ready\n"));
 
-  std::string line;
-  bool inputOpen = true;
-  for (;;) {
-    pollfd fds[2] = {{signalFd, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    if (::poll(fds, inputOpen ? 2 : 1, -1) < 0) continue;
+  sim::ControlInput input;
+  for (bool quit = false; !quit;) {
+    pollfd fds[2] = {{signalFd, POLLIN, 0}, {input.PollFd(), POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0) continue;
     if (fds[0].revents) break;
-    if (!inputOpen || !fds[1].revents) continue;
-    char buf[512];
-    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-    if (n <= 0) {
-      inputOpen = false;  // no more commands; run until told to end
-      continue;
+    if (fds[1].revents) input.Read();
+    while (const auto command = input.Next()) {
+      quit = *command == u"quit";
+      if (quit) break;
+      Say(simulator->Control(*command) + u'\n');
     }
-    line.append(buf, static_cast<size_t>(n));
-    size_t eol;
-    bool quit = false;
-    while ((eol = line.find('\n')) != std::string::npos) {
-      const QString command = QString::fromLocal8Bit(line.substr(0, eol)).trimmed();
-      line.erase(0, eol + 1);
-      if (command.isEmpty()) continue;
-      if (command == u"quit") {
-        quit = true;
-        break;
-      }
-      Say(simulator->Control(command) + u'\n');
-    }
-    if (quit) break;
   }
   simulator->Stop();
   return 0;

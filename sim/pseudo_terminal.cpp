@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -67,6 +68,16 @@ bool PseudoTerminal::Write(const QByteArray& bytes) {
     return false;
   }
   return true;
+}
+
+int64_t PseudoTerminal::Unread() const {
+  int n = 0;
+  if (slave_ < 0 || ::ioctl(slave_, FIONREAD, &n) != 0) return 0;
+  return n;
+}
+
+void PseudoTerminal::DropUnread() {
+  if (slave_ >= 0) ::tcflush(slave_, TCIFLUSH);
 }
 
 }  // namespace sim

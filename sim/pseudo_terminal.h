@@ -32,6 +32,10 @@ class PseudoTerminal {
   // Writes the bytes without waiting; false when the line could not take
   // them all (nobody reads the other side) or is down.
   bool Write(const QByteArray& bytes);
+  // Bytes written and not yet read on the slave side (by whoever opened it).
+  int64_t Unread() const;
+  // Drops them.
+  void DropUnread();
 
  private:
   int master_ = -1;

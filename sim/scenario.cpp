@@ -17,9 +17,6 @@ std::optional<Mode> ModeFromText(const QString& text) {
   return std::nullopt;
 }
 
-namespace {
-
-// The line without a trailing "# comment" (a "#" after a blank, outside quotes).
 QString StripComment(const QString& line) {
   bool quoted = false;
   for (qsizetype i = 0; i < line.size(); ++i) {
@@ -34,8 +31,6 @@ QString StripComment(const QString& line) {
   }
   return line;
 }
-
-}  // namespace
 
 std::optional<Scenario> ParseScenario(const QString& text, const QString& baseDir, QString* error) {
   Scenario scenario;

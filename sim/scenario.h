@@ -25,6 +25,10 @@ namespace sim {
 enum class Mode { kNormal, kSilent, kGarbage };
 std::optional<Mode> ModeFromText(const QString& text);
 
+// The line without a trailing "# comment" (a "#" at its start or after a
+// blank, outside quotes; "\" escapes the next character inside quotes).
+QString StripComment(const QString& line);
+
 struct MeterConfig {
   QString name;
   QString port;           // as the ports file writes it, e.g. COM3; empty: the protocol file's

@@ -12,9 +12,13 @@ OperatorServices::OperatorServices(OperatorDialogs& dialogs, zv::SoundPlayer& pl
 
 void OperatorServices::AttachStatusLine(StatusLine* line) {
   statusLine_ = line;
-  if (statusLine_ != nullptr && statusColour_ >= 0) {
-    statusLine_->ShowStatusLine(zv::PaletteColour(statusColour_), statusText_);
+  if (statusLine_ != nullptr && (statusColour_ >= 0 || !statusText_.isEmpty())) {
+    statusLine_->ShowStatusLine(StatusBackground(), statusText_);
   }
+}
+
+QColor OperatorServices::StatusBackground() const {
+  return statusColour_ >= 0 ? zv::PaletteColour(statusColour_) : zv::ColourFromBgr(kRestingStatusBack);
 }
 
 void OperatorServices::ShowMessage(const QString& text) { dialogs_.ShowNotice(text); }
@@ -47,10 +51,15 @@ void OperatorServices::SetStatusLine(int colour, bool beep, const QString& text)
   }
 }
 
+void OperatorServices::SetStatusText(const QString& text) {
+  statusText_ = text;
+  if (statusLine_ != nullptr) statusLine_->ShowStatusLine(StatusBackground(), text);
+}
+
 void OperatorServices::ClearStatusLine() {
   statusColour_ = -1;
   statusText_.clear();
-  if (statusLine_ != nullptr) statusLine_->ShowStatusLine(zv::ColourFromBgr(0x4000), QString());
+  if (statusLine_ != nullptr) statusLine_->ShowStatusLine(StatusBackground(), QString());
 }
 
 bool OperatorServices::HasDecimalComma(const QString& text) {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -58,6 +59,8 @@ class OperatorServices {
   // Background palette colour 0..15 and text of the status line; two beeps
   // when `beep`.
   void SetStatusLine(int colour, bool beep, const QString& text);
+  // Only the status line's text; its background stays as it is.
+  void SetStatusText(const QString& text);
   // The status line emptied on its resting background (&H4000, dark green):
   // the operator's clear button.
   void ClearStatusLine();
@@ -77,6 +80,9 @@ class OperatorServices {
   const QString& StatusText() const { return statusText_; }
 
  private:
+  // The resting background of the status line (dark green), &H4000.
+  static constexpr uint32_t kRestingStatusBack = 0x4000;
+  QColor StatusBackground() const;
   OperatorDialogs& dialogs_;
   zv::Beeper& beeper_;
   const MainSettings& settings_;

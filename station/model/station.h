@@ -43,6 +43,7 @@
 #include "station/model/hour_store.h"
 #include "station/model/instrument_state.h"
 #include "station/model/keyboard_layouts.h"
+#include "station/model/link_state.h"
 #include "station/model/main_settings.h"
 #include "station/model/main_window_alarms.h"
 #include "station/model/main_window_labels.h"
@@ -167,6 +168,7 @@ class Station {
   // What the station's decisions call in the reports (the criteria bands,
   // the composer); the orchestration sets them.
   ReportHooks Hooks;
+  WorkstationLinkState Link;  // the texts the data frame carries, the cut texts
 
   // ---- Change notice ----
   // Values changed outside the main cycle's pass: the window that shows the

@@ -1,21 +1,189 @@
 #include "station/reports/workstation_link.h"
 
-#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/commwork.h"
 #include "platform/numtext.h"
-#include "station/model/station.h"
+#include "station/model/operator_journal.h"
+#include "station/model/operator_services.h"
 
 namespace ostrel {
+namespace {
 
-void ExchangeWithWorkstations(Station&) {
-  // Filled when the workstation link is built.
+using F = zv::ObserverDataField;
+
+// mm Hg per hPa.
+constexpr double kMmPerHpa = 0.75006;
+
+// The text with its leading and trailing blanks removed.
+QString WithoutBlanks(const QString& text) {
+  qsizetype from = 0;
+  qsizetype to = text.size();
+  while (from < to && text[from] == u' ') ++from;
+  while (to > from && text[to - 1] == u' ') --to;
+  return text.sliced(from, to - from);
 }
 
-void ForecasterLinkLost(Station& station) {
-  station.Reports.ForecasterLinkUp = false;
-  station.Journal.WriteJournal(QString::fromUtf16(kLinkLostJournalText));
-  station.Services.SetStatusLine(12, true,
-                                 zv::FormatTime(station.Clock.Now(), u"HH:NN:SS") + QString::fromUtf16(kLinkLostStatusText));
-  station.Cycle.LinkSilenceSeconds = kLinkLostMark;
+// Fields 3-9 (end 1) or 10-16 (end 2): the 2-minute wind captions of the
+// end; "VRB" goes out as the mean direction of the end's wind meter in use.
+void PutWind(zv::ObserverDataBody& body, const ObserverFrameSnapshot& s, int end, F first) {
+  const MainWindowLabels& l = s.Labels;
+  QString direction = l.L_Fsr2m(end).Caption;
+  if (direction == u"VRB") {
+    const int meter = s.ActiveWindMeter[static_cast<std::size_t>(end - 1)];
+    direction = meter == 0 ? QString()
+                           : zv::FormatNumber(s.MeanWindDir2Min[static_cast<std::size_t>(EndMeterIndex(end, meter))],
+                                              u"000");
+  }
+  const QString* texts[] = {&direction,
+                            &l.L_Vsr2m(end).Caption,
+                            &l.L_VMax2m(end).Caption,
+                            &l.L_FMin2m(end).Caption,
+                            &l.L_FMax2m(end).Caption,
+                            &l.L_VPMax2m(end).Caption,
+                            &l.L_VMaxProd(end).Caption};
+  int n = static_cast<int>(first);
+  for (const QString* t : texts) body.Field(static_cast<F>(n++)) = *t;
+}
+
+// Fields 17-21 by the cloud rule: no cloud base with "SKC", "NSC" or "NSD";
+// in manual cloud mode only the cloud base of the runway end in use.
+void PutClouds(zv::ObserverDataBody& body, const ObserverFrameSnapshot& s) {
+  const MainWindowLabels& l = s.Labels;
+  const QString& main = l.L_HNDL(0).Caption;
+  const QString group = WithoutBlanks(main);
+  body.Field(F::CloudMain) = main;
+  if (group == u"SKC" || group == u"NSC" || group == u"NSD") return;
+  body.Field(F::CloudBase1) = !s.ManualCloudMode || s.CourseIndex == 0 ? l.Ngo_Ruch(1).Caption : QString();
+  body.Field(F::CloudBase2) = !s.ManualCloudMode || s.CourseIndex == 1 ? l.Ngo_Ruch(2).Caption : QString();
+  body.Field(F::CloudLayer2) = l.L_HNDL(1).Caption;
+  body.Field(F::CloudLayer3) = l.L_HNDL(2).Caption;
+}
+
+// A QFE in mm Hg: from the hPa value as the screen rounds it.
+QString QfeMm(float hpa) { return zv::FormatNumber(zv::Val(zv::FormatSingle(hpa, u"###0.0")) * kMmPerHpa, u"###0.0"); }
+
+// A journal line the first time a text has to be cut for the frame; `kept`
+// remembers the text last cut (empty when the text went whole).
+void NoteCut(OperatorJournal& journal, QString& kept, const QString& text, const zv::CutBlock* cut,
+             const QString& line) {
+  if (cut == nullptr) {
+    kept.clear();
+    return;
+  }
+  if (kept == text) return;
+  kept = text;
+  journal.WriteJournal(line.arg(cut->Length));
+}
+
+}  // namespace
+
+zv::ObserverDataBody BuildObserverDataBody(const ObserverFrameSnapshot& s) {
+  const MainWindowLabels& l = s.Labels;
+  zv::ObserverDataBody body;
+  body.Field(F::ObservationTime) = zv::FormatTime(s.ClockTime, u"dd.mm.yyyy hh:nn:ss");
+  const int course = ((s.CourseIndex * 180 + s.RunwayCourse) % 360 + 360) % 360;
+  body.Field(F::RunwayCourseInUse) = course == 0 ? QStringLiteral("360") : zv::FormatNumber(course, u"000");
+  PutWind(body, s, 1, F::WindDir1);
+  PutWind(body, s, 2, F::WindDir2);
+  PutClouds(body, s);
+  body.Field(F::Mor1) = l.L_MDV(1).Caption;
+  body.Field(F::MorMid) = l.L_MDV(0).Caption;
+  body.Field(F::Mor2) = l.L_MDV(2).Caption;
+  body.Field(F::Rvr1) = l.L_RVR(1).Caption;
+  body.Field(F::RvrMid) = l.L_RVR(0).Caption;
+  body.Field(F::Rvr2) = l.L_RVR(2).Caption;
+  body.Field(F::PresentWeather) = l.L_HNDL(3).Caption;
+  body.Field(F::RunwayState) = l.L_HNDL(4).Caption;
+  body.Field(F::AirTemp) = l.L_ITV(0).Caption;
+  body.Field(F::Humidity) = l.L_ITV(1).Caption;
+  body.Field(F::DewPoint) = l.L_TROSY.Caption;
+  // QNH in mm from the value itself, the QFEs from their rounded hPa.
+  body.Field(F::QnhHpa) = zv::FormatSingle(s.QnhHpa, u"#000.0");
+  body.Field(F::QnhMm) = zv::FormatNumber(static_cast<double>(s.QnhHpa) * kMmPerHpa, u"###0.0");
+  body.Field(F::QfeHpa1) = zv::FormatSingle(s.QfeHpa1, u"#000.0");
+  body.Field(F::QfeMm1) = QfeMm(s.QfeHpa1);
+  body.Field(F::QfeHpa2) = zv::FormatSingle(s.QfeHpa2, u"#000.0");
+  body.Field(F::QfeMm2) = QfeMm(s.QfeHpa2);
+  body.MetarBlock = s.Texts.LinkMetarText;
+  body.MetReportBlock = s.Texts.LinkMetReportText;
+  body.SpecialReasonBlock = s.Texts.LinkSpecialReason;
+  body.AdditionalInfoBlock = s.Texts.LinkAdditionalInfo;
+  return body;
+}
+
+void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot& snapshot) {
+  // What the forecaster answered to the last frame waits in the line.
+  const QByteArray received = link.Comm._cmReadComm(link.LinkPort, kLinkReadBytes);
+  if (const auto reply = zv::ReadForecasterReply(received)) TakeForecasterReply(link, *reply);
+
+  zv::ObserverDataBody body = BuildObserverDataBody(snapshot);
+  // A frame longer than its slot would queue behind itself on the line, and
+  // the tower's data would age at every exchange.
+  const std::vector<zv::CutBlock> cuts = zv::FitObserverDataBody(body);
+  const zv::CutBlock* metReportCut = nullptr;
+  const zv::CutBlock* additionalCut = nullptr;
+  for (const zv::CutBlock& cut : cuts) {
+    (cut.Tag == QByteArrayView(zv::kMetReportTag) ? metReportCut : additionalCut) = &cut;
+  }
+  WorkstationLinkState& state = link.State;
+  NoteCut(link.Journal, state.CutMetReportText, state.Texts.LinkMetReportText, metReportCut,
+          QStringLiteral("Текст MET REPORT сокращен до %1 знаков для передачи на ПД и АРМ синоптика"));
+  NoteCut(link.Journal, state.CutAdditionalInfo, state.Texts.LinkAdditionalInfo, additionalCut,
+          QStringLiteral("Дополнительная информация сокращена до %1 знаков для передачи на ПД и АРМ синоптика"));
+
+  if (state.MetReportSentFlag) {
+    const QString hhnn = zv::FormatTime(link.NowTime, u"HH:NN");
+    if (link.SpeciWatch) link.Services.SetStatusLine(10, false, QStringLiteral("Сообщение SPECIAL отправлено в ") + hhnn);
+    if (link.MetarTermWindow) {
+      link.Services.SetStatusLine(10, false, QStringLiteral("Сообщение METREP передано в ") + hhnn);
+    }
+    state.MetReportSentFlag = false;
+  }
+
+  const QByteArray frame = zv::WriteObserverDataFrame(body);
+  link.LinkFrame = zv::FromCp1251(frame);
+  // A failed write is not looked at: the line layer reports a failed line
+  // once, and the next frame follows 15 s later.
+  link.Comm._cmWriteComm(link.LinkPort, frame);
+}
+
+void TakeForecasterReply(WorkstationLink& link, const zv::ForecasterReply& reply) {
+  if (reply.Ok && !link.ForecasterLinkUp) ForecasterLinkRestored(link);
+  const QString hhnn = zv::FormatTime(link.NowTime, u"HH:NN");
+  MainWindowReportArea& area = link.ReportArea;
+  bool changed = false;
+  for (const zv::LinkItem& item : reply.Items) {
+    if (item.Tag == QLatin1StringView(zv::kTrendForMetarTag)) {
+      if (area.TextTrend == item.Value && !reply.Refresh) continue;
+      area.TextTrend = item.Value;
+      area.LabelTREND = QStringLiteral("Принят TREND ") + hhnn;
+      link.Services.SetStatusText(QStringLiteral("Принят тренд от синоптика ") + hhnn);
+      link.Journal.WriteJournal(QStringLiteral("Принят тренд METAR от синоптика: ") + item.Value);
+    } else {
+      if (area.TextTrendMetrep == item.Value && !reply.Refresh) continue;
+      area.TextTrendMetrep = item.Value;
+      link.Journal.WriteJournal(QStringLiteral("Принят тренд METREP от синоптика: ") + item.Value);
+    }
+    changed = true;
+    link.Services.PlaySound(QString::fromUtf16(kTrendSound));
+  }
+  if (changed) link.Changes.Changed(ValueGroup::ReportArea);
+  link.LinkSilenceSeconds = 0;
+}
+
+void ForecasterLinkLost(WorkstationLink& link) {
+  link.ForecasterLinkUp = false;
+  link.Journal.WriteJournal(QString::fromUtf16(kLinkLostJournalText));
+  link.Services.SetStatusLine(12, true, zv::FormatTime(link.NowTime, u"HH:NN:SS") + QString::fromUtf16(kLinkLostStatusText));
+  link.LinkSilenceSeconds = kLinkLostMark;
+}
+
+void ForecasterLinkRestored(WorkstationLink& link) {
+  link.ForecasterLinkUp = true;
+  link.Journal.WriteJournal(QString::fromUtf16(kLinkRestoredJournalText));
+  link.Services.SetStatusLine(7, true,
+                              zv::FormatTime(link.NowTime, u"HH:NN:SS") + QString::fromUtf16(kLinkRestoredStatusText));
+  link.LinkSilenceSeconds = 0;
 }
 
 }  // namespace ostrel

@@ -38,6 +38,7 @@
 #include "station/window/keyboard_keys.h"
 #include "station/window/label_click.h"
 #include "station/window/label_painter.h"
+#include "station/window/trend_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/soil_page.h"
 #include "station/window/value_display.h"
@@ -449,6 +450,7 @@ QWidget* Form1::BuildMetarPage() {
   reports->addWidget(txtMetar, 1);
   reports->addWidget(LabelSROK(1));
   reports->addWidget(txtMetRep, 1);
+  BuildTrendBoxes(*this, page, reports);
   reports->addWidget(Label_Soob_Nabl);
   CBlingvo = new LayoutList(page);
   CBlingvo->setObjectName(QStringLiteral("CBlingvo"));

@@ -47,6 +47,9 @@ void PaintReportArea(const Station& station, Form1& form) {
   PaintReportBox(form.txtMetar, a.txtMetar);
   PaintReportBox(form.txtMetRep, a.txtMetRep);
   PaintReportBox(form.TextSynop, a.TextSynop);
+  PaintReportBox(form.TextTrend, a.TextTrend);
+  PaintReportBox(form.TextTrendMetrep, a.TextTrendMetrep);
+  PaintReportCaption(form.LabelTREND, a.LabelTREND);
   for (int i = 0; i <= 2; ++i) PaintReportCaption(form.LabelSROK(i), a.LabelSROK.at(static_cast<size_t>(i)));
   for (int i = 0; i <= 13; ++i) PaintReportCaption(form.L_Synop(i), a.L_Synop.at(static_cast<size_t>(i)));
 }
@@ -56,6 +59,8 @@ void ConnectReportArea(Station& station, Form1& form) {
   WriteReportBoxBack(form.txtMetar, a.txtMetar);
   WriteReportBoxBack(form.txtMetRep, a.txtMetRep);
   WriteReportBoxBack(form.TextSynop, a.TextSynop);
+  WriteReportBoxBack(form.TextTrend, a.TextTrend);
+  WriteReportBoxBack(form.TextTrendMetrep, a.TextTrendMetrep);
 }
 
 }  // namespace ostrel

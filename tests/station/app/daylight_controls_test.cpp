@@ -20,9 +20,9 @@
 #include <optional>
 
 #include "platform/palette.h"
+#include "station/app/link_exchange.h"
 #include "station/app/main_cycle.h"
 #include "station/model/core_commands.h"
-#include "station/reports/workstation_link.h"
 #include "station/window/form_osn_znach.h"
 #include "station/window/frm_choose_ogni.h"
 #include "station/window/keyboard_keys.h"

@@ -1,0 +1,147 @@
+// zorvek-line: the line joiner of the demo station on pseudo-terminals, with
+// the scripted forecaster on Prenta's end.
+//
+//   zorvek-line [--monitor FILE] [--forecaster SCRIPT] [--clock YYYY-MM-DDThh:mm:ss[xN]]
+//
+// Prints one line "END=/dev/pts/N" per end (ostrel, kestan, prenta), then
+// "ready". With --forecaster the scripted forecaster plays Prenta's end
+// (sim/scripted_forecaster.h), on the clock of --clock (the form of
+// OSTREL_CLOCK; by default the system's time), which also stamps the lines
+// of the line monitor FILE. Control lines on standard input ("forecaster
+// silent", "forecaster normal", "trend "A" "B"", "quit") are answered "ok"
+// or "error: ...". Ends on "quit", SIGTERM, SIGINT or SIGHUP.
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include "platform/clock.h"
+#include "platform/steady_clock.h"
+#include "platform/tty.h"
+#include "sim/control_input.h"
+#include "sim/line_joiner.h"
+#include "sim/scripted_forecaster.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: zorvek-line [--monitor FILE] [--forecaster SCRIPT] [--clock YYYY-MM-DDThh:mm:ss[xN]]\n");
+  return 2;
+}
+
+void Say(const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stdout);
+  std::fflush(stdout);
+}
+
+// The workstation's clock as --clock gives it: its start, running `speed`
+// times faster than real time, whenever it is read. (The program clock of
+// the workstations moves at most a second per reading, for a cycle that
+// reads it every 20 ms; the joiner reads it only when a message goes by.)
+class ScaledClock final : public zv::Clock {
+ public:
+  ScaledClock(const QDateTime& start, double speed) : start_(start), speed_(speed) { timer_.start(); }
+  QDateTime Now() const override {
+    return start_.addMSecs(static_cast<qint64>(std::llround(static_cast<double>(timer_.elapsed()) * speed_)));
+  }
+  void SetTo(const QDateTime& wallTime) override {
+    start_ = wallTime;
+    timer_.restart();
+  }
+
+ private:
+  QDateTime start_;
+  double speed_;
+  QElapsedTimer timer_;
+};
+
+int Fail(const QString& text) {
+  std::fprintf(stderr, "zorvek-line: %s\n", text.toLocal8Bit().constData());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QString monitorPath, scriptPath, clockText;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (i + 1 >= argc) return Usage();
+    const QString value = QString::fromLocal8Bit(argv[++i]);
+    if (arg == u"--monitor") {
+      monitorPath = value;
+    } else if (arg == u"--forecaster") {
+      scriptPath = value;
+    } else if (arg == u"--clock") {
+      clockText = value;
+    } else {
+      return Usage();
+    }
+  }
+
+  sigset_t endSignals;
+  sigemptyset(&endSignals);
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&endSignals, s);
+  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+  const int signalFd = ::signalfd(-1, &endSignals, SFD_CLOEXEC);
+
+  std::unique_ptr<zv::Clock> clock;
+  if (clockText.isEmpty()) {
+    clock = std::make_unique<zv::SystemClock>();
+  } else {
+    const auto setting = zv::ParseClockSetting(clockText);
+    if (!setting) return Fail(QStringLiteral("--clock wants YYYY-MM-DDThh:mm:ss[xN], not ") + clockText);
+    clock = std::make_unique<ScaledClock>(setting->start, setting->speed);
+  }
+  QString error;
+  std::optional<sim::ForecasterScript> script;
+  if (!scriptPath.isEmpty()) {
+    script = sim::LoadForecasterScript(scriptPath, &error);
+    if (!script) return Fail(scriptPath + QStringLiteral(": ") + error);
+  }
+  auto joiner = sim::LineJoiner::CreateOnPtys(*clock, zv::SystemSteadyClock(), &error);
+  if (!joiner) return Fail(error);
+  if (!monitorPath.isEmpty() && !joiner->SetMonitorFile(monitorPath, &error)) return Fail(error);
+  std::unique_ptr<sim::ScriptedForecaster> forecaster;
+  if (script) {
+    forecaster = std::make_unique<sim::ScriptedForecaster>(
+        std::make_unique<zv::TtyLine>(joiner->Path(sim::LineJoiner::End::kPrenta)), *script, *clock);
+    forecaster->Pump();  // opens its end
+  }
+
+  QString ends;
+  for (const auto end : sim::LineJoiner::kEnds) {
+    ends += sim::LineJoiner::Name(end) + u'=' + joiner->Path(end) + u'\n';
+  }
+  Say(ends + QStringLiteral("ready\n"));
+
+  sim::ControlInput input;
+  for (bool quit = false; !quit;) {
+    std::vector<pollfd> fds = {{signalFd, POLLIN, 0}, {input.PollFd(), POLLIN, 0}};
+    for (const int fd : joiner->PollFds()) fds.push_back({fd, POLLIN, 0});
+    if (forecaster && forecaster->PollFd() >= 0) fds.push_back({forecaster->PollFd(), POLLIN, 0});
+    // A quarter of a second at most: the joiner drops bytes left unread.
+    if (::poll(fds.data(), fds.size(), 250) < 0) continue;
+    if (fds[0].revents) break;
+    if (fds[1].revents) input.Read();
+    while (const auto command = input.Next()) {
+      quit = *command == u"quit";
+      if (quit) break;
+      Say((forecaster ? forecaster->Control(*command) : QStringLiteral("error: no forecaster plays")) + u'\n');
+    }
+    for (bool moved = !quit; moved;) {
+      moved = joiner->Pump();
+      if (forecaster) moved = forecaster->Pump() || moved;
+    }
+  }
+  return 0;
+}

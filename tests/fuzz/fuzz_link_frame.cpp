@@ -1,0 +1,41 @@
+// Fuzz target: what the readers of the observer's data frame may be handed.
+// The first byte chooses: even, the rest is one frame ("{<" through ">}",
+// checksum tested first); odd, the rest is a body read without a checksum.
+// A body read whole must have its 38 fields, and writing it again must give
+// a frame that reads back as the same body, made link-safe.
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/link/observer_data_frame.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const QByteArray rest(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+  const zv::ObserverDataReading r = data[0] % 2 == 0 ? zv::ReadObserverDataFrame(rest) : zv::ReadObserverDataBody(rest);
+  if (r.Fault == zv::LinkReadFault::kNone || r.Fault == zv::LinkReadFault::kBlockUnended) {
+    Check(r.FieldCount == zv::kObserverDataFieldCount);
+  } else {
+    Check(r.FieldCount < zv::kObserverDataFieldCount);
+  }
+  if (!r.Good()) return 0;
+  zv::ObserverDataBody safe = r.Body;
+  for (QString& field : safe.Fields) field = zv::LinkSafeText(field);
+  for (QString* block : {&safe.MetarBlock, &safe.MetReportBlock, &safe.SpecialReasonBlock, &safe.AdditionalInfoBlock}) {
+    *block = zv::LinkSafeText(*block);
+  }
+  const QByteArray frame = zv::WriteObserverDataFrame(r.Body);
+  const zv::ObserverDataReading again = zv::ReadObserverDataFrame(frame.mid(5, frame.size() - 7));
+  Check(again.Good() && again.Body == safe && again.Blocks.size() == 4);
+  return 0;
+}

@@ -1,0 +1,156 @@
+// The data link of a started demo workstation: its frames go out on the line
+// joiner (in-process, on in-memory lines, on the station's manual clock) at
+// seconds 0, 15, 30 and 45, the scripted forecaster answers each, its TREND
+// reaches the TREND boxes once, and a silent forecaster is lost once and
+// restored by its next answer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "common/link/observer_data_frame.h"
+#include "platform/codepage.h"
+#include "platform/memory_line.h"
+#include "platform/numtext.h"
+#include "platform/palette.h"
+#include "sim/line_joiner.h"
+#include "sim/link_messages.h"
+#include "sim/scripted_forecaster.h"
+#include "station/window/form1.h"
+#include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+using End = sim::LineJoiner::End;
+using testing_support::CycleStation;
+using testing_support::Q;
+using zv::WallTime;
+
+// Names the link port in the station's settings: PortPDSinopt=41.
+bool AddLinkPort(const QString& folder) {
+  QFile f(QDir(folder).filePath(QStringLiteral("Velk2_N.ini")));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  QByteArray text = f.readAll();
+  f.close();
+  const qsizetype at = text.indexOf("[VELK_ALL]\r\n");
+  if (at < 0) return false;
+  text.insert(at + 12, "PortPDSinopt=41\r\n");
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
+
+// The demo workstation with its link port on the line joiner's Ostrel end,
+// the scripted forecaster on Prenta's end and the test listening on Kestan's.
+struct LinkedDemo : CycleStation {
+  LinkedDemo(const QDateTime& start, const char* script, Meters meters = Meters::None)
+      : CycleStation(start, meters) {
+    ok = AddLinkPort(dir.path()) && ok;
+    joiner->SetMonitorSink([this](const QString& line) { monitor << line; });
+    station->Ports.Attach(u"COM41", joiner->Line(End::kOstrel));
+    forecaster = std::make_unique<sim::ScriptedForecaster>(
+        joiner->Line(End::kPrenta)->PortEnd(), *sim::ParseForecasterScript(QString::fromUtf8(script), nullptr), clock);
+    EXPECT_TRUE(kestan->Open());
+    EXPECT_TRUE(Start());
+    EXPECT_EQ(station->Settings.LinkPort != 0, true);
+  }
+  // The line's work between two ticks.
+  void PumpLine() {
+    for (bool moved = true; moved;) {
+      const bool answered = forecaster->Pump();
+      moved = joiner->Pump() || answered;
+    }
+    char buf[4096];
+    for (int64_t n; (n = kestan->Read(buf, sizeof buf)) > 0;) {
+      for (const QByteArray& frame : cutter.Take(QByteArrayView(buf, static_cast<qsizetype>(n)))) {
+        const zv::ObserverDataReading r = zv::ReadObserverDataFrame(frame);
+        EXPECT_TRUE(r.Good());
+        heard.push_back(r.Body);
+      }
+    }
+  }
+  void RunTo(const QDateTime& time) { RunUntil(time, [this] { PumpLine(); }); }
+  int JournalCount(const QString& text) const {
+    int n = 0;
+    for (const QString& r : Journal(clock.Now())) n += r.contains(text) ? 1 : 0;
+    return n;
+  }
+
+  zv::ManualSteadyClock steady;
+  std::unique_ptr<sim::LineJoiner> joiner = sim::LineJoiner::CreateInMemory(clock, steady);
+  std::unique_ptr<sim::ScriptedForecaster> forecaster;
+  std::unique_ptr<zv::SerialLine> kestan = joiner->Line(End::kKestan)->PortEnd();
+  sim::MessageCutter cutter{sim::MessageCutter::Kind::kFrame};
+  std::vector<zv::ObserverDataBody> heard;  // the frames Kestan's end received
+  QStringList monitor;
+};
+
+TEST(LinkExchange, FramesAtTheQuarterMinutesEachAnsweredAndTheTrendTakenOnce) {
+  LinkedDemo w(WallTime(2026, 12, 10, 9, 28, 50),
+               R"(trend = 05:00 "BECMG FM0600 0300 FG" "TREND BECMG FM0600 VIS 300M FG")",
+               CycleStation::Meters::Simulated);
+  w.RunTo(WallTime(2026, 12, 10, 9, 31, 0));
+  w.PumpLine();
+  // 09:29:00 .. 09:31:00, every 15 s, each answered.
+  ASSERT_EQ(w.heard.size(), 9U);
+  for (std::size_t i = 0; i < w.heard.size(); ++i) {
+    EXPECT_EQ(w.heard[i].Field(zv::ObserverDataField::ObservationTime),
+              zv::FormatTime(WallTime(2026, 12, 10, 9, 29, 0).addSecs(15 * static_cast<int>(i)), u"dd.mm.yyyy hh:nn:ss"));
+  }
+  EXPECT_EQ(w.forecaster->Replies(), 9);
+  EXPECT_EQ(w.monitor.size(), 18);
+  EXPECT_EQ(w.monitor.filter(QStringLiteral("checksum good")).size(), 18);
+
+  // The last frame carries what the window shows.
+  const zv::ObserverDataBody& last = w.heard.back();
+  ostrel::Form1& f = *w.form;
+  using F = zv::ObserverDataField;
+  EXPECT_FALSE(last.Field(F::WindMean1).isEmpty());
+  EXPECT_EQ(last.Field(F::WindMean1), f.L_Vsr2m(1)->text());
+  EXPECT_EQ(last.Field(F::WindMean2), f.L_Vsr2m(2)->text());
+  EXPECT_EQ(last.Field(F::MorMid), f.L_MDV(0)->text());
+  EXPECT_EQ(last.Field(F::CloudBase1), f.Ngo_Ruch(1)->text());
+  EXPECT_EQ(last.Field(F::AirTemp), f.L_ITV(0)->text());
+  EXPECT_TRUE(f.L_QNH->text().startsWith(last.Field(F::QnhHpa))) << f.L_QNH->text().toStdString();
+
+  // The reply to the first frame (RF and the pair) was read at 09:29:15.
+  EXPECT_EQ(f.TextTrend->toPlainText(), QStringLiteral("BECMG FM0600 0300 FG"));
+  EXPECT_EQ(f.LabelTREND->text(), QStringLiteral("Принят TREND 09:29"));
+  EXPECT_EQ(w.station->ReportArea.TextTrendMetrep, QStringLiteral("TREND BECMG FM0600 VIS 300M FG"));
+  EXPECT_EQ(w.JournalCount(Q("Принят тренд METAR от синоптика: BECMG FM0600 0300 FG")), 1);
+  EXPECT_EQ(w.JournalCount(Q("Принят тренд METREP от синоптика: TREND BECMG FM0600 VIS 300M FG")), 1);
+  EXPECT_EQ(w.player.Names().count(QStringLiteral("trend.wav")) +
+                w.station->Services.SoundQueue().count(QStringLiteral("trend.wav")),
+            2);
+  EXPECT_TRUE(w.station->Reports.ForecasterLinkUp);
+  EXPECT_EQ(w.JournalCount(Q("Потеряна связь с АРМ синоптика")), 0);
+}
+
+TEST(LinkExchange, SilentForecasterIsLostOnceAndRestoredByItsNextAnswer) {
+  LinkedDemo w(WallTime(2026, 12, 10, 9, 28, 50), "");
+  w.forecaster->SetSilent(true);
+  w.RunTo(WallTime(2026, 12, 10, 9, 29, 50));
+  EXPECT_TRUE(w.station->Reports.ForecasterLinkUp);
+  w.RunTo(WallTime(2026, 12, 10, 9, 29, 51));  // 61 s without an answer
+  EXPECT_FALSE(w.station->Reports.ForecasterLinkUp);
+  EXPECT_EQ(w.form->LabelMSG->text(), Q("09:29:51 - Потеряна связь с АРМ синоптика"));
+  EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(12));
+  w.RunTo(WallTime(2026, 12, 10, 9, 33, 0));
+  w.PumpLine();
+  EXPECT_EQ(w.JournalCount(Q("*** Потеряна связь с АРМ синоптика ***")), 1);
+  EXPECT_EQ(w.heard.size(), 17U);  // the frames go on
+
+  // Answering again from the frame of 09:33:15 on: its reply is read at 09:33:30.
+  w.forecaster->SetSilent(false);
+  w.RunTo(WallTime(2026, 12, 10, 9, 33, 29));
+  EXPECT_FALSE(w.station->Reports.ForecasterLinkUp);
+  w.RunTo(WallTime(2026, 12, 10, 9, 33, 30));
+  EXPECT_TRUE(w.station->Reports.ForecasterLinkUp);
+  EXPECT_EQ(w.JournalCount(Q("*** Восстановлена связь с АРМ синоптика ***")), 1);
+  EXPECT_EQ(w.form->LabelMSG->text(), Q("09:33:30 - Восстановлена связь с АРМ синоптика"));
+  EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(7));
+  EXPECT_EQ(w.JournalCount(Q("*** Потеряна связь с АРМ синоптика ***")), 1);
+}
+
+}  // namespace

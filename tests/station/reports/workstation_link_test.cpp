@@ -1,0 +1,401 @@
+// The observer's side of the data link: the frame's fields from the main
+// window's captions and the station's values (the rules for the course, VRB,
+// the clouds and the pressures), and the exchange on an in-memory line: the
+// forecaster's reply taken (the TREND once, again after "RF", an unknown
+// key, a link lost and restored), the frame sent after it, texts kept
+// link-safe and cut to the frame's slot.
+#include "station/reports/workstation_link.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+#include "platform/memory_line.h"
+#include "station/model/station.h"
+#include "tests/support/link_bodies.h"
+#include "tests/support/station_fixture.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+using F = zv::ObserverDataField;
+using testing_support::Q;
+
+// A station with its link line on an in-memory line, the far end played by
+// the test.
+struct LinkStation : testing_support::StationFixture {
+  LinkStation() {
+    ostrel::Station& s = *station;
+    s.Ports.Attach(u"COM41", line);
+    port = s.Comm._cmOpenComm(QStringLiteral("COM41"));
+    s.Comm._cmSetState(port, 1200, 0, 8, 0, 0);
+    s.Reports.ForecasterLinkUp = true;
+    s.Settings.RunwayCourse = 125;
+    s.Times.NowTime = clock.Now();
+  }
+
+  ostrel::ObserverFrameSnapshot Snapshot() const {
+    const ostrel::Station& s = *station;
+    return {.ClockTime = clock.Now(),
+            .CourseIndex = s.RunwayEnd.CourseIndex,
+            .RunwayCourse = s.Settings.RunwayCourse,
+            .ActiveWindMeter = s.Meters.ActiveWindMeter,
+            .MeanWindDir2Min = s.CurrentValues.WindDir2m,
+            .ManualCloudMode = s.RunwayEnd.ManualCloudMode,
+            .Labels = s.Labels,
+            .QnhHpa = s.CurrentValues.QnhHpa,
+            .QfeHpa1 = s.CurrentValues.QfeHpa1,
+            .QfeHpa2 = s.CurrentValues.QfeHpa2,
+            .Texts = s.Link.Texts};
+  }
+  ostrel::WorkstationLink Link() {
+    ostrel::Station& s = *station;
+    return {.Comm = s.Comm,
+            .LinkPort = port,
+            .Journal = s.Journal,
+            .Services = s.Services,
+            .ForecasterLinkUp = s.Reports.ForecasterLinkUp,
+            .LinkSilenceSeconds = s.Cycle.LinkSilenceSeconds,
+            .LinkFrame = s.Cycle.LinkFrame,
+            .State = s.Link,
+            .ReportArea = s.ReportArea,
+            .Changes = s.Changes,
+            .NowTime = s.Times.NowTime,
+            .SpeciWatch = s.Minute.SpeciWatch,
+            .MetarTermWindow = s.Minute.MetarTermWindow};
+  }
+  zv::ObserverDataBody Body() const { return ostrel::BuildObserverDataBody(Snapshot()); }
+
+  // One exchange, 15 s after the last, with `reply` arrived on the line
+  // before it; gives the frame sent.
+  QByteArray Exchange(const QByteArray& reply = {}) {
+    clock.AdvanceSeconds(15);
+    station->Times.NowTime = clock.Now();
+    if (!reply.isEmpty()) line->FarWrite(reply);
+    ostrel::WorkstationLink link = Link();
+    ostrel::ExchangeWithWorkstations(link, Snapshot());
+    return line->FarRead();
+  }
+  // The journal's records so far that hold `text`.
+  int JournalCount(const QString& text) const { return station->Journal.JournalLine().count(text); }
+  int TrendSounds() const {
+    return static_cast<int>(player.Names().count(QStringLiteral("trend.wav"))) +
+           static_cast<int>(station->Services.SoundQueue().count(QStringLiteral("trend.wav")));
+  }
+
+  std::shared_ptr<zv::MemoryLine> line = zv::MemoryLine::Create();
+  int32_t port = 0;
+};
+
+QByteArray Reply(const QByteArray& inner) {
+  const QByteArray text = "[" + inner + "]";
+  return testing_support::FillBytes(5) + text + zv::ReplyChecksum(text) + testing_support::FillBytes(3);
+}
+
+// The frame's body read back by the common reader.
+zv::ObserverDataBody ReadBack(const QByteArray& sent) {
+  const qsizetype from = sent.indexOf("{<");
+  const zv::ObserverDataReading r = zv::ReadObserverDataFrame(sent.mid(from, sent.lastIndexOf(">}") + 2 - from));
+  EXPECT_TRUE(r.Good());
+  return r.Body;
+}
+
+TEST(ObserverFrame, RunwayCourseInUseIsNeverZero) {
+  struct Case {
+    int16_t kurs1, courseIndex;
+    const char* field;
+  };
+  for (const Case c : {Case{250, 1, "070"}, Case{180, 1, "360"}, Case{125, 0, "125"}, Case{0, 0, "360"},
+                       Case{5, 0, "005"}, Case{355, 1, "175"}}) {
+    LinkStation w;
+    w.station->Settings.RunwayCourse = c.kurs1;
+    w.station->RunwayEnd.CourseIndex = c.courseIndex;
+    EXPECT_EQ(w.Body().Field(F::RunwayCourseInUse), Q(c.field)) << c.kurs1 << " " << c.courseIndex;
+  }
+}
+
+TEST(ObserverFrame, VrbGoesOutAsTheMeanDirectionOfTheWindMeterInUse) {
+  struct Case {
+    const char* caption;
+    int end, meter;  // meter in use at that end, 0 none
+    int16_t direction;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"VRB", 1, 1, 45, "045"},  {"VRB", 1, 0, 45, ""},       {"150°", 1, 1, 45, "150°"},
+      {"VRB", 2, 2, 360, "360"}, {"VRB", 2, 1, 7, "007"},     {"", 2, 1, 7, ""},
+  };
+  for (const Case& c : cases) {
+    LinkStation w;
+    ostrel::Station& s = *w.station;
+    s.Labels.L_Fsr2m(c.end).Caption = Q(c.caption);
+    s.Meters.ActiveWindMeter[static_cast<std::size_t>(c.end - 1)] = static_cast<int16_t>(c.meter);
+    for (int meter = 1; meter <= 2; ++meter) {
+      s.CurrentValues.WindDir2m[static_cast<std::size_t>(ostrel::EndMeterIndex(c.end, meter))] =
+          meter == c.meter ? c.direction : int16_t{123};
+    }
+    EXPECT_EQ(w.Body().Field(c.end == 1 ? F::WindDir1 : F::WindDir2), Q(c.field)) << c.caption << " " << c.end;
+  }
+}
+
+TEST(ObserverFrame, CloudRule) {
+  struct Case {
+    const char* what;
+    const char* main;
+    bool manual;
+    int16_t courseIndex;
+    std::array<const char*, 5> fields;  // 17..21
+  };
+  const Case cases[] = {
+      {"NSC with a leading blank", " NSC", false, 0, {"", "", " NSC", "", ""}},
+      {"SKC", "SKC   ", true, 1, {"", "", "SKC   ", "", ""}},
+      {"manual, end 2 in use", "BKN   ", true, 1, {"", "250", "BKN   ", " 600  OVC", " 900  OVC"}},
+      {"manual, end 1 in use", "BKN   ", true, 0, {"180", "", "BKN   ", " 600  OVC", " 900  OVC"}},
+      {"from the meters", "BKN   ", false, 1, {"180", "250", "BKN   ", " 600  OVC", " 900  OVC"}},
+  };
+  for (const Case& c : cases) {
+    LinkStation w;
+    ostrel::Station& s = *w.station;
+    s.Labels.Ngo_Ruch(1).Caption = QStringLiteral("180");
+    s.Labels.Ngo_Ruch(2).Caption = QStringLiteral("250");
+    s.Labels.L_HNDL(0).Caption = Q(c.main);
+    s.Labels.L_HNDL(1).Caption = QStringLiteral(" 600  OVC");
+    s.Labels.L_HNDL(2).Caption = QStringLiteral(" 900  OVC");
+    s.RunwayEnd.ManualCloudMode = c.manual;
+    s.RunwayEnd.CourseIndex = c.courseIndex;
+    const zv::ObserverDataBody body = w.Body();
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(body.Field(static_cast<F>(17 + i)), Q(c.fields[static_cast<std::size_t>(i)])) << c.what << " field " << 17 + i;
+    }
+  }
+}
+
+TEST(ObserverFrame, PressuresFromTheValuesTheQfeInMmFromItsRoundedHpa) {
+  struct Case {
+    float hpa;
+    const char* qnh;
+    const char* qnhMm;
+    const char* qfe;
+    const char* qfeMm;
+  };
+  const Case cases[] = {
+      {990.13F, "990.1", "742.7", "990.1", "742.6"},
+      {995.0F, "995.0", "746.3", "995.0", "746.3"},
+      {98.4F, "098.4", "73.8", "098.4", "73.8"},
+      {1013.25F, "1013.3", "760.0", "1013.3", "760.0"},
+      {-1000.0F, "-1000.0", "-750.1", "-1000.0", "-750.1"},
+  };
+  for (const Case& c : cases) {
+    LinkStation w;
+    ostrel::CurrentValuesRecord& v = w.station->CurrentValues;
+    v.QnhHpa = v.QfeHpa1 = v.QfeHpa2 = c.hpa;
+    const zv::ObserverDataBody body = w.Body();
+    EXPECT_EQ(body.Field(F::QnhHpa), Q(c.qnh)) << c.hpa;
+    EXPECT_EQ(body.Field(F::QnhMm), Q(c.qnhMm)) << c.hpa;
+    EXPECT_EQ(body.Field(F::QfeHpa1), Q(c.qfe)) << c.hpa;
+    EXPECT_EQ(body.Field(F::QfeMm1), Q(c.qfeMm)) << c.hpa;
+    EXPECT_EQ(body.Field(F::QfeHpa2), Q(c.qfe)) << c.hpa;
+    EXPECT_EQ(body.Field(F::QfeMm2), Q(c.qfeMm)) << c.hpa;
+  }
+}
+
+TEST(ObserverFrame, CaptionsGoToTheirFields) {
+  LinkStation w;
+  ostrel::MainWindowLabels& l = w.station->Labels;
+  // Each caption a text of its own: the field that carries it.
+  const std::vector<std::pair<ostrel::LabelState*, F>> map = {
+      {&l.L_Fsr2m(1), F::WindDir1},       {&l.L_Vsr2m(1), F::WindMean1},     {&l.L_VMax2m(1), F::WindMax1},
+      {&l.L_FMin2m(1), F::SectorFrom1},   {&l.L_FMax2m(1), F::SectorTo1},    {&l.L_VPMax2m(1), F::CrossWindMax1},
+      {&l.L_VMaxProd(1), F::AlongWindMax1}, {&l.L_Fsr2m(2), F::WindDir2},     {&l.L_Vsr2m(2), F::WindMean2},
+      {&l.L_VMax2m(2), F::WindMax2},      {&l.L_FMin2m(2), F::SectorFrom2},  {&l.L_FMax2m(2), F::SectorTo2},
+      {&l.L_VPMax2m(2), F::CrossWindMax2}, {&l.L_VMaxProd(2), F::AlongWindMax2}, {&l.Ngo_Ruch(1), F::CloudBase1},
+      {&l.Ngo_Ruch(2), F::CloudBase2},    {&l.L_HNDL(0), F::CloudMain},      {&l.L_HNDL(1), F::CloudLayer2},
+      {&l.L_HNDL(2), F::CloudLayer3},     {&l.L_MDV(1), F::Mor1},            {&l.L_MDV(0), F::MorMid},
+      {&l.L_MDV(2), F::Mor2},             {&l.L_RVR(1), F::Rvr1},            {&l.L_RVR(0), F::RvrMid},
+      {&l.L_RVR(2), F::Rvr2},             {&l.L_HNDL(3), F::PresentWeather}, {&l.L_HNDL(4), F::RunwayState},
+      {&l.L_ITV(0), F::AirTemp},          {&l.L_ITV(1), F::Humidity},        {&l.L_TROSY, F::DewPoint},
+  };
+  int n = 0;
+  for (const auto& [label, field] : map) label->Caption = QStringLiteral("c%1 м/с").arg(++n);
+  const zv::ObserverDataBody body = w.Body();
+  n = 0;
+  for (const auto& [label, field] : map) EXPECT_EQ(body.Field(field), QStringLiteral("c%1 м/с").arg(++n));
+  EXPECT_EQ(body.Field(F::ObservationTime), QStringLiteral("10.12.2026 09:00:00"));
+}
+
+TEST(ObserverFrame, StartFrameEndsWithItsEmptyBlocksAndGoesOutAtEachExchange) {
+  LinkStation w;
+  const QByteArray sent = w.Exchange();
+  ASSERT_TRUE(sent.startsWith(testing_support::FillBytes(5) + "{<10.12.2026 09:00:15;125;"));
+  ASSERT_TRUE(sent.endsWith(">}" + testing_support::FillBytes(2)));
+  EXPECT_EQ(sent.mid(sent.size() - 4 - 1 - 17, 17), QByteArray("MR:;MP:;MPR:;SN:;"));
+  EXPECT_EQ(zv::FromCp1251(sent), w.station->Cycle.LinkFrame);
+  // With nothing from the forecaster the silence count goes on.
+  w.station->Cycle.LinkSilenceSeconds = 20;
+  EXPECT_FALSE(w.Exchange().isEmpty());
+  EXPECT_EQ(w.station->Cycle.LinkSilenceSeconds, 20);
+}
+
+TEST(ObserverFrame, LinkTextsGoOutLinkSafe) {
+  LinkStation w;
+  ostrel::LinkTexts& t = w.station->Link.Texts;
+  t.LinkMetarText = QStringLiteral("METAR ZQDM 100900Z {VRB01MPS} 9999 NSC M03/M04 Q1014 NOSIG=");
+  t.LinkMetReportText = QStringLiteral("MET REPORT ZQDM 100900Z\r\nWIND RWY 12 TDZ VRB1MPS=");
+  t.LinkSpecialReason = Q("Уменьшение МДВ");
+  t.LinkAdditionalInfo = Q("Гололед; сцепление 0,35 >}");
+  const zv::ObserverDataBody body = ReadBack(w.Exchange());
+  EXPECT_EQ(body.MetarBlock, QStringLiteral("METAR ZQDM 100900Z (VRB01MPS) 9999 NSC M03/M04 Q1014 NOSIG="));
+  EXPECT_EQ(body.MetReportBlock, t.LinkMetReportText);
+  EXPECT_EQ(body.SpecialReasonBlock, t.LinkSpecialReason);
+  EXPECT_EQ(body.AdditionalInfoBlock, Q("Гололед, сцепление 0,35 >)"));
+  // The station's texts stay as they were.
+  EXPECT_EQ(t.LinkAdditionalInfo, Q("Гололед; сцепление 0,35 >}"));
+}
+
+TEST(ObserverFrame, TooLongForItsSlotTheTextsAreCutWithOneJournalLineEach) {
+  LinkStation w;
+  ostrel::LinkTexts& t = w.station->Link.Texts;
+  t.LinkMetReportText = QString(1200, u'M');
+  t.LinkAdditionalInfo = QString(900, u'S');
+  const QString mpLine = Q("Текст MET REPORT сокращен до");
+  const QString snLine = Q("Дополнительная информация сокращена до");
+  for (int i = 0; i < 3; ++i) {
+    const QByteArray sent = w.Exchange();
+    EXPECT_EQ(sent.size(), zv::kFrameSlotBytes);
+    const zv::ObserverDataBody body = ReadBack(sent);
+    EXPECT_TRUE(t.LinkMetReportText.startsWith(body.MetReportBlock));
+    EXPECT_TRUE(t.LinkAdditionalInfo.startsWith(body.AdditionalInfoBlock));
+    EXPECT_EQ(w.JournalCount(mpLine), 1);
+    EXPECT_EQ(w.JournalCount(snLine), 1);
+  }
+  // A new text that is cut too is noted again; one that fits is not.
+  t.LinkMetReportText = QString(1790, u'N');
+  t.LinkAdditionalInfo = QStringLiteral("short");
+  const zv::ObserverDataBody body = ReadBack(w.Exchange());
+  EXPECT_EQ(body.AdditionalInfoBlock, QStringLiteral("short"));
+  EXPECT_EQ(w.JournalCount(mpLine), 2);
+  EXPECT_EQ(w.JournalCount(snLine), 1);
+}
+
+TEST(ForecasterExchange, AcknowledgementWhileUpChangesNothingButTheSilence) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  s.Cycle.LinkSilenceSeconds = 14;
+  int notices = 0;
+  s.Changes.Listen([&notices](ostrel::ValueGroup) { ++notices; });
+  EXPECT_FALSE(w.Exchange(Reply("OK;")).isEmpty());
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(s.ReportArea, ostrel::MainWindowReportArea());
+  EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
+  EXPECT_EQ(s.Services.StatusColour(), -1);
+  EXPECT_EQ(w.TrendSounds(), 0);
+}
+
+TEST(ForecasterExchange, SameTrendIsTakenOnceAndAgainAfterRefresh) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  std::vector<ostrel::ValueGroup> notices;
+  s.Changes.Listen([&notices](ostrel::ValueGroup g) { notices.push_back(g); });
+  const QByteArray pair = "TM:BECMG FM0600 0300 FG;TMR:TREND BECMG FM0600 VIS 300M FG;";
+  w.Exchange(Reply("OK;RF;" + pair));  // at 09:00:15
+  EXPECT_EQ(notices, std::vector<ostrel::ValueGroup>{ostrel::ValueGroup::ReportArea});
+  const ostrel::MainWindowReportArea& trend = s.ReportArea;
+  EXPECT_EQ(trend.TextTrend, QStringLiteral("BECMG FM0600 0300 FG"));
+  EXPECT_EQ(trend.TextTrendMetrep, QStringLiteral("TREND BECMG FM0600 VIS 300M FG"));
+  EXPECT_EQ(trend.LabelTREND, QStringLiteral("Принят TREND 09:00"));
+  EXPECT_EQ(s.Services.StatusText(), Q("Принят тренд от синоптика 09:00"));
+  EXPECT_EQ(w.JournalCount(Q("Принят тренд METAR от синоптика: BECMG FM0600 0300 FG=")), 1);
+  EXPECT_EQ(w.JournalCount(Q("Принят тренд METREP от синоптика: TREND BECMG FM0600 VIS 300M FG=")), 1);
+  EXPECT_EQ(w.TrendSounds(), 2);
+  // Repeated without "RF": nothing more.
+  for (int i = 0; i < 3; ++i) w.Exchange(Reply("OK;" + pair));
+  EXPECT_EQ(notices.size(), 1U);
+  EXPECT_EQ(w.JournalCount(Q("Принят тренд")), 2);
+  EXPECT_EQ(w.TrendSounds(), 2);
+  // The forecaster confirmed the same pair again: shown, noted and sounded again.
+  w.Exchange(Reply("OK;RF;" + pair));
+  EXPECT_EQ(w.JournalCount(Q("Принят тренд")), 4);
+  EXPECT_EQ(w.TrendSounds(), 4);
+  EXPECT_EQ(trend.LabelTREND, QStringLiteral("Принят TREND 09:01"));
+}
+
+TEST(ForecasterExchange, EmptyTrendForMetarEmptiesItsBox) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  s.ReportArea.TextTrend = QStringLiteral("NOSIG");
+  w.Exchange(Reply("OK;TM:;TMR:TREND TEMPO VIS 800M BR;"));
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
+  EXPECT_EQ(s.ReportArea.TextTrendMetrep, QStringLiteral("TREND TEMPO VIS 800M BR"));
+  EXPECT_EQ(w.JournalCount(Q("Принят тренд METAR от синоптика: =")), 1);
+  EXPECT_EQ(w.TrendSounds(), 2);
+}
+
+TEST(ForecasterExchange, UnknownKeySpoilsTheTrendBehindIt) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  s.Cycle.LinkSilenceSeconds = 30;
+  w.Exchange(Reply("OK;XX:1;TM:NOSIG;TMR:TREND NOSIG;"));
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
+  EXPECT_EQ(s.ReportArea.TextTrendMetrep, QString());
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);  // a valid reply all the same
+}
+
+TEST(ForecasterExchange, ReplyWithoutItsChecksumByteYetIsNotTaken) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  s.Cycle.LinkSilenceSeconds = 30;
+  // The reply's last bytes are still on their way: "]" must not be taken as
+  // the checksum of what stands before it.
+  QByteArray text = "[OK;TM:NOSIG;TMR:TREND NOSIG;";
+  // A text whose bytes up to "[...;" sum to "]": "]" would pass as checksum.
+  while (zv::ReplyChecksum(text) != ']') text.insert(text.size() - 1, 'A');
+  w.Exchange(testing_support::FillBytes(5) + text + "]");
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 30);
+  // Bad checksum: ignored without a trace.
+  w.Exchange(testing_support::FillBytes(5) + "[OK;TM:NOSIG;TMR:;]" + QByteArray(1, '\x01'));
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
+  EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
+}
+
+TEST(ForecasterExchange, LostLinkComesBackOnlyWithOk) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  ostrel::WorkstationLink link = w.Link();
+  ostrel::ForecasterLinkLost(link);
+  EXPECT_FALSE(s.Reports.ForecasterLinkUp);
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, ostrel::kLinkLostMark);
+  EXPECT_EQ(s.Services.StatusColour(), 12);
+  EXPECT_EQ(s.Services.StatusText(), Q("09:00:00 - Потеряна связь с АРМ синоптика"));
+  EXPECT_EQ(w.beeper.beeps, 2);
+  // A valid reply without "OK" keeps it down, but counts as an answer.
+  w.Exchange(Reply("NO;TM:NOSIG;TMR:;"));
+  EXPECT_FALSE(s.Reports.ForecasterLinkUp);
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);
+  EXPECT_EQ(s.ReportArea.TextTrend, QStringLiteral("NOSIG"));
+  w.Exchange(Reply("OK;"));
+  EXPECT_TRUE(s.Reports.ForecasterLinkUp);
+  EXPECT_EQ(s.Services.StatusColour(), 7);
+  EXPECT_EQ(s.Services.StatusText(), Q("09:00:30 - Восстановлена связь с АРМ синоптика"));
+  EXPECT_EQ(w.beeper.beeps, 4);
+  EXPECT_EQ(w.JournalCount(Q("*** Потеряна связь с АРМ синоптика ***")), 1);
+  EXPECT_EQ(w.JournalCount(Q("*** Восстановлена связь с АРМ синоптика ***")), 1);
+}
+
+TEST(ForecasterExchange, SentMetReportIsReportedOnTheStatusLineOnce) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  s.Link.MetReportSentFlag = true;
+  s.Minute.MetarTermWindow = true;
+  w.Exchange();
+  EXPECT_EQ(s.Services.StatusColour(), 10);
+  EXPECT_EQ(s.Services.StatusText(), Q("Сообщение METREP передано в 09:00"));
+  EXPECT_FALSE(s.Link.MetReportSentFlag);
+  s.Link.MetReportSentFlag = true;
+  s.Minute.MetarTermWindow = false;
+  s.Minute.SpeciWatch = true;
+  w.Exchange();
+  EXPECT_EQ(s.Services.StatusText(), Q("Сообщение SPECIAL отправлено в 09:00"));
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Bodies of the observer's data frame for the tests of its writer, readers
+// and the programs that exchange it.
+#include <QString>
+
+#include <cstdint>
+
+#include "common/link/observer_data_frame.h"
+
+namespace testing_support {
+
+// A run of `n` fill bytes.
+inline QByteArray FillBytes(int n) { return QByteArray(n, '\xFF'); }
+
+// A body with every field and block filled as a busy day fills them.
+inline zv::ObserverDataBody FullObserverDataBody() {
+  using F = zv::ObserverDataField;
+  zv::ObserverDataBody b;
+  const char16_t* texts[zv::kObserverDataFieldCount] = {
+      u"10.12.2026 09:28:15", u"125", u"150°", u"4.5 м/с", u"9.3 м/c", u"120°", u"180°", u"2.3 м/c Слева",
+      u"3.1 м/c", u"VRB", u"4.9 м/с", u"10.0 м/c", u"", u"", u"1.9 м/c Справа", u"4.0 м/c", u"180", u">2000",
+      u"BKN   ", u" 600  OVC", u"", u"750", u"800", u"////M", u"1100", u"BLW 200", u">2000",
+      u"+SHRA             ", u"R12/290155", u"-3.4", u"93", u"-4.4", u"1013.6", u"760.3", u"0997.3", u"748.0",
+      u"0996.9", u"747.7"};
+  for (int i = 0; i < zv::kObserverDataFieldCount; ++i) b.Fields[static_cast<std::size_t>(i)] = QString::fromUtf16(texts[i]);
+  b.Field(F::ObservationTime) = QStringLiteral("10.12.2026 09:28:15");
+  b.MetarBlock = QStringLiteral("METAR ZQDM 100930Z 15005MPS 0800 R12/1100N FG VV002 M03/M04 Q1014 NOSIG=");
+  b.MetReportBlock = QString::fromUtf16(
+      u"MET REPORT ZQDM 100930Z WIND RWY 12 TDZ 150/5MPS\r\nVIS RWY 12 TDZ 800M RVR RWY 12 1100M\r\n"
+      u"FG OBSC VER VIS 60M T MS03 DP MS04 QNH 1014HPA QFE 997 748MM TREND NOSIG=");
+  b.SpecialReasonBlock = QString::fromUtf16(u"Уменьшение МДВ Уменьшение ВНГО(ВВ)");
+  b.AdditionalInfoBlock = QString::fromUtf16(u"Гололед на ВПП 12, коэффициент сцепления 0,35");
+  return b;
+}
+
+// The full body, lengthened by ASCII characters at the end of field 38 so
+// that its FrameChecksum is `target`.
+inline zv::ObserverDataBody BodyWithChecksum(uint8_t target) {
+  zv::ObserverDataBody b = FullObserverDataBody();
+  QString& last = b.Field(zv::ObserverDataField::QfeMm2);
+  for (;;) {
+    const int need = (target - zv::ByteSum(zv::WriteObserverDataBody(b)) + 256) % 256;
+    if (need >= 0x20 && need < 0x7F && need != ';' && need != '{' && need != '}') {
+      last += QChar(need);
+      return b;
+    }
+    last += u'0';
+  }
+}
+
+}  // namespace testing_support
