@@ -448,7 +448,7 @@ QWidget* Form1::BuildMetarPage() {
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
   reports->addWidget(LabelSROK(0));
   reports->addWidget(txtMetar, 1);
-  reports->addWidget(LabelSROK(1));
+  reports->addLayout(MetReportCaptionRow(*this, page));
   reports->addWidget(txtMetRep, 1);
   BuildTrendBoxes(*this, page, reports);
   reports->addWidget(Label_Soob_Nabl);
@@ -720,6 +720,7 @@ void Form1::ConnectHandlers() {
   CBlingvo->OnLostFocus = [this] { CBlingvo_LostFocus(); };
   connect(CBlingvo, &QComboBox::currentIndexChanged, this, [this] { CBlingvo_Click(); });
   dayPages_->ConnectHandlers();
+  ConnectTrendBoxes(*this);
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int shown) {
     const int previous = shownTab_;
     shownTab_ = shown;

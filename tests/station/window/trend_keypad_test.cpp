@@ -22,6 +22,8 @@
 #include "station/window/frm_trend.h"
 #include "station/window/frm_trend_keys.h"
 #include "station/window/frm_zoom_met_rep.h"
+#include "station/window/report_boxes.h"
+#include "station/window/trend_boxes.h"
 #include "tests/station/window/form1_window.h"
 #include "tests/support/utf8.h"
 
@@ -243,6 +245,46 @@ TEST(TrendKeypad, RefusedWhileTheForecastersLinkIsUp) {
   frmTrend::cbTrendMetar_Click(w.station, w.form);
   EXPECT_TRUE(opened);
   EXPECT_EQ(w.station.ReportArea.LabelTREND, Q("TREND  уточнен в 09:00"));
+}
+
+// The main window: its buttons open the two windows, it paints what the
+// keypad took, and a click on the TREND box shown swaps the two boxes.
+TEST(TrendBoxes, ButtonsPaintingAndTheSwap) {
+  TrendWindow w;
+  w.form.show();
+  EXPECT_TRUE(w.form.cbTrendMetar->text().isEmpty());
+  EXPECT_TRUE(w.form.cmdZoomMR->text().isEmpty());
+  QDialog* opened = nullptr;
+  w.form.ModalWindowHook = [&opened](QDialog& window) {
+    opened = &window;
+    auto& keypad = dynamic_cast<frmTrend&>(window);
+    keypad.Text1->setText(Q("TEMPO 0800 +TSRA"));
+    keypad.Command1->click();
+  };
+  w.form.cbTrendMetar->click();
+  ASSERT_NE(opened, nullptr);
+  PaintReportArea(w.station, w.form);
+  EXPECT_EQ(w.form.TextTrend->toPlainText(), Q("TEMPO 0800 +TSRA"));
+  EXPECT_EQ(w.form.TextTrendMetrep->toPlainText(), Q("TREND TEMPO VIS 0800M HVY TSRA"));
+  EXPECT_EQ(w.form.LabelTREND->text(), Q("TREND  уточнен в 09:00"));
+
+  EXPECT_TRUE(w.form.TextTrend->isVisible());
+  EXPECT_FALSE(w.form.TextTrendMetrep->isVisible());
+  QTest::mouseClick(w.form.TextTrend->viewport(), Qt::LeftButton);
+  EXPECT_FALSE(w.form.TextTrend->isVisible());
+  EXPECT_TRUE(w.form.TextTrendMetrep->isVisible());
+  QTest::mouseClick(w.form.TextTrendMetrep->viewport(), Qt::LeftButton);
+  EXPECT_TRUE(w.form.TextTrend->isVisible());
+  EXPECT_FALSE(w.form.TextTrendMetrep->isVisible());
+  // The swap changes no text.
+  EXPECT_EQ(w.station.ReportArea.TextTrend, Q("TEMPO 0800 +TSRA"));
+
+  w.station.ReportArea.txtMetRep = Q("MET REPORT UUEE");
+  w.form.cmdZoomMR->click();
+  auto* zoom = w.form.findChild<frmZoomMetRep*>();
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_TRUE(zoom->isVisible());
+  EXPECT_EQ(zoom->txtZoomMR->toPlainText(), Q("MET REPORT UUEE"));
 }
 
 TEST(ZoomMetReport, ShowsTheMetReportAndWritesItBackOnClose) {
