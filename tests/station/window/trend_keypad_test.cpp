@@ -254,6 +254,10 @@ TEST(TrendBoxes, ButtonsPaintingAndTheSwap) {
   w.form.show();
   EXPECT_TRUE(w.form.cbTrendMetar->text().isEmpty());
   EXPECT_TRUE(w.form.cmdZoomMR->text().isEmpty());
+  EXPECT_TRUE(w.form.cbTrendMetar->isVisible());
+  EXPECT_TRUE(w.form.cmdZoomMR->isVisible());
+  EXPECT_FALSE(w.form.cbTrendMetar->icon().isNull());
+  EXPECT_GT(w.form.cbTrendMetar->width(), 10);
   QDialog* opened = nullptr;
   w.form.ModalWindowHook = [&opened](QDialog& window) {
     opened = &window;
