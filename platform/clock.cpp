@@ -2,8 +2,10 @@
 
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace zv {
@@ -29,6 +31,17 @@ void SystemClock::SetTo(const QDateTime& wallTime) {
   // Setting the PC clock needs privileges the workstation does not normally
   // have; the offset gives the program the frame's time either way.
   offsetMs_ = LocalWallTimeNow().msecsTo(wallTime);
+}
+
+bool SetPcClock(const QDateTime& wallTime, QString* reason) {
+  const QDateTime local(wallTime.date(), wallTime.time(), Qt::LocalTime);
+  const qint64 ms = local.toMSecsSinceEpoch();
+  timespec ts{};
+  ts.tv_sec = static_cast<time_t>(ms / 1000);
+  ts.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+  if (::clock_settime(CLOCK_REALTIME, &ts) == 0) return true;
+  if (reason != nullptr) *reason = QString::fromLocal8Bit(std::strerror(errno));
+  return false;
 }
 
 SimulatedClock::SimulatedClock(const QDateTime& start, double speed, std::function<qint64()> realMs)

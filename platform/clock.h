@@ -32,10 +32,14 @@ class Clock {
   virtual ~Clock() = default;
   // The current wall-clock time, millisecond resolution, time spec UTC.
   virtual QDateTime Now() const = 0;
-  // Sets the PC clock from a received frame (the controller's and the
-  // forecaster's workstations do so). The system clock tries the system call
-  // and otherwise keeps an offset; simulated clocks jump.
+  // Sets the program's clock from a received frame (the controller's and the
+  // forecaster's workstations do so). The system clock keeps an offset to
+  // the PC clock (the PC clock itself only SetPcClock sets); simulated
+  // clocks jump.
   virtual void SetTo(const QDateTime& wallTime) = 0;
+  // How far this clock is ahead of the PC's own clock, in milliseconds (the
+  // offset SetTo keeps); nothing for a clock that does not follow the PC's.
+  virtual std::optional<qint64> PcDifferenceMs() const { return std::nullopt; }
 };
 
 // Wall-clock time of the PC, with an offset when the system time cannot be set.
@@ -43,10 +47,15 @@ class SystemClock : public Clock {
  public:
   QDateTime Now() const override;
   void SetTo(const QDateTime& wallTime) override;
+  std::optional<qint64> PcDifferenceMs() const override { return offsetMs_; }
 
  private:
   qint64 offsetMs_ = 0;
 };
+
+// Sets the PC's system clock to a wall-clock time (local time). Needs the
+// privilege to set the time; false, with the system's reason, without it.
+bool SetPcClock(const QDateTime& wallTime, QString* reason = nullptr);
 
 // Starts at `start` and runs `speed` times faster than real time, one step
 // of at most a second per kStepMs of real time.

@@ -1,31 +1,59 @@
 // kestan: the controller's display.
 //
-// The program folder (KESTAN_HOME, else the executable's folder) becomes the
-// current folder, and the clock may be simulated (KESTAN_CLOCK). Then Main
-// starts the program, and the event loop runs until the exit or a termination
-// request of the system (SIGTERM at shutdown).
+// The clock comes from KESTAN_CLOCK (a simulated clock when set), the program
+// folder from KESTAN_HOME (else the executable's folder), which becomes the
+// current folder. KESTAN_TEST_DIALOG_LOG (the tests' hook) logs the notices
+// instead of showing them; KESTAN_SET_PC_CLOCK=1 lets the observer's time set
+// the PC's clock. Then Main starts the program; when it is running, the
+// event loop runs until the "X" button or a termination request of the
+// system (SIGTERM at shutdown), both of which end it through the exit.
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 
+#include "controller/app/program_dialogs.h"
 #include "controller/app/startup.h"
 #include "controller/model/controller_display.h"
 #include "controller/window/form1.h"
+#include "controller/window/notice_boxes.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/termination.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Only the exit ends the program, never a closed notice box.
+  QApplication::setQuitOnLastWindowClosed(false);
+
   const zv::ProgramFolders folders = zv::ProgramFoldersOf(kestan::kHomeVariable);
+  // The test hook's log, named from the folder the program is started in.
+  QString dialogLog = qEnvironmentVariable(kestan::kDialogLogVariable);
+  if (!dialogLog.isEmpty()) dialogLog = QDir::current().absoluteFilePath(dialogLog);
   if (!zv::EnterProgramHome(folders)) {
     std::fprintf(stderr, "kestan: cannot use the program folder %s\n", folders.Home.toLocal8Bit().constData());
     return 1;
   }
   const auto clock = zv::ProgramClock(kestan::kClockVariable);
+
+  kestan::NoticeBoxes boxes;
+  kestan::ProgramDialogs dialogs(boxes, dialogLog);
   kestan::ControllerDisplay display(*clock, folders);
   kestan::Form1 form(display);
-  zv::InstallTerminationHandler([] { QApplication::quit(); });
-  kestan::Main(display, form);
+  boxes.SetParentWindow(&form);
+  kestan::PcClockFollower pcClock = kestan::PcClockFollower::FromEnvironment();
+
+  bool ending = false;
+  zv::InstallTerminationHandler([&] {
+    if (ending) return;
+    ending = true;
+    dialogs.Silence();
+    kestan::ExitProgram(display);
+  });
+
+  const kestan::StartResult start = kestan::Main(display, form, dialogs, pcClock);
+  // Asked to end during start-up: a clean end, whatever start-up then met.
+  if (ending) return 0;
+  if (!start.Running) return start.ExitCode;
   return QApplication::exec();
 }

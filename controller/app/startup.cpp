@@ -1,9 +1,78 @@
 #include "controller/app/startup.h"
 
+#include <QCoreApplication>
+#include <QScreen>
+
+#include <cstdio>
+
+#include "controller/model/controller_display.h"
+#include "controller/model/frame_decoder.h"
 #include "controller/window/form1.h"
+#include "platform/clock.h"
 
 namespace kestan {
 
-void Main(ControllerDisplay& /*display*/, Form1& form) { form.show(); }
+PcClockFollower PcClockFollower::FromEnvironment() {
+  return PcClockFollower(qEnvironmentVariable(kSetPcClockVariable) == QStringLiteral("1"));
+}
+
+void PcClockFollower::Follow(zv::Clock& clock, const QDateTime& target) {
+  // A clock of its own (KESTAN_CLOCK) never touches the PC's.
+  if (!enabled_ || refused_ || !clock.PcDifferenceMs()) return;
+  QString reason;
+  if (!zv::SetPcClock(target, &reason)) {
+    refused_ = true;
+    std::fprintf(stderr, "kestan: the PC clock cannot be set (%s); the display keeps the observer's time itself\n",
+                 reason.toLocal8Bit().constData());
+    return;
+  }
+  // The PC clock now reads the observer's time: no offset is left.
+  clock.SetTo(target);
+}
+
+void ApplyFrame(ControllerDisplay& display, Form1& form, PcClockFollower& pcClock, const FrameEffects& effects) {
+  if (effects.ClockSetTo) {
+    pcClock.Follow(display.Clock, *effects.ClockSetTo);
+    display.Screen.DaTimeToolTip = PcClockTip(display.Clock);
+  }
+  form.Paint(display.Screen);
+}
+
+StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dialogs, PcClockFollower& pcClock) {
+  form.OnExit = [&display] { ExitProgram(display); };
+  form.OnToggleFrame = [&display, &form] {
+    ToggleRightFrame(display);
+    form.Paint(display.Screen);
+  };
+  form.OnActivate = [&display, &form] {
+    ActivateController(display);
+    form.Paint(display.Screen);
+  };
+  display.Commer.SetReceiver([&display, &form, &pcClock](const QByteArray& bytes) {
+    if (const auto effects = OnComm(display, bytes)) ApplyFrame(display, form, pcClock, *effects);
+  });
+  display.Commer.SetFailureReporter([&display](const QString& reason) {
+    std::fprintf(stderr, "kestan: the observer's line %s (%s) failed: %s\n",
+                 display.Commer.PortName().toLocal8Bit().constData(),
+                 display.Commer.Device().toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+  });
+
+  const StartResult start = StartController(display, dialogs);
+  if (!start.Running) return start;
+  display.Screen.DaTimeToolTip = PcClockTip(display.Clock);
+  form.Paint(display.Screen);
+  // Full-screen: also where no window manager honours the request.
+  if (const QScreen* screen = form.screen()) {
+    form.FitTo(screen->geometry().size());
+    form.setGeometry(screen->geometry());
+  }
+  form.showFullScreen();
+  return start;
+}
+
+void ExitProgram(ControllerDisplay& display) {
+  ExitController(display);
+  QCoreApplication::exit(0);
+}
 
 }  // namespace kestan

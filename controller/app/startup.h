@@ -1,12 +1,53 @@
 #pragma once
-// Start-up of the controller's display: the orchestration on top of the model
-// and the window. Main takes the main window into use and shows it; from then
-// on the program runs on the window's events until the exit.
+// Start-up and exit of the controller's display: the orchestration on top of
+// the model and the window.
+//
+// Main takes the main window into use (its "X" button, F10, its activation),
+// connects the observer's line to the decoder and the window (every frame is
+// decoded and the changed captions painted in the receive event), runs the
+// start-up of the model and, when it went through, paints the tower screen
+// and shows the window full-screen. The program ends by the "X" button or a
+// termination request of the system, both through ExitProgram, or during
+// start-up (no deviation, no archive folder, no port) with exit code 1.
+#include <QByteArray>
+
+#include "controller/model/controller_startup.h"
+
+namespace zv {
+class Clock;
+}
+
 namespace kestan {
 
+class ControllerDialogs;
 class ControllerDisplay;
 class Form1;
+struct FrameEffects;
 
-void Main(ControllerDisplay& display, Form1& form);
+// Lets a frame set the PC's system clock too (KESTAN_SET_PC_CLOCK=1): the
+// program's clock always follows the observer's (an offset); the system
+// clock is set only when asked for and allowed, and a refusal is reported
+// once on the error output.
+class PcClockFollower {
+ public:
+  explicit PcClockFollower(bool enabled) : enabled_(enabled) {}
+  // Reads KESTAN_SET_PC_CLOCK.
+  static PcClockFollower FromEnvironment();
+  void Follow(zv::Clock& clock, const QDateTime& target);
+  bool Enabled() const { return enabled_; }
+
+ private:
+  bool enabled_;
+  bool refused_ = false;
+};
+
+// What the window and the rest of the program do with a decoded frame: the
+// PC clock, the tooltip of the clock caption, the painting.
+void ApplyFrame(ControllerDisplay& display, Form1& form, PcClockFollower& pcClock, const FrameEffects& effects);
+
+StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dialogs, PcClockFollower& pcClock);
+
+// The exit: the last journal line, the port closed, the event loop ended.
+void ExitProgram(ControllerDisplay& display);
 
 }  // namespace kestan

@@ -4,6 +4,7 @@
 
 namespace kestan {
 
-ControllerDisplay::ControllerDisplay(const zv::Clock& clock, zv::ProgramFolders folders) : Clock(clock), Folders(std::move(folders)) {}
+ControllerDisplay::ControllerDisplay(zv::Clock& clock, zv::ProgramFolders folders)
+    : Clock(clock), Folders(std::move(folders)) {}
 
 }  // namespace kestan

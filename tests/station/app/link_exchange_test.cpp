@@ -5,8 +5,6 @@
 // restored by its next answer.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -20,26 +18,16 @@
 #include "sim/scripted_forecaster.h"
 #include "station/window/form1.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/demo_link_port.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using End = sim::LineJoiner::End;
+using testing_support::AddLinkPort;
 using testing_support::CycleStation;
 using testing_support::Q;
 using zv::WallTime;
-
-// Names the link port in the station's settings: PortPDSinopt=41.
-bool AddLinkPort(const QString& folder) {
-  QFile f(QDir(folder).filePath(QStringLiteral("Velk2_N.ini")));
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  QByteArray text = f.readAll();
-  f.close();
-  const qsizetype at = text.indexOf("[VELK_ALL]\r\n");
-  if (at < 0) return false;
-  text.insert(at + 12, "PortPDSinopt=41\r\n");
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
-}
 
 // The demo workstation with its link port on the line joiner's Ostrel end,
 // the scripted forecaster on Prenta's end and the test listening on Kestan's.

@@ -1,0 +1,105 @@
+#include "controller/model/controller_startup.h"
+
+#include <QTime>
+
+#include "common/settings_notice.h"
+#include "controller/model/controller_dialogs.h"
+#include "controller/model/controller_display.h"
+#include "controller/model/work_settings.h"
+#include "platform/numtext.h"
+#include "platform/profile.h"
+
+namespace kestan {
+
+namespace {
+
+// The observer's line: 1200 baud, no parity, 8 data bits, two stop bits, no
+// handshake.
+zv::TtySettings LinkLineSettings() {
+  zv::TtySettings s;
+  s.baud = 1200;
+  s.parity = 0;
+  s.bits = 8;
+  s.stops = 2;
+  s.rtsCtsHandshake = false;
+  return s;
+}
+
+QString Stamped(const QDateTime& now, const QString& text) { return zv::FormatTime(now, u"hh:mm:ss") + text; }
+
+}  // namespace
+
+QString SettingsFilePath(const ControllerDisplay& display) {
+  return display.Folders.FsPath(display.Folders.Home + QLatin1Char('\\') + QLatin1String(kSettingsFileName));
+}
+
+QString PortNotice(int port, const QString& device, const QString& reason) {
+  return zv::SettingsNotice(
+      QStringLiteral(" Невозможно открыть порт COM%1 (%2) для связи с АРМ наблюдателя: %3").arg(port).arg(device, reason),
+      QStringLiteral("Укажите параметр ComPortSv=N в секции PARAMAIR в файле VELK2_d.ini"),
+      QStringLiteral("Без этого работа программы невозможна!"));
+}
+
+StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialogs) {
+  // The settings file.
+  display.MainIniPath = SettingsFilePath(display);
+  const zv::Profile profile = zv::Profile::Load(display.MainIniPath);
+
+  // The times the clock, the archive and its viewer start from.
+  const QDateTime now = display.Clock.Now();
+  display.TickTime = display.PrevTickTime = now;
+  display.SecondsViewHour = QDateTime(now.date(), QTime(now.time().hour(), 0), Qt::UTC);
+  display.JournalViewDay = now.date();
+
+  // The work settings; the archive folder must exist.
+  if (!ReadWorkSettings(display, profile, dialogs)) return {false, 1};
+  // Today's month and day folders of the archive and journal.
+  if (const auto fault = MakeDayFolders(display, now.date())) {
+    dialogs.ShowMessage(zv::SettingsNotice(
+        QStringLiteral(" Невозможно создать каталог архива ") + fault->Folder + QStringLiteral(": ") + fault->Reason,
+        QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_d.ini"),
+        QStringLiteral("Без этого работа программы невозможна!")));
+    return {false, 1};
+  }
+  // Numbers are read and written with "." whatever the locale
+  // (platform/numtext.h): the decimal separator needs no setting here.
+
+  // Without the magnetic deviation the directions would be wrong.
+  if (!ReadDeviation(display, profile, dialogs)) return {false, 1};
+  // The runway course.
+  ReadRunwayCourse(display, profile);
+
+  // The port of the observer's line, COMn through the [Ports] section.
+  const QString ports = QStringLiteral("Ports");
+  for (const QString& key : profile.SectionKeys(ports)) display.Ports.Take(key, profile.GetString(ports, key));
+  ReadPortNumber(display, profile);
+  const int port = display.Settings.ComPortSv;
+  if (!display.Commer.Open(QStringLiteral("COM%1").arg(port), LinkLineSettings())) {
+    dialogs.ShowMessage(PortNotice(port, display.Commer.Device(), display.Commer.LastError()));
+    return {false, 1};
+  }
+
+  // The first journal line.
+  display.Journal(Stamped(display.Clock.Now(), QStringLiteral(" Начали работу с системой.")));
+
+  // The controller's side and the screen laid out for it.
+  ReadPosition(display, profile, dialogs);
+  LayOutForPosition(display);
+  return {true, 0};
+}
+
+void ActivateController(ControllerDisplay& display) {
+  ShowOptionalRows(display.Screen, zv::Profile::Load(SettingsFilePath(display)));
+}
+
+void ToggleRightFrame(ControllerDisplay& display) {
+  display.RightFrameShown = !display.RightFrameShown;
+  display.Screen.Frame2Visible = display.RightFrameShown;
+}
+
+void ExitController(ControllerDisplay& display) {
+  display.Journal(Stamped(display.Clock.Now(), QStringLiteral(" Закончили работу с системой.")));
+  display.Commer.Close();
+}
+
+}  // namespace kestan

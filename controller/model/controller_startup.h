@@ -1,0 +1,40 @@
+#pragma once
+// Start-up, keys and exit of the controller's display, as plain steps over
+// the ControllerDisplay; the window paints the screen they leave and the app
+// layer calls them from the window's events.
+//
+// StartController runs the start-up in its order: the times, the work
+// settings and the archive folder, today's archive folders, the magnetic
+// deviation (none: the program ends), the runway course, the port of the
+// observer's line (it must open), the first journal line, the controller's
+// side and the layout of the screen for it. Notices go to the dialogs.
+#include <QString>
+
+namespace kestan {
+
+class ControllerDialogs;
+class ControllerDisplay;
+
+struct StartResult {
+  bool Running = false;  // false: the program ends now, with ExitCode
+  int ExitCode = 0;
+};
+
+// The settings file of the program folder, loaded again at each call (the
+// optional rows are read again at every activation of the window).
+QString SettingsFilePath(const ControllerDisplay& display);
+
+StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialogs);
+
+// The port of the observer's line could not be opened: the notice names the
+// port, its device and the system's reason.
+QString PortNotice(int port, const QString& device, const QString& reason);
+
+// The main window became active: the optional rows, read again.
+void ActivateController(ControllerDisplay& display);
+// F10: the right wind frame hidden, or shown again.
+void ToggleRightFrame(ControllerDisplay& display);
+// The "X" button: the last journal line; the program then ends.
+void ExitController(ControllerDisplay& display);
+
+}  // namespace kestan

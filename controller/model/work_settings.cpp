@@ -1,0 +1,192 @@
+#include "controller/model/work_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "common/settings_notice.h"
+#include "controller/model/controller_dialogs.h"
+#include "controller/model/controller_display.h"
+#include "platform/numtext.h"
+#include "platform/settings_reader.h"
+
+namespace kestan {
+
+namespace {
+
+using zv::SettingKind;
+
+const QString kSection = QString::fromLatin1(kSettingsSection);
+
+zv::SettingsNoticeSink NoticesTo(ControllerDialogs& dialogs) {
+  return [&dialogs](zv::SettingBox, const QString& text) { dialogs.ShowMessage(text); };
+}
+
+// A 16-bit key read alone: its value, or nothing when it is missing (or does
+// not fit 16 bits).
+std::optional<int16_t> ReadInteger(const zv::Profile& profile, const char* key, int profileDefault = -1) {
+  zv::SettingEntry entry{.section = kSection, .key = QString::fromLatin1(key), .kind = SettingKind::Integer,
+                         .profileDefault = profileDefault};
+  const auto value = zv::ReadSettingValue(profile, entry);
+  if (!value) return std::nullopt;
+  return static_cast<int16_t>(value->integer);
+}
+
+QString CourseCaption(int course) {
+  const QString text = QStringLiteral("мк") + zv::FormatNumber(course, u"000");
+  // A course caption of north reads 360.
+  return text == QStringLiteral("мк000") ? QStringLiteral("мк360") : text;
+}
+
+}  // namespace
+
+QString NoWorkFolderNotice() {
+  return zv::SettingsNotice(QStringLiteral(" Не определен рабочий каталог или нет файла VELK2_d.ini !!!"),
+                            QStringLiteral("Укажите параметр PathWork=путь в секции PARAMAIR в файле VELK2_d.ini"),
+                            QStringLiteral("Без этого рабочим каталогом будет текущая директория"));
+}
+
+QString NoArchiveFolderNotice() {
+  return zv::SettingsNotice(QStringLiteral(" Не определен каталог для архивов или нет файла VELK2_d.ini !!!"),
+                            QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_d.ini"),
+                            QStringLiteral("Без этого архивным каталогом будет ..\\BASE в текущей директории"));
+}
+
+QString NoDeviationNotice() {
+  // "M_Devic" is how the controllers have always read the hint.
+  return QStringLiteral("Укажите магнитную девиацию для Вашего аэродрома в ini-файле, ") +
+         QStringLiteral("          например M_Devic=8,") +
+         QStringLiteral("         без этого параметра программа работать не будет!  ");
+}
+
+QString PositionNotice() {
+  return QStringLiteral("Не правильно указано расположение диспетчера, или нет файла VELK2_d.ini ") +
+         QStringLiteral("Укажите параметр Position = в секции PARAMAIR в файле VELK2_d.ini. ") +
+         QStringLiteral("Position = 0 вдоль наблюдателя, 1 - напротив. ") + QStringLiteral("По умолчанию Position = 0");
+}
+
+std::optional<QString> MakeFolder(const ControllerDisplay& display, const QString& windowsFolder) {
+  QString fs = display.Folders.FsPath(windowsFolder);
+  while (fs.size() > 1 && fs.endsWith(QLatin1Char('/'))) fs.chop(1);
+  if (QFileInfo(fs).isDir()) return std::nullopt;
+  // A drive root counts as existing, as it does on the original platform:
+  // the folder that stands for the drive is made when needed.
+  static const QRegularExpression driveChild(QStringLiteral("^(?:([A-Za-z]):)?[\\\\/][^\\\\/]+[\\\\/]*$"));
+  const auto m = driveChild.match(windowsFolder);
+  if (m.hasMatch() && !windowsFolder.startsWith(QLatin1Char('/'))) {
+    const QString letter = m.captured(1);
+    QDir().mkpath(display.Folders.DriveFolder(letter.isEmpty() ? QLatin1Char('c') : letter[0]));
+  }
+  if (::mkdir(QFile::encodeName(fs).constData(), 0777) == 0) return std::nullopt;
+  const int error = errno;
+  if (error == EEXIST && QFileInfo(fs).isDir()) return std::nullopt;
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool ReadWorkSettings(ControllerDisplay& display, const zv::Profile& profile, ControllerDialogs& dialogs) {
+  WorkSettings& s = display.Settings;
+  const QString current = display.Folders.Home;
+  s.WorkFolder = current + QLatin1Char('\\');
+  s.ArchiveRoot = current + QStringLiteral("\\BASE\\");
+  const std::vector<zv::SettingEntry> table = {
+      {.section = kSection, .key = "PathWork", .kind = SettingKind::Text, .target = zv::Into(s.WorkFolder),
+       .missing = zv::WithNotice(NoWorkFolderNotice())},
+      {.section = kSection, .key = "OdnaMinuta", .kind = SettingKind::Integer, .profileDefault = 0,
+       .target = zv::Into(s.MinuteFramesOnly).Preset(0)},
+      {.section = kSection, .key = "PlayBeep", .kind = SettingKind::Integer, .profileDefault = 0,
+       .target = zv::Into(s.BeepMode).Preset(false)},
+      {.section = kSection, .key = "PathArh", .kind = SettingKind::Text, .target = zv::Into(s.ArchiveRoot),
+       .missing = zv::WithNotice(NoArchiveFolderNotice())},
+  };
+  zv::ReadSettings(profile, table, NoticesTo(dialogs));
+  if (const auto reason = MakeFolder(display, s.ArchiveRoot)) {
+    dialogs.ShowMessage(zv::SettingsNotice(
+        QStringLiteral(" Невозможно создать каталог для архивов ") + s.ArchiveRoot + QStringLiteral(": ") + *reason,
+        QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_d.ini"),
+        QStringLiteral("Без этого работа программы невозможна!")));
+    return false;
+  }
+  return true;
+}
+
+bool ReadDeviation(ControllerDisplay& display, const zv::Profile& profile, ControllerDialogs& dialogs) {
+  const auto value = ReadInteger(profile, "M_Deviac");
+  if (!value) {
+    dialogs.ShowMessage(NoDeviationNotice());
+    return false;
+  }
+  display.Settings.M_Deviac = *value;
+  return true;
+}
+
+void ReadRunwayCourse(ControllerDisplay& display, const zv::Profile& profile) {
+  display.Settings.Kurs1 = ReadInteger(profile, "Kurs1", 250).value_or(250);
+  const int kurs1 = display.Settings.Kurs1;
+  display.Screen.Dire1.Text = CourseCaption((kurs1 + 360) % 360);
+  display.Screen.Dire2.Text = CourseCaption((kurs1 + 540) % 360);
+}
+
+void ReadPortNumber(ControllerDisplay& display, const zv::Profile& profile) {
+  display.Settings.ComPortSv = ReadInteger(profile, "ComPortSv").value_or(2);
+}
+
+void ReadPosition(ControllerDisplay& display, const zv::Profile& profile, ControllerDialogs& dialogs) {
+  // A negative Position is as much out of range as one of 2 or more.
+  const auto value = ReadInteger(profile, "Position", 250);
+  if (!value || *value < 0 || *value > 1) {
+    dialogs.ShowMessage(PositionNotice());
+    display.Settings.PositionFlag = 0;
+    return;
+  }
+  display.Settings.PositionFlag = static_cast<uint8_t>(*value);
+}
+
+QString CourseLabel(int course) { return course == 0 ? QStringLiteral("360") : zv::FormatNumber(course, u"000"); }
+
+void LayOutForPosition(ControllerDisplay& display) {
+  WorkSettings& s = display.Settings;
+  TowerScreen& screen = display.Screen;
+  const int kurs1 = s.Kurs1;
+  const int c1 = (kurs1 + 360) % 360;
+  const int c2 = (kurs1 + 540) % 360;
+  const bool mirrored = s.PositionFlag == 1;
+  const int left = mirrored ? c2 : c1;
+  const int right = mirrored ? c1 : c2;
+  const int leftCourse = mirrored ? (kurs1 + 180) % 360 : kurs1;
+  screen.Dire1.Text = CourseCaption(left);
+  screen.Dire2.Text = CourseCaption(right);
+  screen.Winder1().StripDir = static_cast<float>(left);
+  screen.Winder2().StripDir = static_cast<float>(right);
+  screen.Winder1().CourseLabel = CourseLabel(left);
+  screen.Winder2().CourseLabel = CourseLabel(right);
+  s.LeftCourse = static_cast<int16_t>(leftCourse == 0 ? 360 : leftCourse);
+  display.Link.CourseInUseNow = s.LeftCourse;
+}
+
+void ShowOptionalRows(TowerScreen& screen, const zv::Profile& profile) {
+  if (ReadInteger(profile, "VklBokVeter").value_or(-1) > 0) {
+    screen.LabZVisible[16] = screen.LabZVisible[17] = true;
+    screen.Lisva(kLeftFrame.CrossWind).Visible = screen.Lisva(kRightFrame.CrossWind).Visible = true;
+  }
+  if (ReadInteger(profile, "VklProdVeter").value_or(-1) > 0) {
+    screen.LabZVisible[7] = screen.LabZVisible[8] = true;
+    screen.Lisva(kLeftFrame.AlongWind).Visible = screen.Lisva(kRightFrame.AlongWind).Visible = true;
+  }
+}
+
+std::optional<FolderFault> MakeDayFolders(const ControllerDisplay& display, const QDate& day) {
+  const QDateTime at(day, QTime(0, 0), Qt::UTC);
+  const QString month = display.Settings.ArchiveRoot + zv::FormatTime(at, u"YYYY_MM") + QLatin1Char('\\');
+  if (const auto reason = MakeFolder(display, month)) return FolderFault{month, *reason};
+  const QString dayFolder = month + zv::FormatTime(at, u"DD_MM") + QLatin1Char('\\');
+  if (const auto reason = MakeFolder(display, dayFolder)) return FolderFault{dayFolder, *reason};
+  return std::nullopt;
+}
+
+}  // namespace kestan

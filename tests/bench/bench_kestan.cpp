@@ -1,0 +1,72 @@
+// The controller's display on one observer's frame: the receive event
+// (buffer, frame cut, checksum), the decoder and the tower screen as data,
+// target under 0.2 ms; the same with the window painting the changed
+// captions and both roses, target under 1 ms. Two frames that differ in the
+// wind of both runway ends and in most values alternate, so every iteration
+// changes the captions and redraws both roses. Times per iteration.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "controller/model/frame_decoder.h"
+#include "controller/model/work_settings.h"
+#include "controller/window/form1.h"
+#include "controller/window/winder.h"
+#include "tests/support/controller_fixture.h"
+
+namespace {
+
+using F = zv::ObserverDataField;
+
+// The demo's frame, and one with another wind and other values.
+std::array<QByteArray, 2> TwoLineFrames() {
+  zv::ObserverDataBody a = testing_support::ControllerBody();
+  zv::ObserverDataBody b = a;
+  b.Field(F::WindDir1) = QStringLiteral("170°");
+  b.Field(F::WindMean1) = QStringLiteral("6 м/с");
+  b.Field(F::SectorFrom1) = QStringLiteral("140°");
+  b.Field(F::WindDir2) = QStringLiteral("350°");
+  b.Field(F::Mor1) = QStringLiteral("1800");
+  b.Field(F::Rvr1) = QStringLiteral("950");
+  b.Field(F::AirTemp) = QStringLiteral("-3.1");
+  b.Field(F::QnhHpa) = QStringLiteral("1012.4");
+  b.Field(F::QfeHpa1) = QStringLiteral("0997.6");
+  return {testing_support::LineFrame(a), testing_support::LineFrame(b)};
+}
+
+void LayOut(kestan::ControllerDisplay& d, zv::Clock& clock) {
+  d.Settings.M_Deviac = 10;
+  d.Settings.Kurs1 = 125;
+  kestan::LayOutForPosition(d);
+  d.TickTime = clock.Now();
+}
+
+void BM_Kestan_ReceiveCheckDecodeFrame(benchmark::State& state) {
+  testing_support::ControllerFixture f;
+  LayOut(*f.display, f.clock);
+  const auto frames = TwoLineFrames();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto effects = kestan::OnComm(*f.display, frames[i++ % 2]);
+    benchmark::DoNotOptimize(effects);
+  }
+}
+BENCHMARK(BM_Kestan_ReceiveCheckDecodeFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_Kestan_ReceiveDecodeAndPaint(benchmark::State& state) {
+  testing_support::ControllerFixture f;
+  LayOut(*f.display, f.clock);
+  kestan::Form1 form(*f.display);
+  form.setGeometry(0, 0, 1280, 1024);
+  form.show();
+  form.Paint(f.display->Screen);
+  const auto frames = TwoLineFrames();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if (const auto effects = kestan::OnComm(*f.display, frames[i++ % 2])) form.Paint(f.display->Screen);
+  }
+  state.counters["rose_px"] = form.Winder1->width();
+}
+BENCHMARK(BM_Kestan_ReceiveDecodeAndPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The real executable: without its deviation it logs the notice and ends
+// with code 1; on the demo's settings with its line on a pseudo-terminal it
+// runs, takes frames, and ends cleanly when the system asks it to. Notices
+// go to the log named by KESTAN_TEST_DIALOG_LOG (the program's test hook).
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "tests/support/controller_fixture.h"
+#include "tests/support/pseudo_terminal.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+const QString kKestan = QStringLiteral(ZORVEK_BINARY_DIR "/controller/kestan");
+
+class Program {
+ public:
+  void WriteSettings(const QByteArray& cp1251) {
+    QFile f(dir.filePath(QStringLiteral("Velk2_d.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cp1251);
+  }
+  void Start(QProcess& p) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("KESTAN_HOME"), dir.path());
+    env.insert(QStringLiteral("KESTAN_CLOCK"), QStringLiteral("2026-12-10T12:00:00"));
+    env.insert(QStringLiteral("KESTAN_TEST_DIALOG_LOG"), dir.filePath(QStringLiteral("boxes.log")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.remove(QStringLiteral("KESTAN_SET_PC_CLOCK"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(kKestan, {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+  }
+  QString Boxes() const {
+    QFile f(dir.filePath(QStringLiteral("boxes.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  QTemporaryDir dir;
+};
+
+TEST(KestanProgram, WithoutDeviationLogsTheNoticeAndEndsWithCodeOne) {
+  Program program;
+  program.WriteSettings("[PARAMAIR]\r\nKurs1=125\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\n");
+  QProcess p;
+  program.Start(p);
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(program.Boxes(), testing_support::Q("notice: Укажите магнитную девиацию для Вашего аэродрома в ini-файле,"
+                                                "           например M_Devic=8,         без этого параметра программа "
+                                                "работать не будет!  \n"));
+}
+
+TEST(KestanProgramPty, RunsOnTheDemoSettingsWithItsLineAndEndsWhenAsked) {
+  Program program;
+  testing_support::PseudoTerminal pty;
+  ASSERT_TRUE(pty.ok());
+  const QString link = program.dir.filePath(QStringLiteral("kestan-line"));
+  ASSERT_TRUE(pty.LinkAs(link));
+  QFile demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/kestan/Velk2_d.ini"));
+  ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+  program.WriteSettings(demo.readAll() + "COM42=" + link.toLocal8Bit() + "\r\n");
+  QProcess p;
+  program.Start(p);
+  // Start-up made today's archive folders (the termination handler is in
+  // place by then), then opened the line.
+  QDeadlineTimer deadline(30000);
+  const QString day = program.dir.filePath(QStringLiteral("BASE/2026_12/10_12"));
+  while (!QFileInfo(day).isDir() && !deadline.hasExpired() && p.state() == QProcess::Running) p.waitForFinished(50);
+  ASSERT_TRUE(QFileInfo(day).isDir()) << p.readAll().toStdString();
+  ASSERT_TRUE(pty.Write(testing_support::LineFrame(testing_support::ControllerBody(QStringLiteral("10.12.2026 12:00:00")))));
+  p.waitForFinished(500);
+  ASSERT_EQ(p.state(), QProcess::Running) << p.readAll().toStdString() << program.Boxes().toStdString();
+  p.terminate();
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+  EXPECT_TRUE(program.Boxes().isEmpty()) << program.Boxes().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// Start-up of the controller's display: the layout for the controller's side
+// of the runway, the settings notices with their exact texts, the exits
+// without a deviation, an archive folder or a port, the optional rows, F10
+// and the journal lines of start and exit.
+#include "controller/model/controller_startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/notice_text.h"
+#include "controller/model/controller_display.h"
+#include "controller/model/work_settings.h"
+#include "tests/support/controller_fixture.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+using testing_support::ControllerFixture;
+using testing_support::kDemoControllerSettings;
+using testing_support::Q;
+
+QString SettingsWith(const char* kurs1, const char* position) {
+  return QStringLiteral("[PARAMAIR]\r\nM_Deviac=8\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nComPortSv=2\r\n") + kurs1 +
+         QStringLiteral("\r\n") + position + QStringLiteral("\r\n");
+}
+
+TEST(ControllerStartup, LaysTheScreenOutForTheControllersSide) {
+  struct Case {
+    const char* kurs1;
+    const char* position;
+    const char* dire1;
+    const char* dire2;
+    float leftStrip, rightStrip;
+    const char* leftLabel;
+    const char* rightLabel;
+    int leftCourse;
+  };
+  const Case cases[] = {
+      {"Kurs1=0", "Position=0", "мк360", "мк180", 0, 180, "360", "180", 360},
+      {"Kurs1=180", "Position=1", "мк360", "мк180", 0, 180, "360", "180", 360},
+      {"Kurs1=250", "Position=1", "мк070", "мк250", 70, 250, "070", "250", 70},
+      {"Kurs1=125", "Position=0", "мк125", "мк305", 125, 305, "125", "305", 125},
+      {"", "Position=0", "мк250", "мк070", 250, 70, "250", "070", 250},  // no Kurs1: 250
+  };
+  for (const Case& c : cases) {
+    ControllerFixture f;
+    f.WriteSettings(SettingsWith(c.kurs1, c.position));
+    const kestan::StartResult start = kestan::StartController(*f.display, f.notices);
+    ASSERT_TRUE(start.Running) << c.kurs1 << f.notices.texts.join(u'|').toStdString();
+    const kestan::TowerScreen& s = f.display->Screen;
+    const std::string what = std::string(c.kurs1) + " " + c.position;
+    EXPECT_EQ(s.Dire1.Text, Q(c.dire1)) << what;
+    EXPECT_EQ(s.Dire2.Text, Q(c.dire2)) << what;
+    EXPECT_TRUE(s.Dire1.Visible && !s.Dire2.Visible) << what;
+    EXPECT_EQ(s.Winder1().StripDir, c.leftStrip) << what;
+    EXPECT_EQ(s.Winder2().StripDir, c.rightStrip) << what;
+    EXPECT_EQ(s.Winder1().CourseLabel, Q(c.leftLabel)) << what;
+    EXPECT_EQ(s.Winder2().CourseLabel, Q(c.rightLabel)) << what;
+    EXPECT_EQ(f.display->Settings.LeftCourse, c.leftCourse) << what;
+    EXPECT_EQ(f.display->Link.CourseInUseNow, c.leftCourse) << what;
+    EXPECT_TRUE(f.notices.texts.isEmpty()) << what;
+  }
+}
+
+TEST(ControllerStartup, WithoutSettingsTellsEachMissingKeyAndEndsWithoutTheDeviation) {
+  ControllerFixture f;  // no Velk2_d.ini at all
+  const kestan::StartResult start = kestan::StartController(*f.display, f.notices);
+  EXPECT_FALSE(start.Running);
+  EXPECT_EQ(start.ExitCode, 1);
+  const QString lb(zv::LineBreak);
+  ASSERT_EQ(f.notices.texts.size(), 3);
+  EXPECT_EQ(f.notices.texts[0], Q(" Не определен рабочий каталог или нет файла VELK2_d.ini !!!") + lb + lb +
+                                    Q("Укажите параметр PathWork=путь в секции PARAMAIR в файле VELK2_d.ini") + lb +
+                                    Q("Без этого рабочим каталогом будет текущая директория"));
+  EXPECT_EQ(f.notices.texts[1], Q(" Не определен каталог для архивов или нет файла VELK2_d.ini !!!") + lb + lb +
+                                    Q("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_d.ini") + lb +
+                                    Q("Без этого архивным каталогом будет ..\\BASE в текущей директории"));
+  EXPECT_EQ(f.notices.texts[2], Q("Укажите магнитную девиацию для Вашего аэродрома в ini-файле,           например "
+                                  "M_Devic=8,         без этого параметра программа работать не будет!  "));
+  EXPECT_TRUE(f.journal.isEmpty()) << "the deviation ends the program before the first journal line";
+  // The defaults were kept, and the default archive folder made, with today's folders.
+  EXPECT_EQ(f.display->Settings.WorkFolder, f.folders.Home + QStringLiteral("\\"));
+  EXPECT_EQ(f.display->Settings.ArchiveRoot, f.folders.Home + QStringLiteral("\\BASE\\"));
+  EXPECT_TRUE(QFileInfo(f.Path(QStringLiteral("BASE/2026_12/10_12"))).isDir());
+  EXPECT_FALSE(f.line->PortOpen());
+}
+
+TEST(ControllerStartup, DeviationMinusOneIsMissingAndZeroIsADeviation) {
+  const struct {
+    const char* line;
+    bool running;
+  } cases[] = {{"M_Deviac=-1", false}, {"M_Deviac=0", true}, {"M_Deviac=70000", false}, {"M_Deviac=-12", true}};
+  for (const auto& c : cases) {
+    ControllerFixture f;
+    f.WriteSettings(QStringLiteral("[PARAMAIR]\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nComPortSv=2\r\nPosition=0\r\n") +
+                    c.line + QStringLiteral("\r\n"));
+    EXPECT_EQ(kestan::StartController(*f.display, f.notices).Running, c.running) << c.line;
+    EXPECT_EQ(f.notices.texts.size(), c.running ? 0 : 1) << c.line;
+  }
+}
+
+TEST(ControllerStartup, PositionOutOfRangeOrMissingGivesItsNoticeAndTheUnmirroredScreen) {
+  const QString notice = Q("Не правильно указано расположение диспетчера, или нет файла VELK2_d.ini Укажите параметр "
+                           "Position = в секции PARAMAIR в файле VELK2_d.ini. Position = 0 вдоль наблюдателя, 1 - "
+                           "напротив. По умолчанию Position = 0");
+  for (const char* position : {"", "Position=2", "Position=-1", "Position=99999"}) {
+    ControllerFixture f;
+    f.WriteSettings(SettingsWith("Kurs1=250", position));
+    ASSERT_TRUE(kestan::StartController(*f.display, f.notices).Running) << position;
+    EXPECT_EQ(f.notices.texts, QStringList{notice}) << position;
+    EXPECT_EQ(f.display->Settings.PositionFlag, 0) << position;
+    EXPECT_EQ(f.display->Screen.Dire1.Text, Q("мк250")) << position;
+    // The notice comes after the port is open and the start journalled.
+    EXPECT_TRUE(f.line->PortOpen());
+    EXPECT_EQ(f.journal.size(), 1);
+  }
+  ControllerFixture f;
+  f.WriteSettings(SettingsWith("Kurs1=250", "Position=abc"));  // not a number reads as 0
+  ASSERT_TRUE(kestan::StartController(*f.display, f.notices).Running);
+  EXPECT_TRUE(f.notices.texts.isEmpty());
+}
+
+TEST(ControllerStartup, OpensTheObserversLineAndJournalsStartAndExit) {
+  ControllerFixture f;
+  f.WriteSettings(kDemoControllerSettings);
+  ASSERT_TRUE(kestan::StartController(*f.display, f.notices).Running);
+  EXPECT_TRUE(f.notices.texts.isEmpty()) << f.notices.texts.join(u'|').toStdString();
+  ASSERT_TRUE(f.line->PortSettings());
+  const zv::TtySettings s = *f.line->PortSettings();
+  EXPECT_EQ(s.baud, 1200);
+  EXPECT_EQ(s.parity, 0);
+  EXPECT_EQ(s.bits, 8);
+  EXPECT_EQ(s.stops, 2);
+  EXPECT_FALSE(s.rtsCtsHandshake);
+  EXPECT_EQ(f.journal, QStringList{Q("12:00:00 Начали работу с системой.")});
+  EXPECT_EQ(f.display->TickTime, f.clock.Now());
+  EXPECT_EQ(f.display->SecondsViewHour, zv::WallTime(2026, 12, 10, 12, 0, 0));
+  EXPECT_EQ(f.display->JournalViewDay, QDate(2026, 12, 10));
+  EXPECT_EQ(f.display->Settings.M_Deviac, 10);
+
+  f.clock.AdvanceSeconds(75);
+  kestan::ExitController(*f.display);
+  EXPECT_EQ(f.journal.back(), Q("12:01:15 Закончили работу с системой."));
+  EXPECT_FALSE(f.line->PortOpen());
+}
+
+TEST(ControllerStartup, PortsSectionNamesTheDeviceOfTheLinkPort) {
+  ControllerFixture f;
+  f.WriteSettings(QString::fromUtf8(kDemoControllerSettings).replace(QStringLiteral("ComPortSv=2"),
+                                                                    QStringLiteral("ComPortSv=42")) +
+                  QStringLiteral("[Ports]\r\nCOM42=/nonexistent/kestan-line\r\n"));
+  const kestan::StartResult start = kestan::StartController(*f.display, f.notices);
+  EXPECT_FALSE(start.Running);
+  EXPECT_EQ(start.ExitCode, 1);
+  ASSERT_EQ(f.notices.texts.size(), 1);
+  EXPECT_EQ(f.notices.texts[0],
+            kestan::PortNotice(42, QStringLiteral("/nonexistent/kestan-line"), QStringLiteral("No such file or directory")));
+  EXPECT_TRUE(f.notices.texts[0].startsWith(
+      Q(" Невозможно открыть порт COM42 (/nonexistent/kestan-line) для связи с АРМ наблюдателя: No such file")));
+  EXPECT_TRUE(f.journal.isEmpty());
+}
+
+TEST(ControllerStartup, ArchiveFolderThatCannotBeMadeEndsTheProgramNamingIt) {
+  ControllerFixture f;
+  f.WriteSettings(QString::fromUtf8(kDemoControllerSettings).replace(QStringLiteral("PathArh=.\\BASE\\"),
+                                                                    QStringLiteral("PathArh=.\\NO\\BASE\\")));
+  const kestan::StartResult start = kestan::StartController(*f.display, f.notices);
+  EXPECT_FALSE(start.Running);
+  EXPECT_EQ(start.ExitCode, 1);
+  ASSERT_EQ(f.notices.texts.size(), 1);
+  EXPECT_TRUE(f.notices.texts[0].startsWith(Q(" Невозможно создать каталог для архивов .\\NO\\BASE\\: No such file")))
+      << f.notices.texts[0].toStdString();
+  EXPECT_FALSE(f.line->PortOpen());
+}
+
+TEST(ControllerStartup, ArchiveFolderWithoutItsBackslashGluesTheMonthFolderToIt) {
+  ControllerFixture f;
+  f.WriteSettings(QString::fromUtf8(kDemoControllerSettings).replace(QStringLiteral("PathArh=.\\BASE\\"),
+                                                                    QStringLiteral("PathArh=.\\ARH")));
+  ASSERT_TRUE(kestan::StartController(*f.display, f.notices).Running);
+  EXPECT_EQ(f.display->Settings.ArchiveRoot, QStringLiteral(".\\ARH"));
+  EXPECT_TRUE(QFileInfo(f.Path(QStringLiteral("ARH2026_12/10_12"))).isDir());
+}
+
+TEST(ControllerStartup, OptionalRowsShowAtActivationAndNeverHideAgain) {
+  ControllerFixture f;
+  f.WriteSettings(SettingsWith("Kurs1=125", "Position=0") + QStringLiteral("VklBokVeter=0\r\n"));
+  ASSERT_TRUE(kestan::StartController(*f.display, f.notices).Running);
+  kestan::ActivateController(*f.display);
+  const kestan::TowerScreen& s = f.display->Screen;
+  EXPECT_FALSE(s.LabZVisible[16] || s.LabZVisible[17] || s.Lisva(8).Visible || s.Lisva(17).Visible);
+  EXPECT_FALSE(s.LabZVisible[7] || s.LabZVisible[8] || s.Lisva(0).Visible || s.Lisva(7).Visible);
+
+  f.WriteSettings(SettingsWith("Kurs1=125", "Position=0") + QStringLiteral("VklBokVeter=1\r\n"));
+  kestan::ActivateController(*f.display);
+  EXPECT_TRUE(s.LabZVisible[16] && s.LabZVisible[17] && s.Lisva(8).Visible && s.Lisva(17).Visible);
+  EXPECT_FALSE(s.Lisva(0).Visible);
+
+  f.WriteSettings(SettingsWith("Kurs1=125", "Position=0") + QStringLiteral("VklBokVeter=0\r\nVklProdVeter=2\r\n"));
+  kestan::ActivateController(*f.display);
+  EXPECT_TRUE(s.Lisva(8).Visible) << "never hidden again";
+  EXPECT_TRUE(s.LabZVisible[7] && s.LabZVisible[8] && s.Lisva(0).Visible && s.Lisva(7).Visible);
+}
+
+TEST(ControllerStartup, F10HidesAndShowsTheRightFrame) {
+  ControllerFixture f;
+  EXPECT_TRUE(f.display->Screen.Frame2Visible);
+  kestan::ToggleRightFrame(*f.display);
+  EXPECT_FALSE(f.display->Screen.Frame2Visible);
+  EXPECT_FALSE(f.display->RightFrameShown);
+  kestan::ToggleRightFrame(*f.display);
+  EXPECT_TRUE(f.display->Screen.Frame2Visible);
+}
+
+}  // namespace
