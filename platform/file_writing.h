@@ -1,12 +1,12 @@
 #pragma once
-// How the station writes its files so that a failed write never leaves half
+// How the programs write their files so that a failed write never leaves half
 // a line or half a record behind.
 //
 // A file system that is full, a file that is write-protected or a disk that
 // fails makes a write stop part way: the system writes what fits and then
 // reports ENOSPC (or EACCES, EIO ...). A line file that keeps such a piece
 // and is appended to again once space is back holds a spliced line that no
-// reader can place. So every writer of the station goes through these
+// reader can place. So every writer of the three programs goes through these
 // helpers:
 // - AppendWhole appends a line (or a record) all or nothing: a piece written
 //   before the failure is cut off again. CutTornEnd, before appending to a
@@ -28,7 +28,7 @@
 
 #include <functional>
 
-namespace ostrel {
+namespace zv {
 
 // write(2) as the station calls it: bytes written, or -1 with errno set.
 using WriteCall = std::function<qint64(int fd, const char* data, qint64 size)>;
@@ -77,4 +77,4 @@ WriteOutcome ReplaceWhole(const QString& fsPath, QByteArrayView bytes, const Wri
 // The system's text of an error number (for the trace).
 QString OsErrorText(int osError);
 
-}  // namespace ostrel
+}  // namespace zv
