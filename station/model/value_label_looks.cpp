@@ -39,6 +39,11 @@ void MarkWindManual(MainWindowLabels& labels, int end) {
   }
 }
 
+bool HasManualWindLook(const MainWindowLabels& labels, int end) {
+  const LabelState& l = labels.L_Fsr2m(end);
+  return l.Opaque && l.Back == zv::PaletteColour(11);
+}
+
 void MarkWindSensor(MainWindowLabels& labels, int end) {
   for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_Vsr2m(end)}) {
     l->Opaque = false;

@@ -21,6 +21,10 @@ void ClearMeanSpeed(MainWindowLabels& labels, int end);
 // speed (L_Fmgn, L_Vmgn) emptied; L_Fsr2m and L_Vsr2m opaque, black text on
 // light cyan (palette colours 0 on 11).
 void MarkWindManual(MainWindowLabels& labels, int end);
+// Whether L_Fsr2m of runway end `end` has the manual-wind look that
+// MarkWindManual gives it (opaque, light cyan background): the manual wind
+// stands for that end's meters.
+bool HasManualWindLook(const MainWindowLabels& labels, int end);
 // Back to the sensor look: L_Fsr2m and L_Vsr2m transparent with light cyan
 // text (palette colour 11); the captions of L_Fsr2m, L_Vsr2m, L_VMax2m,
 // L_VPMax2m and L_VMaxProd emptied.

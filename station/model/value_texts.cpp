@@ -71,6 +71,11 @@ QString VariableDirectionCaption() { return QStringLiteral("VRB"); }
 
 bool IsVariableSector(int dirMax, int dirMin) { return (dirMax - dirMin + 360) % 360 > 180; }
 
+QString RunwayEndCourseText(int runwayCourse, int end) {
+  const int course = (((end - 1) * 180 + runwayCourse) % 360 + 360) % 360;
+  return zv::FormatNumber(course, u"000");
+}
+
 QString Speed10mCaption(float speed) {
   return zv::FormatSingle(speed, u"##0.0") + QString::fromUtf16(kTenMinuteSpeedUnit);
 }

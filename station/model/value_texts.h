@@ -53,6 +53,11 @@ bool IsVariableSector(int dirMax, int dirMin);
 QString Speed10mCaption(float speed);
 // Span of the ten-minute directions (L_DFsr10m): "##0" & "°".
 QString DirectionSpanCaption(int degrees);
+// The magnetic course of runway end `end` (1: the end of `runwayCourse`, the
+// setting Kurs1; 2: the reciprocal end) as three digits, as the runway-end
+// options and the wind meters' journal lines show it: ((end - 1) x 180 +
+// Kurs1) Mod 360 with "000" (end 2 of 250 gives "070", end 1 of 360 "000").
+QString RunwayEndCourseText(int runwayCourse, int end);
 
 // ---- Cloud base ----
 

@@ -32,7 +32,6 @@
 #include "station/window/cloud_stat_chart.h"
 #include "station/window/data_table_page.h"
 #include "station/window/day_pages.h"
-#include "station/window/form5.h"
 #include "station/window/form6.h"
 #include "station/window/graphs_page.h"
 #include "station/window/keyboard_keys.h"
@@ -754,6 +753,7 @@ void Form1::ConnectHandlers() {
   for (int i = 0; i <= 1; ++i) OnClick(L_ITV(i), [this, i] { L_ITV_Click(i); });
   OnClick(L_BAR, [this] { L_BAR_Click(); });
   for (int i = 0; i <= 13; ++i) OnClick(L_Synop(i), [this, i] { L_Synop_Click(i); });
+  ConnectValuePanel();
 }
 
 void Form1::SetBackStyle(QLabel* label, int style) { label->setAutoFillBackground(style != 0); }
@@ -853,18 +853,6 @@ void Form1::PochvaDatchTimer_Timer() {
   // The soil poll round is over: the request can be made again.
   PochvaDatchTimer->stop();
   Command6->setEnabled(true);
-}
-
-void Form1::L_ITV_Click(int index) {
-  station_.MeterWindowSinks.MeterDialogIndex = static_cast<int16_t>(index);
-  Form5 dialog(station_, this);
-  dialog.exec();
-}
-
-void Form1::L_BAR_Click() {
-  station_.MeterWindowSinks.MeterDialogIndex = 2;
-  Form5 dialog(station_, this);
-  dialog.exec();
 }
 
 void Form1::L_Synop_Click(int index) {

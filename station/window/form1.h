@@ -46,6 +46,7 @@
 #include "station/model/operator_services.h"
 #include "station/window/control_array.h"
 #include "station/window/daylight_controls.h"
+#include "station/window/entry_dialogs.h"
 
 class QCheckBox;
 class QComboBox;
@@ -295,6 +296,28 @@ class Form1 : public QMainWindow, public StatusLine {
   void L_ITV_Click(int index);
   void L_BAR_Click();
   void L_Synop_Click(int index);
+  // The rest of the value panel (these and the three above:
+  // station/window/value_panel_clicks.cpp):
+  // a click on the wind of a runway end (L_Fsr2m, L_Vsr2m) opens its wind
+  // meter dialog, a press with Shift alone its wind service window; a left
+  // press on a point's cloud base (L_NGO) its cloud-base meter dialog, with
+  // Shift alone the cloud-base service window; a click on its MOR (L_MDV)
+  // the MOR meter dialog, a press with Shift alone the MOR service window;
+  // the report groups (L_HNDL, l_RE, L_SDVIG_Vetra) open their entry
+  // dialogs through EntryDialogs. `shift` is the keyboard state of the press;
+  // a press handler returns whether it opened a window.
+  void L_Fsr2m_Click(int index, Qt::KeyboardModifiers shift = Qt::NoModifier);
+  bool L_Fsr2m_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+  void L_Vsr2m_Click(int index, Qt::KeyboardModifiers shift = Qt::NoModifier);
+  bool L_Vsr2m_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+  bool L_NGO_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+  void L_MDV_Click(int index, Qt::KeyboardModifiers shift = Qt::NoModifier);
+  bool L_MDV_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+  void L_HNDL_Click(int index);
+  void l_RE_Click();
+  void L_SDVIG_Vetra_Click();
+  // The one opener of the reports' entry dialogs.
+  EntryDialogOpener EntryDialogs;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -316,6 +339,10 @@ class Form1 : public QMainWindow, public StatusLine {
   QWidget* BuildStatusRow();
   QWidget* BuildCloudChartPage();
   void ConnectHandlers();
+  void ConnectValuePanel();
+  // Opens the window of a value panel route after setting MeterDialogIndex;
+  // false when the route opens nothing.
+  bool OpenPanelWindow(const PanelRoute& route);
 
   Station& station_;
   int shownTab_ = 0;

@@ -11,16 +11,9 @@
 
 #include <QByteArray>
 
-#include <chrono>
-#include <memory>
-
-#include "platform/devices.h"
-#include "platform/line_pump.h"
-#include "sim/scenario.h"
-#include "sim/simulator.h"
 #include "station/instruments/base/mor_windows.h"
 #include "station/instruments/base/wind_windows.h"
-#include "station/instruments/kom_file.h"
+#include "tests/bench/simulated_decoding.h"
 #include "tests/support/station_fixture.h"
 
 #include "station/instruments/fi1/fi1.h"
@@ -121,24 +114,13 @@ void DecodeThroughTheEngine(benchmark::State& state, const char* scenario, const
                             ostrel::DecodeAnswerFn decode, int16_t place, float coefB1 = 1.0F) {
   testing_support::StationFixture fixture;
   ostrel::Station& s = *fixture.station;
-  const QString base = QStringLiteral(ZORVEK_SOURCE_DIR "/demo/izmerit");
-  QString error;
-  auto parsed = sim::ParseScenario(QString::fromUtf8(scenario), base, &error);
-  zv::ManualSteadyClock clock;
-  auto simulator = parsed ? sim::Simulator::CreateInMemory(*parsed, clock, &error) : nullptr;
-  if (!simulator) {
-    state.SkipWithError(error.toStdString().c_str());
+  bench_support::SimulatedLine line(scenario);
+  if (!line.Ok()) {
+    state.SkipWithError(line.Error.toStdString().c_str());
     return;
   }
-  zv::ComPortMap map;
-  simulator->AttachTo(map);
-  zv::Devices devices(map, clock, zv::Devices::Drive::kPump);
-  zv::PumpGroup pumps(clock);
-  pumps.Add(devices);
-  pumps.Add(*simulator);
-  ostrel::ComplexTable table;
   ostrel::MeterRecord record;
-  record.Complex = ostrel::LoadKomFile(base + "/" + kom, devices, fixture.dialogs, table);
+  record.Complex = line.Complex(kom, fixture.dialogs);
   record.MeterName = QStringLiteral("Измеритель Основной.");
   record.CoefB1 = coefB1;
   record.StatusMask = 2;
@@ -149,25 +131,7 @@ void DecodeThroughTheEngine(benchmark::State& state, const char* scenario, const
   s.MeterWindowSinks.WindService = &windows;
   s.MeterWindowSinks.MorControl = &windows;
   s.MeterWindowSinks.MorService = &windows;
-  ostrel::DecodeOutputs out;
-  const auto finished = [&] {
-    int32_t c = -1, p = 0;
-    return devices._dvGetPerformedCommand(record.Complex, c, p) != zv::Devices::kUnderWay;
-  };
-  for (auto _ : state) {
-    devices._dvAddRequest(record.Complex, 0, 0);
-    pumps.RunUntil(finished, std::chrono::seconds(10));
-    ostrel::MeterTick tick{devices,   record,     place,     1,  s.Settings,   s.Clock.Now(), s.Journal, s.Services,
-                           s.RawLogs, s.MeterWindowSinks, s.MeterTypes, 1, &s.FreshnessCounters};
-    const auto t0 = std::chrono::steady_clock::now();
-    const int16_t result = decode(tick, out);
-    const auto t1 = std::chrono::steady_clock::now();
-    if (result != ostrel::kPollGood) {
-      state.SkipWithError("the answer was not decoded");
-      return;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-  }
+  bench_support::TimeDecoder(state, line, s, record, decode, place);
 }
 
 void BM_DecodeMark60Answer(benchmark::State& state) {

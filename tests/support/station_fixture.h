@@ -23,6 +23,15 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace testing_support {
 
+// The journal records a station has composed and not written yet (every
+// record, while its journal has no path, as in a fresh fixture), without
+// their times.
+inline QStringList UnwrittenJournal(const ostrel::Station& station) {
+  QStringList records;
+  for (const QString& r : station.Journal.JournalLine().split(u'=', Qt::SkipEmptyParts)) records << r.mid(9);
+  return records;
+}
+
 class StationFixture {
  public:
   enum Files { Empty, Demo };
