@@ -45,35 +45,34 @@ bool SetPcClock(const QDateTime& wallTime, QString* reason) {
 }
 
 SimulatedClock::SimulatedClock(const QDateTime& start, double speed, std::function<qint64()> realMs)
-    : base_(start), speed_(speed > 0 ? speed : 1.0), realMs_(std::move(realMs)), last_(start) {
+    : speed_(speed > 0 ? speed : 1.0), realMs_(std::move(realMs)), last_(start) {
   if (!realMs_) {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     realMs_ = [timer] { return timer->elapsed(); };
   }
-  realBase_ = realMs_();
-  lastStepReal_ = realBase_;
+  lastStepReal_ = realMs_();
 }
 
 QDateTime SimulatedClock::Now() const {
   const qint64 real = realMs_();
-  if (real - lastStepReal_ < kStepMs) return last_;
-  const QDateTime target = base_.addMSecs(static_cast<qint64>(std::llround((real - realBase_) * speed_)));
-  // At most one second per step, so every second is seen.
-  const QDateTime limit = last_.addSecs(1);
-  const QDateTime next = target > limit ? limit : target;
-  if (next > last_) {
-    last_ = next;
-    lastStepReal_ = real;
-  }
+  const qint64 gap = real - lastStepReal_;
+  if (gap < kStepMs) return last_;
+  double advance = static_cast<double>(gap) * speed_ + carryMs_;
+  // Between readings of a running program at most a second per step, so
+  // every second is seen; after a stall the whole time at once.
+  if (gap < kStallMs && advance > 1000.0) advance = 1000.0;
+  const auto whole = static_cast<qint64>(std::floor(advance));
+  carryMs_ = advance - static_cast<double>(whole);
+  last_ = last_.addMSecs(whole);
+  lastStepReal_ = real;
   return last_;
 }
 
 void SimulatedClock::SetTo(const QDateTime& wallTime) {
-  base_ = wallTime;
   last_ = wallTime;
-  realBase_ = realMs_();
-  lastStepReal_ = realBase_;
+  lastStepReal_ = realMs_();
+  carryMs_ = 0;
 }
 
 std::optional<ClockSetting> ParseClockSetting(const QString& text) {

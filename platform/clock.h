@@ -12,8 +12,12 @@
 // at most one second per step, and steps at most once per 15 ms of real time:
 // all the readings of one main-cycle pass see the same time, and a program
 // whose main cycle ticks every 20 ms sees every second (so the clock runs at
-// most 50 times faster than real time). Tests use a ManualClock and move it
-// themselves.
+// most 50 times faster than real time; the time a step does not cover is not
+// made up later). A stall, a second or more of real time without a reading (a
+// suspended machine, a program held up), is not run through second by
+// second: the clock jumps to where it would have run in that time, as the
+// system clock does, so nothing is done late for seconds that went by. Tests
+// use a ManualClock and move it themselves.
 //
 // OSTREL_CLOCK, KESTAN_CLOCK and PRENTA_CLOCK start a program on a simulated
 // clock: "2026-12-10T09:00:00" (real speed) or "2026-12-10T09:00:00x60".
@@ -58,10 +62,12 @@ class SystemClock : public Clock {
 bool SetPcClock(const QDateTime& wallTime, QString* reason = nullptr);
 
 // Starts at `start` and runs `speed` times faster than real time, one step
-// of at most a second per kStepMs of real time.
+// of at most a second per kStepMs of real time, or one jump after a stall of
+// kStallMs.
 class SimulatedClock : public Clock {
  public:
   static constexpr qint64 kStepMs = 15;
+  static constexpr qint64 kStallMs = 1000;
   // `realMs` gives the real time in milliseconds (a monotonic clock unless a
   // test supplies its own).
   SimulatedClock(const QDateTime& start, double speed, std::function<qint64()> realMs = {});
@@ -70,12 +76,11 @@ class SimulatedClock : public Clock {
   double Speed() const { return speed_; }
 
  private:
-  QDateTime base_;    // the simulated time at realBase_
-  qint64 realBase_;
   double speed_;
   std::function<qint64()> realMs_;
   mutable QDateTime last_;         // the last reading
   mutable qint64 lastStepReal_;    // real time of the last step
+  mutable double carryMs_ = 0;     // the part of a millisecond a step left over
 };
 
 // A clock that moves only when told to: for tests.

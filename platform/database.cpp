@@ -174,6 +174,7 @@ void Database::Close() {
     path_.clear();
     return;
   }
+  prepared_.clear();  // the statements go before their connection
   {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (inTransaction_) db.rollback();
@@ -191,18 +192,20 @@ bool Database::Run(QSqlQuery& query, const QString& sql) {
   return true;
 }
 
-std::optional<QSqlQuery> Database::Prepare(const QString& sql) {
+QSqlQuery* Database::Prepare(const QString& sql) {
   if (!IsOpen()) {
     Fail(QStringLiteral("database is not open"));
-    return std::nullopt;
+    return nullptr;
   }
-  QSqlQuery query(QSqlDatabase::database(connection_, false));
-  query.setForwardOnly(true);
-  if (!query.prepare(sql)) {
-    FailOn(query.lastError(), DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
-    return std::nullopt;
+  if (const auto kept = prepared_.find(sql); kept != prepared_.end()) return kept->second.get();
+  auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection_, false));
+  query->setForwardOnly(true);
+  if (!query->prepare(sql)) {
+    FailOn(query->lastError(), DriverText(query->lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    return nullptr;
   }
-  return query;
+  if (prepared_.size() >= kPreparedKept) prepared_.clear();
+  return prepared_.emplace(sql, std::move(query)).first->second.get();
 }
 
 namespace {
@@ -218,27 +221,34 @@ void Bind(QSqlQuery& query, const QVariantMap& values) {
 }  // namespace
 
 bool Database::Exec(const QString& sql, const QVariantList& values) {
-  auto query = Prepare(sql);
+  QSqlQuery* query = Prepare(sql);
   if (!query) return false;
   Bind(*query, values);
-  if (!Run(*query, sql)) return false;
+  const bool ran = Run(*query, sql);
+  query->finish();  // the statement is reset for its next run
+  if (!ran) return false;
   error_.clear();
   osError_ = 0;
   return true;
 }
 
 bool Database::ExecNamed(const QString& sql, const QVariantMap& values) {
-  auto query = Prepare(sql);
+  QSqlQuery* query = Prepare(sql);
   if (!query) return false;
   Bind(*query, values);
-  if (!Run(*query, sql)) return false;
+  const bool ran = Run(*query, sql);
+  query->finish();  // the statement is reset for its next run
+  if (!ran) return false;
   error_.clear();
   osError_ = 0;
   return true;
 }
 
 std::optional<DbRows> Database::Fetch(QSqlQuery& query, const QString& sql) {
-  if (!Run(query, sql)) return std::nullopt;
+  if (!Run(query, sql)) {
+    query.finish();
+    return std::nullopt;
+  }
   DbRows out;
   const QSqlRecord record = query.record();
   for (int i = 0; i < record.count(); ++i) out.columns << record.fieldName(i);
@@ -250,6 +260,7 @@ std::optional<DbRows> Database::Fetch(QSqlQuery& query, const QString& sql) {
   }
   if (query.lastError().isValid()) {
     FailOn(query.lastError(), DriverText(query.lastError()) + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    query.finish();
     return std::nullopt;
   }
   query.finish();  // releases the read lock now
@@ -259,14 +270,14 @@ std::optional<DbRows> Database::Fetch(QSqlQuery& query, const QString& sql) {
 }
 
 std::optional<DbRows> Database::Query(const QString& sql, const QVariantList& values) {
-  auto query = Prepare(sql);
+  QSqlQuery* query = Prepare(sql);
   if (!query) return std::nullopt;
   Bind(*query, values);
   return Fetch(*query, sql);
 }
 
 std::optional<DbRows> Database::QueryNamed(const QString& sql, const QVariantMap& values) {
-  auto query = Prepare(sql);
+  QSqlQuery* query = Prepare(sql);
   if (!query) return std::nullopt;
   Bind(*query, values);
   return Fetch(*query, sql);

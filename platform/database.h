@@ -25,7 +25,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QSqlDatabase;
@@ -102,15 +104,21 @@ class Database {
   bool InTransaction() const { return inTransaction_; }
 
  private:
-  // A statement prepared on this database, forward only; empty (with the
+  // Most statements kept prepared.
+  static constexpr int kPreparedKept = 64;
+
+  // A statement prepared on this database, forward only; null (with the
   // error kept) when the database is closed or the text does not prepare.
-  std::optional<QSqlQuery> Prepare(const QString& sql);
+  // The statements of each text are prepared once and kept (the station runs
+  // the same few texts every 15 s): preparing costs more than running.
+  QSqlQuery* Prepare(const QString& sql);
   bool Run(QSqlQuery& query, const QString& sql);
   std::optional<DbRows> Fetch(QSqlQuery& query, const QString& sql);
   bool Fail(const QString& what, int osError = 0);
   bool FailOn(const QSqlError& error, const QString& what);
 
   QString connection_;
+  std::unordered_map<QString, std::unique_ptr<QSqlQuery>> prepared_;
   QString path_;
   QString error_;
   int osError_ = 0;

@@ -62,6 +62,14 @@ QString ProgramFolders::FsPath(const QString& windowsPath) const {
   } else {
     root = Home;
   }
+  // A drive may stand for another folder from one call to the next (its
+  // variable changed): the folder is part of what is kept.
+  const QString key = root + QLatin1Char('|') + windowsPath;
+  if (Found) {
+    std::lock_guard lock(Found->Lock);
+    const auto kept = Found->Paths.constFind(key);
+    if (kept != Found->Paths.constEnd() && QFileInfo::exists(*kept)) return *kept;
+  }
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));
   const bool trailing = p.endsWith(QLatin1Char('/'));
   QString out = root;
@@ -80,6 +88,11 @@ QString ProgramFolders::FsPath(const QString& windowsPath) const {
     }
   }
   if (trailing && !out.endsWith(QLatin1Char('/'))) out += QLatin1Char('/');
+  if (exists && Found) {
+    std::lock_guard lock(Found->Lock);
+    if (Found->Paths.size() >= 512) Found->Paths.clear();
+    Found->Paths.insert(key, out);
+  }
   return out;
 }
 

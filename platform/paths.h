@@ -20,7 +20,14 @@
 //   - each existing name is found without regard to case ("IZMERIT\" finds
 //     izmerit/); a name that does not exist yet keeps the given spelling, so
 //     creating uses the system's own spelling.
+// Finding names costs a look at every folder of the path; the main cycle
+// maps the same few paths every second, so a path found to exist is kept
+// and given again while it still exists (one look instead of one a name).
+#include <QHash>
 #include <QString>
+
+#include <memory>
+#include <mutex>
 
 namespace zv {
 
@@ -33,6 +40,13 @@ namespace zv {
 struct ProgramFolders {
   QString Home;   // absolute, no trailing "/"
   QString Start;  // absolute, no trailing "/"
+
+  // The paths found to exist, shared by the copies of these folders.
+  struct FoundPaths {
+    std::mutex Lock;
+    QHash<QString, QString> Paths;  // drive folder and Windows path -> path
+  };
+  std::shared_ptr<FoundPaths> Found = std::make_shared<FoundPaths>();
 
   // The folder that stands for drive `letter`: $ZORVEK_DRIVE_<LETTER> when
   // set (a relative one taken from Start), else drive_<letter> in Home.

@@ -14,6 +14,24 @@ const SteadyClock& SystemSteadyClock() {
   return clock;
 }
 
+ScaledSteadyClock::ScaledSteadyClock(double speed, const SteadyClock& base)
+    : base_(base), speed_(speed > 0 ? speed : 1.0), origin_(base.Now()) {}
+
+SteadyTime ScaledSteadyClock::Now() const {
+  const auto base = base_.Now() - origin_;
+  return origin_ + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::duration<double, std::nano>(static_cast<double>(base.count()) * speed_));
+}
+
+std::optional<std::chrono::nanoseconds> ScaledSteadyClock::RealWait(SteadyTime t) const {
+  if (t == kNever) return base_.RealWait(kNever);
+  const auto left = t - Now();
+  if (left <= std::chrono::nanoseconds::zero()) return std::chrono::nanoseconds::zero();
+  // The moment of the base at which this clock shows `t` (rounded up).
+  const auto baseLeft = std::chrono::nanoseconds(static_cast<int64_t>(static_cast<double>(left.count()) / speed_) + 1);
+  return base_.RealWait(base_.Now() + baseLeft);
+}
+
 SteadyTime ManualSteadyClock::Now() const {
   std::lock_guard lock(mu_);
   return now_;

@@ -53,6 +53,31 @@ class RealSteadyClock final : public SteadyClock {
 // The real clock every program uses unless it is handed another.
 const SteadyClock& SystemSteadyClock();
 
+// The real clock run `speed` times faster: the lines of a program whose
+// program clock is simulated at that speed (OSTREL_CLOCK=...x60), and the
+// simulator that plays its meters (zorvek-sim --clock ...x60). So a meter's
+// answer time, a frame's Pause1 and a message every 5 s keep their
+// proportion to the poll periods, which the program counts in seconds of its
+// clock: at x45 a silent meter fails its frame within its poll period, as at
+// real speed. A thread waiting for a moment of this clock waits the real time
+// that is to it.
+class ScaledSteadyClock final : public SteadyClock {
+ public:
+  // `base`: the clock it runs faster than (the real one; a manual one in
+  // tests), which must outlive it.
+  explicit ScaledSteadyClock(double speed, const SteadyClock& base = SystemSteadyClock());
+  SteadyTime Now() const override;
+  std::optional<std::chrono::nanoseconds> RealWait(SteadyTime t) const override;
+  uint64_t AddWatcher(std::function<void()> watcher) const override { return base_.AddWatcher(std::move(watcher)); }
+  void RemoveWatcher(uint64_t id) const override { base_.RemoveWatcher(id); }
+  double Speed() const { return speed_; }
+
+ private:
+  const SteadyClock& base_;
+  double speed_;
+  SteadyTime origin_;  // the base's time when this clock started: its own time then too
+};
+
 // A clock that moves only when told to. Thread-safe: one thread may move it
 // while others read it.
 class ManualSteadyClock final : public SteadyClock {

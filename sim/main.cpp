@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 
 #include <poll.h>
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/clock.h"
+#include "platform/steady_clock.h"
 #include "sim/control_input.h"
 #include "sim/scenario.h"
 #include "sim/simulator.h"
@@ -67,19 +69,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zorvek-sim: %s\n", error.toLocal8Bit().constData());
     return 1;
   }
-  auto simulator = sim::Simulator::Create(*scenario, &error);
-  if (!simulator) {
-    std::fprintf(stderr, "zorvek-sim: %s\n", error.toLocal8Bit().constData());
-    return 1;
-  }
+  std::optional<zv::ClockSetting> setting;
   if (!clockText.isEmpty()) {
-    const auto setting = zv::ParseClockSetting(clockText);
+    setting = zv::ParseClockSetting(clockText);
     if (!setting) {
       std::fprintf(stderr, "zorvek-sim: --clock wants YYYY-MM-DDThh:mm:ss[xN], not %s\n", clockText.toLocal8Bit().constData());
       return 1;
     }
-    simulator->SetWallClock(setting->start, setting->speed);
   }
+  // On a simulated clock the meters answer and send on its time: a message
+  // every 5 s comes every 5 s of the workstation's clock, whatever its speed.
+  const zv::ScaledSteadyClock lines(setting ? setting->speed : 1.0);
+  auto simulator = sim::Simulator::Create(*scenario, &error, lines);
+  if (!simulator) {
+    std::fprintf(stderr, "zorvek-sim: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  if (setting) simulator->SetWallClock(setting->start);
   simulator->Start();
   const QString ports = simulator->PortsText();
   if (!portsFile.isEmpty()) {

@@ -30,7 +30,7 @@ namespace {
 // platform's plain one); the lines of the text are split at its CRs.
 class PrintingDialogs : public ostrel::OperatorDialogs {
  public:
-  void ShowNotice(const QString& text) override { Print("notice", text); }
+  void ShowMessage(const QString& text) override { Print("notice", text); }
   void ShowMessageBox(const QString& text) override { Print("message box", text); }
   bool AskYesNo(const QString& text) override {
     Print("question", text);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -29,7 +30,7 @@ using zv::SteadyTime;
 // Keeps what the protocol-file loader would have told the operator.
 class CollectingDialogs : public ostrel::OperatorDialogs {
  public:
-  void ShowNotice(const QString& text) override { shown = text; }
+  void ShowMessage(const QString& text) override { shown = text; }
   void ShowMessageBox(const QString& text) override { shown = text; }
   bool AskYesNo(const QString& text) override {
     shown = text;
@@ -103,7 +104,8 @@ struct Simulator::Impl {
   mutable std::mutex mu;
   std::vector<std::unique_ptr<Meter>> meters;
   std::vector<std::unique_ptr<Port>> ports;
-  std::vector<Request> requests;
+  std::deque<Request> requests;  // the latest kRequestsKept
+  int64_t requestCount = 0;
   std::thread thread;
   int wakeFd = -1;
   bool stop = false;
@@ -173,6 +175,8 @@ struct Simulator::Impl {
     p.lastCommand = bestCommand;
     p.lastFrame = bestFrame;
     requests.push_back({bestMeter->config.name, bestCommand, bestFrame, bytes});
+    if (requests.size() > kRequestsKept) requests.pop_front();
+    ++requestCount;
 
     Meter& m = *bestMeter;
     ++m.requests;
@@ -278,8 +282,10 @@ struct Simulator::Impl {
       }
       int timeout = -1;
       if (next != zv::kNever) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - clock.Now()).count();
-        timeout = static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
+        if (const auto wait = clock.RealWait(next)) {
+          const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wait).count();
+          timeout = static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
+        }
       }
       lock.unlock();
       ::poll(fds.data(), fds.size(), timeout);
@@ -332,8 +338,8 @@ QDateTime Simulator::WallTime() const {
   return d_->WallTime(d_->clock.Now());
 }
 
-std::unique_ptr<Simulator> Simulator::Create(const Scenario& scenario, QString* error) {
-  return Make(scenario, zv::SystemSteadyClock(), false, error);
+std::unique_ptr<Simulator> Simulator::Create(const Scenario& scenario, QString* error, const zv::SteadyClock& clock) {
+  return Make(scenario, clock, false, error);
 }
 
 std::unique_ptr<Simulator> Simulator::CreateInMemory(const Scenario& scenario, const zv::SteadyClock& clock,
@@ -561,7 +567,15 @@ QString Simulator::Control(const QString& line) {
 
 std::vector<Simulator::Request> Simulator::Requests() const {
   std::lock_guard lock(d_->mu);
-  return d_->requests;
+  return {d_->requests.begin(), d_->requests.end()};
+}
+
+int64_t Simulator::RequestCount(const QString& meter) const {
+  std::lock_guard lock(d_->mu);
+  if (meter.isEmpty()) return d_->requestCount;
+  for (const auto& m : d_->meters)
+    if (m->config.name == meter) return m->requests;
+  return 0;
 }
 
 }  // namespace sim

@@ -42,8 +42,12 @@ class Simulator : public zv::Pumped {
 
   // Reads the protocol files of a scenario, makes the meter types and opens
   // a pseudo-terminal per port. Nothing, with the reason in `error`, when a
-  // part cannot be set up.
-  static std::unique_ptr<Simulator> Create(const Scenario& scenario, QString* error);
+  // part cannot be set up. Answer delays and the messages of meters that send
+  // on their own are timed on `clock` (the real one, or one run as fast as
+  // the workstation's simulated clock: zorvek-sim --clock ...xN), which must
+  // outlive the simulator.
+  static std::unique_ptr<Simulator> Create(const Scenario& scenario, QString* error,
+                                           const zv::SteadyClock& clock = zv::SystemSteadyClock());
   // The same on in-memory lines, one per port, timed by `clock` (which must
   // outlive the simulator). Pumped; Start and Stop do nothing.
   static std::unique_ptr<Simulator> CreateInMemory(const Scenario& scenario, const zv::SteadyClock& clock,
@@ -63,7 +67,8 @@ class Simulator : public zv::Pumped {
   // The wall clock the meters' quantities follow (scenario profiles by the
   // time of day): `start` now, running `speed` times faster than the steady
   // clock. By default the system's time at creation, at speed 1. The demo
-  // starts it on the workstation's simulated clock (zorvek-sim --clock).
+  // starts it on the workstation's simulated clock (zorvek-sim --clock, whose
+  // steady clock then runs at that speed already).
   void SetWallClock(const QDateTime& start, double speed = 1.0);
   QDateTime WallTime() const;
 
@@ -89,8 +94,13 @@ class Simulator : public zv::Pumped {
   // "set METER KEY VALUE", "hangup PORT". Gives "ok" or "error: ...".
   QString Control(const QString& line);
 
-  // Every request recognised so far, oldest first.
+  // The requests recognised most recently (at most kRequestsKept), oldest
+  // first: a simulator that runs for days keeps no more.
+  static constexpr size_t kRequestsKept = 1000;
   std::vector<Request> Requests() const;
+  // How many requests were recognised for `meter` (every meter when empty),
+  // since the start.
+  int64_t RequestCount(const QString& meter = {}) const;
 
  private:
   explicit Simulator(const zv::SteadyClock& clock);

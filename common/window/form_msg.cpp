@@ -50,13 +50,17 @@ FormMSG::FormMSG(QWidget* parent) : QDialog(parent) {
 
 void FormMSG::SetText(const QString& text) { Label1->setText(NoticeDisplayText(text)); }
 
-void FormMSG::ExecNotice(const QString& text) {
+void FormMSG::PrepareNotice(const QString& text) {
   Command1->setVisible(true);
   cmEsc->setVisible(false);
   cmOk->setVisible(false);
   Command1->setDefault(true);
   SetText(text);
   Form_Load();
+}
+
+void FormMSG::ExecNotice(const QString& text) {
+  PrepareNotice(text);
   exec();
 }
 

@@ -22,6 +22,9 @@ class FormMSG : public QDialog {
  public:
   explicit FormMSG(QWidget* parent = nullptr);
 
+  // Puts the box in notice mode with `text`, ready to be shown (the notice
+  // queue shows it without a modal loop: notice_queue.h).
+  void PrepareNotice(const QString& text);
   // Shows the notice modally; returns when it has been acknowledged.
   void ExecNotice(const QString& text);
   // Asks the question modally; true for "Да", false for "Нет" or a closed box.

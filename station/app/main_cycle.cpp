@@ -25,6 +25,7 @@
 #include "station/processing/fifteen_second_record.h"
 #include "station/processing/mor_rvr.h"
 #include "station/processing/ten_minute_values.h"
+#include "station/reports/telegrams.h"
 #include "station/window/daylight_controls.h"
 #include "station/window/form1.h"
 #include "station/window/meter_controls.h"
@@ -39,9 +40,6 @@ namespace {
 
 // The clock's time to the whole second: the cycle's times carry no fraction.
 QDateTime WholeSeconds(const QDateTime& t) { return t.addMSecs(-t.time().msec()); }
-
-// The start of the minute of `t`.
-QDateTime MinuteOf(const QDateTime& t) { return WholeSeconds(t).addSecs(-t.time().second()); }
 
 TraceSink TraceTo(Station& station) {
   return [&station](const QString& text) { WriteTrace(station, text); };
@@ -235,20 +233,15 @@ void RunPass(Station& station, Form1& form) {
     ForgetRvrWhileMorHigh(station);
     OtobrInfo(station);
     WriteTrace(station, QStringLiteral(";; прошел OtobrInfo"));
-    InsertData15SecToDB(station, changes.Minute ? MinuteOf(now) : now);
+    InsertData15SecToDB(station);
     WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
     if (settings.LinkPort != 0) {
       cycle.LinkFrame.clear();
       ExchangeWithWorkstations(station);
     }
-  } else if (changes.Minute) {
-    // The pass of second 0 was missed: the minute's record, stamped with the
-    // minute, so that the minute update below finds the current minute.
-    InsertData15SecToDB(station, MinuteOf(now));
-    WriteTrace(station, QStringLiteral(";; прошел InsertData15SecToDB"));
   }
 
-  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station);
+  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station, form);
 
   if (second % 30 == 0) WatchBackupMarker(station);
 
@@ -298,8 +291,9 @@ void MainCycleTick(Station& station, Form1& form) {
     PaintSoilPage(station, form);
   }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
-  // The notice of a day database that cannot be written is shown once the
-  // tick is over: the cycle goes on (in ticks of its own) while it is open.
+  // The notice of a day database that cannot be written opens once the
+  // tick is over, never inside a write; it holds nothing (operator_dialogs.h):
+  // the next ticks run while it is open.
   if (station.Files.NoticeDue()) {
     cycle.InPass = false;
     station.Files.ShowDueNotice();

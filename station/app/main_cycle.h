@@ -16,10 +16,11 @@
 //
 // Minute, hour, day and month work compares NowTime with PrevTime by
 // calendar unit, so it is done in the next pass even when seconds were
-// skipped; work of an exact second runs only in a pass of that second, but
-// for the fifteen-second record of second 0: when that pass was missed, the
-// first pass of the minute writes it, stamped with the minute, so that the
-// ten-minute values of the minute are read from a record of the minute. Every
+// skipped; work of an exact second runs only in a pass of that second. A
+// second into which no pass falls (a stall: the machine suspended, the clock
+// stepped) is skipped and nothing catches up: a record holds only values
+// sampled for its own time, so the fifteen-second records of the seconds a
+// stall skipped are missing, never written later with later values. Every
 // step leaves a line in the day's trace file (WriteTrace).
 //
 // A pass never overlaps another: a tick that arrives while a called

@@ -23,9 +23,9 @@ bool ProgramDialogs::Logged(const char* kind, const QString& text) {
   return true;
 }
 
-void ProgramDialogs::ShowNotice(const QString& text) {
+void ProgramDialogs::ShowMessage(const QString& text) {
   if (silent_ || Logged("notice", text)) return;
-  boxes_.ShowNotice(text);
+  boxes_.ShowMessage(text);
 }
 
 void ProgramDialogs::ShowMessageBox(const QString& text) {
@@ -51,6 +51,7 @@ void ProgramDialogs::AnswerWindow(QWidget& window) {
 void ProgramDialogs::Silence() {
   if (silent_) return;
   silent_ = true;
+  boxes_.CloseAll();
   if (QWidget* box = QApplication::activeModalWidget()) box->close();
 }
 

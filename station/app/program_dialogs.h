@@ -25,9 +25,10 @@ class ProgramDialogs : public OperatorDialogs {
  public:
   explicit ProgramDialogs(OperatorDialogs& boxes, QString testLogFile = {});
 
-  void ShowNotice(const QString& text) override;
+  void ShowMessage(const QString& text) override;
   void ShowMessageBox(const QString& text) override;
   bool AskYesNo(const QString& text) override;
+  void CloseAll() override { boxes_.CloseAll(); }
 
   void Silence();
   // The test log is on: modal windows go to AnswerWindow instead of showing.

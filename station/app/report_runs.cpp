@@ -1,9 +1,14 @@
 #include "station/app/report_runs.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <optional>
 
 #include "station/model/core_commands.h"
+#include "station/model/file_writing.h"
 #include "station/model/operator_messages.h"
 #include "station/model/report_inputs.h"
 #include "station/model/station.h"
@@ -44,6 +49,50 @@ void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& pr
 
 void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt) {
   ApplyReportProposal(station, form, PrepareReport(ReportInputsOf(station), kind, prompt));
+}
+
+namespace {
+
+ReportBoxesLook UnlockedLook(bool metar) {
+  ReportBoxesLook look;
+  (metar ? look.MetarLocked : look.MetReportLocked) = false;
+  return look;
+}
+
+}  // namespace
+
+void GenMetarClick(Station& station, Form1& form) {
+  const MinuteState& minute = station.Minute;
+  const QString reason = QString::fromUtf16(kObserverRequestReason);
+  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.SpeciWatch) {
+    station.ReportArea.LabelPrS = reason;
+    RunPrepareReport(station, form, kSpeciReport, false);
+  }
+  ApplyReportBoxesLook(form, UnlockedLook(true));
+  // In the term window the routine pair is composed (and journalled) twice.
+  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.SpeciWatch) {
+    station.ReportArea.lbSPLmotiv = reason;
+    RunPrepareReport(station, form, kSpecialReport, false);
+  }
+  ApplyReportBoxesLook(form, UnlockedLook(false));
+}
+
+void GenMetrepClick(Station& station, Form1& form) {
+  const MinuteState& minute = station.Minute;
+  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.SpeciWatch) {
+    form.cmSendMETREP->setEnabled(true);
+    station.ReportArea.lbSPLmotiv = QString::fromUtf16(kObserverRequestReason);
+    RunPrepareReport(station, form, kSpecialReport, false);
+  }
+  ApplyReportBoxesLook(form, UnlockedLook(false));
+}
+
+void WireComposeButtons(Station& station, Form1& form) {
+  QObject::connect(form.genMETAR, &QPushButton::clicked, &form, [&station, &form] { GenMetarClick(station, form); });
+  QObject::connect(form.genMETREP, &QPushButton::clicked, &form, [&station, &form] { GenMetrepClick(station, form); });
 }
 
 // ---- Criteria ----
@@ -101,19 +150,119 @@ void RunComposeSynop(Station& station, const QDateTime& time) {
 
 // ---- Transmitter ----
 
-void ApplyTransmitterStep(Station& station, const TransmitterStep& step) {
-  station.Reports.TelegramPending = step.TelegramPending;
+void ApplyTransmitterStep(Station& station, Form1& form, const TransmitterStep& step) {
+  station.Reports.Telegrams.Transmitter = step.State;
   const int32_t port = station.Settings.CommStationPort;
   if (!step.Send.isEmpty() && port != 0) station.Comm._cmWriteComm(port, step.Send);
   if (step.EnableSendSvodka) EnableSendSvodka(station);
+  // Handed over before anything is said: a notice box waits for the
+  // observer, and the folder's watch must be running meanwhile.
+  for (const ArmedTelegram& t : step.ToFolders) RunDispatchTelegram(station, form, t.Text, QString(), t.JournalText);
   SayToOperator(station, step.Messages);
 }
 
-void RunCheckTelegramReceipt(Station& station) {
-  if (!station.Reports.TelegramPending) return;
+void RunCheckTelegramReceipt(Station& station, Form1& form) {
+  if (!station.Reports.Telegrams.Transmitter.TelegramPending) return;
   const int32_t port = station.Settings.CommStationPort;
-  const QByteArray received = port != 0 ? station.Comm._cmReadComm(port, 512) : QByteArray();
-  ApplyTransmitterStep(station, CheckTelegramReceipt(TransmitterInputsOf(station, received)));
+  const QByteArray received = port != 0 ? station.Comm._cmReadComm(port, kReceiptReadLimit) : QByteArray();
+  ApplyTransmitterStep(station, form, CheckTelegramReceipt(TransmitterInputsOf(station, received)));
+}
+
+bool RunArmTelegram(Station& station, const QString& telegram, const QString& journalText) {
+  TransmitterState& t = station.Reports.Telegrams.Transmitter;
+  const bool armedNow = !t.TelegramPending;
+  t = ArmTelegram(t, {telegram, journalText});
+  return armedNow;
+}
+
+// ---- Exchange folders ----
+
+namespace {
+
+QString ExchangeFilePath(const Station& station, const QString& folder) {
+  return station.Folders.FsPath(folder + QString::fromUtf16(kExchangeFileName));
+}
+
+// Applies a step; what it tells the observer is added to `said`, to be said
+// once the folder's state and its watch are settled (a notice box waits for
+// the observer while the timers, the watch's among them, go on).
+void ApplyFolderStep(Station& station, const FolderStep& step, OperatorMessages& said) {
+  station.Reports.Telegrams.Folder = step.State;
+  if (step.DeleteFromOutBox) QFile::remove(ExchangeFilePath(station, station.Settings.OutBoxFolder));
+  if (step.DeleteFromErrorBox) QFile::remove(ExchangeFilePath(station, station.Settings.SendErrorBoxFolder));
+  if (step.EnableSendSvodka) EnableSendSvodka(station);
+  said.Items.insert(said.Items.end(), step.Messages.Items.begin(), step.Messages.Items.end());
+}
+
+// The first telegram of the queue written into the free outgoing folder:
+// under a name the exchange system does not take, then renamed into place.
+// The file-health report of the write is said after the step's state.
+void WriteWaitingTelegram(Station& station, OperatorMessages& said, std::optional<WriteOutcome>& written) {
+  const ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
+  if (!FolderWritesNext(folder)) return;
+  written = ReplaceWhole(ExchangeFilePath(station, station.Settings.OutBoxFolder),
+                         ToOemText(folder.FolderQueue.front().Text), station.Files.Write);
+  ApplyFolderStep(station, TakeFolderWrite(folder, written->OsError), said);
+}
+
+// The watch on or off as the folder's state asks, then the file-health
+// report of a write and what the steps tell the observer.
+void SettleFolder(Station& station, Form1& form, const OperatorMessages& said,
+                  const std::optional<WriteOutcome>& written) {
+  if (FolderWatchRuns(station.Reports.Telegrams.Folder)) {
+    if (!form.Svodka_Timer->isActive()) form.Svodka_Timer->start();
+  } else {
+    form.Svodka_Timer->stop();
+  }
+  if (written) station.Files.Report(QString::fromUtf16(kExchangeFileName), *written);
+  SayToOperator(station, said);
+}
+
+}  // namespace
+
+void RunDispatchTelegram(Station& station, Form1& form, const QString& text, const QString& name,
+                         const QString& journalText) {
+  ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
+  OperatorMessages said;
+  std::optional<WriteOutcome> written;
+  ApplyFolderStep(station, QueueFolderTelegram(folder, {name, text, journalText}), said);
+  // A telegram that could not be written is tried again by the watch; the
+  // new one waits behind it.
+  if (!folder.FolderWriteFailing) WriteWaitingTelegram(station, said, written);
+  SettleFolder(station, form, said, written);
+}
+
+void RunSvodkaTimerTick(Station& station, Form1& form) {
+  const ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
+  OperatorMessages said;
+  std::optional<WriteOutcome> written;
+  if (folder.FolderBusy) {
+    const MainSettings& settings = station.Settings;
+    const QString name = QString::fromUtf16(kExchangeFileName);
+    const FolderLook look{station.Folders.PathExists(settings.OutBoxFolder + name),
+                          station.Folders.PathExists(settings.SendErrorBoxFolder + name)};
+    ApplyFolderStep(station, WatchExchangeFolder(folder, settings.FolderWait, look), said);
+  }
+  WriteWaitingTelegram(station, said, written);
+  SettleFolder(station, form, said, written);
+}
+
+// ---- Other telegrams ----
+
+void RunSendSummary(Station& station, Form1& form, int kind, const QString& editorText) {
+  const SummaryInputs in = SummaryInputsOf(station, kind, editorText);
+  if (in.Kind.Name.isEmpty()) return;  // no kind chosen: nothing to send (the button is off)
+  const SummaryTelegram summary = BuildSummaryTelegram(in);
+  station.Cycle.TelegramCounters = summary.Counters;
+  SayToOperator(station, summary.Messages);
+  if (summary.Telegram.isEmpty()) return;
+  if (in.DispatchMode == 4) {
+    // The first transmission at the press (when no telegram is pending).
+    if (RunArmTelegram(station, summary.Telegram, summary.JournalText)) RunCheckTelegramReceipt(station, form);
+    return;
+  }
+  DisableSendSvodka(station);
+  RunDispatchTelegram(station, form, summary.Telegram, in.Kind.Name, summary.JournalText);
 }
 
 // ---- Start-up readers ----
@@ -122,14 +271,19 @@ void RunInitTrendTokenTables(Station& station) { station.Reports.TrendTables = I
 
 bool RunReadExchangeFolders(Station& station) {
   const ExchangeFoldersRead read = ReadExchangeFolders(ReportFileInputsOf(station));
-  if (read.OutBoxFolder) station.Settings.OutBoxFolder = *read.OutBoxFolder;
+  MainSettings& settings = station.Settings;
+  if (read.OutBoxFolder) settings.OutBoxFolder = *read.OutBoxFolder;
+  if (read.SendErrorBoxFolder) settings.SendErrorBoxFolder = *read.SendErrorBoxFolder;
+  if (read.InBoxFolder) settings.InBoxFolder = *read.InBoxFolder;
+  settings.FolderWait = read.FolderWait;
+  station.Reports.Telegrams.Folder = {};
   SayToOperator(station, read.Messages);
   return read.Ok;
 }
 
 bool RunReadTelegramTemplates(Station& station) {
   const TelegramTemplatesRead read = ReadTelegramTemplates(ReportFileInputsOf(station));
-  station.Reports.ExtraTelegramNames = read.ExtraTelegramNames;
+  station.Reports.Telegrams.Templates = read.Templates;
   SayToOperator(station, read.Messages);
   return read.Ok;
 }
@@ -166,6 +320,8 @@ void WireReportHooks(Station& station, Form1& form) {
   hooks.ComputeMetReportCriteriaBands = [&station] { RunComputeMetReportCriteriaBands(station); };
   hooks.ShowMetarCriteriaBands = [&station] { RunShowMetarCriteriaBands(station); };
   hooks.ShowMetReportCriteriaBands = [&station] { RunShowMetReportCriteriaBands(station); };
+  hooks.SendSummary = [&station, &form](int kind, const QString& text) { RunSendSummary(station, form, kind, text); };
+  hooks.SvodkaTimerTick = [&station, &form] { RunSvodkaTimerTick(station, form); };
 }
 
 }  // namespace ostrel

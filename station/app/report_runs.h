@@ -18,6 +18,8 @@
 
 #include "station/reports/criteria_check.h"
 #include "station/reports/criteria_thresholds.h"
+#include "station/reports/exchange_folders.h"
+#include "station/reports/other_telegrams.h"
 #include "station/reports/report_compose.h"
 #include "station/reports/synop.h"
 #include "station/reports/telegrams.h"
@@ -31,6 +33,17 @@ class Station;
 // ---- Composition ----
 void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& proposal);
 void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt);
+// The compose buttons beside the report boxes. genMETAR: in the term window
+// the routine pair, during the SPECI watch a SPECI "По требованию
+// наблюдателя"; the METAR box unlocked; in the term window the routine pair
+// once more, during the watch a SPECIAL of the same reason; the MET REPORT
+// box unlocked. genMETREP: in the term window the routine pair, during the
+// watch the MET REPORT send button enabled and a SPECIAL of the observer's
+// request; the MET REPORT box unlocked. Outside both only the boxes unlock.
+void GenMetarClick(Station& station, Form1& form);
+void GenMetrepClick(Station& station, Form1& form);
+// The compose buttons run the two above.
+void WireComposeButtons(Station& station, Form1& form);
 
 // ---- Criteria ----
 // Applies a check, then runs the compositions it asks for, in order.
@@ -48,9 +61,33 @@ void ApplySynopComposition(Station& station, const SynopComposition& synop);
 void RunComposeSynop(Station& station, const QDateTime& time);
 
 // ---- Transmitter ----
-// Reads the communications-station line only while a telegram is pending.
-void ApplyTransmitterStep(Station& station, const TransmitterStep& step);
-void RunCheckTelegramReceipt(Station& station);
+// Writes what the step sends to the communications-station line and hands
+// its telegrams for the exchange folders over.
+void ApplyTransmitterStep(Station& station, Form1& form, const TransmitterStep& step);
+// One run; reads the communications-station line only while a telegram is
+// pending.
+void RunCheckTelegramReceipt(Station& station, Form1& form);
+// Arms the transmitter with a telegram and the box text it was built from
+// (the senders); true when it is armed now, false when it waits behind the
+// telegram pending.
+bool RunArmTelegram(Station& station, const QString& telegram, const QString& journalText);
+
+// ---- Exchange folders ----
+// DispatchTelegram: hands a telegram to the exchange folder (an empty name
+// is taken from the text); written at once when the folder is free, else
+// queued. The watch (the main window's Svodka_Timer) runs while a telegram
+// is in the folder or waits for it.
+void RunDispatchTelegram(Station& station, Form1& form, const QString& text, const QString& name,
+                         const QString& journalText);
+// A tick of the watch.
+void RunSvodkaTimerTick(Station& station, Form1& form);
+
+// ---- Other telegrams ----
+// The send of the other-telegrams tab: the telegram of the kind `kind` (its
+// index in VidTelegr) from the editor's text, handed to the exchange folder
+// (the send button off until its outcome), or in dispatch mode 4 armed and
+// transmitted at once.
+void RunSendSummary(Station& station, Form1& form, int kind, const QString& editorText);
 
 // ---- Start-up readers ----
 void RunInitTrendTokenTables(Station& station);
@@ -61,8 +98,8 @@ void RunReadSpeciThresholds(Station& station);
 void RunReadSpecialThresholds(Station& station, Form1& form);
 
 // Station::Hooks: PrepareReport, ComputeMetReportCriteriaBands,
-// ShowMetarCriteriaBands and ShowMetReportCriteriaBands run here on the
-// station and its main window.
+// ShowMetarCriteriaBands, ShowMetReportCriteriaBands, SendSummary and
+// SvodkaTimerTick run here on the station and its main window.
 void WireReportHooks(Station& station, Form1& form);
 
 }  // namespace ostrel

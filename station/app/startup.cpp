@@ -97,6 +97,8 @@ void FinishWork(Station& station, Form1* form) {
     }
     station.Database->ReleaseDailyDatabase();
   }
+  // The trace lines of the last second.
+  station.Trace.Flush();
   station.EndProgram(0);
 }
 
@@ -147,16 +149,13 @@ bool MakeArchiveDirs(Station& station, const QDateTime& day) {
 }
 
 void WireMainWindow(Station& station, Form1& form) {
-  form.OnMainCycleTick = [&station, &form] {
-    MainCycleTick(station, form);
-    // Notices of the poll are shown once the pass is over.
-    station.Services.ShowQueuedMessages();
-  };
+  form.OnMainCycleTick = [&station, &form] { MainCycleTick(station, form); };
   form.OnExitCommand = [&station, &form] { ExitWorkstation(station, form, ExitRequest::Operator); };
   // The station's decisions reach the reports through its hooks; the window
   // paints what the station's change notice names, and writes the
   // observer's edits of the report boxes back.
   WireReportHooks(station, form);
+  WireComposeButtons(station, form);
   station.Changes.Listen([&station, &form](ValueGroup group) { PaintChangedGroup(station, form, group); });
   ConnectReportArea(station, form);
   // A window closed before the station takes its hooks with it.
@@ -224,7 +223,7 @@ StartResult Main(Station& station, Form1& form) {
   station.Manual.ManualHumidity = 70;
   station.Wind.WindWindowLength = {40, 40};
   station.Reports.ForecasterLinkUp = true;
-  station.Reports.TelegramPending = false;
+  station.Reports.Telegrams.Transmitter = {};
   station.Daylight.ThresholdIlluminanceOld = {0.001, 0.00005, std::pow(10.0, -6.1)};
   settings.MinWindSpeed = 1.0F;
   settings.MinMor = 50.0F;
@@ -246,6 +245,7 @@ StartResult Main(Station& station, Form1& form) {
   if (read.HideManualTimeOfDay) form.frTOD->setVisible(false);
   form.SSTab1->setTabEnabled(Form1::kPageTable, read.SpecialTableTabAvailable);
   station.RawLogs.WriteDatFiles = settings.WriteDatFiles;
+  station.RawLogs.DailyLimitBytes = qint64{settings.RawLogLimitKb} * 1024;
   station.Devices = std::make_unique<zv::Devices>(station.Ports, *station.Exchanges.Clock, station.Exchanges.Drive);
 
   // The radar-folder scan, when a folder is named.
@@ -261,7 +261,9 @@ StartResult Main(Station& station, Form1& form) {
       station.EndProgram(1);
       return {false, 1};
     }
-    form.VidTelegr->addItems(station.Reports.ExtraTelegramNames);
+    for (const ExtraTelegram& kind : station.Reports.Telegrams.Templates.ExtraTelegramNames) {
+      form.VidTelegr->addItem(kind.Name);
+    }
   }
   if (StopRequested(station)) return StopDuringStartup(station, form);
 
@@ -410,7 +412,7 @@ StartResult Main(Station& station, Form1& form) {
   form.Timer3->start();
 
   // One kept text per kind of other telegram.
-  station.Reports.KeptSummaryTexts.assign(static_cast<size_t>(form.VidTelegr->count()) + 1, {});
+  station.Reports.KeptSummaryTexts.assign(static_cast<size_t>(form.VidTelegr->count()) + 1, QString());
 
   // The main window, on its first pages.
   LoadFormOsnZnach(form);

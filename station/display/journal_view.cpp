@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "platform/scramble.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/operator_journal.h"
 #include "station/model/station.h"
 
@@ -91,7 +92,7 @@ QString MissingJournalNotice() {
 QString JournalViewPathOf(Station& station) {
   const QString path = JournalPathFor(station.Settings.ArchiveRoot, station.Times.JournalViewDate.date());
   if (QFileInfo::exists(station.Folders.FsPath(path))) return path;
-  station.Services.ShowMessage(MissingJournalNotice());
+  station.Dialogs.ShowMessage(MissingJournalNotice());
   station.Times.JournalViewDate = QDateTime(station.Times.NowTime.date(), QTime(0, 0), Qt::UTC);
   return station.Journal.JournalPath();
 }

@@ -8,6 +8,7 @@
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "platform/palette.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/processing/samples.h"
 
@@ -207,7 +208,7 @@ DialogOutcome ApplyDialogEntry(Station& st, const DialogEntry& entry) {
     if (st.Services.HasDecimalComma(entry.Text)) return DialogOutcome::StayOpen;
     const std::optional<float> value = ManualNumber(entry.Text);
     if (!value || !ManualValueInRange(entry.Channel, *value)) {
-      st.Services.ShowMessage(QString::fromUtf16(kValueOutOfRange));
+      st.Dialogs.ShowMessage(QString::fromUtf16(kValueOutOfRange));
       return DialogOutcome::StayOpen;
     }
     const float v = *value;

@@ -144,7 +144,7 @@ class Loader {
     const QString text = QStringLiteral("Для измерителя, описанного в файле ") + path_ + specific + zv::LineBreak +
                          QStringLiteral("  Измеритель из конфигурации будет исключен");
     if (box == Box::kNotice)
-      dialogs_.ShowNotice(text);
+      dialogs_.ShowMessage(text);
     else
       dialogs_.ShowMessageBox(text);
     return 0;

@@ -554,7 +554,7 @@ void ReadSoilSensors(Reader& r) {
   }
   const QString file = QStringLiteral("Vekl_Pochva.ini");
   if (!st.Folders.PathExists(file)) {
-    st.Dialogs.ShowNotice(NoticeNoSoilFile());
+    st.Dialogs.ShowMessage(NoticeNoSoilFile());
     st.MeterDisplay.SoilTabAvailable = false;
     return;
   }
@@ -587,7 +587,7 @@ void ReadSoilSensors(Reader& r) {
     if (faulty) continue;
     const QString kom = folder + QStringLiteral("Datch") + QString::number(n) + QStringLiteral(".KOM");
     if (!st.Folders.PathExists(kom)) {
-      st.Dialogs.ShowNotice(NoticeF(kom, folder));
+      st.Dialogs.ShowMessage(NoticeF(kom, folder));
       continue;
     }
     soil.SoilSensorComplex[i] = r.Load(kom);

@@ -11,6 +11,7 @@
 #include "platform/palette.h"
 #include "station/instruments/meter_configuration.h"
 #include "station/model/meter_links.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/model/value_label_looks.h"
 #include "station/processing/mor_rvr.h"
@@ -355,7 +356,7 @@ MorDialogEntry PlanMorDialogEntry(const Station& st, const MorDialogState& d) {
 
 MorDialogOutcome ApplyMorDialogEntry(Station& st, MorDialogState& d, const MorDialogEntry& entry) {
   if (entry.Refusal) {
-    st.Services.ShowMessage(*entry.Refusal);
+    st.Dialogs.ShowMessage(*entry.Refusal);
     return MorDialogOutcome::StayOpen;
   }
   CurrentValuesRecord& cv = st.CurrentValues;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "station/model/cycle_files.h"
-#include "station/model/term_schedule.h"
+#include "station/model/telegram_state.h"
 
 namespace ostrel {
 

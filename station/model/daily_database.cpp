@@ -77,10 +77,14 @@ QString CreateTableSql(const DbTable& t) {
   return QStringLiteral("CREATE TABLE %1 (%2)").arg(Name(t.name), columns.join(QStringLiteral(", ")));
 }
 
-QString InsertSql(const DbTable& t) {
+// The insert of `rows` rows of table `t` in one statement.
+QString InsertSql(const DbTable& t, int rows = 1) {
   QStringList marks;
   for (size_t i = 0; i < t.columns.size(); ++i) marks << QStringLiteral("?");
-  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Name(t.name), ColumnList(t), marks.join(QLatin1Char(',')));
+  const QString row = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+  QStringList values;
+  for (int i = 0; i < rows; ++i) values << row;
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(Name(t.name), ColumnList(t), values.join(QLatin1Char(',')));
 }
 
 // Makes every missing table (a new or empty file) and checks that the tables
@@ -223,23 +227,26 @@ bool DailyDatabaseStore::InsertRecordRows(const QDateTime& nowTime, const std::a
   if (!daily_) return Reported(Fail(QStringLiteral("the daily database is not open")));
   zv::Database& db = *daily_;
   const QString time = DbTimeText(nowTime);
-  const QString windSql = InsertSql(TableNamed("VeterZnacheniya"));
-  const QString cloudSql = InsertSql(TableNamed("NGO_MDV_RVR"));
-  const QString mainSql = InsertSql(TableNamed("OsnZnacheniya"));
+  // The rows of each table in one statement, in the order given; the texts
+  // are made once.
+  static const QString windSql = InsertSql(TableNamed("VeterZnacheniya"), 4);
+  static const QString cloudSql = InsertSql(TableNamed("NGO_MDV_RVR"), 6);
+  static const QString mainSql = InsertSql(TableNamed("OsnZnacheniya"));
 
   zv::DbTransaction transaction(db);
   if (!transaction.Active()) return Reported(FailFrom(db));
+  QVariantList values;
+  values.reserve(4 * 13);
   for (const VeterZnacheniyaRow& r : wind) {
-    if (!db.Exec(windSql, {time, r.Kurs, r.MainRes, r.Vsr1m, r.Fsr1m, r.Vsr2m, r.Fsr2m, r.Vmax2m, r.vp2m, r.vpmax2m,
-                           r.vprod2m, r.vprodmax2m, r.IsActive})) {
-      return Reported(FailFrom(db));
-    }
+    values << time << r.Kurs << r.MainRes << r.Vsr1m << r.Fsr1m << r.Vsr2m << r.Fsr2m << r.Vmax2m << r.vp2m << r.vpmax2m
+           << r.vprod2m << r.vprodmax2m << r.IsActive;
   }
+  if (!db.Exec(windSql, values)) return Reported(FailFrom(db));
+  values.clear();
   for (const NgoMdvRvrRow& r : cloudMorRvr) {
-    if (!db.Exec(cloudSql, {time, r.Kurs, r.MainRes, r.NGO, r.MDV, r.RVR, r.IsActiveNGO, r.IsActiveMDV})) {
-      return Reported(FailFrom(db));
-    }
+    values << time << r.Kurs << r.MainRes << r.NGO << r.MDV << r.RVR << r.IsActiveNGO << r.IsActiveMDV;
   }
+  if (!db.Exec(cloudSql, values)) return Reported(FailFrom(db));
   const OsnZnacheniyaRow& m = main;
   if (!db.Exec(mainSql, {time,   m.NGO_Ruch, m.MDV_Ruch, m.RVR_Ruch, m.Tv,     m.Vv,        m.PAtm,    m.QFE1,
                          m.QFE2, m.QNH,      m.DPC,      m.KodObl,   m.yavl,   m.Obl2,      m.Obl3,    m.NGO2,
@@ -368,6 +375,15 @@ std::unique_ptr<zv::Database> DailyDatabaseStore::OpenDayReader(const QDateTime&
   }
   error_.clear();
   return reader;
+}
+
+zv::Database* DailyDatabaseStore::DayReader(const QDateTime& d, std::unique_ptr<zv::Database>& opened) {
+  if (daily_ && daily_->FilePath() == folders_.FsPath(DailyDatabasePath(archiveRoot_, d))) {
+    error_.clear();
+    return daily_.get();
+  }
+  opened = OpenDayReader(d);
+  return opened.get();
 }
 
 void DailyDatabaseStore::ReleaseDailyDatabase() {

@@ -191,6 +191,10 @@ class DailyDatabaseStore {
   // when done; null when that day has no database (which is then not
   // created) or it cannot be opened.
   std::unique_ptr<zv::Database> OpenDayReader(const QDateTime& d);
+  // The connection to read the day database of date d with: today's open
+  // one when d is its day (no second connection made every minute), else a
+  // read-only one put into `opened`; null as for OpenDayReader.
+  zv::Database* DayReader(const QDateTime& d, std::unique_ptr<zv::Database>& opened);
   // The file-system path of the day database of date d, whether or not it
   // exists (readers tell a day without a file from a file they cannot read).
   QString DayDatabaseFile(const QDateTime& d) const;

@@ -5,6 +5,7 @@
 #include "common/notice_text.h"
 #include "platform/clock.h"
 #include "platform/numtext.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/operator_journal.h"
 #include "station/model/operator_services.h"
 
@@ -47,8 +48,9 @@ QString WriteFailureReason(int osError) {
   }
 }
 
-FileHealth::FileHealth(const zv::Clock& clock, OperatorServices& services, OperatorJournal& journal)
-    : clock_(clock), services_(services), journal_(journal) {}
+FileHealth::FileHealth(const zv::Clock& clock, OperatorDialogs& dialogs, OperatorServices& services,
+                       OperatorJournal& journal)
+    : clock_(clock), dialogs_(dialogs), services_(services), journal_(journal) {}
 
 const FileHealth::Outage* FileHealth::Find(const QString& name) const {
   for (const Outage& o : outages_) {
@@ -138,7 +140,7 @@ void FileHealth::ShowDueNotice() {
   if (notice_.isEmpty()) return;
   const QString text = notice_;
   notice_.clear();
-  services_.ShowMessage(text);
+  dialogs_.ShowMessage(text);
 }
 
 }  // namespace ostrel

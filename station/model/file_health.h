@@ -14,8 +14,9 @@
 //   other file is failing already):
 //     "hh:mm:ss Нарушена запись в файл test.csv: нет места на диске"
 //   and, for the day database (its records are lost while it cannot be
-//   written), once in a notice as well, shown after the pass of the main
-//   cycle (ShowDueNotice) so the cycle goes on while it is open;
+//   written), once in a notice as well, opened after the pass of the main
+//   cycle (ShowDueNotice), never inside a write; the notice holds nothing
+//   (operator_dialogs.h): the cycle goes on while it is open;
 // - at the end, on the status line (light green, no beep):
 //     "hh:mm:ss Восстановлена запись в файл test.csv";
 // - in the operator journal, records of both: "Нарушена запись в файл
@@ -42,6 +43,7 @@ class Clock;
 
 namespace ostrel {
 
+class OperatorDialogs;
 class OperatorJournal;
 class OperatorServices;
 
@@ -57,8 +59,9 @@ QString WriteFailureReason(int osError);
 
 class FileHealth {
  public:
-  // `services` take the status line and the notice, `journal` the records.
-  FileHealth(const zv::Clock& clock, OperatorServices& services, OperatorJournal& journal);
+  // `dialogs` take the notice, `services` the status line, `journal` the
+  // records.
+  FileHealth(const zv::Clock& clock, OperatorDialogs& dialogs, OperatorServices& services, OperatorJournal& journal);
   FileHealth(const FileHealth&) = delete;
   FileHealth& operator=(const FileHealth&) = delete;
 
@@ -124,6 +127,7 @@ class FileHealth {
   void Tell();
 
   const zv::Clock& clock_;
+  OperatorDialogs& dialogs_;
   OperatorServices& services_;
   OperatorJournal& journal_;
   std::vector<Outage> outages_;

@@ -149,6 +149,10 @@ std::vector<zv::SettingEntry> MainSettingsTable(Reading& x) {
            QStringLiteral("Укажите параметр Heigh_BAR=NNN в секции VELK_ALL в файле velk2_n.INI"),
            QStringLiteral("По умолчанию эта величина равна официальной высоте аэродрома")))},
       {.section = kVelkAll, .key = "Write_DAT_Files", .kind = SettingKind::Flag, .target = zv::Into(s.WriteDatFiles)},
+      // The daily bound of each raw-frame log (not a setting of the original
+      // files: a line flooded with noise must not fill the disk).
+      {.section = kVelkAll, .key = "DAT_Limit_KB", .kind = SettingKind::Long,
+       .target = zv::Into(s.RawLogLimitKb).Preset(kDefaultRawLogLimitKb), .accept = zv::Range(64, 1048576)},
       {.section = kVelkAll, .key = "PlayBeep", .kind = SettingKind::Flag, .target = zv::Into(s.BeepsOnly)},
       {.section = kVelkAll, .key = "Heigh1", .kind = SettingKind::Long,
        .target = zv::Into(s.ThresholdElevations[1]).As(thresholdElevation),
@@ -326,7 +330,7 @@ zv::SettingsNoticeSink SettingsNoticesTo(OperatorDialogs& dialogs) {
     if (box == zv::SettingBox::MessageBox) {
       dialogs.ShowMessageBox(text);
     } else {
-      dialogs.ShowNotice(text);
+      dialogs.ShowMessage(text);
     }
   };
 }

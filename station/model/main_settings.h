@@ -40,10 +40,18 @@ namespace ostrel {
 
 class OperatorDialogs;
 
+// The daily bound of a raw-frame log when the settings give none (DAT_Limit_KB).
+inline constexpr int32_t kDefaultRawLogLimitKb = 10240;
+
 // Widths: Integer int16_t, Single float, Long int32_t, Boolean bool.
 struct MainSettings {
   QString WorkFolder;      // PathWork; protocol files, threshold file and tables lie under it
-  QString OutBoxFolder;    // exchange folder for outgoing telegrams (read with the exchange folders)
+  // The exchange folders (section VEKL_Svyaz, read with the exchange folders
+  // in dispatch mode 2), each ending with "\".
+  QString OutBoxFolder;        // Outbox: the exchange system takes "svodka.DAT" from here
+  QString SendErrorBoxFolder;  // SendErrorBox: where it puts the telegrams it could not send
+  QString InBoxFolder;         // InBox: its incoming folder (not used further)
+  int16_t FolderWait = 3;      // Zadergka: seconds "svodka.DAT" may stay in Outbox
   QString ArchiveRoot;     // PathArh; month and day folders of the archives lie under it
   QString AerodromeCode = QStringLiteral("ZQ99");  // NameAp
   QString StationIndex = QStringLiteral("99000");  // NameMeteo
@@ -59,6 +67,10 @@ struct MainSettings {
   std::array<int16_t, 3> CloudSensorHeights{};
   int16_t MagneticDeviation = 0;   // M_Deviac, degrees, west negative
   bool WriteDatFiles = false;      // Write_DAT_Files: keep the raw-frame logs
+  // DAT_Limit_KB: the most a raw-frame log of the ПЕЛЕНГ line or a meter type
+  // grows in a day, in kilobytes (64 .. 1048576; 10240 when missing or out of
+  // range). A meter polled every second writes about 4 MB a day.
+  int32_t RawLogLimitKb = kDefaultRawLogLimitKb;
   bool BeepsOnly = false;          // PlayBeep: a beep instead of every voice file
   float MinWindSpeed = 1.0F;       // MinValWind, m/s
   float MaxMor = 6000.0F;          // MaxValMDV, m

@@ -10,7 +10,7 @@ void SayToOperator(Station& station, const OperatorMessages& messages) {
     switch (m.What) {
       case OperatorMessage::Kind::Journal: station.Journal.WriteJournal(m.Text); break;
       case OperatorMessage::Kind::StatusLine: station.Services.SetStatusLine(m.Colour, m.Beep, m.Text); break;
-      case OperatorMessage::Kind::Notice: station.Services.ShowMessage(m.Text); break;
+      case OperatorMessage::Kind::Notice: station.Dialogs.ShowMessage(m.Text); break;
       case OperatorMessage::Kind::MessageBox: station.Dialogs.ShowMessageBox(m.Text); break;
       case OperatorMessage::Kind::Sound: station.Services.PlaySound(m.Text); break;
     }

@@ -21,21 +21,6 @@ QColor OperatorServices::StatusBackground() const {
   return statusColour_ >= 0 ? zv::PaletteColour(statusColour_) : zv::ColourFromBgr(kRestingStatusBack);
 }
 
-void OperatorServices::ShowMessage(const QString& text) { dialogs_.ShowNotice(text); }
-
-void OperatorServices::QueueMessage(const QString& text) { queued_.push_back(text); }
-
-void OperatorServices::ShowQueuedMessages() {
-  if (showingQueued_) return;
-  showingQueued_ = true;
-  while (!queued_.empty()) {
-    const QString text = queued_.front();
-    queued_.pop_front();
-    dialogs_.ShowNotice(text);
-  }
-  showingQueued_ = false;
-}
-
 bool OperatorServices::AskQuestion(const QString& text) {
   if (!mainWindowActive_ || !mainWindowActive_()) return false;
   return dialogs_.AskYesNo(text);
@@ -64,7 +49,7 @@ void OperatorServices::ClearStatusLine() {
 
 bool OperatorServices::HasDecimalComma(const QString& text) {
   if (!text.contains(QLatin1Char(','))) return false;
-  ShowMessage(QStringLiteral("В системе разделителем целой и дробной частей числа принят символ точка (.)") +
+  dialogs_.ShowMessage(QStringLiteral("В системе разделителем целой и дробной частей числа принят символ точка (.)") +
               LineBreak + QStringLiteral("Исправьте, пожалуйста вводимое Вами числовое значение"));
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// How the workstation speaks to the observer: the modal notice (ShowMessage),
-// the yes/no question (AskQuestion), the status line of the main window with
+// How the workstation speaks to the observer besides the notice (which is
+// OperatorDialogs::ShowMessage, operator_dialogs.h): the yes/no question
+// (AskQuestion), the status line of the main window with
 // its beeps (SetStatusLine), the guard against the decimal comma
 // (HasDecimalComma) and the voice sounds played one after another
 // (PlaySound). Every subsystem calls these; the station owns one object.
@@ -8,7 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 
 #include "common/notice_text.h"
@@ -42,17 +42,6 @@ class OperatorServices {
   void AttachStatusLine(StatusLine* line);
   void SetMainWindowActive(std::function<bool()> isActive) { mainWindowActive_ = std::move(isActive); }
 
-  // The notice box; returns when the observer has acknowledged it.
-  void ShowMessage(const QString& text);
-  // A notice for the observer from code that must not wait for the
-  // observer (the meter poll): kept until ShowQueuedMessages, which the
-  // orchestration calls after each pass of the main cycle.
-  void QueueMessage(const QString& text);
-  // Shows the queued notices one after another in the notice box; does
-  // nothing while it is already doing so (a pass run meanwhile adds to the
-  // queue, which the open call then shows too).
-  void ShowQueuedMessages();
-  const std::deque<QString>& QueuedMessages() const { return queued_; }
   // True for "Да"; false for "Нет", a closed box, and at once (nothing
   // shown) when the main window is not the active window.
   bool AskQuestion(const QString& text);
@@ -91,8 +80,6 @@ class OperatorServices {
   std::function<bool()> mainWindowActive_;
   int statusColour_ = -1;  // -1: never set (or cleared)
   QString statusText_;
-  std::deque<QString> queued_;
-  bool showingQueued_ = false;
 };
 
 }  // namespace ostrel

@@ -1,5 +1,7 @@
 #include "station/model/raw_frame_logs.h"
 
+#include <QFileInfo>
+
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -23,6 +25,30 @@ QString RawLogFileName(RawLog log) {
 }
 
 QDateTime RawFrameLogs::Now() const { return place_.Clock ? place_.Clock->Now() : QDateTime(); }
+
+QDate RawFrameLogs::Today() const {
+  const QDateTime day = place_.NowTime && place_.NowTime->isValid() ? *place_.NowTime : Now();
+  return day.date();
+}
+
+bool RawFrameLogs::Admit(const QString& name, const QString& fsPath, qint64 bytes) {
+  DayBudget& b = budgets_[name];
+  const QDate today = Today();
+  if (b.Day != today) {
+    // A new day's file, or one an earlier run of today began.
+    b = {today, QFileInfo(fsPath).size(), false};
+  }
+  if (b.Full) return false;
+  if (b.Bytes + bytes <= DailyLimitBytes) return true;
+  b.Full = true;
+  if (place_.Journal) {
+    place_.Journal(QStringLiteral("Журнал кадров ") + name + QStringLiteral(" достиг предела ") +
+                   QString::number(DailyLimitBytes / 1024) + QStringLiteral(" КБ за сутки: запись в него прекращена до конца суток"));
+  }
+  return false;
+}
+
+void RawFrameLogs::Wrote(const QString& name, qint64 bytes) { budgets_[name].Bytes += bytes; }
 
 QString RawFrameLogs::DayFile(const QString& name) const {
   if (!place_.Folders || !place_.ArchiveRoot) return {};
@@ -49,13 +75,19 @@ void RawFrameLogs::Log(RawLog log, const QString& frame, int n, int slot) {
       }
     }
   }
-  const QString path = DayFile(RawLogFileName(log));
+  const QString name = RawLogFileName(log);
+  const QString path = DayFile(name);
   if (path.isEmpty()) return;
   QByteArray text;
   for (const QByteArray& l : pending) text += l;
-  const bool written = Files != nullptr ? Files->AppendLine(path, text, RawLogFileName(log))
+  if (!Admit(name, path, text.size())) {
+    pending.clear();  // the log is full for today
+    return;
+  }
+  const bool written = Files != nullptr ? Files->AppendLine(path, text, name)
                                         : AppendWholeToFile(path, text, SystemWriteCall()).Ok();
   if (!written) return;
+  Wrote(name, text.size());
   pending.clear();
   dropping_[i] = false;
 }

@@ -8,10 +8,17 @@
 // be written the pending lines are bounded: beyond kMaxPendingLines the
 // oldest are dropped, and the trace says so once per outage.
 //
+// A log grows at most DailyLimitBytes a day (the setting DAT_Limit_KB): a
+// line flooded with noise must not fill the disk. The line that would pass
+// the bound is not written, nor any after it that day; the journal says so
+// once, with the log's name. The ПЕЛЕНГ line's logs (Peleng1.DAT ...) are
+// bounded the same way (Admit, Wrote).
+//
 // Every line is appended whole or not at all, through the station's
 // FileHealth, which is told how every write went.
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -48,6 +55,7 @@ class RawFrameLogs {
     const QString* ArchiveRoot = nullptr;  // the day folder is under it
     const QDateTime* NowTime = nullptr;    // the main cycle's time: which day folder
     std::function<void(const QString&)> Trace;
+    std::function<void(const QString&)> Journal;  // the operator journal
   };
   void Attach(Place place) { place_ = std::move(place); }
 
@@ -62,6 +70,15 @@ class RawFrameLogs {
   // Whether the raw-frame logs are written at all (Write_DAT_Files); set by
   // start-up once the settings are read.
   bool WriteDatFiles = false;
+  // The most bytes a log's file takes in a day (DAT_Limit_KB); set by
+  // start-up.
+  qint64 DailyLimitBytes = qint64{10240} * 1024;
+
+  // True when `bytes` more may go into the log file `name` (at `fsPath`) of
+  // today's day folder; false, with the journal line the first time, once
+  // its bound for the day is reached. Wrote counts what went in.
+  bool Admit(const QString& name, const QString& fsPath, qint64 bytes);
+  void Wrote(const QString& name, qint64 bytes);
 
   // Where the lines are written whole and their writes reported (the
   // station's; docs/file-writing.md). Without it the lines are appended whole
@@ -77,8 +94,17 @@ class RawFrameLogs {
   QString DayFile(const QString& name) const;
   QDateTime Now() const;
 
+  // What a log file holds today, and whether its bound has been reached.
+  struct DayBudget {
+    QDate Day;
+    qint64 Bytes = 0;
+    bool Full = false;
+  };
+  QDate Today() const;
+
   Place place_;
   std::array<bool, kRawLogCount> dropping_{};  // the drop of old lines has been traced
+  QHash<QString, DayBudget> budgets_;
 };
 
 }  // namespace ostrel

@@ -5,6 +5,8 @@
 // each builds the reports' snapshot of the station (ReportInputsOf), runs the
 // reports' plain function and applies its result. While a hook is unset (a
 // station without a window, the tests of the model alone) nothing is called.
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -22,6 +24,11 @@ struct ReportHooks {
   // the SPECI improvement counters set): the runway lights switched off.
   std::function<void()> ShowMetarCriteriaBands;
   std::function<void()> ShowMetReportCriteriaBands;
+  // The send of the other-telegrams tab: the kind chosen (its index in the
+  // main window's VidTelegr) and the editor's text, lines joined by CR LF.
+  std::function<void(int kind, const QString& editorText)> SendSummary;
+  // A tick of the main window's exchange-folder watch (Svodka_Timer).
+  std::function<void()> SvodkaTimerTick;
 
   void CallPrepareReport(int16_t kind, bool prompt) const {
     if (PrepareReport) PrepareReport(kind, prompt);
@@ -34,6 +41,12 @@ struct ReportHooks {
   }
   void CallShowMetReportCriteriaBands() const {
     if (ShowMetReportCriteriaBands) ShowMetReportCriteriaBands();
+  }
+  void CallSendSummary(int kind, const QString& editorText) const {
+    if (SendSummary) SendSummary(kind, editorText);
+  }
+  void CallSvodkaTimerTick() const {
+    if (SvodkaTimerTick) SvodkaTimerTick();
   }
 };
 

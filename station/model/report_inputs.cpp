@@ -77,7 +77,20 @@ SynopInputs SynopInputsOf(const Station& station, const QDateTime& time) {
 }
 
 TransmitterInputs TransmitterInputsOf(const Station& station, const QByteArray& received) {
-  return {station.Times.NowTime, station.Settings.DispatchMode, station.Reports.TelegramPending, received};
+  const TelegramState& telegrams = station.Reports.Telegrams;
+  return {station.Times.NowTime, station.Settings.DispatchMode, telegrams.Transmitter,
+          telegrams.Templates.ModeFourReplies, received};
+}
+
+SummaryInputs SummaryInputsOf(const Station& station, int kind, const QString& editorText) {
+  SummaryInputs in;
+  in.NowTime = station.Times.NowTime;
+  in.DispatchMode = station.Settings.DispatchMode;
+  const std::vector<ExtraTelegram>& kinds = station.Reports.Telegrams.Templates.ExtraTelegramNames;
+  if (kind >= 0 && static_cast<size_t>(kind) < kinds.size()) in.Kind = kinds[static_cast<size_t>(kind)];
+  in.EditorText = editorText;
+  in.Counters = station.Cycle.TelegramCounters;
+  return in;
 }
 
 }  // namespace ostrel

@@ -24,6 +24,7 @@
 #include "station/model/main_window_labels.h"
 #include "station/model/report_area.h"
 #include "station/model/report_reference.h"
+#include "station/model/telegram_state.h"
 #include "station/model/value_helpers.h"
 
 namespace ostrel {
@@ -129,10 +130,24 @@ SynopInputs SynopInputsOf(const Station& station, const QDateTime& time);
 struct TransmitterInputs {
   QDateTime NowTime;
   int16_t DispatchMode = 1;
-  bool TelegramPending = false;
+  TransmitterState Transmitter;          // the armed telegram and those waiting
+  std::array<QString, 4> ModeFourReplies;  // ModeFourReply; dispatch mode 4
   QByteArray Received;  // what the line brought since the last run (read only while a telegram is pending)
 };
 
 TransmitterInputs TransmitterInputsOf(const Station& station, const QByteArray& received);
+
+// What the send of the other-telegrams tab reads.
+struct SummaryInputs {
+  QDateTime NowTime;
+  int16_t DispatchMode = 1;
+  ExtraTelegram Kind;   // the kind chosen: its name and template
+  QString EditorText;   // the editor's text, lines joined by CR LF
+  TelegramCounterArray Counters{};
+};
+
+// `kind`: the index of the kind in the main window's VidTelegr (an index
+// without a kind gives an empty one).
+SummaryInputs SummaryInputsOf(const Station& station, int kind, const QString& editorText);
 
 }  // namespace ostrel

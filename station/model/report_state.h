@@ -1,20 +1,22 @@
 #pragma once
 // The state of the reports, telegrams and the link that start-up presets.
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "common/trend_converter.h"
 #include "platform/fixed_text.h"
 #include "station/model/criteria_records.h"
+#include "station/model/telegram_state.h"
 
 namespace ostrel {
 
 // The word and class tables of the observer's TREND-to-MET REPORT converter
-// (InitTrendTokenTables); filled when the converter is built.
+// (InitTrendTokenTables fills them at start; empty before).
 struct TrendTokenTables {
+  zv::TrendVocabulary Words;
   bool operator==(const TrendTokenTables&) const = default;
 };
 
@@ -24,13 +26,12 @@ struct ReportState {
   bool SkyClearEntered = false;          // the first-layer cloud code is "SKC"
   bool CeilingPresent = false;           // the first-layer code forms a ceiling
   bool ForecasterLinkUp = false;         // valid replies come from the forecaster
-  bool TelegramPending = false;          // a telegram waits for the communications station
+  // The telegram templates, the transmitter and the exchange folder.
+  TelegramState Telegrams;
   // What the observer typed for each kind of other telegram, index 0 to the
-  // item count of the main window's VidTelegr.
-  std::vector<zv::FixedText<300>> KeptSummaryTexts;
-  // Names of the extra telegrams of the telegram template file, in the order
-  // the main window's VidTelegr lists them after its own kinds.
-  QStringList ExtraTelegramNames;
+  // item count of the main window's VidTelegr; kept whole (it is never
+  // stored).
+  std::vector<QString> KeptSummaryTexts;
   // The SPECI lists as the threshold reader builds them: the opening
   // sentinel (-1 for the wind, else 99999), the thresholds in file order, the
   // closing sentinel (99999 for the wind, else -1); empty until read.

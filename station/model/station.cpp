@@ -16,7 +16,7 @@ Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlay
       Comm(Ports),
       Journal(clock, Folders),
       Services(dialogs, player, beeper, Settings, Folders),
-      Files(clock, Services, Journal),
+      Files(clock, dialogs, Services, Journal),
       Trace(Folders, &Files) {
   Journal.ReportWritesTo(&Files);
   RawLogs.Files = &Files;
@@ -28,7 +28,8 @@ Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlay
                  reason.toLocal8Bit().constData());
   });
   RawLogs.Attach({&clock, &Folders, &Settings.ArchiveRoot, &Times.NowTime,
-                  [this](const QString& text) { WriteTrace(*this, text); }});
+                  [this](const QString& text) { WriteTrace(*this, text); },
+                  [this](const QString& text) { Journal.WriteJournal(text); }});
 }
 
 Station::~Station() = default;

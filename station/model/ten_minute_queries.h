@@ -8,9 +8,9 @@
 // gives no rows.
 //
 // Age: the minutes from the row's time to `at` (0 the current minute).
-// Indexes: each query selects a time range through the index on Vremya that
-// every record table has; the meter of the newest row is found by walking
-// that index backwards from `at`.
+// Indexes: each query looks its whole minutes up by time in the index on
+// Vremya that every record table has; the meter of the newest row is found by
+// walking that index backwards from `at`.
 #include <QDateTime>
 #include <QString>
 #include <QVariantMap>
@@ -55,8 +55,9 @@ struct RvrMinute {
 
 class TenMinuteReader {
  public:
-  // Opens the day database of `at` (a whole minute) for reading; without a
-  // store or a file every read gives no rows.
+  // Reads the day database of `at` (a whole minute): through today's open
+  // connection when `at` is today, else a read-only one of its own; without
+  // a store or a file every read gives no rows.
   TenMinuteReader(DailyDatabaseStore* store, const QDateTime& at);
   ~TenMinuteReader();
   TenMinuteReader(const TenMinuteReader&) = delete;
@@ -84,7 +85,8 @@ class TenMinuteReader {
  private:
   std::optional<zv::DbRows> Query(const QString& sql, QVariantMap values = {});
 
-  std::unique_ptr<zv::Database> db_;
+  std::unique_ptr<zv::Database> opened_;  // a connection of its own, when today's is not the day's
+  zv::Database* db_ = nullptr;
   QDateTime at_;
 };
 

@@ -69,11 +69,4 @@ VapourNoteTexts VapourNoteFor(float dewPoint) {
   return out;
 }
 
-void KeepTelegramCounters(TelegramCounterArray& counters, int minute) {
-  if (minute == 0 || minute == 30) counters.fill(kTelegramCounterFirst);
-  for (int32_t& c : counters) {
-    if (c == 0 || c == kTelegramCounterEnd) c = kTelegramCounterFirst;
-  }
-}
-
 }  // namespace ostrel

@@ -9,13 +9,13 @@
 //   0, 30   the term: reports prepared again, "sendMetar.wav", boxes
 //           unlocked (still yellow), send buttons on, vapour-pressure note;
 //   2, 32   the window closes: the METAR box locked light grey, watch on;
-// then, while SpeciWatch holds, the SPECI/SPECIAL check. In every pass the
-// three telegram header counters are kept in 192..219 and restarted at 192
-// during the term minutes.
+// then, while SpeciWatch holds, the SPECI/SPECIAL check. (In every pass the
+// three telegram header counters are kept too: KeepTelegramCounters,
+// station/reports/telegrams.h.)
 //
 // This file holds the schedule as data: which steps a minute runs, how the
-// report boxes look, the vapour-pressure note and the counters. The main
-// cycle applies them to the window.
+// report boxes look and the vapour-pressure note. The main cycle applies them
+// to the window.
 #include <QColor>
 #include <QString>
 
@@ -79,16 +79,5 @@ VapourNoteTexts VapourNoteFor(float dewPoint);
 
 // The note before the first term.
 inline constexpr char16_t kNoVapourNote[] = u" ПР.Е=нет";
-
-// TelegramCounters: three header sequence numbers that the telegram filler
-// advances from 192 on.
-inline constexpr int kTelegramCounterCount = 3;
-using TelegramCounterArray = std::array<int32_t, kTelegramCounterCount>;
-inline constexpr int32_t kTelegramCounterFirst = 192;
-inline constexpr int32_t kTelegramCounterEnd = 220;  // never reached: back to 192
-
-// The telegram-counter step of every pass: in minutes 0 and 30 all three
-// restart at 192; then any counter at 0 or 220 becomes 192.
-void KeepTelegramCounters(TelegramCounterArray& counters, int minute);
 
 }  // namespace ostrel

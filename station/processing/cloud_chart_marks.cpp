@@ -3,6 +3,7 @@
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/meter_links.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/processing/cloud_base.h"
 
@@ -43,7 +44,7 @@ ChartHeightLimitChoice ChartHeightLimitOf(const QString& text) {
 
 void EnterChartHeightLimit(Station& station, const QString& text) {
   const ChartHeightLimitChoice choice = ChartHeightLimitOf(text);
-  if (choice.TooLow) station.Services.ShowMessage(QStringLiteral("Необходимо ввести высоту облаков 100 метров или выше"));
+  if (choice.TooLow) station.Dialogs.ShowMessage(QStringLiteral("Необходимо ввести высоту облаков 100 метров или выше"));
   station.Cloud.ChartHeightLimit = choice.Limit;
 }
 

@@ -14,6 +14,20 @@ double Rounded(float value, const char16_t* pattern) { return zv::Val(zv::Format
 
 constexpr const char16_t* kWindPattern = u"000#.##";
 
+// A configured meter whose link has been declared lost.
+bool Lost(const MeterRecord& meter) { return meter.MeterType != kNoMeter && !meter.LinkOk; }
+
+// The wind row of a lost meter: no data in every value. The loss clears the
+// two-minute values and empties the captions of the wind it showed (its
+// along-runway extreme too); the one-minute mean and the along-runway
+// components would stand at the last values the meter gave for as long as it
+// is lost, and the ten-minute wind (which reads the one-minute means of the
+// records) would take them for measurements.
+void NoWindData(VeterZnacheniyaRow& r) {
+  r.Vsr1m = r.Fsr1m = r.Vsr2m = r.Vmax2m = r.vp2m = r.vpmax2m = r.vprod2m = r.vprodmax2m = zv::NoData;
+  r.Fsr2m = zv::NoData;
+}
+
 }  // namespace
 
 FifteenSecondRows MakeFifteenSecondRows(const CurrentValuesRecord& v, const MeterTables& meters, int courseIndex) {
@@ -35,6 +49,7 @@ FifteenSecondRows MakeFifteenSecondRows(const CurrentValuesRecord& v, const Mete
       r.vprod2m = Rounded(v.AlongMean2m[i], kWindPattern);
       r.vprodmax2m = Rounded(v.AlongMax2m[i], kWindPattern);
       r.IsActive = meters.ActiveWindMeter[static_cast<size_t>(end - 1)] == meter ? 1 : 0;
+      if (Lost(meters.WindMeters[static_cast<size_t>(WindIndex(end, meter))])) NoWindData(r);
     }
   }
   n = 0;

@@ -7,7 +7,11 @@
 // "####0.0" one for the temperatures, "##000.0" for the pressures, whole
 // numbers for the humidity and the upper cloud heights) and then bound; the
 // cloud and weather texts are stored with their full width. The flags mark
-// the meter in use of each runway end and point (none when it has none).
+// the meter in use of each runway end and point (none when it has none). The
+// row of a wind meter whose link has been declared lost holds no data
+// (-1000) in every value until it answers again: its values would otherwise
+// stand at the last the meter gave. (A lost MOR or cloud-base meter's values
+// are no data already: the loss hands a no-data sample to processing.)
 //
 // While the new RVR method is in use, each record also appends the
 // observer's single-light distance (when not 0) to the day file Ogon.DAT:
@@ -37,9 +41,8 @@ FifteenSecondRows MakeFifteenSecondRows(const CurrentValuesRecord& values, const
 
 // Every 15 s: the record stamped NowTime.
 void InsertData15SecToDB(Station& station);
-// The record stamped `stamp` (the main cycle stamps the record of a minute
-// whose second 0 it missed with that minute). A record the database refuses
-// is written to the trace file; the station goes on recording.
+// The record stamped `stamp`. A record the database refuses is written to
+// the trace file; the station goes on recording.
 void InsertData15SecToDB(Station& station, const QDateTime& stamp);
 
 }  // namespace ostrel

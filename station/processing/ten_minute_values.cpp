@@ -361,7 +361,7 @@ void ObnovlTekLabel(Station& station) {
 void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFromMor) {
   const QDateTime now = station.Times.NowTime;
   const QDateTime at = now.addSecs(-now.time().second()).addMSecs(-now.time().msec());
-  // One read-only connection for the queries of this update.
+  // The reader of the queries of this update (today's connection).
   TenMinuteReader reader(station.Database.get(), at);
   TenMinuteValues& ten = station.TenMinute;
   MainWindowLabels& labels = station.Labels;

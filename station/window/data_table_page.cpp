@@ -15,6 +15,7 @@
 
 #include "station/display/data_table.h"
 #include "station/model/day_database_reads.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 
 namespace ostrel {
@@ -130,7 +131,7 @@ const DataTable& DataTablePage::Shown() const { return model_->Table(); }
 void DataTablePage::Command5_Click() {
   const QDateTime from(DatePicker->date(), TimePicker->time(), Qt::UTC);
   if (!station_.Database) {
-    station_.Services.ShowMessage(DayReadFailureText(QString(), QStringLiteral("the daily database is not open")));
+    station_.Dialogs.ShowMessage(DayReadFailureText(QString(), QStringLiteral("the daily database is not open")));
     return;
   }
   DayRecords read = ReadHourRecords(*station_.Database, from);
@@ -139,7 +140,7 @@ void DataTablePage::Command5_Click() {
       station_.Services.AskQuestion(QStringLiteral("Нет данных за указаную дату и время!!!"));
       return;
     case DayReadStatus::Failed:
-      station_.Services.ShowMessage(DayReadFailureText(read.File, read.Error));
+      station_.Dialogs.ShowMessage(DayReadFailureText(read.File, read.Error));
       return;
     case DayReadStatus::Ok:
       break;

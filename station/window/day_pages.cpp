@@ -203,7 +203,7 @@ void DayPages::ShowJournal() {
         LoadJournalView(read.Lines);
         return true;
       },
-      [this, failed] { station_.Services.ShowMessage(FileNotOpenedNotice(*failed, QStringLiteral("Журнал не выведен"))); });
+      [this, failed] { station_.Dialogs.ShowMessage(FileNotOpenedNotice(*failed, QStringLiteral("Журнал не выведен"))); });
 }
 
 void DayPages::LoadJournalView(const QStringList& lines) {
@@ -229,7 +229,7 @@ void DayPages::Refresh(DatedView view) {
 
 void DayPages::Navigate(DatedView view, const NavigationStep& step) {
   if (!step.Accepted) {
-    station_.Services.ShowMessage(step.Refusal);
+    station_.Dialogs.ShowMessage(step.Refusal);
     return;
   }
   ViewTime(station_.Times, view) = step.Value;
@@ -287,7 +287,7 @@ void DayPages::Command1_Click() {
       printer != nullptr &&
       PaintDocument(*printer, LayoutHourlyTablePrint(cells, form_.LabZ(54)->text(), PrintableArea(*printer),
                                                      PrinterTextWidth(*printer)));
-  if (!printed) station_.Services.ShowMessage(NotPrinted(kTableNotPrinted));
+  if (!printed) station_.Dialogs.ShowMessage(NotPrinted(kTableNotPrinted));
 }
 
 void DayPages::Command3_Click() {
@@ -317,7 +317,7 @@ void DayPages::Command2_Click() {
         PrintJournal(*lines);
         return true;
       },
-      [this, viewFs] { station_.Services.ShowMessage(FileNotOpenedNotice(viewFs, kJournalNotPrinted)); });
+      [this, viewFs] { station_.Dialogs.ShowMessage(FileNotOpenedNotice(viewFs, kJournalNotPrinted)); });
 }
 
 void DayPages::PrintJournal(const QStringList& lines) {
@@ -330,7 +330,7 @@ void DayPages::PrintJournal(const QStringList& lines) {
       PaintDocument(*printer,
                     LayoutJournalPrint(lines, form_.LabZ(56)->text(), PrintableArea(*printer), PrinterTextWidth(*printer)),
                     yield);
-  if (!printed) station_.Services.ShowMessage(NotPrinted(kJournalNotPrinted));
+  if (!printed) station_.Dialogs.ShowMessage(NotPrinted(kJournalNotPrinted));
 }
 
 }  // namespace ostrel

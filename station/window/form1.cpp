@@ -37,9 +37,11 @@
 #include "station/window/keyboard_keys.h"
 #include "station/window/label_click.h"
 #include "station/window/label_painter.h"
-#include "station/window/trend_boxes.h"
+#include "station/window/other_telegrams.h"
+#include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/soil_page.h"
+#include "station/window/trend_boxes.h"
 #include "station/window/value_display.h"
 
 namespace ostrel {
@@ -138,6 +140,9 @@ Form1::Form1(Station& station, QWidget* parent)
   TimerMRLTel = new QTimer(this);
   TimerMRLTel->setObjectName(QStringLiteral("TimerMRLTel"));
   TimerMRLTel->setInterval(1000);
+  Svodka_Timer = new QTimer(this);
+  Svodka_Timer->setObjectName(QStringLiteral("Svodka_Timer"));
+  Svodka_Timer->setInterval(1000);
   PochvaDatchTimer = new QTimer(this);
   PochvaDatchTimer->setObjectName(QStringLiteral("PochvaDatchTimer"));
   PochvaDatchTimer->setInterval(30000);
@@ -151,8 +156,8 @@ Form1::Form1(Station& station, QWidget* parent)
   ConnectHandlers();
   // Key preview: every key of the window's controls passes here first.
   qApp->installEventFilter(this);
-  station_.Commands.SendSvodkaSink = [this](bool enabled) { SendSvodka->setEnabled(enabled); };
-  SendSvodka->setEnabled(station_.Commands.SendSvodkaEnabled);
+  station_.Commands.SendSvodkaSink = [this](bool) { PaintSendSvodka(station_, *this); };
+  PaintSendSvodka(station_, *this);
   resize(1024, 740);
   station_.Services.AttachStatusLine(this);
   // The main window counts as the active window of the program when it is
@@ -445,9 +450,11 @@ QWidget* Form1::BuildMetarPage() {
   cbMRLTel = new QPushButton(QStringLiteral("МРЛ"), page);
   cbMRLTel->setObjectName(QStringLiteral("cbMRLTel"));
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
-  reports->addWidget(LabelSROK(0));
+  reports->addLayout(ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR")));
   reports->addWidget(txtMetar, 1);
-  reports->addWidget(LabelSROK(1));
+  QHBoxLayout* metReportRow = ComposeButtonRow(LabelSROK(1), genMETREP, QStringLiteral("genMETREP"));
+  AddZoomMetReportButton(*this, page, metReportRow);
+  reports->addLayout(metReportRow);
   reports->addWidget(txtMetRep, 1);
   BuildTrendBoxes(*this, page, reports);
   reports->addWidget(Label_Soob_Nabl);
@@ -719,6 +726,7 @@ void Form1::ConnectHandlers() {
   CBlingvo->OnLostFocus = [this] { CBlingvo_LostFocus(); };
   connect(CBlingvo, &QComboBox::currentIndexChanged, this, [this] { CBlingvo_Click(); });
   dayPages_->ConnectHandlers();
+  ConnectTrendBoxes(*this);
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int shown) {
     const int previous = shownTab_;
     shownTab_ = shown;
@@ -747,6 +755,8 @@ void Form1::ConnectHandlers() {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
   connect(TimerMRLTel, &QTimer::timeout, this, [this] { TimerMRLTel_Timer(); });
+  connect(Svodka_Timer, &QTimer::timeout, this, [this] { Svodka_Timer_Timer(); });
+  ConnectOtherTelegrams(station_, *this);
   connect(PochvaDatchTimer, &QTimer::timeout, this, [this] { PochvaDatchTimer_Timer(); });
   connect(TimerBlink, &QTimer::timeout, this, [this] { TimerBlink_Timer(); });
   connect(TimerBlink2, &QTimer::timeout, this, [this] { TimerBlink2_Timer(); });
@@ -841,9 +851,7 @@ void Form1::OptionDay_Night_Click(int index) { ManualTimeOfDayClicked(station_, 
 
 void Form1::OptionDay_Nightnew_Click(int index) { ManualTimeOfDayClicked(station_, *this, index, false); }
 
-void Form1::VidTelegr_Click() {
-  // Shows the header of the chosen summary telegram once the other-telegrams page is built.
-}
+void Form1::VidTelegr_Click() { OtherTelegramKindChosen(station_, *this); }
 
 void Form1::Timer1_Timer() {
   if (OnMainCycleTick) OnMainCycleTick();
@@ -866,6 +874,8 @@ void Form1::TimerBlink_Timer() { BlinkQfe(station_, *this); }
 void Form1::TimerBlink2_Timer() { BlinkQnh(station_, *this); }
 
 void Form1::Timer3_Timer() { CloudChart->Timer3_Timer(); }
+
+void Form1::Svodka_Timer_Timer() { station_.Hooks.CallSvodkaTimerTick(); }
 
 void Form1::TimerMRLTel_Timer() {
   // Scans the weather-radar folder once the radar telegrams are built.

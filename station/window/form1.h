@@ -181,11 +181,16 @@ class Form1 : public QMainWindow, public StatusLine {
   ControlArray<QLabel, 0, 2> LabelSROK;  // 0 METAR, 1 MET REPORT (page 0), 2 SYNOP (page 2)
   QPlainTextEdit* txtMetar = nullptr;
   QPlainTextEdit* txtMetRep = nullptr;
+  // The compose buttons beside the METAR and the MET REPORT box.
+  QPushButton* genMETAR = nullptr;
+  QPushButton* genMETREP = nullptr;
   // The TREND for METAR and for MET REPORT (hidden at start) in one place,
   // the label above them (station/window/trend_boxes.h).
   QLabel* LabelTREND = nullptr;
   QPlainTextEdit* TextTrend = nullptr;
   QPlainTextEdit* TextTrendMetrep = nullptr;
+  QPushButton* cbTrendMetar = nullptr;  // the observer's TREND keypad
+  QPushButton* cmdZoomMR = nullptr;     // the enlarged MET REPORT, beside its caption
   QLabel* Label_Soob_Nabl = nullptr;
   QLineEdit* Messa = nullptr;
   LayoutList* CBlingvo = nullptr;  // keyboard layouts: "En", "Ru", "Ua"
@@ -253,6 +258,7 @@ class Form1 : public QMainWindow, public StatusLine {
   QTimer* Timer1 = nullptr;       // 20 ms: the main cycle
   QTimer* Timer3 = nullptr;       // 10 s: the cloud-base chart
   QTimer* TimerMRLTel = nullptr;  // 1 s: the weather-radar folder scan
+  QTimer* Svodka_Timer = nullptr;  // 1 s: the exchange-folder watch
   QTimer* PochvaDatchTimer = nullptr;  // 30 s, started by the soil "Запрос"
   QTimer* TimerBlink = nullptr;        // 500 ms: QFE title blink (never enabled)
   QTimer* TimerBlink2 = nullptr;       // 500 ms: QNH title blink
@@ -288,6 +294,7 @@ class Form1 : public QMainWindow, public StatusLine {
   void Timer1_Timer();
   void Timer3_Timer();
   void TimerMRLTel_Timer();
+  void Svodka_Timer_Timer();
   void PochvaDatchTimer_Timer();
   void TimerBlink_Timer();
   void TimerBlink2_Timer();

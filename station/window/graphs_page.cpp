@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "station/display/day_graphs.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/window/chart_time.h"
 
@@ -185,7 +186,7 @@ void GraphsPage::cbBuildGraph_Click() {
   request.MaxMor = station_.Settings.MaxMor;
   const DayGraph graph = BuildDayGraph(station_.Database.get(), request);
   Paint(graph);
-  if (!graph.Error.isEmpty()) station_.Services.ShowMessage(graph.Error);
+  if (!graph.Error.isEmpty()) station_.Dialogs.ShowMessage(graph.Error);
 }
 
 void GraphsPage::Paint(const DayGraph& graph) {

@@ -7,49 +7,27 @@
 
 namespace ostrel {
 
-void OperatorBoxes::ShowNotice(const QString& text) {
-  waiting_.push_back({true, text});
-  if (!open_) ShowWaiting();
-}
+void OperatorBoxes::ShowMessage(const QString& text) { queue_.ShowMessage(text); }
 
 void OperatorBoxes::ShowMessageBox(const QString& text) {
-  waiting_.push_back({false, text});
-  if (!open_) ShowWaiting();
+  queue_.Show([text](QWidget* parent) {
+    auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                                zv::NoticeDisplayText(text), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+  });
 }
 
 bool OperatorBoxes::AskYesNo(const QString& text) {
-  if (open_) return false;
-  open_ = true;
+  if (queue_.BoxOpen()) return false;
+  queue_.Hold(true);
   bool answer = false;
   {
     zv::FormMSG box(parent_);
     answer = box.ExecQuestion(text);
   }
-  open_ = false;
-  ShowWaiting();  // notices that came while the question was open
+  queue_.Hold(false);  // notices that came while the question was open
   return answer;
-}
-
-void OperatorBoxes::ShowWaiting() {
-  open_ = true;
-  while (!waiting_.empty()) {
-    const Waiting w = waiting_.front();
-    waiting_.pop_front();
-    ExecOne(w);
-  }
-  open_ = false;
-}
-
-void OperatorBoxes::ExecOne(const Waiting& w) {
-  if (w.notice) {
-    zv::FormMSG box(parent_);
-    box.ExecNotice(w.text);
-    return;
-  }
-  QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                  zv::NoticeDisplayText(w.text), QMessageBox::Ok, parent_);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
 }
 
 }  // namespace ostrel

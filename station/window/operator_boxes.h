@@ -1,18 +1,21 @@
 #pragma once
 // The real operator dialogs: the notice box FormMSG and the platform's
-// message box.
+// message box, shown through the program's notice queue
+// (common/window/notice_queue.h).
 //
-// There is one box at a time. A notice or message asked for while a box is
-// open (a timer handler runs during a modal box) is not stacked on top of it:
-// the call returns at once and the box shows it as soon as the open one has
-// been closed, in the order asked. A question asked while a box is open is
-// not asked and answers false, as it would for any active dialog.
+// There is one box at a time. Once the event loop runs, a notice or message
+// box never holds its caller: it opens modeless (application-modal, without a
+// loop of its own) and the call returns at once, so the main cycle that asked
+// for it from its timer goes on while it is open; a notice asked for while a
+// box is open waits and opens when the open one has been closed, in the order
+// asked. A question needs its answer and is asked modally; it is not asked
+// while a box is open and then answers false, as it would for any active
+// dialog; notices asked for while it is open wait for it.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <deque>
-
+#include "common/window/notice_queue.h"
 #include "station/model/operator_dialogs.h"
 
 namespace ostrel {
@@ -20,26 +23,24 @@ namespace ostrel {
 class OperatorBoxes : public OperatorDialogs {
  public:
   // The boxes are centred on `parent` (the main window) once it is set.
-  void SetParentWindow(QWidget* parent) { parent_ = parent; }
+  void SetParentWindow(QWidget* parent) {
+    parent_ = parent;
+    queue_.SetParentWindow(parent);
+  }
 
-  void ShowNotice(const QString& text) override;
+  void ShowMessage(const QString& text) override;
   void ShowMessageBox(const QString& text) override;
   bool AskYesNo(const QString& text) override;
+  void CloseAll() override { queue_.CloseAll(); }
 
   // True while one of the boxes is open.
-  bool BoxOpen() const { return open_; }
+  bool BoxOpen() const { return queue_.BoxOpen(); }
+  // The notice or message box open now; null when none is.
+  QWidget* OpenBox() const { return queue_.OpenBox(); }
 
  private:
-  struct Waiting {
-    bool notice;  // FormMSG; else the message box
-    QString text;
-  };
-  void ShowWaiting();
-  void ExecOne(const Waiting& w);
-
   QPointer<QWidget> parent_;
-  std::deque<Waiting> waiting_;
-  bool open_ = false;
+  zv::NoticeQueue queue_;
 };
 
 }  // namespace ostrel

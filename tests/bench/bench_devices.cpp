@@ -67,7 +67,7 @@ QString WriteStation(const QTemporaryDir& dir, int n) {
 
 class NoDialogs : public ostrel::OperatorDialogs {
  public:
-  void ShowNotice(const QString&) override {}
+  void ShowMessage(const QString&) override {}
   void ShowMessageBox(const QString&) override {}
   bool AskYesNo(const QString&) override { return false; }
 };

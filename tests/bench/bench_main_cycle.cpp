@@ -4,9 +4,13 @@
 // heartbeat, the journal and the month file at the hour change. Each pass is
 // followed by the 49 other ticks of its second, which only trace their exit.
 // Counters: the median and 99th percentile of one pass and the median of a
-// tick without a pass, in microseconds. The budget of a pass is the second;
-// the target is under 0.5 ms.
+// tick without a pass, in microseconds of the wall clock; and the same two of
+// a pass in the thread's processor time (what the pass itself costs, also on
+// a machine busy with other work). The budget of a pass is the second; the
+// target is under 0.5 ms.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +27,13 @@ double Percentile(std::vector<double> v, double p) {
   return v[k];
 }
 
+// The processor time of this thread, in microseconds.
+double ThreadCpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 void BM_MainCycle_SimulatedHour(benchmark::State& state) {
   // The application object (widgets need one) is made by main.
   testing_support::CycleStation w(zv::WallTime(2026, 12, 10, 9, 30, 0));
@@ -32,15 +43,19 @@ void BM_MainCycle_SimulatedHour(benchmark::State& state) {
   }
   using Clock = std::chrono::steady_clock;
   std::vector<double> passes;
+  std::vector<double> passesCpu;
   std::vector<double> ticks;
   passes.reserve(3600);
+  passesCpu.reserve(3600);
   ticks.reserve(3600 * 49);
   for (auto _ : state) {
     const QDateTime next = w.clock.Now().addSecs(1);
     w.clock.SetTo(next.addMSecs(-next.time().msec()));
+    const double c0 = ThreadCpuMicros();
     const auto t0 = Clock::now();
     w.Tick();
     const auto t1 = Clock::now();
+    passesCpu.push_back(ThreadCpuMicros() - c0);
     passes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     state.PauseTiming();
     for (int t = 1; t < 50; ++t) {
@@ -54,6 +69,8 @@ void BM_MainCycle_SimulatedHour(benchmark::State& state) {
   }
   state.counters["pass_median_us"] = Percentile(passes, 0.5);
   state.counters["pass_p99_us"] = Percentile(passes, 0.99);
+  state.counters["pass_cpu_median_us"] = Percentile(passesCpu, 0.5);
+  state.counters["pass_cpu_p99_us"] = Percentile(passesCpu, 0.99);
   state.counters["tick_median_us"] = Percentile(ticks, 0.5);
 }
 BENCHMARK(BM_MainCycle_SimulatedHour)->Iterations(3600)->Unit(benchmark::kMicrosecond);

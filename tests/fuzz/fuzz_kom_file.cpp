@@ -17,7 +17,7 @@ namespace {
 
 class Dialogs : public ostrel::OperatorDialogs {
  public:
-  void ShowNotice(const QString&) override { ++shown; }
+  void ShowMessage(const QString&) override { ++shown; }
   void ShowMessageBox(const QString&) override { ++shown; }
   bool AskYesNo(const QString&) override { return false; }
   int shown = 0;

@@ -46,15 +46,38 @@ TEST(SimulatedClock, StepsAtMostASecondPerCycleTickAndHoldsWithinAPass) {
     EXPECT_EQ(clock.Now(), now);
     prev = now;
   }
-  // At real speed it follows real time.
+  // Time a step did not cover (a tick 100 ms late) is not made up.
+  real += 100;
+  EXPECT_EQ(prev.secsTo(clock.Now()), 1);
+  real += 20;
+  EXPECT_EQ(prev.secsTo(clock.Now()), 2);
+
+  // At real speed it follows real time to the millisecond.
+  qint64 real1 = 0;
+  zv::SimulatedClock slow(start, 1.0, [&real1] { return real1; });
+  for (int tick = 1; tick <= 200; ++tick) {
+    real1 += 20;
+    EXPECT_EQ(start.msecsTo(slow.Now()), real1);
+  }
+}
+
+TEST(SimulatedClock, AStallIsJumpedNotRunThroughSecondBySecond) {
+  const QDateTime start = zv::WallTime(2026, 12, 10, 9, 0, 0);
+  qint64 real = 0;
+  zv::SimulatedClock clock(start, 50.0, [&real] { return real; });
+  real += 20;
+  EXPECT_EQ(start.secsTo(clock.Now()), 1);
+  // The program did not read its clock for 1.6 s (80 s of this clock): the
+  // next reading is 80 s on, and the one after goes on from there.
+  real += 1600;
+  EXPECT_EQ(start.secsTo(clock.Now()), 81);
+  real += 20;
+  EXPECT_EQ(start.secsTo(clock.Now()), 82);
+  // At real speed a stall of 2.5 s is 2.5 s.
   qint64 real1 = 0;
   zv::SimulatedClock slow(start, 1.0, [&real1] { return real1; });
   real1 = 2500;
-  EXPECT_EQ(start.msecsTo(slow.Now()), 1000);  // at most a second per step
-  real1 = 2520;
-  EXPECT_EQ(start.msecsTo(slow.Now()), 2000);
-  real1 = 2540;
-  EXPECT_EQ(start.msecsTo(slow.Now()), 2540);
+  EXPECT_EQ(start.msecsTo(slow.Now()), 2500);
 }
 
 TEST(SimulatedClock, SetToJumps) {

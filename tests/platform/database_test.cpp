@@ -86,6 +86,36 @@ TEST_F(DatabaseTest, ValuesAreBoundNeverPartOfTheStatement) {
   EXPECT_EQ(count->rows[0].value(0).toInt(), 2);
 }
 
+TEST_F(DatabaseTest, AStatementKeptPreparedRunsAgainWithNewValuesAndAfterAFailure) {
+  Database db;
+  MakeTable(db, P(QStringLiteral("day.mdb")));
+  ASSERT_TRUE(db.Exec(QStringLiteral("CREATE UNIQUE INDEX t_b ON t (b)")));
+  const QString insert = QStringLiteral("INSERT INTO t VALUES (?,?)");
+  const QString select = QStringLiteral("SELECT a FROM t WHERE b>=:B ORDER BY b");
+  for (int b = 1; b <= 3; ++b) ASSERT_TRUE(db.Exec(insert, {QString::number(b * 10), b}));
+  EXPECT_FALSE(db.Exec(insert, {QStringLiteral("twice"), 2}));  // the unique index refuses it
+  ASSERT_TRUE(db.Exec(insert, {QStringLiteral("40"), 4})) << db.LastError().toStdString();
+  for (int from : {3, 1}) {
+    const auto rows = db.QueryNamed(select, {{QStringLiteral("B"), from}});
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->rows.size(), static_cast<size_t>(5 - from));
+    EXPECT_EQ(rows->rows.back().value(0).toString(), QStringLiteral("40"));
+  }
+  // A statement kept while a transaction runs leaves no lock behind it.
+  ASSERT_TRUE(db.Begin());
+  ASSERT_TRUE(db.Exec(insert, {QStringLiteral("50"), 5}));
+  ASSERT_TRUE(db.Commit());
+  Database other;
+  ASSERT_TRUE(other.Open(P(QStringLiteral("day.mdb")), OpenMode::ReadWriteExisting));
+  EXPECT_TRUE(other.Exec(insert, {QStringLiteral("60"), 6})) << other.LastError().toStdString();
+  // Closed and opened again, it is prepared anew on the new connection.
+  db.Close();
+  ASSERT_TRUE(db.Open(P(QStringLiteral("day.mdb")), OpenMode::ReadOnly));
+  const auto all = db.Query(QStringLiteral("SELECT count(*) FROM t"));
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->rows[0].value(0).toInt(), 6);
+}
+
 TEST_F(DatabaseTest, TransactionsCommitWholeOrRollBackWhole) {
   const QString file = P(QStringLiteral("day.mdb"));
   {

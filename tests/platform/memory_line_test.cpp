@@ -51,6 +51,28 @@ TEST(MemoryLine, BehavesAsAWireWithAHangUpReportedOnce) {
 
 // A manual clock moves only when told to, never backwards, and wakes its
 // watchers; a group of pumped parts is moved from one due moment to the next.
+TEST(ScaledSteadyClock, RunsItsSpeedTimesFasterThanItsBase) {
+  zv::ManualSteadyClock base;
+  const zv::ScaledSteadyClock fast(45, base);
+  const zv::SteadyTime t0 = fast.Now();
+  base.Advance(100ms);
+  EXPECT_EQ(fast.Now() - t0, 4500ms);
+  // A wait is the base's: until the base is moved (a real base: the real
+  // time to the moment, 45 times shorter).
+  int moves = 0;
+  const uint64_t id = fast.AddWatcher([&] { ++moves; });
+  EXPECT_EQ(fast.RealWait(t0 + 4500ms), std::chrono::nanoseconds::zero());
+  EXPECT_FALSE(fast.RealWait(t0 + 4600ms));
+  base.Advance(1ms);
+  EXPECT_EQ(moves, 1);
+  fast.RemoveWatcher(id);
+  const zv::ScaledSteadyClock real(45);
+  const auto wait = real.RealWait(real.Now() + 4500ms);
+  ASSERT_TRUE(wait);
+  EXPECT_LE(*wait, 100ms + 1us);
+  EXPECT_GT(*wait, 50ms);
+}
+
 TEST(ManualSteadyClock, MovesWhenToldAndWakesItsWatchers) {
   zv::ManualSteadyClock clock;
   const zv::SteadyTime t0 = clock.Now();

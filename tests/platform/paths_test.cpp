@@ -45,6 +45,19 @@ TEST_F(PathsTest, MapsWindowsPaths) {
   for (const auto& c : cases) EXPECT_EQ(folders_.FsPath(c.windows), c.fs) << c.windows.toStdString();
 }
 
+TEST_F(PathsTest, AFoundPathIsKeptOnlyWhileItExists) {
+  const QString windows = QStringLiteral("IZMERIT\\MDV0M.KOM");
+  EXPECT_EQ(folders_.FsPath(windows), H(QStringLiteral("izmerit/MDV0M.kom")));
+  // A copy of the folders knows it too; gone and made again in another
+  // spelling, it is found anew.
+  const zv::ProgramFolders copy = folders_;
+  ASSERT_TRUE(QFile::rename(H(QStringLiteral("izmerit/MDV0M.kom")), H(QStringLiteral("izmerit/mdv0m.KOM"))));
+  EXPECT_EQ(copy.FsPath(windows), H(QStringLiteral("izmerit/mdv0m.KOM")));
+  EXPECT_EQ(folders_.FsPath(windows), H(QStringLiteral("izmerit/mdv0m.KOM")));
+  ASSERT_TRUE(QFile::remove(H(QStringLiteral("izmerit/mdv0m.KOM"))));
+  EXPECT_EQ(folders_.FsPath(windows), H(QStringLiteral("izmerit/MDV0M.KOM")));  // as given
+}
+
 TEST_F(PathsTest, DriveFolderFollowsTheEnvironment) {
   qputenv("ZORVEK_DRIVE_C", H(QStringLiteral("cdrive")).toUtf8());
   EXPECT_EQ(folders_.FsPath(QStringLiteral("C:\\Ostrel.sys")), H(QStringLiteral("cdrive/Ostrel.sys")));

@@ -388,6 +388,47 @@ TEST_F(SimulatorPty, RandomRequestsAndDismissalsKeepTheThreadedEngineConsistent)
   EXPECT_EQ(Run(c, 1), Devices::kPortFailed);
 }
 
+// The simulator of a workstation on a simulated clock runs on a clock that
+// fast: a ПЕЛЕНГ sends every 5 s of that clock, at x60 twelve messages in a
+// second of its base.
+TEST_F(SimulatorTest, AMeterThatSendsOnItsOwnFollowsTheSimulatedClock) {
+  Write("MDV0M.KOM", "Port=9,Channel=3\r\n");
+  QString error;
+  const auto scenario =
+      sim::ParseScenario("[meter P]\nprotocol = MDV0M.KOM\ntype = peleng\nmor = 1234\n", dir_.path(), &error);
+  ASSERT_TRUE(scenario) << error.toStdString();
+  const zv::ScaledSteadyClock fast(60, clock_);
+  auto sim = sim::Simulator::CreateInMemory(*scenario, fast, &error);
+  ASSERT_TRUE(sim) << error.toStdString();
+  auto port = sim->Line("COM9")->PortEnd();
+  ASSERT_TRUE(port->Open());
+  int messages = 0;
+  // One second of the base less a step: 0 to 59.7 s of the simulated clock,
+  // so the message due at 60 s is not yet counted.
+  for (int step = 0; step < 199; ++step) {
+    clock_.Advance(5ms);
+    sim->Pump();
+    char buf[256];
+    const int64_t n = port->Read(buf, sizeof buf);
+    messages += static_cast<int>(QByteArray(buf, static_cast<qsizetype>(std::max<int64_t>(n, 0))).count('\r'));
+  }
+  EXPECT_EQ(messages, 12);
+}
+
+TEST_F(SimulatorTest, TheRequestHistoryKeepsTheLatestOnly) {
+  Start("[meter M]\nprotocol = METER.KOM\nanswer.0.0 = &H02 31 32 33 34 35 03\nanswer.0.1 = \"#ABCD\"\n");
+  const int32_t h = Load("METER.KOM");
+  ASSERT_GT(h, 0);
+  for (int i = 0; i < 600; ++i) {  // two frames each
+    ASSERT_EQ(Run(h, 0), Devices::kFinished);
+    devices_->_dvKillCurrentKadr(h);
+  }
+  EXPECT_EQ(sim_->Requests().size(), sim::Simulator::kRequestsKept);
+  EXPECT_EQ(sim_->Requests().back().bytes, QByteArray("M1"));
+  EXPECT_EQ(sim_->RequestCount(QStringLiteral("M")), 1200);
+  EXPECT_EQ(sim_->RequestCount(), 1200);
+}
+
 // A meter that sends on its own (the ПЕЛЕНГ): its description file names
 // port and channel; its messages come on its schedule, with the engine's
 // delay, noise and modes, and a "set" changes the next one.

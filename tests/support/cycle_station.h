@@ -17,6 +17,7 @@
 #include "station/model/archive_folders.h"
 #include "station/model/operator_journal.h"
 #include "station/window/form1.h"
+#include "tests/support/gunzip.h"
 #include "tests/support/simulated_meters.h"
 #include "tests/support/station_fixture.h"
 
@@ -103,9 +104,19 @@ class CycleStation : public StationFixture {
         station->Folders.FsPath(ostrel::JournalPathFor(station->Settings.ArchiveRoot, day.date())));
   }
   QStringList Trace(const QDateTime& day) const {
+    station->Trace.Flush();  // the lines of the last second
+    // A finished day's trace is compressed once the next day's is opened.
+    station->Trace.WaitForCompression();
     QFile f(DayFolder(day) + QStringLiteral("/test.csv"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = zv::FromCp1251(f.readAll()).split(QStringLiteral("\r\n"));
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) {
+      bytes = f.readAll();
+    } else {
+      const QString gz = DayFolder(day) + QStringLiteral("/test.csv.gz");
+      if (!QFile::exists(gz)) return {};
+      bytes = Gunzip(gz);
+    }
+    QStringList lines = zv::FromCp1251(bytes).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
   }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "station/model/operator_dialogs.h"
 
 namespace testing_support {
@@ -13,8 +15,15 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
     enum Kind { Notice, MessageBox, Question } kind;
     QString text;
   };
-  void ShowNotice(const QString& text) override { shown.push_back({Shown::Notice, text}); }
-  void ShowMessageBox(const QString& text) override { shown.push_back({Shown::MessageBox, text}); }
+  void ShowMessage(const QString& text) override {
+    shown.push_back({Shown::Notice, text});
+    if (whileNoticeOpen) whileNoticeOpen();
+    if (forward) forward->ShowMessage(text);
+  }
+  void ShowMessageBox(const QString& text) override {
+    shown.push_back({Shown::MessageBox, text});
+    if (forward) forward->ShowMessageBox(text);
+  }
   bool AskYesNo(const QString& text) override {
     shown.push_back({Shown::Question, text});
     return answer;
@@ -26,6 +35,12 @@ class RecordingDialogs : public ostrel::OperatorDialogs {
   }
   std::vector<Shown> shown;
   bool answer = true;
+  // Boxes that show the notices too (the real ones, for a test that opens
+  // them on screen); questions are still answered with `answer`.
+  ostrel::OperatorDialogs* forward = nullptr;
+  // Runs while a notice is shown: what the program does meanwhile (the
+  // timers go on while a notice box waits for the observer).
+  std::function<void()> whileNoticeOpen;
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include "station/instruments/itv/itv_answer.h"
 #include "station/instruments/itv/itv_numbers.h"
 #include "station/instruments/itv/resistance_temperature.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 
 namespace ostrel {
@@ -36,7 +37,7 @@ int16_t DecodeItv(Station& st, int16_t channel, int32_t complex, float& value, I
       if (rec.RetryCounter < kItvCommandRetries) {
         devices._dvAddRequest(complex, e.Command, e.Parameter);
       } else {
-        st.Services.QueueMessage(QString::fromUtf16(kItvCommandFailed1) + LineBreak +
+        st.Dialogs.ShowMessage(QString::fromUtf16(kItvCommandFailed1) + LineBreak +
                                  QString::fromUtf16(kItvCommandFailed2));
         rec.RetryCounter = 0;
       }
@@ -81,7 +82,7 @@ int16_t DecodeItv(Station& st, int16_t channel, int32_t complex, float& value, I
         // Wrong coefficients: the channel drops out of the poll, and the
         // observer is told whatever window is active.
         const QString text = QString::fromUtf16(kItvCoefficientFault);
-        st.Services.QueueMessage(text);
+        st.Dialogs.ShowMessage(text);
         st.Journal.WriteJournal(text);
         rec.MeterType[s] = kNoMeter;
         rec.ActiveSlot = 0;

@@ -15,6 +15,7 @@
 #include "station/instruments/peleng/peleng_description.h"
 #include "station/instruments/peleng/peleng_message.h"
 #include "station/model/archive_folders.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/model/timed_series.h"
 
@@ -194,7 +195,7 @@ bool OpenPelengMeter(Station& st, const QString& path, int16_t point, int16_t sl
   if (!file.open(QIODevice::ReadOnly)) {
     // A description that cannot be read leaves the meter out as a missing one does.
     const QString izmerit = st.Settings.WorkFolder + QStringLiteral("IZMERIT\\");
-    st.Services.ShowMessage(QStringLiteral("Нет файла описания протокола связи с датчиком ") + path + LineBreak +
+    st.Dialogs.ShowMessage(QStringLiteral("Нет файла описания протокола связи с датчиком ") + path + LineBreak +
                             QStringLiteral("Проверьте наличие этого файла в директории ") + izmerit + LineBreak +
                             LineBreak + QStringLiteral("До исправления ошибки датчик исключается"));
     return false;
@@ -205,7 +206,7 @@ bool OpenPelengMeter(Station& st, const QString& path, int16_t point, int16_t sl
   while (i <= lines.PelengPortCount && lines.PelengPorts[static_cast<size_t>(i - 1)].PortNumber != d.Port) ++i;
   const QString port = QString::number(d.Port);
   if (i == 3) {
-    st.Services.ShowMessage(QStringLiteral("Открыто два порта для Пеленга, больше открыть невозможно") + LineBreak +
+    st.Dialogs.ShowMessage(QStringLiteral("Открыто два порта для Пеленга, больше открыть невозможно") + LineBreak +
                             ExcludedLine(path));
     return false;
   }
@@ -213,7 +214,7 @@ bool OpenPelengMeter(Station& st, const QString& path, int16_t point, int16_t sl
     const int32_t handle = st.Comm._cmOpenComm(QStringLiteral("\\\\.\\COM") + port);
     const int32_t set = handle != 0 ? st.Comm._cmSetState(handle, d.Baud, d.Parity, d.Bits, kOneStopBit, 0) : 0;
     if (handle == 0 || set == 0) {
-      st.Services.ShowMessage(QStringLiteral("Для измерителя, описанного в файле ") + path +
+      st.Dialogs.ShowMessage(QStringLiteral("Для измерителя, описанного в файле ") + path +
                               QStringLiteral(" не удается открыть порт Com") + port + LineBreak +
                               QStringLiteral("  Измеритель из конфигурации будет исключен"));
       return false;
@@ -222,7 +223,7 @@ bool OpenPelengMeter(Station& st, const QString& path, int16_t point, int16_t sl
     lines.PelengPortCount = i;
   }
   if (IsPelengChannelTaken(lines, i, d.Channel)) {
-    st.Services.ShowMessage(QStringLiteral("Канал ") + QString::number(d.Channel) + QStringLiteral(" порта Com") +
+    st.Dialogs.ShowMessage(QStringLiteral("Канал ") + QString::number(d.Channel) + QStringLiteral(" порта Com") +
                             port + QStringLiteral(" для 'ПЕЛЕНГА' занят") + LineBreak + ExcludedLine(path));
     return false;
   }
@@ -273,7 +274,8 @@ void WritePelengLog(Station& st, const QByteArray& text, int16_t portIndex) {
   const QString name = QStringLiteral("Peleng") + QString::number(portIndex) + QStringLiteral(".DAT");
   const QString path = st.Folders.FsPath(DayFolder(st.Settings.ArchiveRoot, st.Times.NowTime.date()) + name);
   const QByteArray line = zv::ToCp1251(zv::FormatTime(st.Clock.Now(), u"hh:nn:ss")) + ' ' + text + "\r\n";
-  st.Files.AppendLine(path, line, name);
+  if (!st.RawLogs.Admit(name, path, line.size())) return;  // full for today
+  if (st.Files.AppendLine(path, line, name)) st.RawLogs.Wrote(name, line.size());
 }
 
 }  // namespace ostrel

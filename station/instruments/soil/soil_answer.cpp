@@ -9,6 +9,7 @@
 #include "station/instruments/itv/itv_answer.h"
 #include "station/instruments/itv/itv_numbers.h"
 #include "station/instruments/itv/resistance_temperature.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 
 namespace ostrel {
@@ -49,7 +50,7 @@ int16_t ParseSoilAnswer(Station& st, int16_t sensor, int32_t complex, float& val
         // Wrong coefficients: the sensor is off until the program starts
         // again; the observer is told whatever window is active.
         soil.SoilSensorEnabled[i] = false;
-        st.Services.QueueMessage(SoilCoefficientFaultText(sensor));
+        st.Dialogs.ShowMessage(SoilCoefficientFaultText(sensor));
         break;
       }
       value = *t;

@@ -1,6 +1,6 @@
 // The records of the demo workstation through the real main cycle: the
 // fifteen-second records in the day database and the minute update's day
-// files, also when the pass of second 0 is missed.
+// files; a missed pass of second 0 leaves its record missing.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -59,16 +59,18 @@ TEST(DayRecords, AQuarterHourOfTheDemoGivesARecordEvery15SecondsAndALineAMinute)
   EXPECT_EQ(DayFile(w, start, "mdvSr10min.DAT").size(), 15);
 }
 
-TEST(DayRecords, AMissedSecondZeroStillGivesTheMinutesRecordAndUpdate) {
+TEST(DayRecords, AMissedSecondZeroLeavesItsRecordMissingAndTheMinuteUpdateStillRuns) {
   CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 9, 16, 58));
-  // The cycle stands still from 09:16:58 to 09:17:04.
+  // The cycle stands still from 09:16:58 to 09:17:04: no record of 09:17:00
+  // is made up with the values of 09:17:04.
   w.clock.SetTo(WallTime(2026, 12, 10, 9, 17, 4));
   w.Tick();
   const QDateTime day = w.clock.Now();
   EXPECT_EQ(Column(w, day, QStringLiteral("SELECT Vremya FROM OsnZnacheniya ORDER BY rowid DESC LIMIT 2")),
-            (QStringList{"2026-12-10 09:17:00", "2026-12-10 09:16:45"}));
+            (QStringList{"2026-12-10 09:16:45", "2026-12-10 09:16:30"}));
+  // The minute's ten-minute values still come, from the records there are.
   EXPECT_TRUE(DayFile(w, day, "Veter10Min.DAT").last().startsWith(QStringLiteral("09:17:00; ")));
   EXPECT_TRUE(DayFile(w, day, "mdvSr10min.DAT").last().startsWith(QStringLiteral("09:17:00;")));
   // The 15-second mark that follows is written as usual.

@@ -163,11 +163,19 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
                                       Record(QStringLiteral("09:15:00"), "Автоматически установлено время суток - ДЕНЬ")}));
   EXPECT_EQ(w.SystemWork(), std::vector<int>{1});
   EXPECT_EQ(w.Courses(), std::vector<int>{125});
-  // Pages out of use in dispatch mode 1; the threshold table is in use.
+  // Pages out of use; the threshold table is in use. The demo dispatches
+  // through the exchange folders (mode 2): the other telegrams are in use,
+  // their kinds from the template file, the first chosen.
   const std::vector<bool> pages = {true, false, false, true, true, false, false, true, true};
   ASSERT_EQ(w.form->SSTab1->count(), static_cast<int>(pages.size()));
   for (int i = 0; i < w.form->SSTab1->count(); ++i) EXPECT_EQ(w.form->SSTab1->isTabEnabled(i), pages[i]) << i;
-  EXPECT_FALSE(w.form->TabReport->isTabEnabled(Form1::kTabOtherTelegrams));
+  EXPECT_TRUE(w.form->TabReport->isTabEnabled(Form1::kTabOtherTelegrams));
+  ASSERT_EQ(w.form->VidTelegr->count(), 3);
+  EXPECT_EQ(w.form->VidTelegr->itemText(1), QStringLiteral("STORM"));
+  EXPECT_EQ(w.form->VidTelegr->currentIndex(), 0);
+  EXPECT_EQ(w.station->Settings.OutBoxFolder, QStringLiteral("exchange\\out\\"));
+  EXPECT_EQ(w.station->Settings.FolderWait, 3);
+  EXPECT_FALSE(w.form->Svodka_Timer->isActive());
   EXPECT_EQ(w.form->SSTab1->currentIndex(), Form1::kPageMetar);
   EXPECT_EQ(w.form->TabReport->currentIndex(), Form1::kTabParameters);
   // Presets of the station.
@@ -189,7 +197,7 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
   EXPECT_TRUE(s.Reports.ForecasterLinkUp);
   EXPECT_TRUE(s.Daylight.DayThresholdsInUse);
   EXPECT_EQ(s.Settings.MinMor, 250.0F);
-  EXPECT_EQ(s.Reports.KeptSummaryTexts.size(), 1U);
+  EXPECT_EQ(s.Reports.KeptSummaryTexts.size(), 4U);  // one per kind and one more
   EXPECT_EQ(s.Minute.VapourNote, Q(" ПР.Е=нет"));
   EXPECT_EQ(s.Times.MinuteTableTime, zv::WallTime(2026, 12, 10, 9, 0, 0));
   EXPECT_EQ(s.Times.JournalViewDate, zv::WallTime(2026, 12, 10));
@@ -356,7 +364,7 @@ TEST(Startup, FirstKindOfOtherTelegramIsChosenAtTheEnd) {
   ASSERT_TRUE(ostrel::Main(station, form).Running);
   ASSERT_EQ(chosen.size(), 1U);
   EXPECT_EQ(chosen[0].first, 0);
-  EXPECT_EQ(chosen[0].second, 3U);
+  EXPECT_EQ(chosen[0].second, 6U);  // two added here, three of the demo's template file, one more
 }
 
 // Runway captions, wind-rose strips and the designators of the data-table list.
@@ -523,6 +531,15 @@ QByteArray FaultyTimeOfDayTable() {
   return table.replace("\n15.03 ", "\n16.03 ");
 }
 
+// The demo's telegram template file with `from` replaced by `to`.
+QByteArray DemoTemplates(const char* from, const char* to) {
+  QFile f(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/Vekl_Tel.ini"));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  QString text = zv::FromCp1251(f.readAll());
+  EXPECT_TRUE(text.contains(Q(from))) << from;
+  return zv::ToCp1251(text.replace(Q(from), Q(to)));
+}
+
 TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
   const QString n1 = Three(" Не определен код аэродрома или нет файла velk2_n.INI !!!",
                            "Укажите параметр NameAp=ZQWX в секции VELK_ALL в файле velk2_n.INI",
@@ -585,6 +602,10 @@ TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
                           "Он или не существует, или занят другой задачей");
   const QString n23 = Two(Q("Невозможно открыть порт COM8 для связи с ПЭВМ телеграфной связи"),
                           "Он или не существует, или занят другой задачей");
+  const QString noErrorBox = Q("                                       Не определен  каталог связи") + CR + CR +
+                            Q("Укажите параметр SendErrorBox=путь в секции Vekl_Svyaz в файле velk2_n.ini") + CR +
+                            Q("                    Дальнейшие выполнение программы невозможно!!!");
+  const QString vekl = QStringLiteral("Vekl_Tel.ini");
 
   const std::vector<SettingsCase> cases = {
       {"no settings file", QString(), {{Shown::Notice, n1}}, false},
@@ -594,9 +615,8 @@ TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
        {{Shown::Notice, n2}}, false},
       {"synoptic course of neither end", DemoSettings({{QStringLiteral("Kurs_Synop"), QStringLiteral("430")}}),
        {{Shown::Notice, n3}}, false},
-      {"exchange folders without ZEFRA_Path",
-       DemoSettings({{QStringLiteral("VidPosilkiSvodki"), QStringLiteral("2")}}), {{Shown::MessageBox, n14}},
-       false},
+      {"exchange folders without ZEFRA_Path", DemoSettings({{QStringLiteral("ZEFRA_Path"), QString()}}),
+       {{Shown::MessageBox, n14}}, false},
       {"synoptic course of the reciprocal end", DemoSettings({{QStringLiteral("Kurs_Synop"), QStringLiteral("305")}}),
        {}, true},
       {"deviation and MOR limit missing",
@@ -626,6 +646,22 @@ TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
        {{Shown::Notice, n17}}, true},
       {"time-of-day table missing", DemoSettings({{QStringLiteral("NameTOD"), QStringLiteral("NOTOD.TXT")}}),
        {{Shown::Notice, n19}}, true},
+      {"no folder for the telegrams the exchange system cannot send",
+       DemoSettings({{QStringLiteral("SendErrorBox"), QString()}}), {{Shown::MessageBox, noErrorBox}}, false},
+      {"no telegram template file", DemoSettings(),
+       {{Shown::MessageBox, Q("Не определен параметр Shablon в секции Metar_M")}}, false, {{vekl, QByteArray()}}},
+      {"no template of the routine METAR for minute 30", DemoSettings(),
+       {{Shown::MessageBox, Q("Не определен параметр Shablon в секции Metar_D")}}, false,
+       {{vekl, DemoTemplates("[Metar_D]\r\nShablon=", "[Metar_D]\r\nShablon_old=")}}},
+      {"no template of an extra kind", DemoSettings(),
+       {{Shown::MessageBox, Q("Не определен параметр Shablon в секции STORM")}}, false,
+       {{vekl, DemoTemplates("[STORM]\r\nShablon=", "[STORM]\r\n")}}},
+      {"angle brackets without a character code in a template", DemoSettings(), {}, true,
+       {{vekl, DemoTemplates("[Speci]\r\nShablon=ZCZC", "[Speci]\r\nShablon=<ZCZC <1x> 5< <>")}}},
+      {"communications station (mode 4) without its SPECI rejection", DemoSettings({{QStringLiteral("VidPosilkiSvodki"),
+                                                                                     QStringLiteral("4")}}),
+       {{Shown::MessageBox, Q("Не определен параметр Error в секции Pelvik_Otvet_Speci")}}, false,
+       {{vekl, DemoTemplates("Error=<1>QTA SPECI", "")}}},
       {"link ports that do not exist",
        DemoSettings({{QStringLiteral("VELK_ALL/PortPDSinopt"), QStringLiteral("7")},
                      {QStringLiteral("VELK_ALL/PortTlgrf"), QStringLiteral("8")},
@@ -666,8 +702,8 @@ TEST(Startup, SystemStopDuringStartupEndsQuietly) {
   // The system asks the program to end while the notice is open.
   struct StopWhileNotice : RecordingDialogs {
     std::function<void()> onNotice;
-    void ShowNotice(const QString& text) override {
-      RecordingDialogs::ShowNotice(text);
+    void ShowMessage(const QString& text) override {
+      RecordingDialogs::ShowMessage(text);
       if (onNotice) onNotice();
     }
   };

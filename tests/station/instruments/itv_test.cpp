@@ -268,14 +268,9 @@ TEST_F(ItvPoll, AFailedControlCommandIsRepeatedThenToldAfterThePoll) {
   Poll(2);
   ItvMeterRecord& t = st.Meters.ItvMeters[0];
   st.Devices->_dvAddRequest(t.Complex[0], 2, 7);
-  for (int s = 0; s < 120 && st.Services.QueuedMessages().empty(); ++s) Poll(1);
-  EXPECT_EQ(line.fixture.dialogs.shown.size(), 0U);  // nothing opened inside the poll
-  ASSERT_EQ(st.Services.QueuedMessages().size(), 1U);
-  EXPECT_EQ(st.Services.QueuedMessages().front(), QStringLiteral("Команда управления измерителем\rНЕ ВЫПОЛНЕНА"));
-  EXPECT_EQ(t.RetryCounter, 0);  // the next failing command gets its repeats again
-  st.Services.ShowQueuedMessages();
+  for (int s = 0; s < 120 && line.fixture.dialogs.shown.empty(); ++s) Poll(1);
   EXPECT_EQ(line.fixture.dialogs.Texts(), QStringList{QStringLiteral("Команда управления измерителем\rНЕ ВЫПОЛНЕНА")});
-  EXPECT_TRUE(st.Services.QueuedMessages().empty());
+  EXPECT_EQ(t.RetryCounter, 0);  // the next failing command gets its repeats again
 
   // A control command carried out starts the count again.
   t.RetryCounter = 3;
@@ -289,8 +284,7 @@ TEST_F(ItvPoll, WrongCoefficientsTakeTheChannelOutAndTellTheObserverWhateverWind
   st.Meters.ItvMeters[0].CoefA[0] = 0;
   Poll(3);
   const QString text = QString::fromUtf16(kItvCoefficientFault);
-  ASSERT_EQ(st.Services.QueuedMessages().size(), 1U);
-  EXPECT_EQ(st.Services.QueuedMessages().front(), text);
+  EXPECT_EQ(line.fixture.dialogs.Texts(), QStringList{text});
   EXPECT_EQ(line.Journal(), QStringList{text});
   EXPECT_EQ(st.Meters.ItvMeters[0].ActiveSlot, 0);
   EXPECT_EQ(st.Meters.ItvMeters[0].MeterType[0], kNoMeter);

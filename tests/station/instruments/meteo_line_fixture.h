@@ -129,11 +129,7 @@ class MeteoLine {
     return lines;
   }
   // The requests the simulator recognised for `meter`.
-  int RequestsOf(const QString& meter) const {
-    int n = 0;
-    for (const auto& r : simulator->Requests()) n += r.meter == meter ? 1 : 0;
-    return n;
-  }
+  int RequestsOf(const QString& meter) const { return static_cast<int>(simulator->RequestCount(meter)); }
 
   testing_support::StationFixture fixture;
   ostrel::Station& st = *fixture.station;

@@ -70,7 +70,7 @@ TEST(MeterPoll, RequestsEveryPollPeriodAndAPendingOneIsDismissedFirst) {
   std::vector<size_t> requests;
   for (int tick = 1; tick <= 9; ++tick) {
     w.WindSeconds(1);
-    requests.push_back(w.simulator->Requests().size());
+    requests.push_back(static_cast<size_t>(w.simulator->RequestCount()));
   }
   // The default period of 3: requests at ticks 3, 6, 9, each answered and
   // taken in at the next tick.

@@ -86,7 +86,10 @@ class SoilPoll : public ::testing::Test {
   }
   // Up to the tick after the first requests (tick 61).
   void FirstValues() { Tick(62); }
-  QStringList Trace() const { return line.DayFile(QStringLiteral("test.csv")); }
+  QStringList Trace() const {
+    st.Trace.Flush();  // the lines of the last second
+    return line.DayFile(QStringLiteral("test.csv"));
+  }
   int TraceCount(const QString& text) const {
     int n = 0;
     for (const QString& l : Trace()) n += l.endsWith(text) ? 1 : 0;
@@ -145,10 +148,9 @@ TEST_F(SoilPoll, WrongCoefficientsSwitchTheSensorOffAndTellTheObserver) {
   EXPECT_FALSE(st.Soil.SoilSensorEnabled[1]);
   EXPECT_EQ(st.Soil.PochDatch[1], QStringLiteral("---"));
   EXPECT_EQ(st.Soil.SoilValue[1], -1000.0F);
-  ASSERT_EQ(st.Services.QueuedMessages().size(), 1U);
-  EXPECT_EQ(st.Services.QueuedMessages().front(),
-            QStringLiteral("Для датчика почвы №1 записанны неверные коэффициенты. Датчик исключается из конфигурации."));
-  EXPECT_TRUE(line.fixture.dialogs.shown.empty());
+  EXPECT_EQ(line.fixture.dialogs.Texts(),
+            QStringList{QStringLiteral(
+                "Для датчика почвы №1 записанны неверные коэффициенты. Датчик исключается из конфигурации.")});
   EXPECT_EQ(st.Soil.PochDatch[2], QStringLiteral("1.80"));  // the other sensor goes on
   Tick(61);
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S1")), 1);

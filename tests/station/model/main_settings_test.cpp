@@ -191,6 +191,7 @@ class MainSettingsTest : public ::testing::Test {
              {"VELK_ALL", "Heigh_Offic", QStringLiteral("119")},
              {"VELK_ALL", "Heigh_Bar", QStringLiteral("121")},
              {"VELK_ALL", "Write_DAT_Files", QStringLiteral("1")},
+             {"VELK_ALL", "DAT_Limit_KB", QStringLiteral("2048")},
              {"VELK_ALL", "PlayBeep", QStringLiteral("2")},
              {"VELK_ALL", "Heigh1", QStringLiteral("111")},
              {"VELK_ALL", "Heigh2", QStringLiteral("125")},
@@ -279,6 +280,7 @@ TEST_F(MainSettingsTest, CompleteFileGivesEveryValueSilently) {
   EXPECT_EQ(s_.AerodromeElevation, 119);
   EXPECT_EQ(s_.BarometerElevation, 121);
   EXPECT_TRUE(s_.WriteDatFiles);
+  EXPECT_EQ(s_.RawLogLimitKb, 2048);
   EXPECT_TRUE(s_.BeepsOnly);
   EXPECT_FLOAT_EQ(s_.ThresholdElevations[1], float((121 - 111) * 0.034164));
   EXPECT_FLOAT_EQ(s_.ThresholdElevations[2], float((121 - 125) * 0.034164));
@@ -522,6 +524,7 @@ TEST_F(MainSettingsTest, NoticesComeInTheOrderOfTheKeys) {
   EXPECT_TRUE(s_.RvrOldMethod);
   EXPECT_EQ(s_.EdgeLightIntensity, (std::array<float, 2>{0, 0}));
   EXPECT_FALSE(s_.WriteDatFiles);
+  EXPECT_EQ(s_.RawLogLimitKb, ostrel::kDefaultRawLogLimitKb);
   EXPECT_FALSE(s_.BeepsOnly);
   EXPECT_FLOAT_EQ(s_.MinMorForRvr, 50);
   EXPECT_TRUE(r.RadarButtonOff);
@@ -552,6 +555,10 @@ TEST_F(MainSettingsTest, ValuesAreTakenAsWritten) {
        [](const MainSettings& s, const MainSettingsResult&) {
          EXPECT_EQ(s.RunwayCourse, 0);
          EXPECT_EQ(s.SynopCourse, 2);
+       }},
+      {"a raw-log bound out of range keeps the default", {{"VELK_ALL", "DAT_Limit_KB", "0"}},
+       [](const MainSettings& s, const MainSettingsResult&) {
+         EXPECT_EQ(s.RawLogLimitKb, ostrel::kDefaultRawLogLimitKb);
        }},
       {"NameMeteo of blanks keeps the preset", {{"VELK_ALL", "NameMeteo", "\"   \""}},
        [](const MainSettings& s, const MainSettingsResult&) { EXPECT_EQ(s.StationIndex, QStringLiteral("99000")); }},

@@ -107,14 +107,6 @@ TEST_F(OperatorServicesTest, QuestionsAreAskedOnlyOverTheActiveMainWindow) {
   EXPECT_EQ(dialogs_.shown[0].text, q);
 }
 
-TEST_F(OperatorServicesTest, ShowMessageGoesToTheNoticeBox) {
-  const QString text = QStringLiteral("Нет параметра") + ostrel::LineBreak + QStringLiteral("вторая строка");
-  services_.ShowMessage(text);
-  ASSERT_EQ(dialogs_.shown.size(), 1U);
-  EXPECT_EQ(dialogs_.shown[0].kind, RecordingDialogs::Shown::Notice);
-  EXPECT_EQ(dialogs_.shown[0].text, text);
-}
-
 TEST_F(OperatorServicesTest, ThreeSoundsInOneSecondPlayInTurn) {
   QTemporaryDir dir;
   OperatorServices services_{dialogs_, player_, beeper_, settings_, zv::FoldersIn(dir.path())};

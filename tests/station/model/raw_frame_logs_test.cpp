@@ -1,6 +1,7 @@
 // The raw-frame logs of the day folder: their lines, the switch that turns
 // them off, the lines kept while a log cannot be written (bounded, the
-// oldest dropped with one trace line) and the ten-minute MOR means.
+// oldest dropped with one trace line), the daily bound of a log and the
+// ten-minute MOR means.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "station/model/archive_folders.h"
+#include "station/model/operator_journal.h"
 #include "station/model/raw_frame_logs.h"
 #include "station/model/station.h"
 #include "tests/support/station_fixture.h"
@@ -55,6 +57,43 @@ TEST(RawFrameLogs, OneLinePerFrameWithTheTimePlaceAndSlot) {
   EXPECT_TRUE(QDir(off.DayFile(QString())).entryList({QStringLiteral("*.DAT")}, QDir::Files).isEmpty());
 }
 
+TEST(RawFrameLogs, ALogStopsGrowingAtItsDailyBoundWithOneJournalLine) {
+  LogStation w;
+  ostrel::RawFrameLogs& logs = w.station->RawLogs;
+  logs.DailyLimitBytes = 1024;  // 48 lines of 21 bytes
+  const QString journalPath = w.station->Folders.FsPath(
+      ostrel::JournalPathFor(w.station->Settings.ArchiveRoot, w.clock.Now().date()));
+  w.station->Journal.SetJournalPath(ostrel::JournalPathFor(w.station->Settings.ArchiveRoot, w.clock.Now().date()));
+  for (int i = 0; i < 60; ++i) logs.Log(RawLog::Vv1, QStringLiteral("*0010A%1").arg(i % 10), 1, 1);  // "09:00:00 1M *0010A0\r\n"
+  EXPECT_EQ(QFile(w.DayFile(QStringLiteral("VV1.DAT"))).size(), 48 * 21);
+  EXPECT_TRUE(logs.RawLogPending[static_cast<size_t>(RawLog::Vv1)].isEmpty());
+  const QString limitLine = QString::fromUtf8(
+      "Журнал кадров VV1.DAT достиг предела 1 КБ за сутки: запись в него прекращена до конца суток");
+  EXPECT_EQ(ostrel::ReadJournal(journalPath).filter(limitLine).size(), 1);
+  // The other logs keep their own bound; the ПЕЛЕНГ line's logs use the same
+  // one, counting what an earlier run of the day wrote.
+  logs.Log(RawLog::Lvvh, QStringLiteral("#0123"), 1, 1);
+  EXPECT_EQ(w.Read(QStringLiteral("LVVH.DAT")), QStringLiteral("09:00:00 1M #0123\r\n"));
+  const QString peleng = w.DayFile(QStringLiteral("Peleng1.DAT"));
+  {
+    QFile f(peleng);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1000, 'x'));
+  }
+  EXPECT_TRUE(logs.Admit(QStringLiteral("Peleng1.DAT"), peleng, 24));
+  logs.Wrote(QStringLiteral("Peleng1.DAT"), 24);
+  EXPECT_FALSE(logs.Admit(QStringLiteral("Peleng1.DAT"), peleng, 1));
+  EXPECT_FALSE(logs.Admit(QStringLiteral("Peleng1.DAT"), peleng, 1));
+  EXPECT_EQ(ostrel::ReadJournal(journalPath).filter(QString::fromUtf8("Журнал кадров Peleng1.DAT")).size(), 1);
+
+  // The next day the logs start again.
+  w.clock.SetTo(zv::WallTime(2026, 12, 11, 0, 0, 5));
+  w.station->Times.NowTime = w.clock.Now();
+  ostrel::MakeDayDir(w.station->Folders, w.station->Settings.ArchiveRoot, w.clock.Now());
+  logs.Log(RawLog::Vv1, QStringLiteral("*0010A0"), 1, 1);
+  EXPECT_EQ(w.Read(QStringLiteral("VV1.DAT")), QStringLiteral("00:00:05 1M *0010A0\r\n"));
+}
+
 TEST(RawFrameLogs, LinesWaitWhileTheFileCannotBeWrittenAndTheOldestAreDroppedBeyondTheBound) {
   LogStation w;
   ostrel::RawFrameLogs& logs = w.station->RawLogs;
@@ -80,6 +119,7 @@ TEST(RawFrameLogs, LinesWaitWhileTheFileCannotBeWrittenAndTheOldestAreDroppedBey
   const QList<QByteArray>& pending = logs.RawLogPending[static_cast<size_t>(RawLog::Vv1)];
   ASSERT_EQ(pending.size(), limit);
   EXPECT_EQ(pending.front(), QByteArray("09:00:02 2M 5\r\n"));
+  w.station->Trace.Flush();
   QFile trace(w.DayFile(QStringLiteral("test.csv")));
   ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
   EXPECT_EQ(zv::FromCp1251(trace.readAll()).count(QString::fromUtf8("Не записывается журнал кадров VV1.DAT")), 1);

@@ -72,25 +72,6 @@ TEST(TermSchedule, VapourNote) {
   EXPECT_TRUE(none.Tooltip.isEmpty());
 }
 
-TEST(TermSchedule, TelegramCountersRestartAtTheTermsAndWrapAt220) {
-  struct Case {
-    ostrel::TelegramCounterArray before;
-    int minute;
-    ostrel::TelegramCounterArray after;
-  };
-  const std::vector<Case> cases = {
-      {{205, 193, 219}, 30, {192, 192, 192}},  // every pass of minutes 0 and 30
-      {{205, 193, 219}, 0, {192, 192, 192}},
-      {{205, 193, 219}, 31, {205, 193, 219}},
-      {{0, 220, 201}, 12, {192, 192, 201}},  // never set, or past the last number
-  };
-  for (const Case& c : cases) {
-    ostrel::TelegramCounterArray counters = c.before;
-    ostrel::KeepTelegramCounters(counters, c.minute);
-    EXPECT_EQ(counters, c.after) << c.minute;
-  }
-}
-
 TEST(Freshness, AGroupSetOnceTurnsStaleAtThe31stMinuteChange) {
   ostrel::FreshnessCounterArray counters{};
   ostrel::MarkFresh(counters, ostrel::FreshTemperature);

@@ -128,6 +128,7 @@ TEST(FifteenSecondRecord, ARefusedRecordIsTracedAndTheStationGoesOn) {
   ostrel::Station& s = *d.station;
   s.Database->ReleaseDailyDatabase();
   ostrel::InsertData15SecToDB(s);
+  s.Trace.Flush();
   const QStringList trace = d.DayFileLines(QStringLiteral("test.csv"));
   ASSERT_FALSE(trace.isEmpty());
   EXPECT_TRUE(trace.last().endsWith(QStringLiteral("the daily database is not open")));

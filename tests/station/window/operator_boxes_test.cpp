@@ -118,7 +118,7 @@ TEST_F(OperatorBoxesTest, NoticesAskedWhileABoxIsOpenFollowItOneAfterAnother) {
   ModalOperator op({
       [&](QWidget* w) {
         // A timer handler running under the open box.
-        services_.ShowMessage(QStringLiteral("вторая"));
+        boxes_.ShowMessage(QStringLiteral("вторая"));
         boxes_.ShowMessageBox(QStringLiteral("третья"));
         nestedAnswer = boxes_.AskYesNo(QStringLiteral("вопрос"));
         nestedReturned = true;
@@ -127,7 +127,7 @@ TEST_F(OperatorBoxesTest, NoticesAskedWhileABoxIsOpenFollowItOneAfterAnother) {
       Acknowledge,
       Acknowledge,
   });
-  services_.ShowMessage(QStringLiteral("первая") + ostrel::LineBreak + QStringLiteral("строка"));
+  boxes_.ShowMessage(QStringLiteral("первая") + ostrel::LineBreak + QStringLiteral("строка"));
   EXPECT_TRUE(nestedReturned);
   EXPECT_FALSE(nestedAnswer);
   EXPECT_EQ(op.seen, (QStringList{QStringLiteral("первая\nстрока"), QStringLiteral("вторая"),
