@@ -15,20 +15,7 @@
 namespace prenta {
 
 PcClockFollower PcClockFollower::FromEnvironment() {
-  return PcClockFollower(qEnvironmentVariable(kSetPcClockVariable) == QStringLiteral("1"));
-}
-
-void PcClockFollower::Follow(zv::Clock& clock, const QDateTime& target) {
-  // A clock of its own (PRENTA_CLOCK) never touches the PC's.
-  if (!enabled_ || refused_ || !clock.PcDifferenceMs()) return;
-  QString reason;
-  if (!zv::SetPcClock(target, &reason)) {
-    refused_ = true;
-    std::fprintf(stderr, "prenta: the PC clock cannot be set (%s); the workstation keeps the observer's time itself\n",
-                 reason.toLocal8Bit().constData());
-    return;
-  }
-  clock.SetTo(target);
+  return PcClockFollower(zv::PcClockFollower::EnabledIn(kSetPcClockVariable));
 }
 
 WorkstationRun::WorkstationRun(ForecasterWorkstation& workstation, Form1& form, ForecasterDialogs& dialogs,

@@ -18,6 +18,7 @@
 
 #include "common/alarm_sounds.h"
 #include "forecaster/model/forecaster_startup.h"
+#include "platform/pc_clock_follower.h"
 
 namespace zv {
 class Beeper;
@@ -32,21 +33,12 @@ class ForecasterWorkstation;
 class Form1;
 struct FrameEffects;
 
-// Lets a frame set the PC's system clock too (PRENTA_SET_PC_CLOCK=1): the
-// program's clock always follows the observer's (an offset); the system
-// clock is set only when asked for and allowed, and a refusal is reported
-// once on the error output.
-class PcClockFollower {
+// Lets a frame set the PC's system clock too (PRENTA_SET_PC_CLOCK=1, platform/pc_clock_follower.h).
+class PcClockFollower : public zv::PcClockFollower {
  public:
-  explicit PcClockFollower(bool enabled) : enabled_(enabled) {}
+  explicit PcClockFollower(bool enabled) : zv::PcClockFollower(enabled, QStringLiteral("prenta")) {}
   // Reads PRENTA_SET_PC_CLOCK.
   static PcClockFollower FromEnvironment();
-  void Follow(zv::Clock& clock, const QDateTime& target);
-  bool Enabled() const { return enabled_; }
-
- private:
-  bool enabled_;
-  bool refused_ = false;
 };
 
 class WorkstationRun {

@@ -1,5 +1,6 @@
 #include "forecaster/model/forecaster_startup.h"
 
+#include "common/link/listener_line.h"
 #include "common/settings_notice.h"
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
@@ -8,16 +9,6 @@
 #include "platform/profile.h"
 
 namespace prenta {
-
-zv::TtySettings LinkLineSettings() {
-  zv::TtySettings s;
-  s.baud = 1200;
-  s.parity = 0;
-  s.bits = 8;
-  s.stops = 2;
-  s.rtsCtsHandshake = false;
-  return s;
-}
 
 QString CourseText(int course) { return zv::FormatNumber(((course % 360) + 360) % 360, u"000"); }
 
@@ -61,7 +52,7 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
   d.Winder2().StripDir = static_cast<float>(((declination + course + 540) % 360 + 360) % 360);
 
   const QString port = QStringLiteral("COM%1").arg(workstation.Settings.LinkPortNumber);
-  if (!workstation.Commer.Open(port, LinkLineSettings())) {
+  if (!workstation.Commer.Open(port, zv::ListenerLineSettings())) {
     dialogs.ShowMessage(QString::fromUtf8(kPortNotice));
     return {false, 1};
   }

@@ -11,8 +11,6 @@
 // must open). Notices go to the dialogs.
 #include <QString>
 
-#include "platform/serial_line.h"
-
 namespace prenta {
 
 class ForecasterDialogs;
@@ -25,10 +23,6 @@ struct StartResult {
 
 inline constexpr char kPortNotice[] =
     "Неверно определен или занят порт связи с АРМ наблюдателя. Работа програмы НЕВОЗМОЖНА";
-
-// The observer's line: 1200 baud, no parity, 8 data bits, two stop bits, no
-// handshake.
-zv::TtySettings LinkLineSettings();
 
 // A course as the course labels show it: (course + 360) mod 360, "000".
 QString CourseText(int course);

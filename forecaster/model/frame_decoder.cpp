@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/link/listener_line.h"
 #include "common/link/observer_data_frame.h"
 #include "forecaster/model/forecaster_workstation.h"
 #include "forecaster/model/journals.h"
@@ -74,17 +75,6 @@ QString ReceivedAt(const ForecasterWorkstation& workstation) {
 
 }  // namespace
 
-std::optional<QDateTime> ReadObservationTime(const QString& field) {
-  static const QRegularExpression stamp(
-      QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s+(\d{1,2}):(\d{1,2}):(\d{1,2})\s*$)"));
-  const auto m = stamp.match(field);
-  if (!m.hasMatch()) return std::nullopt;
-  const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-  const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-  if (!date.isValid() || !time.isValid()) return std::nullopt;
-  return QDateTime(date, time, Qt::UTC);
-}
-
 std::optional<QDateTime> ClockTarget(const QDateTime& observation, const QDateTime& now) {
   const QDateTime wholeNow = now.addMSecs(-now.time().msec());
   if (std::llabs(wholeNow.secsTo(observation)) <= 3) return std::nullopt;
@@ -129,7 +119,7 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
   const zv::ObserverDataBody& body = reading.Body;
 
   // The clock follows the observer's.
-  const auto observation = ReadObservationTime(body.Field(Field::ObservationTime));
+  const auto observation = zv::ReadObservationTime(body.Field(Field::ObservationTime));
   if (!observation) return fail();
   if (const auto target = ClockTarget(*observation, workstation.Clock.Now())) {
     workstation.Clock.SetTo(*target);

@@ -55,9 +55,6 @@ std::optional<FrameEffects> OnComm(ForecasterWorkstation& workstation, QByteArra
 
 // ---- The rules, as plain functions ----
 
-// The observer's time of field 1, "dd.mm.yyyy hh:nn:ss"; nothing when it is
-// no date and time.
-std::optional<QDateTime> ReadObservationTime(const QString& field);
 // The clock rule: when the observer's time differs from the program's
 // (whole seconds) by more than 3 s, the time to set: the observer's plus
 // 2 s. The whole date and time are compared and set, so a stamp just before

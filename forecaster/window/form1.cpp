@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/window/kalendar.h"
+#include "common/window/screen_labels.h"
 #include "common/window/winder.h"
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
@@ -39,38 +40,15 @@ class NoDialogs : public ForecasterDialogs {
   void ShowMessage(const QString&) override {}
 };
 
-QFont ArialBold(double points) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(true);
-  return font;
-}
-
-void SetBack(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
+using zv::ArialBold;
+using zv::MakeLabel;
+using zv::SetBack;
 
 // The back colour of a text box.
 void SetBoxBack(QPlainTextEdit* box, const QColor& colour) {
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, colour);
   box->setPalette(palette);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour,
-                  const QFont& font) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(font);
-  label->setTextFormat(Qt::PlainText);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
 }
 
 QPlainTextEdit* MakeBox(QWidget* parent, const QString& name, double points) {

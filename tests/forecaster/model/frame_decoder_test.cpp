@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/link/forecaster_reply.h"
+#include "common/link/listener_line.h"
 #include "common/link/receive_buffer.h"
 #include "forecaster/model/frame_decoder.h"
 #include "forecaster/model/main_timer.h"
@@ -148,8 +149,8 @@ TEST_F(Decoder, ClockSetByTheFrameAndSilenceMeasuredAfterTheStep) {
   EXPECT_EQ(f.clock.Now(), zv::WallTime(2026, 12, 10, 12, 10, 2));
   EXPECT_EQ(f.workstation->Link.LastReceptionTime, zv::WallTime(2026, 12, 10, 12, 10, 2));
   EXPECT_TRUE(ForecasterFrame(ForecasterBody()).size() > 0);
-  EXPECT_FALSE(prenta::ReadObservationTime(QStringLiteral("10.12.2026")));
-  EXPECT_FALSE(prenta::ReadObservationTime(QStringLiteral("32.12.2026 12:00:00")));
+  EXPECT_FALSE(zv::ReadObservationTime(QStringLiteral("10.12.2026")));
+  EXPECT_FALSE(zv::ReadObservationTime(QStringLiteral("32.12.2026 12:00:00")));
 }
 
 // The runway end in use follows the course field, compared as text; with
