@@ -51,6 +51,50 @@ void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt) 
   ApplyReportProposal(station, form, PrepareReport(ReportInputsOf(station), kind, prompt));
 }
 
+namespace {
+
+ReportBoxesLook UnlockedLook(bool metar) {
+  ReportBoxesLook look;
+  (metar ? look.MetarLocked : look.MetReportLocked) = false;
+  return look;
+}
+
+}  // namespace
+
+void GenMetarClick(Station& station, Form1& form) {
+  const MinuteState& minute = station.Minute;
+  const QString reason = QString::fromUtf16(kObserverRequestReason);
+  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.SpeciWatch) {
+    station.ReportArea.LabelPrS = reason;
+    RunPrepareReport(station, form, kSpeciReport, false);
+  }
+  ApplyReportBoxesLook(form, UnlockedLook(true));
+  // In the term window the routine pair is composed (and journalled) twice.
+  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.SpeciWatch) {
+    station.ReportArea.lbSPLmotiv = reason;
+    RunPrepareReport(station, form, kSpecialReport, false);
+  }
+  ApplyReportBoxesLook(form, UnlockedLook(false));
+}
+
+void GenMetrepClick(Station& station, Form1& form) {
+  const MinuteState& minute = station.Minute;
+  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.SpeciWatch) {
+    form.cmSendMETREP->setEnabled(true);
+    station.ReportArea.lbSPLmotiv = QString::fromUtf16(kObserverRequestReason);
+    RunPrepareReport(station, form, kSpecialReport, false);
+  }
+  ApplyReportBoxesLook(form, UnlockedLook(false));
+}
+
+void WireComposeButtons(Station& station, Form1& form) {
+  QObject::connect(form.genMETAR, &QPushButton::clicked, &form, [&station, &form] { GenMetarClick(station, form); });
+  QObject::connect(form.genMETREP, &QPushButton::clicked, &form, [&station, &form] { GenMetrepClick(station, form); });
+}
+
 // ---- Criteria ----
 
 void ApplyCriteriaCheck(Station& station, Form1& form, const CriteriaCheck& check) {

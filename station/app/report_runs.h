@@ -33,6 +33,17 @@ class Station;
 // ---- Composition ----
 void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& proposal);
 void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt);
+// The compose buttons beside the report boxes. genMETAR: in the term window
+// the routine pair, during the SPECI watch a SPECI "По требованию
+// наблюдателя"; the METAR box unlocked; in the term window the routine pair
+// once more, during the watch a SPECIAL of the same reason; the MET REPORT
+// box unlocked. genMETREP: in the term window the routine pair, during the
+// watch the MET REPORT send button enabled and a SPECIAL of the observer's
+// request; the MET REPORT box unlocked. Outside both only the boxes unlock.
+void GenMetarClick(Station& station, Form1& form);
+void GenMetrepClick(Station& station, Form1& form);
+// The compose buttons run the two above.
+void WireComposeButtons(Station& station, Form1& form);
 
 // ---- Criteria ----
 // Applies a check, then runs the compositions it asks for, in order.

@@ -155,6 +155,7 @@ void WireMainWindow(Station& station, Form1& form) {
   // paints what the station's change notice names, and writes the
   // observer's edits of the report boxes back.
   WireReportHooks(station, form);
+  WireComposeButtons(station, form);
   station.Changes.Listen([&station, &form](ValueGroup group) { PaintChangedGroup(station, form, group); });
   ConnectReportArea(station, form);
   // A window closed before the station takes its hooks with it.

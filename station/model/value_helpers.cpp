@@ -55,6 +55,16 @@ int16_t LowestPointMor(const CurrentValuesRecord& values, const ActiveMeters& ac
   return static_cast<int16_t>(min);
 }
 
+int16_t RunwayVisibilityInUse(const CurrentValuesRecord& values, const ActiveMeters& activeMorMeter,
+                              bool manualMorInput, int courseIndex) {
+  Q_ASSERT(courseIndex == 0 || courseIndex == 1);
+  if (manualMorInput) return values.ManualMor;
+  const int point = courseIndex + 1;
+  const int16_t meter = activeMorMeter[static_cast<std::size_t>(point)];
+  if (!IsMeterInUse(meter)) return zv::NoData;
+  return values.Mor[static_cast<std::size_t>(PointMeterIndex(point, meter))];
+}
+
 float CloudBaseInUse(const CurrentValuesRecord& values, const ActiveMeters& activeCloudMeter,
                      bool manualCloudInput, int courseIndex) {
   Q_ASSERT(courseIndex == 0 || courseIndex == 1);

@@ -28,6 +28,14 @@ float LowestMorForReport(const CurrentValuesRecord& values, const ActiveMeters& 
 // no point has a value.
 int16_t LowestPointMor(const CurrentValuesRecord& values, const ActiveMeters& activeMorMeter);
 
+// The MOR at the touchdown point of the runway end in use (point
+// `courseIndex` + 1), m or a value code: with manual MOR input `ManualMor` as
+// entered (codes included); otherwise that point's MOR from its meter in use,
+// or -1000 when the point has no meter in use (a meter number other than 1 or
+// 2 counts as none).
+int16_t RunwayVisibilityInUse(const CurrentValuesRecord& values, const ActiveMeters& activeMorMeter,
+                              bool manualMorInput, int courseIndex);
+
 // The cloud base of the runway end in use (`courseIndex` 0 or 1) in metres,
 // with the codes turned into plain numbers: 1 no cloud base (no meter, no
 // data), 0 below the minimum, 1000 / 2000 / 7500 above the meter's range.

@@ -38,9 +38,10 @@
 #include "station/window/label_click.h"
 #include "station/window/label_painter.h"
 #include "station/window/other_telegrams.h"
-#include "station/window/trend_boxes.h"
+#include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/soil_page.h"
+#include "station/window/trend_boxes.h"
 #include "station/window/value_display.h"
 
 namespace ostrel {
@@ -449,9 +450,9 @@ QWidget* Form1::BuildMetarPage() {
   cbMRLTel = new QPushButton(QStringLiteral("МРЛ"), page);
   cbMRLTel->setObjectName(QStringLiteral("cbMRLTel"));
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
-  reports->addWidget(LabelSROK(0));
+  reports->addLayout(ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR")));
   reports->addWidget(txtMetar, 1);
-  reports->addWidget(LabelSROK(1));
+  reports->addLayout(ComposeButtonRow(LabelSROK(1), genMETREP, QStringLiteral("genMETREP")));
   reports->addWidget(txtMetRep, 1);
   BuildTrendBoxes(*this, page, reports);
   reports->addWidget(Label_Soob_Nabl);

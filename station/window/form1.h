@@ -181,6 +181,9 @@ class Form1 : public QMainWindow, public StatusLine {
   ControlArray<QLabel, 0, 2> LabelSROK;  // 0 METAR, 1 MET REPORT (page 0), 2 SYNOP (page 2)
   QPlainTextEdit* txtMetar = nullptr;
   QPlainTextEdit* txtMetRep = nullptr;
+  // The compose buttons beside the METAR and the MET REPORT box.
+  QPushButton* genMETAR = nullptr;
+  QPushButton* genMETREP = nullptr;
   // The TREND for METAR and for MET REPORT (hidden at start) in one place,
   // the label above them (station/window/trend_boxes.h).
   QLabel* LabelTREND = nullptr;

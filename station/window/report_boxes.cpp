@@ -1,13 +1,27 @@
 #include "station/window/report_boxes.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "station/model/station.h"
 #include "station/window/form1.h"
 
 namespace ostrel {
+
+QHBoxLayout* ComposeButtonRow(QLabel* caption, QPushButton*& button, const QString& name) {
+  QWidget* parent = caption->parentWidget();
+  button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setIcon(parent->style()->standardIcon(QStyle::SP_BrowserReload));
+  button->setToolTip(QStringLiteral("Сформировать сообщение по текущим данным"));
+  auto* row = new QHBoxLayout;
+  row->addWidget(caption, 1);
+  row->addWidget(button);
+  return row;
+}
 
 void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look) {
   const auto apply = [](QPlainTextEdit* box, const std::optional<bool>& locked, const std::optional<QColor>& back) {

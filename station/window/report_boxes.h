@@ -3,12 +3,23 @@
 // them painted from the station's report area (Station::ReportArea), the
 // observer's edits of the boxes written back into it, and the looks the
 // report term schedule and the proposals give the boxes and send buttons.
+#include <QString>
+
 #include "station/model/term_schedule.h"
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
 
 namespace ostrel {
 
 class Form1;
 class Station;
+
+// The caption over a report box with its compose button at the right: a
+// picture button named `name` (made into `button`, in the caption's parent)
+// with the tool tip "Сформировать сообщение по текущим данным".
+QHBoxLayout* ComposeButtonRow(QLabel* caption, QPushButton*& button, const QString& name);
 
 // Applies a look of the term schedule; fields left empty are not touched.
 void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look);

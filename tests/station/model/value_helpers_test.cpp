@@ -59,6 +59,20 @@ TEST(LowestMorForReport, ReadsTheMeterInUseAndTheManualValue) {
   EXPECT_EQ(ostrel::LowestMorForReport(v, {0, 1, 0}, true, 6000), -1015);
 }
 
+TEST(RunwayVisibilityInUse, TheTouchdownPointOfTheEndInUse) {
+  CurrentValuesRecord v = MorAt(500, 600, 700);
+  v.Mor[PointMeterIndex(2, 2)] = 750;
+  v.ManualMor = zv::ManualNotAvailable;
+  EXPECT_EQ(ostrel::RunwayVisibilityInUse(v, {1, 1, 1}, false, 0), 600);
+  EXPECT_EQ(ostrel::RunwayVisibilityInUse(v, {1, 1, 2}, false, 1), 750);  // the reserve meter of point 2
+  EXPECT_EQ(ostrel::RunwayVisibilityInUse(v, {1, 0, 1}, false, 0), zv::NoData);  // no meter at the touchdown point
+  EXPECT_EQ(ostrel::RunwayVisibilityInUse(v, {1, 1, 3}, false, 1), zv::NoData);  // no such meter
+  // The manual MOR whatever the meters show, its codes included.
+  EXPECT_EQ(ostrel::RunwayVisibilityInUse(v, {1, 1, 1}, true, 0), zv::ManualNotAvailable);
+  v.ManualMor = 400;
+  EXPECT_EQ(ostrel::RunwayVisibilityInUse(v, {0, 0, 0}, true, 1), 400);
+}
+
 TEST(CloudBaseInUse, TurnsTheCodesOfTheEndInUseIntoHeights) {
   CurrentValuesRecord v{};
   const ActiveMeters reserveAtEnd2{0, 1, 2};

@@ -1,0 +1,38 @@
+#pragma once
+// Text rules the report composers share: how a caption is read as a number,
+// how keywords are found (letter case disregarded), how a text is trimmed
+// and how its blanks are collapsed before it goes into its box.
+#include <QString>
+#include <QStringView>
+
+namespace ostrel {
+
+// The number a caption shows: the number at its start, "." the decimal
+// point, blanks skipped wherever they stand, reading stopping at the first
+// character that cannot continue the number; 0 when there is none. So a
+// caption may carry its unit behind the number ("5.3 м/с" is 5.3, "270°"
+// 270, "VRB" and "" 0).
+double CaptionNumber(QStringView caption);
+
+// True when `caption` shows a number at all (a digit stands in it): an empty
+// caption, one of blanks, or one left without a value holds none.
+bool CaptionHasNumber(QStringView caption);
+
+// `text` without the blanks (U+0020) at both ends; other white space stays.
+QString TrimBlanks(QStringView text);
+
+// A fixed-length text of the records (a cloud group, the weather code)
+// without its padding: code-0 characters count as blanks.
+QString TrimFixedText(const QString& text);
+
+// Keyword tests and replacements of the composer, letter case disregarded.
+bool ContainsNoCase(QStringView text, QStringView word);
+bool EqualsNoCase(QStringView a, QStringView b);
+// Every `what` in `text` replaced by `with`, left to right.
+QString ReplaceNoCase(QString text, QStringView what, QStringView with);
+
+// Every pair of adjacent blanks replaced by one blank in a single pass from
+// the left: a run of n blanks becomes (n + 1) / 2 blanks (three leave two).
+QString CollapseBlanks(QString text);
+
+}  // namespace ostrel

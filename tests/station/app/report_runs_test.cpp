@@ -1,0 +1,140 @@
+// The reports composed on a started workstation: the term's proposals through
+// the main cycle, and the compose buttons in the term window and during the
+// SPECI watch (boxes, captions, looks and journal lines).
+#include "station/app/report_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+using testing_support::CycleStation;
+using testing_support::Q;
+using zv::WallTime;
+
+QColor BoxBack(const QPlainTextEdit* box) { return box->palette().color(QPalette::Base); }
+
+// The journal records since `from` (an index), without their times and "=".
+QStringList JournalSince(const CycleStation& w, qsizetype from) {
+  QStringList out;
+  const QStringList records = w.Journal(w.clock.Now());
+  for (qsizetype i = from; i < records.size(); ++i) out << records[i].mid(9).chopped(1);
+  return out;
+}
+
+// The first words of each line (what a report begins with), for the order.
+QStringList Heads(const QStringList& lines, int words) {
+  QStringList out;
+  for (const QString& l : lines) out << l.section(QLatin1Char(' '), 0, words - 1);
+  return out;
+}
+
+TEST(ReportRuns, TheTermProposesBothReports) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 28, 30), CycleStation::Meters::None);
+  ASSERT_TRUE(w.Start());
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  const qsizetype before = w.Journal(w.clock.Now()).size();
+  w.RunUntil(WallTime(2026, 12, 10, 9, 29, 0));
+
+  // No meter: no wind, visibility, cloud base; no temperature or pressure
+  // either, so no such groups.
+  const QString& rwy = s.RunwayEnd.CourseDesignator;
+  const QString metReport = f.txtMetRep->toPlainText();
+  EXPECT_EQ(metReport, QStringLiteral("MET REPORT ZQDM 100930Z WIND RWY ") + rwy +
+                           QStringLiteral(" TDZ /////MPS END /////MPS VIS RWY ") + rwy +
+                           QStringLiteral(" TDZ ////M MID ////M END ////M CLD ////M "));
+  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("METAR ZQDM 100930Z "));
+  EXPECT_EQ(s.ReportArea.TxtOpoz, QStringLiteral("METAR ZQDM 100930Z "));
+  EXPECT_EQ(f.LabelSROK(0)->text(), Q("METAR cрок 09час.30мин"));
+  EXPECT_EQ(f.LabelSROK(1)->text(), Q("MET REPORT cрок 09час.30мин"));
+  EXPECT_EQ(s.Services.StatusText(), Q("Сформируйте текущее сообщение METAR за 09час.30мин"));
+  EXPECT_EQ(s.Services.StatusColour(), 14);
+  const QStringList lines = JournalSince(w, before).filter(Q("Предложено"));
+  EXPECT_EQ(lines, (QStringList{Q("Предложено ") + metReport, Q("Предложено METAR ZQDM 100930Z ")}));
+
+  // At the term the pair is composed again.
+  w.RunUntil(WallTime(2026, 12, 10, 9, 30, 0));
+  EXPECT_EQ(Heads(JournalSince(w, before).filter(Q("Предложено")), 3),
+            (QStringList{Q("Предложено MET REPORT"), Q("Предложено METAR ZQDM"), Q("Предложено MET REPORT"),
+                         Q("Предложено METAR ZQDM")}));
+}
+
+TEST(ReportRuns, ComposeButtonsDuringTheSpeciWatch) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 20, 0), CycleStation::Meters::None);
+  ASSERT_TRUE(w.Start());
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  ASSERT_TRUE(s.Minute.SpeciWatch);
+  f.txtMetar->setReadOnly(true);
+  f.txtMetRep->setReadOnly(true);
+  f.cmSendMETREP->setEnabled(false);
+  const QString statusBefore = s.Services.StatusText();
+
+  qsizetype before = w.Journal(w.clock.Now()).size();
+  f.genMETREP->click();
+  QStringList lines = JournalSince(w, before);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith(Q("Предложено SPECIAL ZQDM 100920Z WIND RWY "))) << lines[0].toStdString();
+  EXPECT_EQ(lines[1], Q("Причина формирования SPECIAL: По требованию наблюдателя"));
+  EXPECT_EQ(f.txtMetRep->toPlainText(), lines[0].mid(11));
+  EXPECT_EQ(f.LabelSROK(1)->text(), Q("SPECIAL время 09 час 20 мин"));
+  EXPECT_EQ(BoxBack(f.txtMetRep), QColor(128, 255, 255));
+  EXPECT_FALSE(f.txtMetRep->isReadOnly());
+  EXPECT_TRUE(f.cmSendMETREP->isEnabled());
+  EXPECT_TRUE(f.txtMetar->isReadOnly());
+  EXPECT_EQ(s.Services.StatusText(), statusBefore);  // no prompt on the observer's own request
+
+  before = w.Journal(w.clock.Now()).size();
+  f.genMETAR->click();
+  lines = JournalSince(w, before);
+  EXPECT_EQ(Heads(lines, 3), (QStringList{Q("Предложено SPECI ZQDM"), Q("Причина формирования SPECI:"),
+                                          Q("Предложено SPECIAL ZQDM"), Q("Причина формирования SPECIAL:")}));
+  EXPECT_EQ(lines.value(1), Q("Причина формирования SPECI: По требованию наблюдателя"));
+  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("SPECI ZQDM 100920Z "));
+  EXPECT_EQ(f.LabelSROK(0)->text(), Q("SPECI время 09 час 20 мин"));
+  EXPECT_FALSE(f.txtMetar->isReadOnly());
+}
+
+TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 58, 50), CycleStation::Meters::None);
+  ASSERT_TRUE(w.Start());
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  w.RunUntil(WallTime(2026, 12, 10, 9, 59, 0));
+  ASSERT_TRUE(s.Minute.MetarTermWindow);
+  ASSERT_TRUE(f.txtMetar->isReadOnly());
+
+  // The routine pair twice, each proposal journalled twice.
+  qsizetype before = w.Journal(w.clock.Now()).size();
+  f.genMETAR->click();
+  EXPECT_EQ(Heads(JournalSince(w, before), 3),
+            (QStringList{Q("Предложено MET REPORT"), Q("Предложено METAR ZQDM"), Q("Предложено MET REPORT"),
+                         Q("Предложено METAR ZQDM")}));
+  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("METAR ZQDM 101000Z "));
+  EXPECT_FALSE(f.txtMetar->isReadOnly());
+  EXPECT_FALSE(f.txtMetRep->isReadOnly());
+  EXPECT_EQ(BoxBack(f.txtMetRep), QColor(255, 255, 0));  // the term window's yellow stays
+
+  before = w.Journal(w.clock.Now()).size();
+  f.txtMetRep->setReadOnly(true);
+  f.genMETREP->click();
+  EXPECT_EQ(Heads(JournalSince(w, before), 3), (QStringList{Q("Предложено MET REPORT"), Q("Предложено METAR ZQDM")}));
+  EXPECT_FALSE(f.txtMetRep->isReadOnly());
+
+  // Outside both the buttons only unlock their boxes.
+  s.Minute.MetarTermWindow = false;
+  f.txtMetar->setReadOnly(true);
+  before = w.Journal(w.clock.Now()).size();
+  f.genMETAR->click();
+  EXPECT_TRUE(JournalSince(w, before).isEmpty());
+  EXPECT_FALSE(f.txtMetar->isReadOnly());
+}
+
+}  // namespace
