@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/trend_converter.h"
+#include "platform/fixed_text.h"
 #include "station/model/criteria_records.h"
 #include "station/model/telegram_state.h"
 
 namespace ostrel {
 
 // The word and class tables of the observer's TREND-to-MET REPORT converter
-// (InitTrendTokenTables); filled when the converter is built.
+// (InitTrendTokenTables fills them at start; empty before).
 struct TrendTokenTables {
+  zv::TrendVocabulary Words;
   bool operator==(const TrendTokenTables&) const = default;
 };
 

@@ -2,9 +2,6 @@
 
 namespace ostrel {
 
-TrendTokenTables InitTrendTokenTables() {
-  // Filled when the TREND converter is built.
-  return {};
-}
+TrendTokenTables InitTrendTokenTables() { return TrendTokenTables{zv::ObserverTrendVocabulary()}; }
 
 }  // namespace ostrel

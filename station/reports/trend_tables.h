@@ -4,8 +4,8 @@
 
 namespace ostrel {
 
-// The converter's word and class tables; start-up keeps them
-// (ReportState::TrendTables).
+// The converter's word and class tables: the observer's vocabulary
+// (zv::ObserverTrendVocabulary); start-up keeps them (ReportState::TrendTables).
 TrendTokenTables InitTrendTokenTables();
 
 }  // namespace ostrel

@@ -452,7 +452,9 @@ QWidget* Form1::BuildMetarPage() {
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
   reports->addLayout(ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR")));
   reports->addWidget(txtMetar, 1);
-  reports->addLayout(ComposeButtonRow(LabelSROK(1), genMETREP, QStringLiteral("genMETREP")));
+  QHBoxLayout* metReportRow = ComposeButtonRow(LabelSROK(1), genMETREP, QStringLiteral("genMETREP"));
+  AddZoomMetReportButton(*this, page, metReportRow);
+  reports->addLayout(metReportRow);
   reports->addWidget(txtMetRep, 1);
   BuildTrendBoxes(*this, page, reports);
   reports->addWidget(Label_Soob_Nabl);
@@ -724,6 +726,7 @@ void Form1::ConnectHandlers() {
   CBlingvo->OnLostFocus = [this] { CBlingvo_LostFocus(); };
   connect(CBlingvo, &QComboBox::currentIndexChanged, this, [this] { CBlingvo_Click(); });
   dayPages_->ConnectHandlers();
+  ConnectTrendBoxes(*this);
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int shown) {
     const int previous = shownTab_;
     shownTab_ = shown;

@@ -189,6 +189,8 @@ class Form1 : public QMainWindow, public StatusLine {
   QLabel* LabelTREND = nullptr;
   QPlainTextEdit* TextTrend = nullptr;
   QPlainTextEdit* TextTrendMetrep = nullptr;
+  QPushButton* cbTrendMetar = nullptr;  // the observer's TREND keypad
+  QPushButton* cmdZoomMR = nullptr;     // the enlarged MET REPORT, beside its caption
   QLabel* Label_Soob_Nabl = nullptr;
   QLineEdit* Messa = nullptr;
   LayoutList* CBlingvo = nullptr;  // keyboard layouts: "En", "Ru", "Ua"
