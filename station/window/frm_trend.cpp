@@ -10,6 +10,7 @@
 #include "common/window/frm_da_net.h"
 #include "common/window/keypad_box.h"
 #include "platform/clock.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/operator_messages.h"
 #include "station/model/station.h"
 #include "station/reports/observer_trend.h"
@@ -102,7 +103,7 @@ frmTrend::frmTrend(Station& station, QWidget* parent) : QDialog(parent), station
 
 void frmTrend::cbTrendMetar_Click(Station& station, Form1& form) {
   if (station.Reports.ForecasterLinkUp) {
-    station.Services.ShowMessage(QString::fromUtf16(kTrendEntryRefused));
+    station.Dialogs.ShowMessage(QString::fromUtf16(kTrendEntryRefused));
     return;
   }
   frmTrend keypad(station, &form);
