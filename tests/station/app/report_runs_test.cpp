@@ -50,14 +50,14 @@ TEST(ReportRuns, TheTermProposesBothReports) {
   EXPECT_EQ(metReport, QStringLiteral("MET REPORT ZQDM 100930Z WIND RWY ") + rwy +
                            QStringLiteral(" TDZ /////MPS END /////MPS VIS RWY ") + rwy +
                            QStringLiteral(" TDZ ////M MID ////M END ////M CLD ////M "));
-  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("METAR ZQDM 100930Z "));
-  EXPECT_EQ(s.ReportArea.TxtOpoz, QStringLiteral("METAR ZQDM 100930Z "));
+  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("METAR ZQDM 100930Z /////MPS //// SKC "));
+  EXPECT_EQ(s.ReportArea.TxtOpoz, QStringLiteral("METAR ZQDM 100930Z /////MPS //// SKC "));
   EXPECT_EQ(f.LabelSROK(0)->text(), Q("METAR cрок 09час.30мин"));
   EXPECT_EQ(f.LabelSROK(1)->text(), Q("MET REPORT cрок 09час.30мин"));
   EXPECT_EQ(s.Services.StatusText(), Q("Сформируйте текущее сообщение METAR за 09час.30мин"));
   EXPECT_EQ(s.Services.StatusColour(), 14);
   const QStringList lines = JournalSince(w, before).filter(Q("Предложено"));
-  EXPECT_EQ(lines, (QStringList{Q("Предложено ") + metReport, Q("Предложено METAR ZQDM 100930Z ")}));
+  EXPECT_EQ(lines, (QStringList{Q("Предложено ") + metReport, Q("Предложено METAR ZQDM 100930Z /////MPS //// SKC ")}));
 
   // At the term the pair is composed again.
   w.RunUntil(WallTime(2026, 12, 10, 9, 30, 0));
@@ -97,7 +97,7 @@ TEST(ReportRuns, ComposeButtonsDuringTheSpeciWatch) {
   EXPECT_EQ(Heads(lines, 3), (QStringList{Q("Предложено SPECI ZQDM"), Q("Причина формирования SPECI:"),
                                           Q("Предложено SPECIAL ZQDM"), Q("Причина формирования SPECIAL:")}));
   EXPECT_EQ(lines.value(1), Q("Причина формирования SPECI: По требованию наблюдателя"));
-  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("SPECI ZQDM 100920Z "));
+  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("SPECI ZQDM 100920Z /////MPS //// SKC "));
   EXPECT_EQ(f.LabelSROK(0)->text(), Q("SPECI время 09 час 20 мин"));
   EXPECT_FALSE(f.txtMetar->isReadOnly());
 }
@@ -117,7 +117,7 @@ TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
   EXPECT_EQ(Heads(JournalSince(w, before), 3),
             (QStringList{Q("Предложено MET REPORT"), Q("Предложено METAR ZQDM"), Q("Предложено MET REPORT"),
                          Q("Предложено METAR ZQDM")}));
-  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("METAR ZQDM 101000Z "));
+  EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("METAR ZQDM 101000Z /////MPS //// SKC "));
   EXPECT_FALSE(f.txtMetar->isReadOnly());
   EXPECT_FALSE(f.txtMetRep->isReadOnly());
   EXPECT_EQ(BoxBack(f.txtMetRep), QColor(255, 255, 0));  // the term window's yellow stays
