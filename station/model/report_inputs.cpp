@@ -73,6 +73,7 @@ SynopInputs SynopInputsOf(const Station& station, const QDateTime& time) {
   in.Time = time;
   in.StationIndex = station.Settings.StationIndex;
   in.CourseIndex = station.RunwayEnd.CourseIndex;
+  in.MaxMor = station.Settings.MaxMor;
   return in;
 }
 

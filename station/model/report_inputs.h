@@ -119,6 +119,7 @@ struct SynopInputs {
   QDateTime Time;  // the time whose three-hour term is composed
   QString StationIndex;
   int16_t CourseIndex = 0;
+  float MaxMor = 6000;  // the MOR meters' upper limit: the visibility code of "above the range"
   // The record of the term; none: the day database has no row at the term
   // (or it is not read yet: the query is made when the SYNOP is built).
   std::optional<SynopTermRow> TermRow;
