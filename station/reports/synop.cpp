@@ -49,11 +49,6 @@ QString VisibilityStep(double m) {
 
 }  // namespace
 
-QDateTime SynopTerm(const QDateTime& t) {
-  const QTime time = t.time();
-  return QDateTime(t.date(), QTime(time.hour() - time.hour() % 3, 0), t.timeSpec());
-}
-
 QString SynopCloudHeightCode(float height) {
   switch (static_cast<int>(height)) {
     case zv::NoData: return QStringLiteral("/");

@@ -18,9 +18,6 @@ struct SynopComposition {
   std::optional<std::array<QString, 14>> L_Synop;  // the values the SYNOP was composed from
 };
 
-// The start of the three-hour term (00, 03 ... 21 h) that `t` falls in.
-QDateTime SynopTerm(const QDateTime& t);
-
 // The cloud-height code h (one character) of a cloud base in metres or its
 // value code, by the height classes of WMO code table 1600 (a height on a
 // class limit belongs to the higher class); "/" without a value.
