@@ -137,4 +137,21 @@ TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
   EXPECT_FALSE(f.txtMetar->isReadOnly());
 }
 
+TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
+  CycleStation w(WallTime(2026, 12, 11, 1, 10, 0), CycleStation::Meters::None);
+  ASSERT_TRUE(w.Start());
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  EXPECT_EQ(f.GenSynop->toolTip(), Q("Сформировать сообщение по текущим данным"));
+  // The SYNOP page is out of use at start, as the workstation has it; in use, its button composes.
+  f.SSTab1->setTabEnabled(ostrel::Form1::kPageSynop, true);
+  ASSERT_TRUE(f.GenSynop->isEnabled());
+  f.GenSynop->click();
+  // No record stamped at 00:00:00 (the station started later): "42///".
+  EXPECT_EQ(f.TextSynop->toPlainText(), QStringLiteral("AAXX 11001 ") + s.Settings.StationIndex + QStringLiteral(" 42///"));
+  EXPECT_EQ(f.LabelSROK(2)->text(), Q("Срок 00ч.00мин 11.12.26г"));
+  EXPECT_EQ(f.L_Synop(9)->text(), QStringLiteral("----"));
+  EXPECT_EQ(f.L_Synop(10)->text(), QStringLiteral("----"));
+}
+
 }  // namespace
