@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/numtext.h"
+#include "station/reports/report_text.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -152,6 +157,46 @@ TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
   EXPECT_EQ(f.LabelSROK(2)->text(), Q("Срок 00ч.00мин 11.12.26г"));
   EXPECT_EQ(f.L_Synop(9)->text(), QStringLiteral("----"));
   EXPECT_EQ(f.L_Synop(10)->text(), QStringLiteral("----"));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's foggy morning: the METAR of minute 29 carries the ten-minute
+// values the window shows, group by group.
+TEST(ReportRuns, TheFoggyMorningMetarCarriesTheTenMinuteValues) {
+  CycleStation w(WallTime(2026, 12, 10, 3, 17, 0));
+  ASSERT_TRUE(w.Start());
+  w.RunUntil(WallTime(2026, 12, 10, 3, 29, 0));
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  const QString metar = f.txtMetar->toPlainText();
+  const QStringList g = metar.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  ASSERT_GE(g.size(), 8) << metar.toStdString();
+  EXPECT_EQ(g.mid(0, 3), (QStringList{QStringLiteral("METAR"), QStringLiteral("ZQDM"), QStringLiteral("100330Z")}));
+  // Wind: the ten-minute mean of the window (direction to the ten, speed whole).
+  const double d = ostrel::CaptionNumber(f.L_Fsr10m->text());
+  const double v = ostrel::CaptionNumber(f.L_Vsr10m->text());
+  ASSERT_GE(v, 1.0) << metar.toStdString();
+  EXPECT_EQ(g[3], zv::FormatNumber(std::floor((d + 5) / 10) * 10, u"000") + zv::FormatNumber(v, u"#00") +
+                      QStringLiteral("MPS"));
+  // Fog: the ten-minute MOR below 1500 m, and the RVR of the end in use.
+  const double mor = ostrel::CaptionNumber(f.L_MDVS->text());
+  ASSERT_LT(mor, 1500) << metar.toStdString();
+  EXPECT_EQ(g[4], zv::FormatNumber(mor, u"0000"));
+  EXPECT_TRUE(g[5].startsWith(QLatin1Char('R') + s.RunwayEnd.CourseDesignator + QLatin1Char('/') +
+                              zv::FormatNumber(ostrel::CaptionNumber(f.L_RVRS->text()), u"0000")))
+      << metar.toStdString();
+  // Cloud as entered, temperature and QNH as shown.
+  EXPECT_TRUE(g.contains(QStringLiteral("SKC"))) << metar.toStdString();
+  EXPECT_TRUE(g.contains(QStringLiteral("Q") + zv::FormatNumber(std::floor(ostrel::CaptionNumber(f.L_QNH->text())), u"0000")))
+      << metar.toStdString();
+  const double dew = ostrel::CaptionNumber(f.L_TROSY->text());
+  EXPECT_TRUE(metar.contains(QLatin1Char('/') + (dew < 0 ? QStringLiteral("M") + zv::FormatNumber(-(dew + 0.01), u"00")
+                                                           : zv::FormatNumber(dew, u"00")) +
+                             QLatin1Char(' ')))
+      << metar.toStdString();
 }
 
 }  // namespace
