@@ -69,6 +69,11 @@ struct Expected {
   QStringList clouds;  // "BKN:240" quantity:height in feet as the parser gives it (30 m = 100 ft)
   int temperature = -100, dewPoint = -100;  // -100: no group
   int qnh = -1;
+  // The groups this parser does not read (it passes over them without a
+  // word): recent weather, wind shear and the missing-value slashes. Our own
+  // expectations check them (metar_groups_test); every other group must be
+  // taken by the parser.
+  QStringList unread;
 };
 
 void Check(const QJsonObject& m, const QString& text, const Expected& e) {
@@ -120,6 +125,9 @@ void Check(const QJsonObject& m, const QString& text, const Expected& e) {
   EXPECT_EQ(m.value(QStringLiteral("temperature")).toInt(-100), e.temperature) << t;
   EXPECT_EQ(m.value(QStringLiteral("dewPoint")).toInt(-100), e.dewPoint) << t;
   EXPECT_EQ(m.value(QStringLiteral("altimeter")).toObject().value(QStringLiteral("value")).toInt(-1), e.qnh) << t;
+  QStringList unread;
+  for (const QJsonValue& v : m.value(QStringLiteral("unread")).toArray()) unread << v.toString();
+  EXPECT_EQ(unread, e.unread) << t;
 }
 
 TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
@@ -132,6 +140,7 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     e.speed = 5, e.degrees = 270, e.visibility = 600, e.rvr = QStringLiteral("12::550:-1:N");
     e.clouds = {QStringLiteral("BKN:800")};
     e.temperature = 12, e.dewPoint = 8, e.qnh = 1013;
+    e.unread = {QStringLiteral("RERA")};
     cases.push_back({in, e});
   }
   // Gust, a variable sector, a rising RVR with its range, upper layers,
@@ -160,6 +169,7 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     e.visibility = 900, e.rvr = QStringLiteral("12::400:900:U");
     e.clouds = {QStringLiteral("FEW:800"), QStringLiteral("BKN:4000:CB"), QStringLiteral("OVC:10000")};
     e.temperature = -2, e.dewPoint = -6, e.qnh = 987;
+    e.unread = {QStringLiteral("RERA"), QStringLiteral("WS"), QStringLiteral("R12")};
     cases.push_back({in, e});
   }
   // RVR below and above the range, variable slow wind.
@@ -178,6 +188,7 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     e.rvr = below ? QStringLiteral("12:M:50:-1:N") : QStringLiteral("12:P:2000:-1:N");
     e.clouds = {QStringLiteral("VV:200")};
     e.temperature = 12, e.dewPoint = 8, e.qnh = 1013;
+    e.unread = {QStringLiteral("RERA")};
     cases.push_back({in, e});
   }
   // CAVOK and calm; a SPECI.
@@ -187,6 +198,7 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     in.Values.WeatherCode = QStringLiteral("CAVOK");
     Expected e;
     e.speed = 0, e.degrees = 0, e.cavok = true, e.temperature = 12, e.dewPoint = 8, e.qnh = 1013;
+    e.unread = {QStringLiteral("RERA")};
     cases.push_back({in, e});
   }
   // Nothing measured: no wind, no visibility, no RVR, no temperature.
@@ -199,6 +211,7 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     in.Labels.L_TROSY.Caption = QString();
     Expected e;
     e.windMissing = true, e.clouds = {QStringLiteral("NSC:-1")}, e.qnh = 1013;
+    e.unread = {QStringLiteral("/////MPS"), QStringLiteral("////"), QStringLiteral("RERA")};
     cases.push_back({in, e});
   }
 
@@ -211,6 +224,17 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
   EXPECT_EQ(decoded.back().value(QStringLiteral("type")).toString(), QStringLiteral("SPECI"));
   Check(decoded.back(), texts.back(), cases[1].second);
   for (const QJsonObject& m : decoded) EXPECT_EQ(m.value(QStringLiteral("station")).toString(), QStringLiteral("ZQWX"));
+}
+
+// The check of groups left unread finds them: a group no reader knows, and a
+// second visibility the first one hides.
+TEST(MetarDecoding, GroupsTheParserPassesOverAreFound) {
+  const std::vector<QJsonObject> decoded =
+      Decode({QStringLiteral("METAR ZQWX 101430Z 27005MPS 0600 XYZ BKN008 12/08 Q1013 NOSIG"),
+              QStringLiteral("METAR ZQWX 101430Z 27005MPS 0600 0000 BKN008 12/08 Q1013 NOSIG RMK QFE750")});
+  ASSERT_EQ(decoded.size(), 2U);
+  EXPECT_EQ(decoded[0].value(QStringLiteral("unread")).toArray(), QJsonArray{QStringLiteral("XYZ")});
+  EXPECT_EQ(decoded[1].value(QStringLiteral("unread")).toArray(), QJsonArray{QStringLiteral("0000")});
 }
 
 }  // namespace
