@@ -10,9 +10,11 @@
 #include "platform/numtext.h"
 #include "station/reports/report_text.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "tests/support/cycle_station.h"
 #include "tests/support/utf8.h"
@@ -157,6 +159,51 @@ TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
   EXPECT_EQ(f.LabelSROK(2)->text(), Q("Срок 00ч.00мин 11.12.26г"));
   EXPECT_EQ(f.L_Synop(9)->text(), QStringLiteral("----"));
   EXPECT_EQ(f.L_Synop(10)->text(), QStringLiteral("----"));
+}
+
+// The SYNOP box: locked until a double click unlocks it in yellow; leaving it
+// locks it in light grey and keeps the trimmed text as the SYNOP to send. A
+// notice or another window coming to the front is no leaving; the next
+// composition replaces the text but not the SYNOP to send.
+TEST(ReportRuns, TheSynopBoxIsEditedBetweenADoubleClickAndLeavingIt) {
+  CycleStation w(WallTime(2026, 12, 10, 10, 47, 0), CycleStation::Meters::None);
+  ASSERT_TRUE(w.Start());
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  QPlainTextEdit* box = f.TextSynop;
+  const auto leave = [box](Qt::FocusReason reason) {
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QCoreApplication::sendEvent(box, &out);
+  };
+  EXPECT_TRUE(box->isReadOnly());
+  EXPECT_EQ(BoxBack(box), QColor(192, 192, 192));
+  f.LTimeSYNOP->setText(Q("Это сообщение еще не отправлено"));
+
+  QTest::mouseDClick(box->viewport(), Qt::LeftButton);
+  EXPECT_FALSE(box->isReadOnly());
+  EXPECT_EQ(BoxBack(box), QColor(255, 255, 0));
+  EXPECT_EQ(f.LTimeSYNOP->text(), QString());
+  box->setPlainText(QStringLiteral("  AAXX 10091 99000 42458 10012=\n "));
+  leave(Qt::ActiveWindowFocusReason);
+  leave(Qt::PopupFocusReason);
+  EXPECT_FALSE(box->isReadOnly());
+  EXPECT_EQ(s.Reports.Telegrams.SynopTelegramText, QString());
+
+  leave(Qt::MouseFocusReason);
+  EXPECT_TRUE(box->isReadOnly());
+  EXPECT_EQ(BoxBack(box), QColor(192, 192, 192));
+  EXPECT_EQ(s.Reports.Telegrams.SynopTelegramText, QStringLiteral("AAXX 10091 99000 42458 10012="));
+  EXPECT_EQ(s.ReportArea.TextSynop, box->toPlainText());
+  // Leaving the locked box again keeps nothing new.
+  box->setPlainText(QStringLiteral("AAXX"));
+  leave(Qt::TabFocusReason);
+  EXPECT_EQ(s.Reports.Telegrams.SynopTelegramText, QStringLiteral("AAXX 10091 99000 42458 10012="));
+
+  f.SSTab1->setTabEnabled(ostrel::Form1::kPageSynop, true);
+  f.GenSynop->click();
+  EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("AAXX 10091 "))) << box->toPlainText().toStdString();
+  EXPECT_TRUE(box->isReadOnly());
+  EXPECT_EQ(s.Reports.Telegrams.SynopTelegramText, QStringLiteral("AAXX 10091 99000 42458 10012="));
 }
 
 }  // namespace
