@@ -68,8 +68,9 @@ QString SynopCloudHeightCode(float height) {
 }
 
 QString SynopVisibilityCode(float mor, float maxMor) {
+  // -1005 (below the operator's limit, "////M") cannot be stated, as in the
+  // METAR; a manual MOR below the RVR limit and one reported as 0 are low.
   switch (static_cast<int>(mor)) {
-    case zv::MorBelowMinMor:
     case zv::ManualMorBelowRvrMin:
     case zv::MorReportedZero: return QStringLiteral("00");
     case zv::MorAboveMax: return VisibilityStep(maxMor > 0 ? maxMor : 6000);

@@ -115,7 +115,7 @@ TEST(Synop, VisibilityCodeRoundedDownToAStep) {
     const char* vv;
     const char* label;
   } cases[] = {
-      {-1000, "//", "----"}, {-1015, "//", "----"}, {-1005, "00", "0"},    {-1006, "00", "0"},
+      {-1000, "//", "----"}, {-1015, "//", "----"}, {-1005, "//", "0"},    {-1006, "00", "0"},
       {-1004, "56", ">6000"}, {0, "00", ""},         {99, "00", "99"},      {100, "01", "100"},
       {199, "01", "199"},    {850, "08", "850"},     {4999, "49", "4999"},  {5000, "50", "5000"},
       {5999, "50", "5999"},  {6000, "56", "6000"},   {9999, "60", "9999"},  {10500, "60", "10500"},
@@ -131,6 +131,7 @@ TEST(Synop, VisibilityCodeRoundedDownToAStep) {
   }
   // Above the range: the code of the meters' limit.
   EXPECT_EQ(ostrel::SynopVisibilityCode(-1004, 10000), QStringLiteral("60"));
+  EXPECT_EQ(ostrel::SynopVisibilityCode(-1011, 6000), QStringLiteral("00"));
 }
 
 TEST(Synop, TheCheckerRefusesBrokenOpenings) {
