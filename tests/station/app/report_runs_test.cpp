@@ -8,12 +8,15 @@
 #include <cmath>
 
 #include "platform/numtext.h"
+#include "station/model/daily_database.h"
 #include "station/reports/report_text.h"
+#include "station/reports/synop.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "tests/support/cycle_station.h"
@@ -159,6 +162,39 @@ TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
   EXPECT_EQ(f.LabelSROK(2)->text(), Q("Срок 00ч.00мин 11.12.26г"));
   EXPECT_EQ(f.L_Synop(9)->text(), QStringLiteral("----"));
   EXPECT_EQ(f.L_Synop(10)->text(), QStringLiteral("----"));
+}
+
+// The three-hour term in the demo's fog: the main cycle composes the SYNOP
+// from the record of the term's second it has just stored, the main meter's
+// row of the touchdown point in use; five-figure groups, the values frame
+// showing that row's cloud base and MOR.
+TEST(ReportRuns, TheThreeHourTermComposesTheSynopFromTheTermsRecord) {
+  CycleStation w(WallTime(2026, 12, 10, 5, 56, 0));
+  ASSERT_TRUE(w.Start());
+  w.RunUntil(WallTime(2026, 12, 10, 6, 0, 1));
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  ASSERT_TRUE(s.Database);
+  const auto rows = s.Database->OpenParamRecordset(
+      QStringLiteral("SELECT NGO,MDV FROM NGO_MDV_RVR WHERE Kurs=:K AND Vremya=:DT ORDER BY rowid"),
+      WallTime(2026, 12, 10, 6, 0, 0), {{QStringLiteral("K"), s.RunwayEnd.CourseIndex + 1}});
+  ASSERT_TRUE(rows && rows->rows.size() == 2U) << "main and reserve rows of the term";
+  const float cloud = rows->rows[0].value(0).toFloat();
+  const float mor = rows->rows[0].value(1).toFloat();
+  ASSERT_GT(mor, 0.0F);
+  ASSERT_LT(mor, 1500.0F) << "the demo's fog";
+  ASSERT_GT(cloud, 0.0F) << "the fog's low base";
+
+  const QString text = f.TextSynop->toPlainText();
+  EXPECT_EQ(text, QStringLiteral("AAXX 10061 ") + s.Settings.StationIndex + QStringLiteral(" 42") +
+                      ostrel::SynopCloudHeightCode(cloud) + ostrel::SynopVisibilityCode(mor, s.Settings.MaxMor));
+  static const QRegularExpression kFiveFigureGroups(QStringLiteral("^AAXX( [0-9/]{5}){3}$"));
+  EXPECT_TRUE(kFiveFigureGroups.match(text).hasMatch()) << text.toStdString();
+  EXPECT_EQ(f.LabelSROK(2)->text(), Q("Срок 06ч.00мин 10.12.26г"));
+  EXPECT_EQ(f.L_Synop(9)->text(), zv::FormatSingle(mor, u"####"));
+  EXPECT_EQ(f.L_Synop(10)->text(), zv::FormatSingle(cloud, u"####"));
+  EXPECT_EQ(f.L_Synop(0)->text(), QStringLiteral("----"));
+  EXPECT_EQ(f.LTimeSYNOP->text(), Q("Это сообщение еще не отправлено"));
 }
 
 // The SYNOP box: locked until a double click unlocks it in yellow; leaving it
