@@ -105,6 +105,8 @@ struct ExchangeFolderState {
 // Everything above, as the station keeps it.
 struct TelegramState {
   TelegramTemplateSet Templates;
+  // The text of the SYNOP box when it was last sent.
+  QString SynopTelegramText;
   TransmitterState Transmitter;
   ExchangeFolderState Folder;
 };
