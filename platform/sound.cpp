@@ -32,15 +32,15 @@ void PutLe32(QByteArray& out, quint32 v) {
 
 }  // namespace
 
-QByteArray ToneBeeper::ToneWav() {
+QByteArray ToneBeeper::ToneWav(const Tone& tone) {
   constexpr int kRate = 22050;
-  constexpr double kFrequency = 880.0;
-  constexpr int kToneSamples = kRate * 150 / 1000;
-  constexpr int kSilenceSamples = kRate * 100 / 1000;
+  const double kFrequency = tone.Hz;
+  const int kToneSamples = kRate * std::max(1, tone.ToneMs) / 1000;
+  const int kSilenceSamples = kRate * std::max(0, tone.GapMs) / 1000;
   constexpr int kFadeSamples = kRate * 5 / 1000;  // no click at either end
   constexpr double kAmplitude = 0.5 * 32767;
   constexpr double kPi = 3.14159265358979;
-  constexpr quint32 kDataBytes = (kToneSamples + kSilenceSamples) * 2;
+  const quint32 kDataBytes = quint32(kToneSamples + kSilenceSamples) * 2;
 
   QByteArray wav;
   wav.reserve(44 + int(kDataBytes));
@@ -65,12 +65,12 @@ QByteArray ToneBeeper::ToneWav() {
   return wav;
 }
 
-ToneBeeper::ToneBeeper(SoundPlayer& player) : player_(player) {
+ToneBeeper::ToneBeeper(SoundPlayer& player, Tone tone) : player_(player), tone_(tone) {
   QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("zorvek-beep-XXXXXX")));
   if (dir.isValid()) {
     dir.setAutoRemove(false);  // removed by the destructor
     QFile f(dir.filePath(QStringLiteral("beep.wav")));
-    if (f.open(QIODevice::WriteOnly) && f.write(ToneWav()) == ToneWav().size() && f.flush()) {
+    if (f.open(QIODevice::WriteOnly) && f.write(ToneWav(tone_)) == ToneWav(tone_).size() && f.flush()) {
       dir_ = dir.path();
       file_ = f.fileName();
     } else {
@@ -88,7 +88,7 @@ ToneBeeper::~ToneBeeper() {
 void ToneBeeper::Beep() {
   if (file_.isEmpty()) return;
   if (player_.IsPlaying()) {
-    if (waiting_ < kMaxWaitingBeeps) ++waiting_;
+    if (waiting_ < tone_.MaxWaiting) ++waiting_;
     return;
   }
   player_.Play(file_);

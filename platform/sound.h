@@ -64,19 +64,32 @@ class Beeper {
 // a burst of beeps never grows into a long queue. Where the player cannot
 // play (no aplay, no audio device) its done comes at once and nothing
 // stalls.
+//
+// The tone, the silence after it and how many beeps may wait are a BeepTone;
+// the default is the alert beep above. The controller's beep mode sounds
+// 440 Hz for 200 ms, and its thirteen beeps of a lost link all wait their
+// turn.
+struct BeepTone {
+  double Hz = 880;
+  int ToneMs = 150;
+  int GapMs = 100;
+  int MaxWaiting = 3;
+};
+
 class ToneBeeper : public Beeper {
  public:
+  using Tone = BeepTone;
+  static constexpr int kMaxWaitingBeeps = BeepTone{}.MaxWaiting;
   // `player` serves the beeps only (its done handler is the beeper's).
-  explicit ToneBeeper(SoundPlayer& player);
+  explicit ToneBeeper(SoundPlayer& player, Tone tone = {});
   ~ToneBeeper() override;
   ToneBeeper(const ToneBeeper&) = delete;
   ToneBeeper& operator=(const ToneBeeper&) = delete;
 
   void Beep() override;
 
-  static constexpr int kMaxWaitingBeeps = 3;
   // The tone as a wave file (16-bit mono PCM, 22050 Hz).
-  static QByteArray ToneWav();
+  static QByteArray ToneWav(const Tone& tone = {});
   // Where the tone file lies; empty when it could not be written.
   QString ToneFile() const { return file_; }
   // Beeps waiting for the one that plays.
@@ -86,6 +99,7 @@ class ToneBeeper : public Beeper {
   void OnDone();
 
   SoundPlayer& player_;
+  Tone tone_;
   QString dir_;   // the temporary folder of the tone file
   QString file_;
   int waiting_ = 0;

@@ -8,16 +8,21 @@
 
 namespace zv {
 
+QLabel* MessageLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QStringLiteral("Label1"));
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);  // a fixed-pitch font where Courier New is missing
+  label->setFont(font);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
 FormMSG::FormMSG(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Замечания при выполнении программы "));
   setModal(true);
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);  // a fixed-pitch font where Courier New is missing
-  Label1->setFont(font);
-  Label1->setTextFormat(Qt::PlainText);
+  Label1 = MessageLabel(this);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Command1 = new QPushButton(QStringLiteral("Замечание принято"), this);

@@ -10,12 +10,18 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
+
 #include "common/notice_text.h"
 
 class QLabel;
 class QPushButton;
 
 namespace zv {
+
+// The message label of the notice and question boxes: plain text in a
+// fixed-pitch font (Courier New, or the system's fixed-pitch font without it).
+QLabel* MessageLabel(QWidget* parent);
 
 class FormMSG : public QDialog {
   Q_OBJECT

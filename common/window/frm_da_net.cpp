@@ -1,10 +1,11 @@
 #include "common/window/frm_da_net.h"
 
-#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "common/window/form_msg.h"
 
 namespace zv {
 
@@ -12,12 +13,7 @@ FrmDaNet::FrmDaNet(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmDaNet"));
   setModal(true);
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);  // a fixed-pitch font where Courier New is missing
-  Label1->setFont(font);
-  Label1->setTextFormat(Qt::PlainText);
+  Label1 = MessageLabel(this);
   Label1->setWordWrap(true);
   Label1->setMinimumWidth(360);
 

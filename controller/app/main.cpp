@@ -14,11 +14,14 @@
 
 #include "controller/app/program_dialogs.h"
 #include "controller/app/startup.h"
+#include "controller/app/tower_alarms.h"
 #include "controller/model/controller_display.h"
+#include "controller/model/work_journal.h"
 #include "controller/window/form1.h"
 #include "controller/window/notice_boxes.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/sound.h"
 #include "platform/termination.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +45,18 @@ int main(int argc, char** argv) {
   kestan::Form1 form(display);
   boxes.SetParentWindow(&form);
   kestan::PcClockFollower pcClock = kestan::PcClockFollower::FromEnvironment();
+  // The voice files one after another; the beep mode's 440 Hz tone and the
+  // alert beep each through a player of their own, so no beep waits for a
+  // voice file and none holds the display.
+  zv::AplayPlayer voicePlayer;
+  zv::VoicePlayer voice(voicePlayer, folders);
+  zv::AplayPlayer tonePlayer;
+  zv::ToneBeeper modeTone(tonePlayer, zv::BeepTone{zv::kBeepModeToneHz, zv::kBeepModeToneMs, 100, 16});
+  zv::AplayPlayer alertPlayer;
+  zv::ToneBeeper alert(alertPlayer, zv::BeepTone{.MaxWaiting = 16});
+  kestan::TowerAlarms alarms(display, form, voice, modeTone, alert);
+  kestan::WorkJournal journal(display);
+  alarms.UseJournal(journal);
 
   bool ending = false;
   zv::InstallTerminationHandler([&] {
@@ -51,7 +66,7 @@ int main(int argc, char** argv) {
     kestan::ExitProgram(display);
   });
 
-  const kestan::StartResult start = kestan::Main(display, form, dialogs, pcClock);
+  const kestan::StartResult start = kestan::Main(display, form, dialogs, pcClock, &alarms);
   // Asked to end during start-up: a clean end, whatever start-up then met.
   if (ending) return 0;
   if (!start.Running) return start.ExitCode;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "controller/app/tower_alarms.h"
 #include "controller/model/controller_display.h"
 #include "controller/model/frame_decoder.h"
 #include "controller/window/form1.h"
@@ -30,15 +31,18 @@ void PcClockFollower::Follow(zv::Clock& clock, const QDateTime& target) {
   clock.SetTo(target);
 }
 
-void ApplyFrame(ControllerDisplay& display, Form1& form, PcClockFollower& pcClock, const FrameEffects& effects) {
+void ApplyFrame(ControllerDisplay& display, Form1& form, PcClockFollower& pcClock, const FrameEffects& effects,
+                TowerAlarms* alarms) {
   if (effects.ClockSetTo) {
     pcClock.Follow(display.Clock, *effects.ClockSetTo);
     display.Screen.DaTimeToolTip = PcClockTip(display.Clock);
   }
+  if (alarms != nullptr) alarms->OnFrame(effects);
   form.Paint(display.Screen);
 }
 
-StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dialogs, PcClockFollower& pcClock) {
+StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dialogs, PcClockFollower& pcClock,
+                 TowerAlarms* alarms) {
   form.OnExit = [&display] { ExitProgram(display); };
   form.OnToggleFrame = [&display, &form] {
     ToggleRightFrame(display);
@@ -48,8 +52,8 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
     ActivateController(display);
     form.Paint(display.Screen);
   };
-  display.Commer.SetReceiver([&display, &form, &pcClock](const QByteArray& bytes) {
-    if (const auto effects = OnComm(display, bytes)) ApplyFrame(display, form, pcClock, *effects);
+  display.Commer.SetReceiver([&display, &form, &pcClock, alarms](const QByteArray& bytes) {
+    if (const auto effects = OnComm(display, bytes)) ApplyFrame(display, form, pcClock, *effects, alarms);
   });
   display.Commer.SetFailureReporter([&display](const QString& reason) {
     std::fprintf(stderr, "kestan: the observer's line %s (%s) failed: %s\n",
@@ -60,6 +64,7 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
   const StartResult start = StartController(display, dialogs);
   if (!start.Running) return start;
   display.Screen.DaTimeToolTip = PcClockTip(display.Clock);
+  if (alarms != nullptr) alarms->Start();
   form.Paint(display.Screen);
   // Full-screen: also where no window manager honours the request.
   if (const QScreen* screen = form.screen()) {

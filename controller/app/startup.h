@@ -22,6 +22,7 @@ namespace kestan {
 class ControllerDialogs;
 class ControllerDisplay;
 class Form1;
+class TowerAlarms;
 struct FrameEffects;
 
 // Lets a frame set the PC's system clock too (KESTAN_SET_PC_CLOCK=1): the
@@ -42,10 +43,15 @@ class PcClockFollower {
 };
 
 // What the window and the rest of the program do with a decoded frame: the
-// PC clock, the tooltip of the clock caption, the painting.
-void ApplyFrame(ControllerDisplay& display, Form1& form, PcClockFollower& pcClock, const FrameEffects& effects);
+// PC clock, the tooltip of the clock caption, the sounds, telegram-log lines
+// and QNH alarm (when `alarms` is given), the painting.
+void ApplyFrame(ControllerDisplay& display, Form1& form, PcClockFollower& pcClock, const FrameEffects& effects,
+                TowerAlarms* alarms = nullptr);
 
-StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dialogs, PcClockFollower& pcClock);
+// `alarms`, when given, gets the frames' sounds and starts the clock tick
+// once the start-up went through.
+StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dialogs, PcClockFollower& pcClock,
+                 TowerAlarms* alarms = nullptr);
 
 // The exit: the last journal line, the port closed, the event loop ended.
 void ExitProgram(ControllerDisplay& display);

@@ -47,6 +47,15 @@ struct ObserverLinkState {
   int ArchiveSlot = 0;
 };
 
+// What the clock tick keeps between its runs: folders and the port that it
+// could not make or open yet (retried at every tick, reported once).
+struct TickState {
+  bool FoldersPending = false;
+  bool FolderFaultReported = false;
+  bool PortPending = false;
+  bool PortFaultReported = false;
+};
+
 class ControllerDisplay {
  public:
   ControllerDisplay(zv::Clock& clock, zv::ProgramFolders folders);
@@ -68,6 +77,11 @@ class ControllerDisplay {
   // (the clock tick advances them; the decoder files each frame by TickTime).
   QDateTime TickTime;
   QDateTime PrevTickTime;
+  TickState Tick;
+  // The work journal of today (a Windows path), moved on by the day change.
+  QString JournalPath;
+  // The time stamp of the 15-s slot whose frame is expected next ("hh:mm:ss").
+  QString SlotStamp;
   // The hour and the day the archive viewer opens on.
   QDateTime SecondsViewHour;
   QDate JournalViewDay;
@@ -84,12 +98,16 @@ class ControllerDisplay {
   // day's text log (until their writers are wired, nowhere).
   std::function<void(const QString&)> WriteJournal;
   std::function<void(const QString&)> Zapis_Log;
+  std::function<void(const QString&)> Zapis_Tele;
 
   void Journal(const QString& text) const {
     if (WriteJournal) WriteJournal(text);
   }
   void Log(const QString& text) const {
     if (Zapis_Log) Zapis_Log(text);
+  }
+  void Tele(const QString& text) const {
+    if (Zapis_Tele) Zapis_Tele(text);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "common/settings_notice.h"
 #include "controller/model/controller_dialogs.h"
+#include "controller/model/clock_tick.h"
 #include "controller/model/controller_display.h"
 #include "controller/model/work_settings.h"
 #include "platform/numtext.h"
@@ -79,7 +80,8 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
     return {false, 1};
   }
 
-  // The first journal line.
+  // The first journal line, in today's journal.
+  display.JournalPath = JournalPathFor(display, display.Clock.Now().date());
   display.Journal(Stamped(display.Clock.Now(), QStringLiteral(" Начали работу с системой.")));
 
   // The controller's side and the screen laid out for it.

@@ -9,6 +9,7 @@
 
 #include "common/link/observer_data_frame.h"
 #include "controller/model/controller_display.h"
+#include "controller/model/report_blocks.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -336,6 +337,9 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   if (target) {
     display.Clock.SetTo(*target);
     out.ClockSetTo = target;
+    // The frame arrived at the stepped clock's "now": silence is measured
+    // from there, so a clock stepped forward is no silence.
+    link.LastReceiveTime = display.Clock.Now();
     screen.DaTimeToolTip = PcClockTip(display.Clock);
   }
 
@@ -360,8 +364,11 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   // The values.
   if (!ApplyValueFields(cuts, screen, mirrored, out.QnhAlarm)) return fail();
 
-  // The tagged blocks go to their handler.
+  // The tagged blocks: the report boxes, their sounds and log lines.
   out.Blocks = reading.Blocks;
+  BlockEffects blocks = HandleReportBlocks(screen, out.Blocks);
+  out.Sounds = std::move(blocks.Sounds);
+  out.TeleLines = std::move(blocks.TeleLines);
 
   // The record of the hour archive, in the slot of the latest tick.
   link.ArchiveSlot = ArchiveSlotOf(display.TickTime);

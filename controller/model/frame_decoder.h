@@ -15,6 +15,7 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -40,9 +41,13 @@ struct FrameEffects {
   std::optional<QDateTime> ClockSetTo;
   // The whole QNH changed (or is the first): the QNH alarm starts.
   bool QnhAlarm = false;
-  // The tagged blocks after field 38, in the order they stand: the report
-  // blocks and notices of the tower handle them.
+  // The tagged blocks after field 38, in the order they stand (the report
+  // blocks of the tower put them on the screen).
   std::vector<zv::LinkItem> Blocks;
+  // What the report blocks ask for: voice files to play, in this order, and
+  // lines for the telegram log.
+  QStringList Sounds;
+  QStringList TeleLines;
   // The frame is to be filed in the hour archive at Link.ArchiveSlot.
   bool ArchiveRecordDue = false;
 };

@@ -2,6 +2,16 @@
 
 namespace kestan {
 
+QString MentarDesignText() { return QStringLiteral("Телеграммы METREP/SPECIAL не поступали\r\n"); }
+
+QString MessaDesignText() {
+  return QString(17, u' ') + QStringLiteral("Нет связи с АРМ наблюдателя \r\n") + QString(4, u' ') +
+         QStringLiteral("ДОПОЛНИТЕЛЬНАЯ ИНФОРМАЦИЯ, ПЕРЕДАННАЯ СИНОПТИКОМ ИЛИ МЕТЕОНАБЛЮДАТЕЛЕМ\r\n") +
+         QString(21, u' ') + QStringLiteral("Цвет фона зависит от вида информации\r\n");
+}
+
+QString MetarDesignText() { return QStringLiteral("Телеграммы METAR, SPECI не поступали\r\n"); }
+
 TowerScreen DesignTowerScreen() {
   TowerScreen screen;
   screen.LabZVisible.fill(true);

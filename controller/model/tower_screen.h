@@ -33,6 +33,8 @@ inline constexpr uint32_t kWedgeColor = 0x80FF80;       // WColor: the wind wedg
 inline constexpr uint32_t kSectorColor = 8438015;       // WLColor: the sector arcs
 inline constexpr uint32_t kStripColor = 8421376;        // SColor: the runway strip
 inline constexpr uint32_t kPointColor = 255;            // PoinColor (stored, not drawn here)
+inline constexpr uint32_t kQnhTitleColor = 0x00FF00;    // the QNH title LabZ(24) as designed
+inline constexpr uint32_t kQnhFrameBackColor = kScreenBackColor;  // Frame5, where the QNH title hides
 
 // The design caption of the QNH value: the first QNH received always differs
 // from it, so the first frame after start sounds the QNH alarm.
@@ -61,6 +63,31 @@ struct RoseView {
   bool operator==(const RoseView&) const = default;
 };
 
+// The report boxes and the notice box (their texts, colours and font sizes
+// in points): what the report blocks of every frame and the link supervision
+// write, and what the window paints.
+inline constexpr uint32_t kReportBackColor = 0x500000;  // Mentar, Prichina
+inline constexpr uint32_t kMessaRed = 0x0000C0;          // the notice box as designed
+inline constexpr uint32_t kMessaLossRed = 0x0000FF;      // the link-loss notice, RGB(255, 0, 0)
+inline constexpr uint32_t kMessaInfoBlue = 0x400000;     // additional information
+QString MentarDesignText();  // "Телеграммы METREP/SPECIAL не поступали" and a line end
+QString MessaDesignText();   // the three lines of "no link yet"
+QString MetarDesignText();   // "Телеграммы METAR, SPECI не поступали" and a line end
+
+struct ReportBoxes {
+  QString Mentar = MentarDesignText();  // MET REPORT or SPECIAL
+  double MentarPoints = 13.5;
+  QString Prichina;                     // the reasons of the last SPECIAL
+  QString Messa = MessaDesignText();    // link-loss notice or additional information
+  uint32_t MessaBackColor = kMessaRed;
+  double MessaPoints = 12;
+  // FormMetar.Mentar: the METAR or SPECI of the popup, which exists from
+  // the first MR block on.
+  QString Metar = MetarDesignText();
+  bool MetarPopupMade = false;
+  bool operator==(const ReportBoxes&) const = default;
+};
+
 struct TowerScreen {
   static constexpr int kLisvaCount = 41;
   static constexpr int kLabZCount = 30;
@@ -76,6 +103,9 @@ struct TowerScreen {
   bool Frame2Visible = true;      // F10 hides and shows the right wind frame
   std::array<RoseView, 2> Roses;  // Winder1 (left), Winder2 (right)
   bool MessaVisible = true;       // the notice box across the bottom
+  ReportBoxes Reports;            // Mentar, Prichina, Messa, the METAR popup
+  QString DaTime;                 // the clock caption: a blank and "dd.mm.yyyy hh:mm:ss"
+  uint32_t QnhTitleColor = kQnhTitleColor;  // LabZ(24), blinked by the QNH alarm
   QString DaTimeToolTip;          // the difference of the program's clock to the PC clock
 
   Caption& Lisva(int i) { return LisvaCaptions.at(static_cast<std::size_t>(i)); }

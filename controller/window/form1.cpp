@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -260,6 +261,9 @@ Form1::Form1(ControllerDisplay& display, QWidget* parent) : QMainWindow(parent),
   Mentar = reportBox(QStringLiteral("Mentar"));
   Prichina = reportBox(QStringLiteral("Prichina"));
   Messa = reportBox(QStringLiteral("Messa"));
+  Prichina->setAlignment(Qt::AlignCenter);
+  Messa->setAlignment(Qt::AlignCenter);
+  Mentar->installEventFilter(this);
 
   auto* grid = new QGridLayout(central);
   grid->addWidget(layers, 0, 0);
@@ -319,6 +323,42 @@ void Form1::Paint(const TowerScreen& s) {
   back(Frame2, s.Frame2BackColor, old ? &old->Frame2BackColor : nullptr);
   if (old == nullptr || old->Frame2Visible != s.Frame2Visible) Frame2->setVisible(s.Frame2Visible);
   if (old == nullptr || old->MessaVisible != s.MessaVisible) Messa->setVisible(s.MessaVisible);
+  text(DaTime, s.DaTime, old ? &old->DaTime : nullptr);
+  if (old == nullptr || old->QnhTitleColor != s.QnhTitleColor) {
+    QPalette palette = LabZ[24]->palette();
+    palette.setColor(QPalette::WindowText, zv::ColourFromBgr(s.QnhTitleColor));
+    LabZ[24]->setPalette(palette);
+  }
+  const ReportBoxes& r = s.Reports;
+  const ReportBoxes* was = old ? &old->Reports : nullptr;
+  const auto points = [this](QLabel* label, double now, const double* before) {
+    if (before != nullptr && *before == now) return;
+    QFont font = label->font();
+    font.setPointSizeF(now * fontFactor_);
+    label->setFont(font);
+  };
+  text(Mentar, r.Mentar, was ? &was->Mentar : nullptr);
+  points(Mentar, r.MentarPoints, was ? &was->MentarPoints : nullptr);
+  text(Prichina, r.Prichina, was ? &was->Prichina : nullptr);
+  text(Messa, r.Messa, was ? &was->Messa : nullptr);
+  points(Messa, r.MessaPoints, was ? &was->MessaPoints : nullptr);
+  back(Messa, r.MessaBackColor, was ? &was->MessaBackColor : nullptr);
+  back(Mentar, kReportBackColor, was ? &kReportBackColor : nullptr);
+  back(Prichina, kReportBackColor, was ? &kReportBackColor : nullptr);
+  if (r.MetarPopupMade && FormMetar == nullptr) {
+    FormMetar = new QLabel(this, Qt::Popup | Qt::FramelessWindowHint);
+    FormMetar->setObjectName(QStringLiteral("FormMetar"));
+    FormMetar->setWindowTitle(QStringLiteral("METAR, SPECI"));
+    FormMetar->setTextFormat(Qt::PlainText);
+    FormMetar->setWordWrap(true);
+    FormMetar->setFrameShape(QFrame::Panel);
+    FormMetar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FormMetar->setFont(ArialBold(9.75 * fontFactor_));
+    QPalette palette = FormMetar->palette();
+    palette.setColor(QPalette::WindowText, kGreen);
+    FormMetar->setPalette(palette);
+  }
+  if (FormMetar != nullptr) FormMetar->setText(r.Metar);
   if (old == nullptr || old->DaTimeToolTip != s.DaTimeToolTip) DaTime->setToolTip(s.DaTimeToolTip);
 
   const std::array<Winder*, 2> roses{Winder1, Winder2};
@@ -348,6 +388,7 @@ void Form1::Paint(const TowerScreen& s) {
 void Form1::FitTo(const QSize& screen) {
   const double factor = std::min({1.0, screen.width() / 1280.0, screen.height() / 1024.0});
   if (factor >= 1.0 || factor <= 0.0) return;
+  fontFactor_ = factor;
   for (QWidget* widget : findChildren<QWidget*>()) {
     if (widget == Command1) continue;  // the "X" stays as it is
     QFont font = widget->font();
@@ -368,6 +409,23 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+void Form1::ShowMetarPopup() {
+  if (FormMetar == nullptr) return;
+  // Over the lower part of Mentar: the design's 5595 x 3555 twips.
+  const QSize size(std::min(373, Mentar->width()), 237);
+  const QPoint bottomRight = Mentar->mapToGlobal(QPoint(Mentar->width(), Mentar->height()));
+  FormMetar->setGeometry(QRect(bottomRight - QPoint(size.width(), size.height()), size));
+  FormMetar->show();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Mentar && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    ShowMetarPopup();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::changeEvent(QEvent* event) {

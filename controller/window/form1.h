@@ -83,14 +83,23 @@ class Form1 : public QMainWindow {
   Winder* Winder1;
   Winder* Winder2;
   QPushButton* Command1;
+  // FormMetar "METAR, SPECI": the popup over the lower part of Mentar that a
+  // left click on Mentar shows; made at the first METAR, hidden by any click
+  // outside it.
+  QLabel* FormMetar = nullptr;
+
+  // Shows the METAR popup over Mentar (a left click on Mentar does it).
+  void ShowMetarPopup();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ControllerDisplay& display_;
   std::optional<TowerScreen> painted_;
+  double fontFactor_ = 1.0;  // FitTo's shrinking of every font
 };
 
 // True for the key that opens the archive viewer: "1" of the main keyboard

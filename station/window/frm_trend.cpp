@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "station/model/operator_dialogs.h"
 #include "station/model/operator_messages.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/reports/observer_trend.h"
 #include "station/window/form1.h"

@@ -18,7 +18,7 @@ using zv::SettingsEnd;
 using zv::SettingValue;
 
 using testing_support::Q;
-std::string U(const QString& text) { return text.toStdString(); }
+std::string StdText(const QString& text) { return text.toStdString(); }
 
 // The notices of a reading, a message box marked "box: ".
 struct Shown {
@@ -95,7 +95,7 @@ TEST(SettingValue, EachKindReadsItsValueOrMissing) {
     const std::optional<SettingValue> v = zv::ReadSettingValue(p, e);
     ASSERT_EQ(v.has_value(), c.text.has_value());
     if (!v) continue;
-    EXPECT_EQ(U(v->text), U(*c.text));
+    EXPECT_EQ(StdText(v->text), StdText(*c.text));
     EXPECT_EQ(v->number, c.number);
     EXPECT_EQ(v->integer, c.integer);
   }
@@ -161,10 +161,10 @@ TEST(SettingsReader, RulesTargetsAndFaults) {
       {"flag into a Boolean", "K=5", entry(SettingKind::Flag, zv::Into(b)), {}, [&] { EXPECT_TRUE(b); }},
       {"flag 0 into a Boolean", "K=0", entry(SettingKind::Flag, zv::Into(b).Preset(true)), {},
        [&] { EXPECT_FALSE(b); }},
-      {"text", "K=a b", entry(SettingKind::Text, zv::Into(t)), {}, [&] { EXPECT_EQ(U(t), "a b"); }},
+      {"text", "K=a b", entry(SettingKind::Text, zv::Into(t)), {}, [&] { EXPECT_EQ(StdText(t), "a b"); }},
       {"text of blanks, not blank rule", "K=\"   \"",
        entry(SettingKind::Text, zv::Into(t).Preset(Q("99000")), zv::NotBlank()),
-       {rejectedText}, [&] { EXPECT_EQ(U(t), "99000"); }},
+       {rejectedText}, [&] { EXPECT_EQ(StdText(t), "99000"); }},
       {"choice without regard to case", "K=фи-1", choice, {}, [&] { EXPECT_EQ(i16, 9); }},
       {"choice, Latin", "K=IMIT", choice, {}, [&] { EXPECT_EQ(i16, 1000); }},
       {"choice, whole text only", "K=ФИ 1", choice, {rejectedText}, [&] { EXPECT_EQ(i16, 0); }},
@@ -255,7 +255,7 @@ TEST(SettingsReader, MissingFileEndsAtTheFirstRequiredKey) {
   EXPECT_EQ(zv::ReadSettings(zv::Profile::Load(QStringLiteral("/no/such/Velk2_S.ini")), table, shown.Sink()),
             SettingsEnd::EndProgram);
   EXPECT_EQ(shown.notices, (QStringList{Q("work"), Q("code")}));
-  EXPECT_EQ(U(code), "ZQ99");
+  EXPECT_EQ(StdText(code), "ZQ99");
   EXPECT_EQ(course, 45);
 }
 

@@ -330,7 +330,11 @@ TEST(FrameDecoder, MinuteFilterKeepsScreenClockAndArchiveButTheLinkIsAlive) {
 TEST(FrameDecoder, FirstFrameAfterStartOrLossShowsTheLinkInTheJournal) {
   Decoding x;
   x.Decode(ControllerBody());
-  EXPECT_FALSE(x.S().MessaVisible);
+  // The notice box's "no link" text is gone: the frame's (empty) additional
+  // information stands there, dark blue.
+  EXPECT_TRUE(x.S().MessaVisible);
+  EXPECT_EQ(x.S().Reports.Messa, QString());
+  EXPECT_EQ(x.S().Reports.MessaBackColor, kestan::kMessaInfoBlue);
   const QString entry = Q("12:00:00 Установлена ") + QLatin1Char('c') + Q("вязь ") + QLatin1Char('c') +
                         Q(" АРМ наблюдателя, отображаются текущие данные.");
   EXPECT_EQ(x.f.journal, QStringList{entry});

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -94,7 +95,9 @@ TEST_F(TowerWindow, PaintsEveryFrameAndFollowsTheCourseInUse) {
   EXPECT_EQ(form.CABOK->text(), QStringLiteral("BR"));
   EXPECT_EQ(form.Winder1->WindDir(), 140);
   EXPECT_TRUE(form.Winder1->isVisibleTo(&form) && form.Winder2->isVisibleTo(&form));
-  EXPECT_FALSE(form.Messa->isVisibleTo(&form));
+  // The frame's (empty) additional information replaced the "no link" notice.
+  EXPECT_TRUE(form.Messa->isVisibleTo(&form));
+  EXPECT_EQ(form.Messa->text(), QString());
 
   zv::ObserverDataBody b = ControllerBody();
   b.Field(zv::ObserverDataField::RunwayCourseInUse) = QStringLiteral("305");
@@ -148,6 +151,52 @@ TEST_F(TowerWindow, KeysAndButtonRunTheirHandlers) {
   EXPECT_FALSE(kestan::IsArchiveViewerKey(Qt::Key_1, Qt::ShiftModifier | Qt::ControlModifier));
   EXPECT_FALSE(kestan::IsArchiveViewerKey(Qt::Key_1, Qt::ShiftModifier | Qt::KeypadModifier));
   EXPECT_FALSE(kestan::IsArchiveViewerKey(Qt::Key_1, Qt::NoModifier));
+}
+
+}  // namespace
+
+namespace {
+
+// The report boxes as the screen data has them, the QNH title's blink
+// colour, and the METAR popup: made at the first METAR, shown by a left
+// click on Mentar only.
+TEST(Form1Reports, BoxesPaintTheirTextsAndALeftClickShowsTheMetarPopup) {
+  testing_support::ControllerFixture f;
+  kestan::Form1 form(*f.display);
+  form.setGeometry(0, 0, 1280, 1024);
+  form.show();
+  kestan::TowerScreen s = f.display->Screen;
+  form.Paint(s);
+  EXPECT_EQ(form.Mentar->text(), kestan::MentarDesignText());
+  EXPECT_EQ(form.Messa->text(), kestan::MessaDesignText());
+  EXPECT_EQ(form.FormMetar, nullptr);
+
+  s.Reports.Mentar = QStringLiteral("MET REPORT ZQDM 101200Z=");
+  s.Reports.Metar = QStringLiteral("METAR ZQDM 101200Z=");
+  s.Reports.MetarPopupMade = true;
+  s.Reports.Messa = QStringLiteral("Связь потеряна в 10:15:00");
+  s.Reports.MessaBackColor = kestan::kMessaLossRed;
+  s.QnhTitleColor = kestan::kQnhFrameBackColor;
+  s.DaTime = QStringLiteral(" 10.12.2026 10:16:11");
+  form.Paint(s);
+  EXPECT_EQ(form.Mentar->text(), s.Reports.Mentar);
+  EXPECT_EQ(form.Messa->text(), s.Reports.Messa);
+  EXPECT_EQ(form.Messa->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(form.LabZ[24]->palette().color(QPalette::WindowText), zv::ColourFromBgr(kestan::kQnhFrameBackColor));
+  EXPECT_EQ(form.DaTime->text(), s.DaTime);
+  ASSERT_NE(form.FormMetar, nullptr);
+  EXPECT_FALSE(form.FormMetar->isVisible());
+
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(form.Mentar, &right);
+  EXPECT_FALSE(form.FormMetar->isVisible());
+  QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(form.Mentar, &left);
+  EXPECT_TRUE(form.FormMetar->isVisible());
+  EXPECT_EQ(form.FormMetar->text(), s.Reports.Metar);
+  form.FormMetar->hide();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "station/model/file_writing.h"
+#include "platform/file_writing.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace ostrel {
+namespace zv {
 
 namespace {
 
@@ -155,4 +155,4 @@ WriteOutcome ReplaceWhole(const QString& fsPath, QByteArrayView bytes, const Wri
 
 QString OsErrorText(int osError) { return QString::fromLocal8Bit(std::strerror(osError)); }
 
-}  // namespace ostrel
+}  // namespace zv

@@ -1,7 +1,7 @@
 // Whole lines or nothing: appends, rewrites and replacements that fail part
 // way (a full disk, injected through the write call, and a real one from
 // /dev/full) leave no piece of a line behind, and torn ends are cut off.
-#include "station/model/file_writing.h"
+#include "platform/file_writing.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-using ostrel::WriteCall;
+using zv::WriteCall;
 
 // A disk that fills while it is written: every write takes half of what it
 // is given, and a single byte not at all (ENOSPC). All but the last byte of
@@ -71,10 +71,10 @@ TEST_F(FileWritingTest, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Put("t.csv", "09:00:00 one\r\n");
-    EXPECT_EQ(ostrel::AppendWholeToFile(Path("t.csv"), "09:00:01 two\r\n", c.write).OsError, c.error);
+    EXPECT_EQ(zv::AppendWholeToFile(Path("t.csv"), "09:00:01 two\r\n", c.write).OsError, c.error);
     EXPECT_EQ(Get("t.csv"), QByteArray("09:00:00 one\r\n"));
     // Space back: the next line follows the last whole one.
-    EXPECT_TRUE(ostrel::AppendWholeToFile(Path("t.csv"), "09:00:02 three\r\n", ostrel::SystemWrite).Ok());
+    EXPECT_TRUE(zv::AppendWholeToFile(Path("t.csv"), "09:00:02 three\r\n", zv::SystemWrite).Ok());
     EXPECT_EQ(Get("t.csv"), QByteArray("09:00:00 one\r\n09:00:02 three\r\n"));
   }
 }
@@ -96,7 +96,7 @@ TEST_F(FileWritingTest, ATornEndIsCutOffBeforeTheNextAppend) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before.left(20).toStdString());
     Put("f", c.before);
-    ASSERT_TRUE(ostrel::AppendWholeToFile(Path("f"), "new\n", ostrel::SystemWrite, c.terminator).Ok());
+    ASSERT_TRUE(zv::AppendWholeToFile(Path("f"), "new\n", zv::SystemWrite, c.terminator).Ok());
     EXPECT_EQ(Get("f"), c.after);
   }
 }
@@ -105,27 +105,27 @@ TEST_F(FileWritingTest, AFullDeviceGivesNoSpaceLeft) {
   // /dev/full refuses every write with ENOSPC, as a full file system does.
   struct stat st {};
   if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode)) GTEST_SKIP() << "no /dev/full";
-  EXPECT_EQ(ostrel::AppendWholeToFile(QStringLiteral("/dev/full"), "09:00:00 x\r\n", ostrel::SystemWrite).OsError,
+  EXPECT_EQ(zv::AppendWholeToFile(QStringLiteral("/dev/full"), "09:00:00 x\r\n", zv::SystemWrite).OsError,
             ENOSPC);
-  EXPECT_EQ(ostrel::RewriteWholeFile(QStringLiteral("/dev/full"), "x\r\n", ostrel::SystemWrite).OsError, ENOSPC);
+  EXPECT_EQ(zv::RewriteWholeFile(QStringLiteral("/dev/full"), "x\r\n", zv::SystemWrite).OsError, ENOSPC);
 }
 
 TEST_F(FileWritingTest, ARewriteHoldsTheNewTextOrNothing) {
   Put("Ostrel.sys", "\"10.12.2026 14:05:07\"\r\n");
-  ASSERT_TRUE(ostrel::RewriteWholeFile(Path("Ostrel.sys"), "\"11.12.2026\"\r\n", ostrel::SystemWrite).Ok());
+  ASSERT_TRUE(zv::RewriteWholeFile(Path("Ostrel.sys"), "\"11.12.2026\"\r\n", zv::SystemWrite).Ok());
   EXPECT_EQ(Get("Ostrel.sys"), QByteArray("\"11.12.2026\"\r\n"));
-  EXPECT_EQ(ostrel::RewriteWholeFile(Path("Ostrel.sys"), "\"11.12.2026 00:00:01\"\r\n", FillingDisk).OsError, ENOSPC);
+  EXPECT_EQ(zv::RewriteWholeFile(Path("Ostrel.sys"), "\"11.12.2026 00:00:01\"\r\n", FillingDisk).OsError, ENOSPC);
   EXPECT_EQ(Get("Ostrel.sys"), QByteArray());  // never a mix of two lines
 }
 
 TEST_F(FileWritingTest, AReplacementThatFailsKeepsTheOldFileAndLeavesNothingBeside) {
   Put("ALLmonth.TCH", "old");
   ASSERT_EQ(::chmod(QFile::encodeName(Path("ALLmonth.TCH")).constData(), 0640), 0);
-  EXPECT_EQ(ostrel::ReplaceWhole(Path("ALLmonth.TCH"), QByteArray(1000, 'n'), FillingDisk).OsError, ENOSPC);
+  EXPECT_EQ(zv::ReplaceWhole(Path("ALLmonth.TCH"), QByteArray(1000, 'n'), FillingDisk).OsError, ENOSPC);
   EXPECT_EQ(Get("ALLmonth.TCH"), QByteArray("old"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ALLmonth.TCH"});
 
-  ASSERT_TRUE(ostrel::ReplaceWhole(Path("ALLmonth.TCH"), "new", ostrel::SystemWrite).Ok());
+  ASSERT_TRUE(zv::ReplaceWhole(Path("ALLmonth.TCH"), "new", zv::SystemWrite).Ok());
   EXPECT_EQ(Get("ALLmonth.TCH"), QByteArray("new"));
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(Path("ALLmonth.TCH")).constData(), &st), 0);
@@ -134,7 +134,7 @@ TEST_F(FileWritingTest, AReplacementThatFailsKeepsTheOldFileAndLeavesNothingBesi
 
   // Nothing is ever put in the place of something that is not a file.
   ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600), 0);
-  EXPECT_EQ(ostrel::ReplaceWhole(Path("pipe"), "x", ostrel::SystemWrite).OsError, EINVAL);
+  EXPECT_EQ(zv::ReplaceWhole(Path("pipe"), "x", zv::SystemWrite).OsError, EINVAL);
   EXPECT_FALSE(QFileInfo(Path("pipe")).isFile());
 }
 

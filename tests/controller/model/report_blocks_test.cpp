@@ -1,0 +1,152 @@
+// The report blocks of the tower: what each block does to the boxes, which
+// voice files are asked for and which lines go to the telegram log, through
+// the decoder with frames made by the common writer, and the reader's
+// treatment of an unknown tag and of a ";" inside a value.
+#include "controller/model/report_blocks.h"
+
+#include <gtest/gtest.h>
+
+#include "common/link/observer_data_frame.h"
+#include "controller/model/controller_display.h"
+#include "controller/model/frame_decoder.h"
+#include "tests/support/controller_fixture.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+using testing_support::BracketedFrame;
+using testing_support::ControllerBody;
+using testing_support::ControllerFixture;
+using testing_support::Q;
+
+class Blocks {
+ public:
+  Blocks() : d(*f.display) { d.TickTime = f.clock.Now(); }
+  kestan::FrameEffects Decode(const zv::ObserverDataBody& body) {
+    f.clock.Advance(15000);
+    return kestan::OnReceive(d, BracketedFrame(body));
+  }
+  const kestan::ReportBoxes& R() const { return d.Screen.Reports; }
+
+  ControllerFixture f;
+  kestan::ControllerDisplay& d;
+};
+
+zv::ObserverDataBody Body(const QString& mp, const QString& mpr = {}, const QString& sn = {}) {
+  zv::ObserverDataBody b = ControllerBody();
+  b.MetReportBlock = mp;
+  b.SpecialReasonBlock = mpr;
+  b.AdditionalInfoBlock = sn;
+  return b;
+}
+
+const QString kMetReport = QStringLiteral("MET REPORT ZQDM 101200Z WIND RWY 12 150/4MPS VIS 2500M=");
+const QString kSpecial = QStringLiteral("SPECIAL ZQDM 101210Z WIND RWY 12 150/4MPS VIS 800M=");
+
+TEST(ReportBlocks, FirstFrameIsNewForAllFourBlocksAndTheSameReportLaterIsSilent) {
+  Blocks t;
+  const zv::ObserverDataBody body = Body(kMetReport);
+  const kestan::FrameEffects first = t.Decode(body);
+  ASSERT_TRUE(first.Decoded);
+  EXPECT_EQ(first.Sounds, QStringList({"GetMetRep.wav", "KillDopInfo.wav"}));
+  EXPECT_EQ(first.TeleLines,
+            QStringList({body.MetarBlock, kMetReport, Q("Дополнительная информация удалена")}));
+  EXPECT_EQ(t.R().Mentar, kMetReport);
+  EXPECT_EQ(t.R().Metar, body.MetarBlock);
+  EXPECT_TRUE(t.R().MetarPopupMade);
+  EXPECT_EQ(t.R().MentarPoints, 18);
+  EXPECT_EQ(t.R().Messa, QString());
+  EXPECT_EQ(t.R().MessaBackColor, kestan::kMessaInfoBlue);
+  EXPECT_TRUE(t.d.Screen.MessaVisible);
+
+  // The same MET REPORT (and METAR, and no additional information) again:
+  // nothing spoken, nothing recorded.
+  const kestan::FrameEffects second = t.Decode(body);
+  EXPECT_TRUE(second.Sounds.isEmpty());
+  EXPECT_TRUE(second.TeleLines.isEmpty());
+
+  // A report that comes back after another one counts again.
+  t.Decode(Body(kSpecial));
+  EXPECT_EQ(t.Decode(body).Sounds, QStringList({"GetMetRep.wav"}));
+}
+
+TEST(ReportBlocks, NewSpecialSpeaksItsReasonsInTableOrderAndChangedReasonsAloneAreSilent) {
+  Blocks t;
+  t.Decode(Body(kMetReport));
+  const QString reasons = Q("Уменьшение МДВ, Увеличение порывов, Уменьшение RVR");
+  const kestan::FrameEffects special = t.Decode(Body(kSpecial, reasons));
+  EXPECT_EQ(special.Sounds, QStringList({"GetSpecial.wav", "prUmenshRVR.wav", "prUmenshMDV.wav"}));
+  EXPECT_EQ(special.TeleLines, QStringList({kSpecial}));
+  EXPECT_EQ(t.R().Prichina, reasons);
+
+  // The reasons change, the SPECIAL stays: shown, not spoken.
+  const QString other = Q("По требованию наблюдателя");
+  const kestan::FrameEffects changed = t.Decode(Body(kSpecial, other));
+  EXPECT_TRUE(changed.Sounds.isEmpty());
+  EXPECT_EQ(t.R().Prichina, other);
+}
+
+TEST(ReportBlocks, EveryReasonPhraseHasItsVoiceFile) {
+  for (const kestan::ReasonPhrase& reason : kestan::kReasonPhrases) {
+    kestan::TowerScreen screen = kestan::DesignTowerScreen();
+    const kestan::BlockEffects out = kestan::HandleReportBlocks(
+        screen, {{"MP", kSpecial}, {"MPR", QStringLiteral("x ") + QString::fromUtf16(reason.Phrase)}});
+    // "Увеличение скорости ветра" is also part of no other phrase; the
+    // crosswind phrases contain no plain-wind phrase either.
+    EXPECT_EQ(out.Sounds, QStringList({"GetSpecial.wav", reason.VoiceFile})) << reason.VoiceFile;
+  }
+}
+
+TEST(ReportBlocks, LongTextsTakeTheSmallerFont) {
+  const struct {
+    const char* tag;
+    int length;
+    double points;
+  } cases[] = {{"MP", 620, 18}, {"MP", 621, 12}, {"SN", 90, 14}, {"SN", 91, 12}};
+  for (const auto& c : cases) {
+    kestan::TowerScreen screen = kestan::DesignTowerScreen();
+    kestan::HandleReportBlocks(screen, {{c.tag, QString(c.length, u'A')}});
+    const double points = QLatin1StringView(c.tag) == QLatin1StringView("MP") ? screen.Reports.MentarPoints
+                                                                              : screen.Reports.MessaPoints;
+    EXPECT_EQ(points, c.points) << c.tag << " " << c.length;
+  }
+}
+
+TEST(ReportBlocks, AdditionalInformationArrivesAndIsWithdrawn) {
+  kestan::TowerScreen screen = kestan::DesignTowerScreen();
+  screen.MessaVisible = false;
+  const QString info = Q("Гроза в районе аэродрома");
+  kestan::BlockEffects out = kestan::HandleReportBlocks(screen, {{"SN", info}});
+  EXPECT_EQ(out.Sounds, QStringList({"GetDopInfo.wav"}));
+  EXPECT_EQ(out.TeleLines, QStringList({Q("Доп. инф. - ") + info}));
+  EXPECT_EQ(screen.Reports.Messa, info);
+  EXPECT_TRUE(screen.MessaVisible);
+
+  // The same text again: silent; withdrawn: dark blue, empty, recorded.
+  EXPECT_TRUE(kestan::HandleReportBlocks(screen, {{"SN", info}}).Sounds.isEmpty());
+  out = kestan::HandleReportBlocks(screen, {{"SN", {}}});
+  EXPECT_EQ(out.Sounds, QStringList({"KillDopInfo.wav"}));
+  EXPECT_EQ(out.TeleLines, QStringList({Q("Дополнительная информация удалена")}));
+  EXPECT_EQ(screen.Reports.Messa, QString());
+  EXPECT_EQ(screen.Reports.MessaBackColor, kestan::kMessaInfoBlue);
+  // Still none: nothing more.
+  EXPECT_TRUE(kestan::HandleReportBlocks(screen, {{"SN", {}}}).Sounds.isEmpty());
+}
+
+TEST(ReportBlocks, UnknownTagLosesTheBlocksBehindItAndASemicolonCutsAValue) {
+  // Kept as the observer's and forecaster's readers do it: an unknown tag
+  // takes no value, so what stands behind it reads as further unknown tags.
+  const auto read = [](const char* text) {
+    return zv::ReadLinkItems(QByteArray(text), {"MR", "MP", "MPR", "SN"}).Items;
+  };
+  kestan::TowerScreen screen = kestan::DesignTowerScreen();
+  const kestan::BlockEffects lost = kestan::HandleReportBlocks(screen, read("XX:a;MP:MET REPORT;MPR:r;SN:i;"));
+  EXPECT_TRUE(lost.Sounds.isEmpty());
+  EXPECT_EQ(screen.Reports.Mentar, kestan::MentarDesignText());
+
+  kestan::HandleReportBlocks(screen, read("MP:MET REPORT A;B;SN:i;"));
+  EXPECT_EQ(screen.Reports.Mentar, QStringLiteral("MET REPORT A"));
+  EXPECT_EQ(screen.Reports.Messa, kestan::MessaDesignText());
+}
+
+}  // namespace
