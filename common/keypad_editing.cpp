@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/notice_text.h"
+
 namespace zv {
 
 namespace {
@@ -37,6 +39,20 @@ void KeypadBackspace(KeypadText& box) {
     --box.SelStart;
   }
   box.SelLength = 0;
+}
+
+std::optional<QString> KeypadAcceptedText(const QString& text) {
+  qsizetype from = 0;
+  qsizetype to = text.size();
+  while (from < to && text[from] == u' ') ++from;
+  while (to > from && text[to - 1] == u' ') --to;
+  if (to - from > kKeypadTextLimit) return std::nullopt;
+  return text.mid(from, to - from).toUpper();
+}
+
+QString KeypadTooLongNotice(const QString& what, int length) {
+  return what + QStringLiteral(" длиннее %1 знаков (%2).").arg(kKeypadTextLimit).arg(length) + zv::LineBreak +
+         QStringLiteral("Текст не принят, сократите его");
 }
 
 }  // namespace zv

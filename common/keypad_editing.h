@@ -7,6 +7,8 @@
 // and writes them back.
 #include <QString>
 
+#include <optional>
+
 namespace zv {
 
 struct KeypadText {
@@ -24,5 +26,15 @@ void InsertAtCaret(KeypadText& box, const QString& key);
 // the character before the caret is deleted and the caret moves back one;
 // at the start nothing is deleted. Nothing is selected afterwards.
 void KeypadBackspace(KeypadText& box);
+
+// The longest text a keypad stores.
+inline constexpr int kKeypadTextLimit = 500;
+
+// What a keypad's accept stores: the text without blanks at both ends, in
+// capitals; none for a text longer than kKeypadTextLimit characters, which
+// is refused with KeypadTooLongNotice and stores nothing.
+std::optional<QString> KeypadAcceptedText(const QString& text);
+// The notice of a refused text of `length` characters; `what` names it.
+QString KeypadTooLongNotice(const QString& what, int length);
 
 }  // namespace zv

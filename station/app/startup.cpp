@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "station/app/main_cycle.h"
 #include "station/app/report_runs.h"
+#include "station/app/send_runs.h"
 #include "station/instruments/meter_configuration.h"
 #include "station/model/archive_folders.h"
 #include "station/model/daily_database.h"
@@ -156,6 +157,7 @@ void WireMainWindow(Station& station, Form1& form) {
   // observer's edits of the report boxes back.
   WireReportHooks(station, form);
   WireComposeButtons(station, form);
+  WireSendButtons(station, form);
   station.Changes.Listen([&station, &form](ValueGroup group) { PaintChangedGroup(station, form, group); });
   ConnectReportArea(station, form);
   // A window closed before the station takes its hooks with it.

@@ -14,6 +14,7 @@ struct LinkTexts {
   QString LinkMetReportText;   // the last MET REPORT or SPECIAL handed to the link
   QString LinkSpecialReason;   // the reason phrases of the last SPECIAL
   QString LinkAdditionalInfo;  // the observer's additional information; empty: withdrawn
+  bool operator==(const LinkTexts&) const = default;
 };
 
 struct WorkstationLinkState {

@@ -35,6 +35,8 @@ struct MainWindowReportArea {
   // The proposed reports: METAR or SPECI, MET REPORT or SPECIAL, the copy of
   // the last routine METAR (the late report's source), the SYNOP.
   QString txtMetar, txtMetRep, TxtOpoz, TextSynop;
+  // The corrections prepared by the send buttons: METAR COR and SPECI COR.
+  QString txtCorMetar, TxtCorSpeci;
   // What the composer appends or merges: the TREND of the METAR and of the
   // MET REPORT, the observer's remarks, the additional information of every
   // MET REPORT and SPECIAL (with the wind-shear group).

@@ -109,4 +109,17 @@ SummaryInputs SummaryInputsOf(const Station& station, int kind, const QString& e
   return in;
 }
 
+SendInputs SendInputsOf(const Station& station) {
+  SendInputs in;
+  in.NowTime = station.Times.NowTime;
+  in.DispatchMode = station.Settings.DispatchMode;
+  in.ReportArea = station.ReportArea;
+  in.L_Fsr10m = station.Labels.L_Fsr10m.Caption;
+  in.References = station.References;
+  in.Link = station.Link.Texts;
+  in.TelegramTemplates = station.Reports.Telegrams.Templates.TelegramTemplates;
+  in.Counters = station.Cycle.TelegramCounters;
+  return in;
+}
+
 }  // namespace ostrel

@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "station/model/criteria_records.h"
 #include "station/model/current_values.h"
+#include "station/model/link_state.h"
 #include "station/model/main_window_labels.h"
 #include "station/model/report_area.h"
 #include "station/model/report_reference.h"
@@ -158,5 +159,19 @@ struct SummaryInputs {
 // `kind`: the index of the kind in the main window's VidTelegr (an index
 // without a kind gives an empty one).
 SummaryInputs SummaryInputsOf(const Station& station, int kind, const QString& editorText);
+
+// What the send buttons of the report area read.
+struct SendInputs {
+  QDateTime NowTime;
+  int16_t DispatchMode = 1;
+  MainWindowReportArea ReportArea;  // the boxes and reasons as shown
+  QString L_Fsr10m;                 // the ten-minute mean wind direction caption
+  ReportReferences References;
+  LinkTexts Link;                   // the texts the next data frame carries
+  std::array<QString, kTelegramTemplateCount> TelegramTemplates;
+  TelegramCounterArray Counters{};
+};
+
+SendInputs SendInputsOf(const Station& station);
 
 }  // namespace ostrel

@@ -32,6 +32,8 @@ struct ReportReferences {
   // Ten-minute mean wind direction when the last METAR or SPECI was sent;
   // -99 for none.
   int16_t SentMetarWindDir = -99;
+
+  friend bool operator==(const ReportReferences&, const ReportReferences&) = default;
 };
 
 // Every field of LastMetarRef, respectively LastMetReportRef, to "missing".

@@ -109,7 +109,7 @@ struct TelegramState {
   ExchangeFolderState Folder;
   // The SYNOP to send: the SYNOP box's text, without leading and trailing
   // blanks, as the observer left the box after editing it (a composition
-  // does not change it).
+  // does not change it); the send sets it to the text it sent.
   QString SynopTelegramText;
 };
 

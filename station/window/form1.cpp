@@ -40,6 +40,7 @@
 #include "station/window/other_telegrams.h"
 #include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
+#include "station/window/send_controls.h"
 #include "station/window/soil_page.h"
 #include "station/window/trend_boxes.h"
 #include "station/window/value_display.h"
@@ -425,8 +426,8 @@ QWidget* Form1::BuildMetarPage() {
   TabReport->addTab(BuildOtherTelegramsPage(), QStringLiteral("Другие телеграммы"));
   TabReport->addTab(new QWidget, QStringLiteral("Пороги SPECI"));
   TabReport->addTab(new QWidget, QStringLiteral("Пороги SPECIAL"));
-  TabReport->addTab(new QWidget, QStringLiteral("COR"));
-  TabReport->addTab(new QWidget, QStringLiteral("Опоз."));
+  TabReport->addTab(BuildCorPage(*this), QStringLiteral("COR"));
+  TabReport->addTab(BuildLatePage(*this), QStringLiteral("Опоз."));
   // Every page caption stays in sight: the tab control is never narrower
   // than its row of captions, and the report texts take the rest.
   TabReport->setUsesScrollButtons(false);
@@ -456,6 +457,7 @@ QWidget* Form1::BuildMetarPage() {
   AddZoomMetReportButton(*this, page, metReportRow);
   reports->addLayout(metReportRow);
   reports->addWidget(txtMetRep, 1);
+  reports->addLayout(BuildRmkRow(*this, page));
   BuildTrendBoxes(*this, page, reports);
   reports->addWidget(Label_Soob_Nabl);
   CBlingvo = new LayoutList(page);
@@ -597,7 +599,7 @@ QWidget* Form1::BuildSynopPage() {
   synopHead->addWidget(GenSynop);
   synopCol->addLayout(synopHead);
   synopCol->addWidget(TextSynop, 1);
-  synopCol->addWidget(LTimeSYNOP);
+  synopCol->addLayout(SynopSendRow(*this, synop));
   // The values of the SYNOP: indices 0, 2, 1, 3, 4, 5, 6 down the left
   // column, 7 .. 13 down the right one, each beside its caption.
   Frame7 = new QGroupBox(QStringLiteral("Значения метеовеличин, по которым сформирован SYNOP"), synop);

@@ -199,9 +199,23 @@ class Form1 : public QMainWindow, public StatusLine {
   QPushButton* cbMRLTel = nullptr;  // "МРЛ": radar telegrams
   QPushButton* cmSendMETAR = nullptr;   // sends the METAR
   QPushButton* cmSendMETREP = nullptr;  // sends the MET REPORT
+  // The remarks of the MET REPORT and the RMK keypad's button, under the MET
+  // REPORT box; the tabs "COR" (OptionCor 0 "METAR", 1 "SPECI" shows one
+  // correction box with its send button) and "Опоз." (the late METAR)
+  // (station/window/send_controls.h).
+  QLineEdit* txtRMK = nullptr;
+  QPushButton* cmdRMK = nullptr;
+  ControlArray<QRadioButton, 0, 1> OptionCor;
+  QPlainTextEdit* txtCorMetar = nullptr;
+  QPlainTextEdit* TxtCorSpeci = nullptr;
+  QPushButton* cmSendCorM = nullptr;
+  QPushButton* cmSendCorS = nullptr;
+  QPlainTextEdit* TxtOpoz = nullptr;
+  QPushButton* cmSendOpoz = nullptr;
   // ---- Page 2 ----
   QPlainTextEdit* TextSynop = nullptr;
   QLabel* LTimeSYNOP = nullptr;      // when the SYNOP was sent
+  ControlArray<QPushButton, 2, 2> Comm2_Peredacha;  // sends the SYNOP
   // The values the SYNOP was composed from (frame Frame7); a click on the
   // precipitation labels 12 and 13 opens the precipitation dialog.
   QGroupBox* Frame7 = nullptr;
@@ -293,6 +307,9 @@ class Form1 : public QMainWindow, public StatusLine {
   void OptionDay_Night_Click(int index);
   void OptionDay_Nightnew_Click(int index);
   void VidTelegr_Click();
+  void OptionCor_Click(int index);
+  // Opens the RMK keypad over txtRMK.
+  void cmdRMK_Click();
   void Timer1_Timer();
   void Timer3_Timer();
   void TimerMRLTel_Timer();

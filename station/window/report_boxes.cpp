@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -47,6 +48,10 @@ void PaintReportBox(QPlainTextEdit* box, const QString& text) {
   if (box != nullptr && box->toPlainText() != text) box->setPlainText(text);
 }
 
+void PaintReportLine(QLineEdit* box, const QString& text) {
+  if (box != nullptr && box->text() != text) box->setText(text);
+}
+
 void PaintReportCaption(QLabel* label, const QString& text) {
   if (label != nullptr && !text.isEmpty() && label->text() != text) label->setText(text);
 }
@@ -62,6 +67,10 @@ void PaintReportArea(const Station& station, Form1& form) {
   PaintReportBox(form.txtMetar, a.txtMetar);
   PaintReportBox(form.txtMetRep, a.txtMetRep);
   PaintReportBox(form.TextSynop, a.TextSynop);
+  PaintReportBox(form.txtCorMetar, a.txtCorMetar);
+  PaintReportBox(form.TxtCorSpeci, a.TxtCorSpeci);
+  PaintReportBox(form.TxtOpoz, a.TxtOpoz);
+  PaintReportLine(form.txtRMK, a.txtRMK);
   PaintReportBox(form.TextTrend, a.TextTrend);
   PaintReportBox(form.TextTrendMetrep, a.TextTrendMetrep);
   PaintReportCaption(form.LabelTREND, a.LabelTREND);
@@ -74,6 +83,10 @@ void ConnectReportArea(Station& station, Form1& form) {
   WriteReportBoxBack(form.txtMetar, a.txtMetar);
   WriteReportBoxBack(form.txtMetRep, a.txtMetRep);
   WriteReportBoxBack(form.TextSynop, a.TextSynop);
+  WriteReportBoxBack(form.txtCorMetar, a.txtCorMetar);
+  WriteReportBoxBack(form.TxtCorSpeci, a.TxtCorSpeci);
+  WriteReportBoxBack(form.TxtOpoz, a.TxtOpoz);
+  QObject::connect(form.txtRMK, &QLineEdit::textEdited, form.txtRMK, [&a](const QString& text) { a.txtRMK = text; });
   WriteReportBoxBack(form.TextTrend, a.TextTrend);
   WriteReportBoxBack(form.TextTrendMetrep, a.TextTrendMetrep);
   ConnectSynopBox(station, form);

@@ -30,9 +30,10 @@ void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look);
 // threshold panel is painted once the panel is built.
 void PaintReportArea(const Station& station, Form1& form);
 
-// The observer's edits of the report boxes (txtMetar, txtMetRep, TextSynop)
-// go into Station::ReportArea as they are typed; the SYNOP box is locked
-// until a double click (ConnectSynopBox, station/window/synop_box.h).
+// The observer's edits of the report boxes (txtMetar, txtMetRep, TextSynop,
+// the COR and late boxes, txtRMK) go into Station::ReportArea as they are
+// typed; the SYNOP box is locked until a double click (ConnectSynopBox,
+// station/window/synop_box.h).
 void ConnectReportArea(Station& station, Form1& form);
 
 }  // namespace ostrel

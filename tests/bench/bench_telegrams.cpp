@@ -1,7 +1,9 @@
 // Telegrams out. Targets: filling a template and laying out a telegram of
 // 400 characters under 50 µs; a run of the transmitter (a full read of 512
 // bytes judged against the telegram or the replies) and a tick of the
-// exchange-folder watch under 0.2 ms each, the line and the disk aside.
+// exchange-folder watch under 0.2 ms each, the line and the disk aside; one
+// METAR send (the telegram built and laid out, the transmitter armed, the
+// link texts and references set) under 0.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
@@ -9,6 +11,7 @@
 #include "station/model/operator_messages.h"
 #include "station/model/report_inputs.h"
 #include "station/reports/exchange_folders.h"
+#include "station/reports/report_send.h"
 #include "station/reports/telegrams.h"
 #include "station/reports/transmitter.h"
 
@@ -45,6 +48,30 @@ void BM_FillAndLayOutTelegram(benchmark::State& state) {
   if (size == 0) state.SkipWithError("the layout refused the telegram");
 }
 BENCHMARK(BM_FillAndLayOutTelegram);
+
+// The METAR send of a 400-character METAR in dispatch mode 2: the send
+// snapshot's boxes and templates, the telegram filled and laid out, the
+// result with the link texts, references and boxes, and the transmitter
+// armed with it.
+void BM_SendMetar(benchmark::State& state) {
+  SendInputs in;
+  in.NowTime = QDateTime(QDate(2026, 12, 10), QTime(14, 28, 5), Qt::UTC);
+  in.DispatchMode = 2;
+  in.TelegramTemplates.fill(kTemplate);
+  in.ReportArea.txtMetar = LongReport().replace(QStringLiteral("SPECI"), QStringLiteral("METAR"));
+  in.ReportArea.txtMetRep = QStringLiteral("MET REPORT ZQDM 101430Z WIND RWY 12 TDZ 270/12MPS MAX22 VIS 800M");
+  in.L_Fsr10m = QStringLiteral("273");
+  KeepTelegramCounters(in.Counters, 5);
+  TransmitterState transmitter;
+  for (auto _ : state) {
+    const ReportSend send = SendMetar(in);
+    transmitter = ArmTelegram({}, *send.Telegram);
+    benchmark::DoNotOptimize(send);
+    benchmark::DoNotOptimize(transmitter);
+  }
+  if (transmitter.TelegramToSend.isEmpty()) state.SkipWithError("no telegram");
+}
+BENCHMARK(BM_SendMetar);
 
 // A run at the third transmission: a full read of 512 bytes that is not the
 // receipt (mode 1: SOH, another telegram, ETX; mode 4: none of the replies),

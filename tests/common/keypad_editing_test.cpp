@@ -44,4 +44,16 @@ TEST(KeypadEditing, KeysAndBackspace) {
   }
 }
 
+// What a keypad stores on its accept: trimmed of blanks, in capitals, and
+// nothing at all over 500 characters (the outer blanks not counted).
+TEST(KeypadEditing, AcceptedTextTrimmedInCapitalsAndRefusedOverTheLimit) {
+  EXPECT_EQ(zv::KeypadAcceptedText(Q("  rmk ws wrng  ")), Q("RMK WS WRNG"));
+  EXPECT_EQ(zv::KeypadAcceptedText(Q("   ")), QString());
+  EXPECT_EQ(zv::KeypadAcceptedText(Q("\trmk\t")), Q("\tRMK\t"));  // blanks only
+  const QString limit(zv::kKeypadTextLimit, u'x');
+  EXPECT_EQ(zv::KeypadAcceptedText("  " + limit + "  "), limit.toUpper());
+  EXPECT_EQ(zv::KeypadAcceptedText(limit + "y"), std::nullopt);
+  EXPECT_EQ(zv::KeypadTooLongNotice(Q("Текст RMK"), 501), Q("Текст RMK длиннее 500 знаков (501).\rТекст не принят, сократите его"));
+}
+
 }  // namespace

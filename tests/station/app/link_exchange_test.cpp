@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "common/link/observer_data_frame.h"
 #include "platform/codepage.h"
@@ -139,6 +140,55 @@ TEST(LinkExchange, SilentForecasterIsLostOnceAndRestoredByItsNextAnswer) {
   EXPECT_EQ(w.form->LabelMSG->text(), Q("09:33:30 - Восстановлена связь с АРМ синоптика"));
   EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(7));
   EXPECT_EQ(w.JournalCount(Q("*** Потеряна связь с АРМ синоптика ***")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the send buttons hand to the link reaches the next frame: the METAR
+// with the MET REPORT along, then a SPECIAL alone with its reasons; a METAR
+// box without a METAR sends nothing and the frames keep the last METAR.
+TEST(LinkExchange, SentReportsReachTheNextFrames) {
+  LinkedDemo w(WallTime(2026, 12, 10, 9, 29, 50), "");
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  w.RunTo(WallTime(2026, 12, 10, 9, 30, 2));
+  const QString metar = f.txtMetar->toPlainText();
+  const QString metReport = f.txtMetRep->toPlainText();
+  ASSERT_TRUE(metar.startsWith(QStringLiteral("METAR ZQDM 100930Z")));
+  f.cmSendMETAR->click();
+  EXPECT_TRUE(s.Link.MetReportSentFlag);
+  w.RunTo(WallTime(2026, 12, 10, 9, 30, 15));
+  w.PumpLine();
+  ASSERT_FALSE(w.heard.empty());
+  EXPECT_EQ(w.heard.back().MetarBlock, metar);
+  EXPECT_EQ(w.heard.back().MetReportBlock, metReport);
+  EXPECT_FALSE(s.Link.MetReportSentFlag);  // read by the exchange
+
+  w.RunTo(WallTime(2026, 12, 10, 9, 33, 5));
+  const QString special = QStringLiteral("SPECIAL ZQDM 100933Z WIND RWY 24 TDZ 270/12MPS");
+  f.txtMetRep->setReadOnly(false);
+  f.txtMetRep->setPlainText(special);
+  s.ReportArea.lbSPLmotiv = Q("Усиление ветра");
+  f.cmSendMETREP->setEnabled(true);
+  f.cmSendMETREP->click();
+  EXPECT_TRUE(f.LabelMSG->text().endsWith(Q("Сообщение SPECIAL отправлено в 09:33")));
+  w.RunTo(WallTime(2026, 12, 10, 9, 33, 15));
+  w.PumpLine();
+  EXPECT_EQ(w.heard.back().MetReportBlock, special);
+  EXPECT_EQ(w.heard.back().SpecialReasonBlock, Q("Усиление ветра"));
+  EXPECT_EQ(w.heard.back().MetarBlock, metar);
+  EXPECT_FALSE(s.Link.MetReportSentFlag);
+
+  f.txtMetar->setReadOnly(false);
+  f.txtMetar->setPlainText(QStringLiteral("ZQDM 100933Z 27012MPS"));
+  f.cmSendMETAR->click();
+  EXPECT_FALSE(s.Link.MetReportSentFlag);
+  w.RunTo(WallTime(2026, 12, 10, 9, 33, 30));
+  w.PumpLine();
+  EXPECT_EQ(w.heard.back().MetarBlock, metar);
+  EXPECT_EQ(w.heard.back().MetReportBlock, special);
 }
 
 }  // namespace

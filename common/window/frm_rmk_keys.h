@@ -1,0 +1,28 @@
+#pragma once
+// The keys of the observer's RMK keypad (frmRMK) as data, row by row as the
+// window draws them: the control array a key belongs to (Text or Button),
+// its index there, its caption (what it inserts, blanks included) and its
+// Russian tooltip (none on the digit, sign and unit keys).
+#include <vector>
+
+namespace zv {
+
+struct RmkKey {
+  enum Array { Text, Button };
+  Array In;
+  int Index;
+  const char16_t* Caption;
+  const char16_t* Tooltip;  // empty: none
+};
+
+struct RmkKeyRow {
+  std::vector<RmkKey> Keys;
+  bool AtRightEnd = false;  // the row's keys stand at the right end of the block
+};
+
+// The left block of keys (directions, change and unit words, digits,
+// weather, clouds) and the right column of remark words, top to bottom.
+const std::vector<RmkKeyRow>& RmkKeypadLeftRows();
+const std::vector<RmkKeyRow>& RmkKeypadRightRows();
+
+}  // namespace zv
