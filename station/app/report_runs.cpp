@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "station/app/criteria_runs.h"
 #include "station/model/core_commands.h"
 #include "station/model/file_writing.h"
 #include "station/model/operator_messages.h"
@@ -39,6 +40,10 @@ constexpr int kSpecialPanelBox[5] = {5, 9, 8, 7, 6};
 // ---- Composition ----
 
 void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& proposal) {
+  // A box composed anew holds no minute check's proposal any more (the
+  // proposals' own runner marks it again, RunProposedReport).
+  if (proposal.ReportArea.txtMetar != station.ReportArea.txtMetar) station.Reports.ProposedMetar.reset();
+  if (proposal.ReportArea.txtMetRep != station.ReportArea.txtMetRep) station.Reports.ProposedMetRep.reset();
   station.ReportArea = proposal.ReportArea;
   station.References = proposal.References;
   for (size_t e = 0; e < 2; ++e) station.Wind.ReportWind[e].ReportGust = proposal.ReportGust[e];
@@ -107,7 +112,7 @@ void ApplyCriteriaCheck(Station& station, Form1& form, const CriteriaCheck& chec
   if (check.SendMetReportEnabled) form.cmSendMETREP->setEnabled(true);
   SayToOperator(station, check.Messages);
   station.Changes.Changed(ValueGroup::ReportArea);
-  for (const ReportRequest& r : check.Compose) RunPrepareReport(station, form, r.Kind, r.Prompt);
+  for (const ReportRequest& r : check.Compose) RunProposedReport(station, form, r);
 }
 
 void RunCriteriaChecks(Station& station, Form1& form) {
@@ -118,6 +123,7 @@ void RunCriteriaChecks(Station& station, Form1& form) {
 void ApplyCriteriaBands(Station& station, const CriteriaBands& bands) {
   station.Reports.SpeciBands = bands.SpeciBands;
   station.Reports.SpecialBand = bands.SpecialBand;
+  station.Reports.RefCeilingFlag = bands.RefCeilingFlag;
   station.ReportArea.Panel = bands.Panel;
   station.Changes.Changed(ValueGroup::ReportArea);
 }
