@@ -11,25 +11,23 @@
 namespace ostrel {
 
 void ComputeMetarCriteriaBands(Station& station) {
-  station.Reports.ProposedMetar.reset();
+  station.Reports.ComposedMetar.reset();
   ApplyCriteriaBands(station, ComputeMetarCriteriaBands(ReportInputsOf(station)));
 }
 
 void ComputeMetReportCriteriaBands(Station& station) {
-  station.Reports.ProposedMetRep.reset();
+  station.Reports.ComposedMetRep.reset();
   RunComputeMetReportCriteriaBands(station);
 }
 
 void RunProposedReport(Station& station, Form1& form, const ReportRequest& request) {
-  ReportState& reports = station.Reports;
+  const ReportState& reports = station.Reports;
   const MainWindowReportArea& shown = station.ReportArea;
-  // The box of the kind (the SPECI the METAR box, the SPECIAL the MET
-  // REPORT box) is kept when the observer has changed it since the previous
-  // proposal put its text there.
+  // The box of the kind: the SPECI's the METAR box, the SPECIAL's the MET
+  // REPORT box.
   const bool metar = request.Kind == kSpeciReport;
-  const std::optional<QString>& proposed = metar ? reports.ProposedMetar : reports.ProposedMetRep;
-  const QString& box = metar ? shown.txtMetar : shown.txtMetRep;
-  const bool keep = proposed.has_value() && *proposed != box;
+  const std::optional<QString>& composed = metar ? reports.ComposedMetar : reports.ComposedMetRep;
+  const bool keep = composed.has_value() && *composed != (metar ? shown.txtMetar : shown.txtMetRep);
 
   ReportProposal proposal = PrepareReport(ReportInputsOf(station), request.Kind, request.Prompt);
   if (keep) {
@@ -46,12 +44,14 @@ void RunProposedReport(Station& station, Form1& form, const ReportRequest& reque
     }
   }
   ApplyReportProposal(station, form, proposal);
-  // A box composed anew holds this proposal; a kept one still differs from
-  // the previous proposal, so the next one keeps it too.
-  if (!keep) {
-    (metar ? reports.ProposedMetar : reports.ProposedMetRep) = metar ? station.ReportArea.txtMetar
-                                                                     : station.ReportArea.txtMetRep;
-  }
+  // A kept box still differs from its last composition.
+  if (!keep) NoteComposedBoxes(station, request.Kind);
+}
+
+void NoteComposedBoxes(Station& station, int16_t kind) {
+  ReportState& reports = station.Reports;
+  if (kind == kRoutineReports || kind == kSpeciReport) reports.ComposedMetar = station.ReportArea.txtMetar;
+  if (kind == kRoutineReports || kind == kSpecialReport) reports.ComposedMetRep = station.ReportArea.txtMetRep;
 }
 
 }  // namespace ostrel

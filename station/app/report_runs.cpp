@@ -40,10 +40,6 @@ constexpr int kSpecialPanelBox[5] = {5, 9, 8, 7, 6};
 // ---- Composition ----
 
 void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& proposal) {
-  // A box composed anew holds no minute check's proposal any more (the
-  // proposals' own runner marks it again, RunProposedReport).
-  if (proposal.ReportArea.txtMetar != station.ReportArea.txtMetar) station.Reports.ProposedMetar.reset();
-  if (proposal.ReportArea.txtMetRep != station.ReportArea.txtMetRep) station.Reports.ProposedMetRep.reset();
   station.ReportArea = proposal.ReportArea;
   station.References = proposal.References;
   for (size_t e = 0; e < 2; ++e) station.Wind.ReportWind[e].ReportGust = proposal.ReportGust[e];
@@ -54,6 +50,7 @@ void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& pr
 
 void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt) {
   ApplyReportProposal(station, form, PrepareReport(ReportInputsOf(station), kind, prompt));
+  NoteComposedBoxes(station, kind);
 }
 
 namespace {

@@ -43,10 +43,10 @@ struct ReportState {
   // The ceiling flag of the reference the latest band computation of either
   // table used (0 or -1); the checks compare it with CeilingPresent.
   int16_t RefCeilingFlag = 0;
-  // The text the latest proposal of a minute check composed into each
-  // report box; none once another composition or a send has followed. A
-  // repeated proposal leaves a box the observer has edited since.
-  std::optional<QString> ProposedMetar, ProposedMetRep;
+  // The text the latest composition put into each report box; none after a
+  // send. A minute check's proposal leaves a box the observer has edited
+  // since.
+  std::optional<QString> ComposedMetar, ComposedMetRep;
   TrendTokenTables TrendTables;
 };
 

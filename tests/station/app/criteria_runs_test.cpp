@@ -15,6 +15,7 @@
 #include "platform/palette.h"
 #include "platform/tod.h"
 #include "station/app/main_cycle.h"
+#include "station/app/report_runs.h"
 #include "station/model/lights_stage.h"
 #include "station/processing/mor_rvr.h"
 #include "station/window/form1.h"
@@ -190,6 +191,16 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   ostrel::ComputeMetarCriteriaBands(s);
   w.RunUntil(WallTime(2026, 12, 10, 9, 10, 1));
   EXPECT_TRUE(f.txtMetar->toPlainText().startsWith(QStringLiteral("SPECI ZQDM 100910Z")));
+
+  // The observer composes the SPECI with the compose button (which unlocks
+  // the box) and edits it: the next proposal leaves it too.
+  ostrel::GenMetarClick(s, f);
+  ASSERT_FALSE(f.txtMetar->isReadOnly());
+  const QString typed = f.txtMetar->toPlainText() + QStringLiteral("RMK FG");
+  f.txtMetar->setPlainText(typed);
+  w.RunUntil(WallTime(2026, 12, 10, 9, 11, 1));
+  EXPECT_EQ(f.txtMetar->toPlainText(), typed);
+  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 5);
 }
 
 }  // namespace
