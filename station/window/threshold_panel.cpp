@@ -40,7 +40,8 @@ struct BoxRow {
   QLineEdit** Box;
 };
 
-QGroupBox* BoxFrame(QWidget* page, Form1& form, int frame, const char16_t* caption, std::initializer_list<BoxRow> rows) {
+QGroupBox* BoxFrame(QWidget* page, Form1& form, int frame, const char16_t* caption,
+                    std::initializer_list<BoxRow> rows) {
   auto* group = new QGroupBox(QString::fromUtf16(caption), page);
   group->setObjectName(ThresholdBoxName("Frame6", frame));
   form.Frame6(frame) = group;

@@ -107,8 +107,9 @@ TEST(SpecialList, SentinelsOrderAndNotices) {
     }
     EXPECT_EQ(list[0], 0) << c.text;
     EXPECT_EQ(Notices(m), QStringList{Q("Ошибка в секции [") + Q(c.section) +
-                                      Q("] параметр \"day\" файла C:\\W\\izmerit\\P.ini.\rФормирование SPECI(M) по \"") +
-                                      Q(c.word) + Q("\" будет исключено из программы")})
+                                      Q("] параметр \"day\" файла C:\\W\\izmerit\\P.ini.\r") +
+                                      Q("Формирование SPECI(M) по \"") + Q(c.word) +
+                                      Q("\" будет исключено из программы")})
         << c.text;
   }
 }
@@ -237,7 +238,8 @@ TEST_F(ThresholdFile, SpecialDayAndNightLists) {
   EXPECT_FALSE(r.TableTabOff);
   const QString refusedTail = Q(" файла ") + Path() + Q(".\rФормирование SPECI(M) по \"");
   EXPECT_EQ(Notices(r.Messages),
-            (QStringList{Q("Ошибка в секции [MDV] параметр \"day\"") + refusedTail + Q("МДВ\" будет исключено из программы"),
+            (QStringList{Q("Ошибка в секции [MDV] параметр \"day\"") + refusedTail +
+                             Q("МДВ\" будет исключено из программы"),
                          Q("Ошибка в секции [RVR] параметр \"night\"") + refusedTail +
                              Q("RVR\" будет исключено из программы"),
                          DayNotice("NGO", "ВНГО")}));
