@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "station/app/criteria_runs.h"
 #include "station/model/core_commands.h"
 #include "station/model/file_writing.h"
 #include "station/model/operator_messages.h"
@@ -49,6 +50,7 @@ void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& pr
 
 void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt) {
   ApplyReportProposal(station, form, PrepareReport(ReportInputsOf(station), kind, prompt));
+  NoteComposedBoxes(station, kind);
 }
 
 namespace {
@@ -110,7 +112,7 @@ void ApplyCriteriaCheck(Station& station, Form1& form, const CriteriaCheck& chec
   if (check.SendMetReportEnabled) form.cmSendMETREP->setEnabled(true);
   SayToOperator(station, check.Messages);
   station.Changes.Changed(ValueGroup::ReportArea);
-  for (const ReportRequest& r : check.Compose) RunPrepareReport(station, form, r.Kind, r.Prompt);
+  for (const ReportRequest& r : check.Compose) RunProposedReport(station, form, r);
 }
 
 void RunCriteriaChecks(Station& station, Form1& form) {
@@ -121,6 +123,7 @@ void RunCriteriaChecks(Station& station, Form1& form) {
 void ApplyCriteriaBands(Station& station, const CriteriaBands& bands) {
   station.Reports.SpeciBands = bands.SpeciBands;
   station.Reports.SpecialBand = bands.SpecialBand;
+  station.Reports.RefCeilingFlag = bands.RefCeilingFlag;
   station.ReportArea.Panel = bands.Panel;
   station.Changes.Changed(ValueGroup::ReportArea);
 }

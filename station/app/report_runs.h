@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "station/reports/criteria_bands.h"
 #include "station/reports/criteria_check.h"
 #include "station/reports/criteria_thresholds.h"
 #include "station/reports/exchange_folders.h"

@@ -331,8 +331,8 @@ StartResult Main(Station& station, Form1& form) {
   const ThresholdList* dayLists[5] = {&t.SpecialCrossWindDay, &t.SpecialWindDay, &t.SpecialMorDay,
                                       &t.SpecialRvrDay, &t.SpecialCloudBaseDay};
   for (int b = 0; b < 5; ++b) {
-    station.Reports.SpecialBand[b].Lower = (*dayLists[b])[1];
-    station.Reports.SpecialBand[b].Upper = (*dayLists[b])[2];
+    station.Reports.SpecialBand[b].BetterThreshold = (*dayLists[b])[1];
+    station.Reports.SpecialBand[b].WorseThreshold = (*dayLists[b])[2];
   }
   RunShowMetReportCriteriaBands(station);
   if (StopRequested(station)) return StopDuringStartup(station, form);

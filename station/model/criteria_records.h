@@ -1,32 +1,50 @@
 #pragma once
 // The SPECI and SPECIAL thresholds read from the criteria threshold file and
-// the SPECIAL bands around the last MET REPORT.
+// the bands around the last reports that the minute checks judge by.
 #include <array>
+#include <cstdint>
 
 namespace ostrel {
 
-// A threshold list of the file: up to 43 values.
+// A SPECIAL threshold list: element 0 the index of the closing sentinel (0:
+// no list), element 1 the opening sentinel, the thresholds from element 2,
+// the closing sentinel; up to 43 values.
 using ThresholdList = std::array<float, 43>;
 
 struct SpecialThresholds {
   ThresholdList SpecialWindDay{}, SpecialCrossWindDay{}, SpecialMorDay{}, SpecialRvrDay{}, SpecialCloudBaseDay{};
   ThresholdList SpecialWindNight{}, SpecialCrossWindNight{}, SpecialMorNight{}, SpecialRvrNight{},
       SpecialCloudBaseNight{};
+  bool operator==(const SpecialThresholds&) const = default;
 };
 
-// One SPECIAL band: lower limit, upper limit, state.
+// One SPECIAL band: the improvement threshold (lower edge for crosswind and
+// wind speed, upper edge for the others), the deterioration threshold and
+// the improvement counter.
 struct SpecialBandRecord {
-  float Lower = 0;
-  float Upper = 0;
-  float State = 0;
+  float BetterThreshold = 0;
+  float WorseThreshold = 0;
+  float ImproveCount = 0;
+  bool operator==(const SpecialBandRecord&) const = default;
 };
 
 // The SPECIAL bands in the order crosswind, wind speed, MOR, RVR, cloud base.
 enum SpecialBandIndex { BandCrossWind = 0, BandWind = 1, BandMor = 2, BandRvr = 3, BandCloudBase = 4 };
 using SpecialBands = std::array<SpecialBandRecord, 5>;
 
-// The SPECI bands around the last METAR/SPECI; elements 6 and 7 are the
-// worse and better limits of the RVR.
-using SpeciBandArray = std::array<float, 11>;
+// One SPECI band around the last METAR/SPECI: the deterioration threshold
+// (upper edge for the wind speed, lower edge for the others), the
+// improvement threshold and the improvement counter (0: no improvement
+// threshold in force).
+struct SpeciBandRow {
+  float WorseThreshold = 0;
+  float BetterThreshold = 0;
+  int16_t ImproveCount = 0;
+  bool operator==(const SpeciBandRow&) const = default;
+};
+
+// The SPECI bands in the order wind speed, MOR, RVR, cloud base.
+enum SpeciBandIndex { SpeciWindRow = 0, SpeciMorRow = 1, SpeciRvrRow = 2, SpeciCloudBaseRow = 3 };
+using SpeciBandArray = std::array<SpeciBandRow, 4>;
 
 }  // namespace ostrel

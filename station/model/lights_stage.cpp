@@ -82,10 +82,10 @@ void ResetRvrBandsForLightsOff(Station& s) {
   const auto at = [&r](std::size_t i) {
     return i < r.SpeciRvrThresholds.size() ? static_cast<float>(r.SpeciRvrThresholds[i]) : 0.0F;
   };
-  r.SpeciBands[6] = at(1);
-  r.SpeciBands[7] = at(0);
-  r.SpecialBand[BandRvr].Lower = r.Thresholds.SpecialRvrDay[1];
-  r.SpecialBand[BandRvr].Upper = r.Thresholds.SpecialRvrDay[2];
+  r.SpeciBands[SpeciRvrRow].WorseThreshold = at(1);
+  r.SpeciBands[SpeciRvrRow].BetterThreshold = at(0);
+  r.SpecialBand[BandRvr].BetterThreshold = r.Thresholds.SpecialRvrDay[1];
+  r.SpecialBand[BandRvr].WorseThreshold = r.Thresholds.SpecialRvrDay[2];
   s.Labels.L_RVRS.Caption.clear();
   s.Labels.L_DRVR.Caption = NoRvrChangeCaption();
   s.TenMinute.Rvr10m = static_cast<int16_t>(zv::NoData);

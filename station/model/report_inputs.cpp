@@ -55,6 +55,7 @@ ReportInputs ReportInputsOf(const Station& station) {
   in.References = station.References;
   in.SpeciBands = reports.SpeciBands;
   in.SpecialBand = reports.SpecialBand;
+  in.RefCeilingFlag = reports.RefCeilingFlag;
   in.Thresholds = reports.Thresholds;
   in.SpeciWindThresholds = reports.SpeciWindThresholds;
   in.SpeciMorThresholds = reports.SpeciMorThresholds;

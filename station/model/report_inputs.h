@@ -88,6 +88,7 @@ struct ReportInputs {
   ReportReferences References;
   SpeciBandArray SpeciBands{};
   SpecialBands SpecialBand{};
+  int16_t RefCeilingFlag = 0;  // the ceiling flag of the bands' reference
   SpecialThresholds Thresholds;
   std::vector<int32_t> SpeciWindThresholds, SpeciMorThresholds, SpeciRvrThresholds, SpeciCloudBaseThresholds;
 };

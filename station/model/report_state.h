@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/trend_converter.h"
@@ -39,6 +40,13 @@ struct ReportState {
   SpecialThresholds Thresholds;
   SpecialBands SpecialBand{};
   SpeciBandArray SpeciBands{};
+  // The ceiling flag of the reference the latest band computation of either
+  // table used (0 or -1); the checks compare it with CeilingPresent.
+  int16_t RefCeilingFlag = 0;
+  // The text the latest composition put into each report box; none after a
+  // send. A minute check's proposal leaves a box the observer has edited
+  // since.
+  std::optional<QString> ComposedMetar, ComposedMetRep;
   TrendTokenTables TrendTables;
 };
 

@@ -1,10 +1,19 @@
 #include "station/reports/criteria_check.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/numtext.h"
+#include "station/model/value_helpers.h"
+#include "station/reports/criteria_bands.h"
+#include "station/reports/report_compose.h"
+#include "station/reports/report_text.h"
+
 namespace ostrel {
 
 namespace {
 
-// A check that decides nothing: everything as it came in.
+// A check that has decided nothing yet: everything as it came in.
 CriteriaCheck NothingDecided(const ReportInputs& in) {
   CriteriaCheck out;
   out.ReportArea = in.ReportArea;
@@ -13,16 +22,269 @@ CriteriaCheck NothingDecided(const ReportInputs& in) {
   return out;
 }
 
+float Reading(const LabelState& label) { return static_cast<float>(CaptionNumber(label.Caption)); }
+
+// One run of a check: every criterion that fires names its reason (the last
+// one stays) and lights its box.
+class Verdict {
+ public:
+  Verdict(CriteriaCheck& out, QString& reason) : out_(out), reason_(reason) {}
+  void Fire(const char16_t* phrase, PanelBox* box = nullptr) {
+    fired_ = true;
+    reason_ = QString::fromUtf16(phrase);
+    if (box != nullptr) box->Lit = true;
+  }
+  bool Fired() const { return fired_; }
+  PanelBox* Worse(size_t box) { return &out_.ReportArea.Panel.TextPB[box]; }
+  PanelBox* Better(size_t box) { return &out_.ReportArea.Panel.TextPG[box]; }
+
+ private:
+  CriteriaCheck& out_;
+  QString& reason_;
+  bool fired_ = false;
+};
+
+// The SPECI improvement count: a value beyond the threshold counts down and
+// fires when the count reaches 0, and again at every later check while the
+// value stays beyond it; back inside the band it starts again at 9. A
+// counter at 0 is no improvement threshold in force, so a count that has run
+// out stands at -1.
+bool SpeciImprovement(int16_t& count, bool beyond) {
+  if (count == 0) return false;
+  if (!beyond) {
+    count = 9;
+    return false;
+  }
+  if (count > 0) --count;
+  if (count > 0) return false;
+  count = -1;
+  return true;
+}
+
+// The SPECIAL persistence rule: beyond the threshold a counter at 0 or
+// below fires, else it counts down; back inside the band it starts again.
+bool SpecialPersistence(float& count, bool beyond) {
+  if (!beyond) {
+    count = 9;
+    return false;
+  }
+  if (count <= 0) return true;
+  count -= 1;
+  return false;
+}
+
+// ---- The SPECI check ----
+
+void SpeciWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
+  const MainWindowLabels& l = in.Labels;
+  const bool haveDir = !l.L_Fsr10m.Caption.isEmpty();
+  const bool haveSpeed = !l.L_Vsr10m.Caption.isEmpty();
+  const int16_t sentDir = in.References.SentMetarWindDir;
+  const float speed = Reading(l.L_Vsr10m);
+  if (haveDir && haveSpeed && in.ActiveWindMeter[static_cast<size_t>(in.CourseIndex & 1)] != 0 && sentDir != -99) {
+    const double dir = CaptionNumber(l.L_Fsr10m.Caption);
+    const int32_t turned = zv::CLng(sentDir - dir + 900);
+    const int32_t d = std::abs(turned % 360 - 180);
+    if (d > 60 && speed >= 4.5F) {
+      v.Fire(kSpeciWindDirection);
+      out.ReportArea.Panel.TextP1[0].Lit = true;
+      out.ReportArea.Panel.TextP1[1].Lit = true;
+    }
+  }
+  const ReportReference& sent = in.References.SentMetarRef;
+  if (!haveSpeed || sent.MeanSpeed == -1000) return;
+  const float max = Reading(l.L_VMax10m);
+  const float change = speed - sent.MeanSpeed;
+  if (change >= 5) v.Fire(kSpeciWindUp);
+  if (change <= -5) v.Fire(kSpeciWindDown);
+  if ((sent.MeanSpeed >= 7.0F || speed >= 6.5F) && max - speed >= 5.0F && max - sent.MaxSpeed >= 5.0F) {
+    v.Fire(kSpeciGustsUp);
+  }
+}
+
+// MOR; returns the MOR-code flag the RVR follows.
+bool SpeciMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
+  float x = in.Mor10m;
+  bool morCode = false;
+  if (in.Mor10m == -1004 || in.Mor10m == -1000) x = in.MaxMor + 1;
+  if (IsMorShownCode(in.Mor10m) || in.Mor10m == 0) {
+    x = 1;
+    morCode = IsMorShownCode(RunwayVisibilityInUse(in.Values, in.ActiveMorMeter, in.ManualMorMode, in.CourseIndex));
+  }
+  if (in.SpeciMorThresholds.empty()) return morCode;
+  SpeciBandRow& band = out.SpeciBands[SpeciMorRow];
+  if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, v.Worse(1));
+  if (SpeciImprovement(band.ImproveCount, x > band.BetterThreshold)) v.Fire(kSpeciMorUp, v.Better(1));
+  return morCode;
+}
+
+void SpeciRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& out) {
+  if (in.SpeciRvrThresholds.empty()) return;
+  SpeciBandRow& band = out.SpeciBands[SpeciRvrRow];
+  const int16_t rvr = in.Rvr10m;
+  float x = rvr;
+  if (rvr != -1000) {
+    if (rvr == -1009 || rvr == 0) {
+      x = 1;
+    } else if (rvr < 0) {
+      x = 2001;
+    } else if (morCode) {
+      x = 1;
+    }
+    if (x < band.WorseThreshold) v.Fire(kSpeciRvrDown, v.Worse(2));
+  }
+  if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpeciRvrUp, v.Better(2));
+}
+
+void SpeciCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
+  float x = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
+  if (x == -1008 || x == -1002 || x == -1001 || x == -1000) x = 7501;
+  if (x == -1003) x = 0;
+  const bool small = x > 0 && x <= 10;
+  SpeciBandRow& band = out.SpeciBands[SpeciCloudBaseRow];
+  if (!small && (in.RefCeilingFlag != 0) != in.CeilingPresent) {
+    if (x >= 300) return;
+    if (in.CeilingPresent) {
+      v.Fire(kCeilingAppeared);
+    } else if (band.ImproveCount > 0) {
+      --band.ImproveCount;
+    } else {
+      v.Fire(kCeilingGone);
+    }
+    return;
+  }
+  if (!in.CeilingPresent || in.SpeciCloudBaseThresholds.empty()) return;
+  if (!small && x < band.WorseThreshold) v.Fire(kCloudBaseDown, v.Worse(3));
+  if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpeciCloudBaseUp, v.Better(3));
+}
+
+// ---- The SPECIAL check ----
+
+bool Takes(const ReportInputs& in, int row) {
+  return HoldsThresholds(SpecialListInUse(in.Thresholds, row, in.DayThresholdsInUse));
+}
+
+void SpecialCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
+  const float x = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
+  if (x == 1) return;
+  SpecialBandRecord& band = out.SpecialBand[BandCloudBase];
+  if (!(x > 0 && x <= 10) && (in.RefCeilingFlag != 0) != in.CeilingPresent) {
+    if (x >= 300) return;
+    if (in.CeilingPresent) {
+      v.Fire(kCeilingAppeared);
+    } else if (band.ImproveCount <= 0) {
+      v.Fire(kCeilingGone);
+    } else {
+      band.ImproveCount -= 1;
+    }
+    return;
+  }
+  if (!in.CeilingPresent || !Takes(in, BandCloudBase)) return;
+  if (!(x > 0 && x < 10) && x < band.WorseThreshold) v.Fire(kCloudBaseDown, v.Worse(6));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialCloudBaseUp, v.Better(6));
+}
+
+// MOR; returns the MOR-code flag the RVR follows.
+bool SpecialMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
+  const float lowest = LowestMorForReport(in.Values, in.ActiveMorMeter, in.ManualMorMode, in.MaxMor);
+  float x = lowest;
+  bool morCode = false;
+  if (lowest == -1004 || lowest == -1000) x = in.MaxMor + 1;
+  if (lowest == -1005 || lowest == -1006) {
+    x = 1;
+    morCode = IsMorShownCode(RunwayVisibilityInUse(in.Values, in.ActiveMorMeter, in.ManualMorMode, in.CourseIndex));
+  }
+  if (!Takes(in, BandMor)) return morCode;
+  SpecialBandRecord& band = out.SpecialBand[BandMor];
+  if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, v.Worse(8));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialMorUp, v.Better(8));
+  return morCode;
+}
+
+void SpecialRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& out) {
+  if (!Takes(in, BandRvr)) return;
+  const int point = in.CourseIndex + 1;
+  const int16_t meter = in.ActiveMorMeter[static_cast<size_t>(point)];
+  int16_t rvr = 0;
+  if (in.ManualMorMode) {
+    rvr = in.Values.ManualRvr;
+  } else if (meter == 1 || meter == 2) {
+    rvr = in.Values.Rvr[static_cast<size_t>(PointMeterIndex(point, meter))];
+  } else {
+    return;  // no RVR at the end in use
+  }
+  if (rvr == -1000) return;
+  float x = rvr;
+  if (rvr == 1 || rvr == -1009 || rvr == 0) {
+    x = 1;
+  } else if (rvr < 0) {
+    x = 2001;
+  } else if (morCode) {
+    x = 1;
+  }
+  SpecialBandRecord& band = out.SpecialBand[BandRvr];
+  if (x < band.WorseThreshold) v.Fire(kSpeciRvrDown, v.Worse(7));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialRvrUp, v.Better(7));
+}
+
+void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
+  if (in.Labels.L_VMax10m.Caption.isEmpty() || !Takes(in, BandWind)) return;
+  const float w = RoundHalfUp(Reading(in.Labels.L_VMax10m));
+  SpecialBandRecord& band = out.SpecialBand[BandWind];
+  if (w >= band.WorseThreshold) v.Fire(kSpeciWindUp, v.Worse(9));
+  if (SpecialPersistence(band.ImproveCount, w < band.BetterThreshold)) v.Fire(kSpeciWindDown, v.Better(9));
+}
+
+void SpecialCrossWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
+  if (!Takes(in, BandCrossWind)) return;
+  SpecialBandRecord& band = out.SpecialBand[BandCrossWind];
+  const int end = (in.CourseIndex & 1) + 1;
+  const int16_t meter = in.ActiveWindMeter[static_cast<size_t>(end - 1)];
+  const float cross =
+      meter == 1 || meter == 2 ? in.Values.CrossMax2m[static_cast<size_t>(EndMeterIndex(end, meter))] : -1000;
+  if (cross == -1000) {
+    // No crosswind (no meter at the end in use, or no value): nothing
+    // counts down or fires; the count starts again when values return.
+    band.ImproveCount = 9;
+    return;
+  }
+  const float c = std::fabs(RoundHalfUp(cross));
+  if (c >= band.WorseThreshold) v.Fire(kCrossWindUp, v.Worse(5));
+  if (SpecialPersistence(band.ImproveCount, c < band.BetterThreshold)) v.Fire(kCrossWindDown, v.Better(5));
+}
+
 }  // namespace
 
 CriteriaCheck CheckSpeciProposal(const ReportInputs& in) {
-  // Filled when the SPECI criteria are built.
-  return NothingDecided(in);
+  CriteriaCheck out = NothingDecided(in);
+  Verdict v(out, out.ReportArea.LabelPrS);
+  SpeciWind(in, v, out);
+  const bool morCode = SpeciMor(in, v, out);
+  SpeciRvr(in, morCode, v, out);
+  SpeciCloud(in, v, out);
+  if (!v.Fired()) return out;
+  out.MetarProposedLook = true;
+  out.MetReportProposedLook = true;
+  out.Messages.Sound(QStringLiteral("predlSpeci.wav"));
+  out.ReportArea.lbSPLmotiv = out.ReportArea.LabelPrS;
+  out.Compose = {{kSpecialReport, false}, {kSpeciReport, true}};
+  return out;
 }
 
 CriteriaCheck ProvSPECIAL(const ReportInputs& in) {
-  // Filled when the SPECIAL criteria are built.
-  return NothingDecided(in);
+  CriteriaCheck out = NothingDecided(in);
+  Verdict v(out, out.ReportArea.lbSPLmotiv);
+  SpecialCloud(in, v, out);
+  const bool morCode = SpecialMor(in, v, out);
+  SpecialRvr(in, morCode, v, out);
+  SpecialWind(in, v, out);
+  SpecialCrossWind(in, v, out);
+  if (!v.Fired()) return out;
+  out.MetReportProposedLook = true;
+  out.SendMetReportEnabled = true;
+  out.Messages.Sound(QStringLiteral("predlSpecial.wav"));
+  out.Compose = {{kSpecialReport, true}};
+  return out;
 }
 
 }  // namespace ostrel

@@ -40,11 +40,35 @@ struct CriteriaCheck {
   std::vector<ReportRequest> Compose;
 };
 
-// Compares the current values with the last METAR (SPECI criteria) and
-// proposes a SPECI when one is met.
+// The reason phrases of the SPECI check (LabelPrS).
+inline constexpr char16_t kSpeciWindDirection[] = u"Изменение направления ветра ";
+inline constexpr char16_t kSpeciWindUp[] = u"Увеличение скорости ветра";
+inline constexpr char16_t kSpeciWindDown[] = u"Уменьшение скорости ветра";
+inline constexpr char16_t kSpeciGustsUp[] = u"Увеличение порывов ветра";
+inline constexpr char16_t kSpeciMorDown[] = u"Уменьшение МДВ";
+inline constexpr char16_t kSpeciMorUp[] = u"10-ти мин. увеличение МДВ";
+inline constexpr char16_t kSpeciRvrDown[] = u"Уменьшение RVR";
+inline constexpr char16_t kSpeciRvrUp[] = u"10-ти мин. увеличение RVR";
+inline constexpr char16_t kCeilingAppeared[] = u"Увеличение количества облаков";
+inline constexpr char16_t kCeilingGone[] = u"Уменьшение количества облаков";
+inline constexpr char16_t kCloudBaseDown[] = u"Уменьшение ВНГО(ВВ)";
+inline constexpr char16_t kSpeciCloudBaseUp[] = u"10-ти мин. увеличение ВНГО";
+// The reason phrases of the SPECIAL check (lbSPLmotiv) besides the shared
+// ones above.
+inline constexpr char16_t kSpecialCloudBaseUp[] = u"Увеличение ВНГО(ВВ)";
+inline constexpr char16_t kSpecialMorUp[] = u"Увеличение МДВ";
+inline constexpr char16_t kSpecialRvrUp[] = u"Увеличение RVR";
+inline constexpr char16_t kCrossWindUp[] = u"Увеличение скорости бокового ветра";
+inline constexpr char16_t kCrossWindDown[] = u"Уменьшение скорости бокового ветра";
+
+// Compares the current values with the last sent METAR/SPECI and the SPECI
+// bands and proposes a SPECI (with its SPECIAL) when a criterion is met.
+// A row whose SPECI list was not read takes no part.
 CriteriaCheck CheckSpeciProposal(const ReportInputs& in);
-// Compares the current values with the last MET REPORT (SPECIAL thresholds
-// of the day or night set) and proposes a SPECIAL when one is crossed.
+// Compares the current values with the SPECIAL bands of the list set in use
+// and proposes a SPECIAL when a threshold is crossed. A quantity whose list
+// in use holds no thresholds takes no part; a missing crosswind neither
+// counts nor fires, and its count starts again when values return.
 CriteriaCheck ProvSPECIAL(const ReportInputs& in);
 
 }  // namespace ostrel

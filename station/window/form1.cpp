@@ -38,6 +38,7 @@
 #include "station/window/label_click.h"
 #include "station/window/label_painter.h"
 #include "station/window/other_telegrams.h"
+#include "station/window/threshold_panel.h"
 #include "station/window/report_boxes.h"
 #include "station/window/runway_end_panel.h"
 #include "station/window/send_controls.h"
@@ -424,8 +425,8 @@ QWidget* Form1::BuildMetarPage() {
   TabReport->setObjectName(QStringLiteral("TabReport"));
   TabReport->addTab(BuildParametersPage(), QStringLiteral("Параметры "));
   TabReport->addTab(BuildOtherTelegramsPage(), QStringLiteral("Другие телеграммы"));
-  TabReport->addTab(new QWidget, QStringLiteral("Пороги SPECI"));
-  TabReport->addTab(new QWidget, QStringLiteral("Пороги SPECIAL"));
+  TabReport->addTab(BuildSpeciThresholdsPage(*this), QStringLiteral("Пороги SPECI"));
+  TabReport->addTab(BuildSpecialThresholdsPage(*this), QStringLiteral("Пороги SPECIAL"));
   TabReport->addTab(BuildCorPage(*this), QStringLiteral("COR"));
   TabReport->addTab(BuildLatePage(*this), QStringLiteral("Опоз."));
   // Every page caption stays in sight: the tab control is never narrower

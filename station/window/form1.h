@@ -177,6 +177,14 @@ class Form1 : public QMainWindow, public StatusLine {
   QComboBox* VidTelegr = nullptr;
   QPlainTextEdit* EditSvodka = nullptr;
   QPushButton* SendSvodka = nullptr;  // sends the summary telegram
+  // ---- Page 0, "Пороги SPECI" and "Пороги SPECIAL" of TabReport ----
+  // The threshold panel (station/window/threshold_panel.h): the frames
+  // Frame6 0..4, the wind-direction criterion TextP1 0..1, the
+  // deterioration (TextPB) and improvement (TextPG) thresholds, SPECI in
+  // 0..3, SPECIAL in 5..9.
+  ControlArray<QGroupBox, 0, 4> Frame6;
+  ControlArray<QLineEdit, 0, 1> TextP1;
+  ControlArray<QLineEdit, 0, 9> TextPB, TextPG;
   // ---- Page 0, report area ----
   ControlArray<QLabel, 0, 2> LabelSROK;  // 0 METAR, 1 MET REPORT (page 0), 2 SYNOP (page 2)
   QPlainTextEdit* txtMetar = nullptr;

@@ -10,6 +10,7 @@
 #include "station/model/station.h"
 #include "station/window/form1.h"
 #include "station/window/synop_box.h"
+#include "station/window/threshold_panel.h"
 
 namespace ostrel {
 
@@ -76,6 +77,7 @@ void PaintReportArea(const Station& station, Form1& form) {
   PaintReportCaption(form.LabelTREND, a.LabelTREND);
   for (int i = 0; i <= 2; ++i) PaintReportCaption(form.LabelSROK(i), a.LabelSROK.at(static_cast<size_t>(i)));
   for (int i = 0; i <= 13; ++i) PaintReportCaption(form.L_Synop(i), a.L_Synop.at(static_cast<size_t>(i)));
+  PaintThresholdPanel(a.Panel, form);
 }
 
 void ConnectReportArea(Station& station, Form1& form) {

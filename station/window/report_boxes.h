@@ -26,8 +26,8 @@ void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look);
 
 // Paints Station::ReportArea into the main window: each report box whose
 // text differs, and the captions over the boxes and the SYNOP values that
-// are set (an empty one leaves the caption as the window built it). The
-// threshold panel is painted once the panel is built.
+// are set (an empty one leaves the caption as the window built it), and the
+// threshold panel (PaintThresholdPanel).
 void PaintReportArea(const Station& station, Form1& form);
 
 // The observer's edits of the report boxes (txtMetar, txtMetRep, TextSynop,

@@ -103,7 +103,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
 
   ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);
   s.TenMinute.Rvr10m = 700;
-  s.Reports.SpeciBands[6] = 1;
+  s.Reports.SpeciBands[ostrel::SpeciRvrRow].WorseThreshold = 1;
   s.Labels.LabelToscRVR.Caption = QStringLiteral("RVR 700");
   from = w.Mark();
   f.ComboOgni->setCurrentIndex(0);
@@ -112,13 +112,13 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   EXPECT_EQ(w.Mark(), from);
   // A refused choice changes nothing: bands and ten-minute RVR stay.
   EXPECT_EQ(s.TenMinute.Rvr10m, 700);
-  EXPECT_EQ(s.Reports.SpeciBands[6], 1);
+  EXPECT_EQ(s.Reports.SpeciBands[ostrel::SpeciRvrRow].WorseThreshold, 1);
   EXPECT_EQ(s.Labels.LabelToscRVR.Caption, QStringLiteral("RVR 700"));
   // Switched off by day, they go back to their thresholds.
   ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
   f.ComboOgni->setCurrentIndex(0);
   EXPECT_EQ(s.Daylight.LightsStage, 0);
-  EXPECT_EQ(s.Reports.SpeciBands[6], 800);
+  EXPECT_EQ(s.Reports.SpeciBands[ostrel::SpeciRvrRow].WorseThreshold, 800);
   EXPECT_EQ(s.TenMinute.Rvr10m, -1000);
   EXPECT_EQ(f.LabelToscRVR->text(), Q("Нет данных RVR"));
   EXPECT_EQ(Lines(w).last(), Q("Огни на ВПП установлены в режим Выключены"));

@@ -157,9 +157,20 @@ TEST(MainCycle, ADayFolderThatCannotBeMadeAtMidnightIsMadeByTheNextMinutesTry) {
   EXPECT_EQ(w.Journal(day2).filter(Q("Начат новый суточный журнал")).size(), 1);
 }
 
+// No criteria lists: no SPECI or SPECIAL proposal takes the status line
+// (the demo's wind proposes a SPECIAL each minute until a MET REPORT is sent).
+void WithoutCriteria(ostrel::Station& s) {
+  s.Reports.Thresholds = {};
+  s.Reports.SpeciWindThresholds.clear();
+  s.Reports.SpeciMorThresholds.clear();
+  s.Reports.SpeciRvrThresholds.clear();
+  s.Reports.SpeciCloudBaseThresholds.clear();
+}
+
 TEST(MainCycle, ASilentForecasterIsReportedOnceAfter61Seconds) {
   CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
   ASSERT_TRUE(w.Start());
+  WithoutCriteria(*w.station);
   const QString lost = Q("*** Потеряна связь с АРМ синоптика ***");
   w.RunSeconds(60);
   EXPECT_FALSE(w.Journal(w.clock.Now()).join(QString()).contains(lost));
@@ -235,6 +246,7 @@ TEST(MainCycle, ReportBoxesThroughATerm) {
 TEST(MainCycle, TrendReminderWhileTheForecasterIsSilent) {
   CycleStation w(WallTime(2026, 12, 10, 9, 54, 30));
   ASSERT_TRUE(w.Start());
+  WithoutCriteria(*w.station);
   w.station->Reports.ForecasterLinkUp = false;
   w.form->SSTab1->setCurrentIndex(ostrel::Form1::kPageTable);
   const int beeps = w.beeper.beeps;

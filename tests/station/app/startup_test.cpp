@@ -202,8 +202,8 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
   EXPECT_EQ(s.Times.MinuteTableTime, zv::WallTime(2026, 12, 10, 9, 0, 0));
   EXPECT_EQ(s.Times.JournalViewDate, zv::WallTime(2026, 12, 10));
   // The SPECIAL bands start from the day lists of the threshold file.
-  EXPECT_EQ(s.Reports.SpecialBand[ostrel::BandCrossWind].Lower, s.Reports.Thresholds.SpecialCrossWindDay[1]);
-  EXPECT_EQ(s.Reports.SpecialBand[ostrel::BandMor].Upper, s.Reports.Thresholds.SpecialMorDay[2]);
+  EXPECT_EQ(s.Reports.SpecialBand[ostrel::BandCrossWind].BetterThreshold, s.Reports.Thresholds.SpecialCrossWindDay[1]);
+  EXPECT_EQ(s.Reports.SpecialBand[ostrel::BandMor].WorseThreshold, s.Reports.Thresholds.SpecialMorDay[2]);
 }
 
 TEST(Startup, ExitConfirmedRecordsTheStopAndEnds) {

@@ -323,10 +323,10 @@ TEST_F(Daylight, LightsOffResetsTheRvrBandsAndTheTenMinuteRvr) {
   r.Thresholds.SpecialRvrDay[2] = 350;
   s().TenMinute.Rvr10m = 900;
   ostrel::ResetRvrBandsForLightsOff(s());
-  EXPECT_EQ(r.SpeciBands[6], 800);
-  EXPECT_EQ(r.SpeciBands[7], 99999);
-  EXPECT_EQ(r.SpecialBand[ostrel::BandRvr].Lower, 150);
-  EXPECT_EQ(r.SpecialBand[ostrel::BandRvr].Upper, 350);
+  EXPECT_EQ(r.SpeciBands[ostrel::SpeciRvrRow].WorseThreshold, 800);
+  EXPECT_EQ(r.SpeciBands[ostrel::SpeciRvrRow].BetterThreshold, 99999);
+  EXPECT_EQ(r.SpecialBand[ostrel::BandRvr].BetterThreshold, 150);
+  EXPECT_EQ(r.SpecialBand[ostrel::BandRvr].WorseThreshold, 350);
   EXPECT_EQ(s().TenMinute.Rvr10m, -1000);
   EXPECT_EQ(s().Labels.L_RVRS.Caption, QString());
   EXPECT_EQ(s().Labels.L_DRVR.Caption, QStringLiteral(" "));
