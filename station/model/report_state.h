@@ -9,6 +9,7 @@
 #include "common/trend_converter.h"
 #include "platform/fixed_text.h"
 #include "station/model/criteria_records.h"
+#include "station/model/radar_state.h"
 #include "station/model/telegram_state.h"
 
 namespace ostrel {
@@ -40,6 +41,8 @@ struct ReportState {
   SpecialBands SpecialBand{};
   SpeciBandArray SpeciBands{};
   TrendTokenTables TrendTables;
+  // The weather-radar telegrams.
+  RadarState Radar;
 };
 
 }  // namespace ostrel

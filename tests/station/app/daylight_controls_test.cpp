@@ -340,6 +340,7 @@ TEST(DaylightControls, ShiftAltAndShiftCtrlChooseTheNextLayout) {
   EXPECT_EQ(f.CBlingvo->currentIndex(), 0);
   // Choosing in the list while the additional information is open holds it
   // back until the next key release.
+  f.Messa->setReadOnly(false);
   f.CBlingvo->setCurrentIndex(1);
   EXPECT_TRUE(w.station->Keyboard.KeyboardLayoutChosen);
   QKeyEvent aUp(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
