@@ -8,10 +8,8 @@
 // system clock without it) and writes a line per file dropped. Control
 // lines on standard input: drop "TEXT" (a telegram now), quit. Ends on
 // "quit", SIGTERM, SIGINT or SIGHUP.
-#include <QElapsedTimer>
 #include <QString>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -23,6 +21,7 @@
 #include "platform/clock.h"
 #include "sim/control_input.h"
 #include "sim/radar_station.h"
+#include "sim/scaled_clock.h"
 
 namespace {
 
@@ -40,24 +39,6 @@ void Say(const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stdout);
   std::fflush(stdout);
 }
-
-// The workstation's clock as --clock gives it, whenever it is read.
-class RadarClock final : public zv::Clock {
- public:
-  RadarClock(const QDateTime& start, double speed) : start_(start), speed_(speed) { timer_.start(); }
-  QDateTime Now() const override {
-    return start_.addMSecs(static_cast<qint64>(std::llround(static_cast<double>(timer_.elapsed()) * speed_)));
-  }
-  void SetTo(const QDateTime& wallTime) override {
-    start_ = wallTime;
-    timer_.restart();
-  }
-
- private:
-  QDateTime start_;
-  double speed_;
-  QElapsedTimer timer_;
-};
 
 }  // namespace
 
@@ -91,7 +72,7 @@ int main(int argc, char** argv) {
   } else {
     const auto setting = zv::ParseClockSetting(clockText);
     if (!setting) return Fail(QStringLiteral("--clock wants YYYY-MM-DDThh:mm:ss[xN], not ") + clockText);
-    clock = std::make_unique<RadarClock>(setting->start, setting->speed);
+    clock = std::make_unique<sim::ScaledClock>(setting->start, setting->speed);
   }
 
   sigset_t endSignals;
