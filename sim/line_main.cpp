@@ -10,7 +10,6 @@
 // of the line monitor FILE. Control lines on standard input ("forecaster
 // silent", "forecaster normal", "trend "A" "B"", "quit") are answered "ok"
 // or "error: ...". Ends on "quit", SIGTERM, SIGINT or SIGHUP.
-#include <QElapsedTimer>
 #include <QString>
 
 #include <cmath>
@@ -28,6 +27,7 @@
 #include "platform/tty.h"
 #include "sim/control_input.h"
 #include "sim/line_joiner.h"
+#include "sim/scaled_clock.h"
 #include "sim/scripted_forecaster.h"
 
 namespace {
@@ -42,27 +42,6 @@ void Say(const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stdout);
   std::fflush(stdout);
 }
-
-// The workstation's clock as --clock gives it: its start, running `speed`
-// times faster than real time, whenever it is read. (The program clock of
-// the workstations moves at most a second per reading, for a cycle that
-// reads it every 20 ms; the joiner reads it only when a message goes by.)
-class ScaledClock final : public zv::Clock {
- public:
-  ScaledClock(const QDateTime& start, double speed) : start_(start), speed_(speed) { timer_.start(); }
-  QDateTime Now() const override {
-    return start_.addMSecs(static_cast<qint64>(std::llround(static_cast<double>(timer_.elapsed()) * speed_)));
-  }
-  void SetTo(const QDateTime& wallTime) override {
-    start_ = wallTime;
-    timer_.restart();
-  }
-
- private:
-  QDateTime start_;
-  double speed_;
-  QElapsedTimer timer_;
-};
 
 int Fail(const QString& text) {
   std::fprintf(stderr, "zorvek-line: %s\n", text.toLocal8Bit().constData());
@@ -100,7 +79,7 @@ int main(int argc, char** argv) {
   } else {
     const auto setting = zv::ParseClockSetting(clockText);
     if (!setting) return Fail(QStringLiteral("--clock wants YYYY-MM-DDThh:mm:ss[xN], not ") + clockText);
-    clock = std::make_unique<ScaledClock>(setting->start, setting->speed);
+    clock = std::make_unique<sim::ScaledClock>(setting->start, setting->speed);
   }
   QString error;
   std::optional<sim::ForecasterScript> script;

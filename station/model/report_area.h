@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 
 namespace ostrel {
 
@@ -51,6 +52,9 @@ struct MainWindowReportArea {
   // The values the SYNOP was composed from, L_Synop(0..13).
   std::array<QString, 14> L_Synop;
   ThresholdPanel Panel;
+  // The box open for editing: 1 the TREND box, 2 the additional information
+  // Messa, 3 the SYNOP box, 0 none.
+  int16_t EditedBox = 0;
 
   bool operator==(const MainWindowReportArea&) const = default;
 };

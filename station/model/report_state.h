@@ -10,6 +10,7 @@
 #include "common/trend_converter.h"
 #include "platform/fixed_text.h"
 #include "station/model/criteria_records.h"
+#include "station/model/radar_state.h"
 #include "station/model/telegram_state.h"
 
 namespace ostrel {
@@ -48,6 +49,8 @@ struct ReportState {
   // since.
   std::optional<QString> ComposedMetar, ComposedMetRep;
   TrendTokenTables TrendTables;
+  // The weather-radar telegrams.
+  RadarState Radar;
 };
 
 }  // namespace ostrel

@@ -70,19 +70,11 @@ QString RunwayStateWithDesignator(const QString& label, const QString& designato
   return t.replace(1, 2, designator);
 }
 
-QString WindShearWithDesignator(const QString& label, const QString& designator) {
-  QString t = label.trimmed();
-  if (!t.startsWith(QLatin1String("WS RWY")) || t.size() < 8) return label;
-  return t.replace(6, 2, designator);
-}
-
 void SetCourseInUse(Station& station) {
   RunwayEndState& r = station.RunwayEnd;
   r.CourseDesignator = CourseDesignatorOf(CourseOfEnd(station.Settings, r.CourseIndex));
   LabelState& state = station.Labels.L_HNDL(4);
   state.Caption = RunwayStateWithDesignator(state.Caption, r.CourseDesignator);
-  LabelState& shear = station.Labels.L_SDVIG_Vetra;
-  shear.Caption = WindShearWithDesignator(shear.Caption, r.CourseDesignator);
 }
 
 void MoveManualCloudAndMor(Station& station, int newEnd) {

@@ -27,15 +27,14 @@ QString CourseDesignatorOf(int course);
 // Magnetic course of runway end `courseIndex` + 1 (0: RunwayCourse).
 int CourseOfEnd(const MainSettings& settings, int courseIndex);
 
-// The report groups carrying a designator, with the designator replaced:
-// the runway state "R25/290050" (trimmed; starts with "R", "/" fourth) and the
-// wind shear "WS RWY25" (trimmed; starts with "WS RWY", 8 characters or
-// more). Any other text ("", "R/SNOCLO", "WS ALL RWY") comes back unchanged.
+// The runway-state group with the designator replaced: "R25/290050"
+// (trimmed; starts with "R", "/" fourth). Any other text ("", "R/SNOCLO")
+// comes back unchanged.
 QString RunwayStateWithDesignator(const QString& label, const QString& designator);
-QString WindShearWithDesignator(const QString& label, const QString& designator);
 
-// The designator of the end in use (CourseIndex) and the report groups that
-// follow it.
+// The designator of the end in use (CourseIndex) and the runway-state group,
+// which follows it. The wind-shear group keeps its designator: the shear was
+// reported for a given end (WindShearFlags), whichever end is in use.
 void SetCourseInUse(Station& station);
 
 // The runway-end switch to end `newEnd` (1 or 2), in the order it runs:

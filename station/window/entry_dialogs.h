@@ -5,9 +5,10 @@
 // wind-shear dialog (L_SDVIG_Vetra). They all open through this one opener,
 // modally over the main window, after the panel has set MeterDialogIndex.
 //
-// A dialog that is not built yet opens nothing: the opener records what it
-// was asked (the dialog and the MeterDialogIndex it was to serve), so the
-// panel's routing is seen working; each dialog plugs in here when it is
+// The runway-state dialog (FrmVVall) and the wind-shear dialog (FrmSdvV)
+// are built. A dialog that is not built yet opens nothing: the opener records
+// what it was asked (the dialog and the MeterDialogIndex it was to serve), so
+// the panel's routing is seen working; each dialog plugs in here when it is
 // built.
 #include <cstdint>
 #include <deque>

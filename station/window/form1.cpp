@@ -29,6 +29,7 @@
 #include "station/model/core_commands.h"
 #include "station/model/lights_stage.h"
 #include "station/model/station.h"
+#include "station/window/additional_info_boxes.h"
 #include "station/window/cloud_stat_chart.h"
 #include "station/window/data_table_page.h"
 #include "station/window/day_pages.h"
@@ -459,6 +460,7 @@ QWidget* Form1::BuildMetarPage() {
   reports->addLayout(metReportRow);
   reports->addWidget(txtMetRep, 1);
   reports->addLayout(BuildRmkRow(*this, page));
+  BuildMetReportInfoBox(*this, page, reports);
   BuildTrendBoxes(*this, page, reports);
   reports->addWidget(Label_Soob_Nabl);
   CBlingvo = new LayoutList(page);
@@ -468,6 +470,7 @@ QWidget* Form1::BuildMetarPage() {
   extra->addWidget(Messa, 1);
   extra->addWidget(CBlingvo);
   extra->addWidget(cbMRLTel);
+  AddHandOverButton(*this, page, extra);
   reports->addLayout(extra);
   cmSendMETAR = new QPushButton(QStringLiteral("METAR"), page);
   cmSendMETAR->setObjectName(QStringLiteral("cmSendMETAR"));
@@ -766,6 +769,7 @@ void Form1::ConnectHandlers() {
   connect(TimerMRLTel, &QTimer::timeout, this, [this] { TimerMRLTel_Timer(); });
   connect(Svodka_Timer, &QTimer::timeout, this, [this] { Svodka_Timer_Timer(); });
   ConnectOtherTelegrams(station_, *this);
+  ConnectAdditionalInfoBoxes(station_, *this);
   connect(PochvaDatchTimer, &QTimer::timeout, this, [this] { PochvaDatchTimer_Timer(); });
   connect(TimerBlink, &QTimer::timeout, this, [this] { TimerBlink_Timer(); });
   connect(TimerBlink2, &QTimer::timeout, this, [this] { TimerBlink2_Timer(); });
@@ -886,9 +890,7 @@ void Form1::Timer3_Timer() { CloudChart->Timer3_Timer(); }
 
 void Form1::Svodka_Timer_Timer() { station_.Hooks.CallSvodkaTimerTick(); }
 
-void Form1::TimerMRLTel_Timer() {
-  // Scans the weather-radar folder once the radar telegrams are built.
-}
+void Form1::TimerMRLTel_Timer() { RadarTimerTick(station_, *this); }
 
 void Form1::closeEvent(QCloseEvent* event) {
   // Only the exit sequence ends the workstation: every other way of closing

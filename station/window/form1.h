@@ -201,6 +201,11 @@ class Form1 : public QMainWindow, public StatusLine {
   QPlainTextEdit* TextTrendMetrep = nullptr;
   QPushButton* cbTrendMetar = nullptr;  // the observer's TREND keypad
   QPushButton* cmdZoomMR = nullptr;     // the enlarged MET REPORT, beside its caption
+  // The MET REPORT's additional information and its keypad button, the
+  // hand-over of Messa (station/window/additional_info_boxes.h).
+  QLineEdit* MessaSvodka = nullptr;
+  QPushButton* cbDopInfoMetRep = nullptr;
+  QPushButton* Command4 = nullptr;
   QLabel* Label_Soob_Nabl = nullptr;
   QLineEdit* Messa = nullptr;
   LayoutList* CBlingvo = nullptr;  // keyboard layouts: "En", "Ru", "Ua"

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "station/model/station.h"
+#include "station/window/additional_info_boxes.h"
 #include "station/window/form1.h"
 #include "station/window/synop_box.h"
 #include "station/window/threshold_panel.h"
@@ -78,6 +79,7 @@ void PaintReportArea(const Station& station, Form1& form) {
   for (int i = 0; i <= 2; ++i) PaintReportCaption(form.LabelSROK(i), a.LabelSROK.at(static_cast<size_t>(i)));
   for (int i = 0; i <= 13; ++i) PaintReportCaption(form.L_Synop(i), a.L_Synop.at(static_cast<size_t>(i)));
   PaintThresholdPanel(a.Panel, form);
+  PaintAdditionalInfoBoxes(station, form);
 }
 
 void ConnectReportArea(Station& station, Form1& form) {

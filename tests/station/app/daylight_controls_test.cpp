@@ -215,7 +215,7 @@ TEST(DaylightControls, NightDialogOfTheOldMethodAndClosedWithoutChoice) {
   }
 }
 
-TEST(DaylightControls, RunwayEndSwitchJournalsAndRewritesTheRunwayTexts) {
+TEST(DaylightControls, RunwayEndSwitchJournalsAndRewritesTheRunwayState) {
   Day w;
   ostrel::Station& s = *w.station;
   ostrel::Form1& f = *w.form;
@@ -226,7 +226,8 @@ TEST(DaylightControls, RunwayEndSwitchJournalsAndRewritesTheRunwayTexts) {
   f.OptionKurs(1)->setChecked(true);
   EXPECT_EQ(Lines(w, from), QStringList{Q("Установлен рабочий старт ВПП - 31")});
   EXPECT_EQ(f.L_HNDL(4)->text(), QStringLiteral("R31/290050"));
-  EXPECT_EQ(f.L_SDVIG_Vetra->text(), QStringLiteral("WS RWY31"));
+  // The wind shear keeps the end it was reported for.
+  EXPECT_EQ(f.L_SDVIG_Vetra->text(), QStringLiteral("WS RWY13"));
   EXPECT_EQ(f.FrameV(1)->title(), Q("Рабочий курс 31"));
   EXPECT_EQ(f.FrameV(0)->title(), QString());
   EXPECT_EQ(f.FrameV(1)->palette().color(QPalette::Window), zv::ColourFromBgr(101));
@@ -340,6 +341,7 @@ TEST(DaylightControls, ShiftAltAndShiftCtrlChooseTheNextLayout) {
   EXPECT_EQ(f.CBlingvo->currentIndex(), 0);
   // Choosing in the list while the additional information is open holds it
   // back until the next key release.
+  f.Messa->setReadOnly(false);
   f.CBlingvo->setCurrentIndex(1);
   EXPECT_TRUE(w.station->Keyboard.KeyboardLayoutChosen);
   QKeyEvent aUp(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);

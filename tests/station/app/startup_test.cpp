@@ -158,7 +158,7 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
   EXPECT_EQ(w.form->Timer1->interval(), 20);
   EXPECT_TRUE(w.form->Timer3->isActive());
   EXPECT_EQ(w.form->Timer3->interval(), 10000);
-  EXPECT_FALSE(w.form->TimerMRLTel->isActive());  // no radar folder in the demo
+  EXPECT_TRUE(w.form->TimerMRLTel->isActive());  // the demo has a radar folder
   EXPECT_EQ(w.Journal(), (QStringList{Record(QStringLiteral("09:15:00"), "Начали работу с системой"),
                                       Record(QStringLiteral("09:15:00"), "Автоматически установлено время суток - ДЕНЬ")}));
   EXPECT_EQ(w.SystemWork(), std::vector<int>{1});

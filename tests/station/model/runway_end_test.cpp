@@ -38,24 +38,17 @@ TEST(RunwayEnd, CourseDesignators) {
   }
 }
 
-TEST(RunwayEnd, ReportGroupsFollowTheDesignator) {
+TEST(RunwayEnd, RunwayStateFollowsTheDesignator) {
   struct Case {
     const char* label;
-    const char* state;  // as a runway-state label
-    const char* shear;  // as a wind-shear label
+    const char* state;
   };
   const Case cases[] = {
-      {"R25/290050", "R07/290050", "R25/290050"},
-      {" R25/290050 ", "R07/290050", " R25/290050 "},
-      {"R/SNOCLO", "R/SNOCLO", "R/SNOCLO"},
-      {"", "", ""},
-      {"WS RWY25", "WS RWY25", "WS RWY07"},
-      {"WS ALL RWY", "WS ALL RWY", "WS ALL RWY"},
-      {"WS RWY", "WS RWY", "WS RWY"},
+      {"R25/290050", "R07/290050"}, {" R25/290050 ", "R07/290050"}, {"R/SNOCLO", "R/SNOCLO"},
+      {"", ""},                     {"WS RWY25", "WS RWY25"},       {"WS ALL RWY", "WS ALL RWY"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ostrel::RunwayStateWithDesignator(Q(c.label), QStringLiteral("07")), Q(c.state)) << c.label;
-    EXPECT_EQ(ostrel::WindShearWithDesignator(Q(c.label), QStringLiteral("07")), Q(c.shear)) << c.label;
   }
 }
 
@@ -71,13 +64,16 @@ class RunwaySwitch : public ::testing::Test {
   testing_support::StationFixture fx;
 };
 
-TEST_F(RunwaySwitch, TheEndInUseTakesItsDesignatorAndTheReportGroups) {
+// The runway state follows the end in use; the wind shear keeps the end it
+// was reported for, so the METAR and the MET REPORT's additional information
+// name the same runway.
+TEST_F(RunwaySwitch, TheEndInUseTakesItsDesignatorAndTheRunwayState) {
   s().Labels.L_HNDL(4).Caption = QStringLiteral("R25/290050");
   s().Labels.L_SDVIG_Vetra.Caption = QStringLiteral("WS RWY25");
   ostrel::TakeRunwayEnd(s(), 1);
   EXPECT_EQ(s().RunwayEnd.CourseDesignator, QStringLiteral("07"));
   EXPECT_EQ(s().Labels.L_HNDL(4).Caption, QStringLiteral("R07/290050"));
-  EXPECT_EQ(s().Labels.L_SDVIG_Vetra.Caption, QStringLiteral("WS RWY07"));
+  EXPECT_EQ(s().Labels.L_SDVIG_Vetra.Caption, QStringLiteral("WS RWY25"));
   ostrel::TakeRunwayEnd(s(), 0);
   EXPECT_EQ(s().Labels.L_HNDL(4).Caption, QStringLiteral("R25/290050"));
   QStringList lines;

@@ -267,6 +267,10 @@ TEST(ValuePanelWindow, ClicksAndShiftPressesOpenOneWindowEach) {
 TEST(ValuePanelWindow, TheReportGroupsAskTheOpenerOfTheEntryDialogs) {
   MeterStation m;
   Form1 form(m.station);
+  // The runway-state and wind-shear dialogs are built: they open modally
+  // (seen here through the hook); the others are asked for.
+  QStringList opened;
+  form.ModalWindowHook = [&opened](QDialog& dialog) { opened << dialog.objectName(); };
   m.station.Reports.SkyClearEntered = true;
   QTest::mouseClick(form.L_HNDL(0), Qt::LeftButton);
   QTest::mouseClick(form.L_HNDL(2), Qt::LeftButton);  // not while the sky is clear
@@ -276,9 +280,8 @@ TEST(ValuePanelWindow, TheReportGroupsAskTheOpenerOfTheEntryDialogs) {
   QTest::mouseClick(form.L_SDVIG_Vetra, Qt::LeftButton);
   EXPECT_EQ(form.EntryDialogs.Asked(), (std::deque<EntryDialogRequest>{{PanelWindow::CloudsEntry, 0},
                                                                       {PanelWindow::WeatherEntry, 1},
-                                                                      {PanelWindow::RunwayStateEntry, 1},
-                                                                      {PanelWindow::WeatherEntry, 2},
-                                                                      {PanelWindow::WindShearEntry, 2}}));
+                                                                      {PanelWindow::WeatherEntry, 2}}));
+  EXPECT_EQ(opened, (QStringList{QStringLiteral("FrmVVall"), QStringLiteral("FrmSdvV")}));
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// FrmSdvV, "Ввод группы <Сдвиг ветра> ": the wind-shear entry, opened by a
+// click on the wind-shear group L_SDVIG_Vetra. A box per runway end (its
+// course in three digits); the group the boxes give shows in L_SDVIG_Vetra at
+// once; "OK" takes it (station/reports/wind_shear.h): the flags, the journal,
+// the group spliced into the MET REPORT's additional information, and during
+// the SPECI watch a SPECIAL proposed. Closed otherwise, the dialog puts back
+// the group of the flags, so nothing it showed outlives it.
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace ostrel {
+
+class Form1;
+class Station;
+
+class FrmSdvV : public QDialog {
+  Q_OBJECT
+ public:
+  FrmSdvV(Station& station, Form1& form);
+  ~FrmSdvV() override;
+
+  // Shown modally over the main window (handed to its ModalWindowHook when
+  // that is set).
+  static void ShowModal(Station& station, Form1& form);
+
+  QLabel* Label1 = nullptr;  // "Курс"
+  QLabel* Label4 = nullptr;  // "Курс"
+  QLabel* Label2 = nullptr;  // course of runway end 1
+  QLabel* Label3 = nullptr;  // course of the reciprocal end
+  QCheckBox* chk_LKurs = nullptr;
+  QCheckBox* chk_RKurs = nullptr;
+  QPushButton* Command3 = nullptr;  // "OK"
+
+  void Form_Load();
+  void chk_Click();
+  void Command3_Click();
+
+ private:
+  void ShowGroup(const QString& group);
+  Station& station_;
+  Form1& form_;
+  bool accepted_ = false;
+};
+
+}  // namespace ostrel
