@@ -1,6 +1,7 @@
 #include "controller/window/f_view.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,10 +10,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "common/window/kalendar.h"
@@ -24,8 +26,10 @@ namespace kestan {
 
 namespace {
 
-// Twips to pixels at the screen's 96 dots an inch.
-int Pixels(int twips) { return twips / 15; }
+// Twips to pixels at the screen's 96 dots an inch, widened in proportion
+// when the grid's font is wider than the 8-point font the widths were made
+// for (a figure of 6 pixels).
+int Pixels(int twips, double scale = 1.0) { return static_cast<int>(twips / 15.0 * scale + 0.5); }
 
 QLabel* TitleLabel(uint32_t bgr, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -111,6 +115,10 @@ void OpenArchiveViewer(ControllerDisplay& display, ControllerDialogs& dialogs, Q
   fView viewer(display, dialogs, parent);
   viewer.SetupSecondsGrid();
   viewer.FillSecondsGrid();
+  // Maximised: also where no window manager honours the request.
+  if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+    viewer.setGeometry(screen->availableGeometry());
+  }
   viewer.setWindowState(Qt::WindowMaximized);
   viewer.exec();
 }
@@ -166,9 +174,8 @@ fView::fView(ControllerDisplay& display, ControllerDialogs& dialogs, QWidget* pa
   GurPrint = new QPushButton(QStringLiteral("Печать"), pages[1]);
   journalBar->addWidget(GurPrint);
   connect(GurPrint, &QPushButton::clicked, this, [this] { GurPrint_Click(); });
-  TextArx = new QTextEdit(pages[1]);
+  TextArx = new QPlainTextEdit(pages[1]);
   TextArx->setReadOnly(true);
-  TextArx->setAcceptRichText(false);
   pageLayouts[1]->addWidget(TextArx, 1);
 
   Tab->addTab(pages[0], QStringLiteral("Таблицы 1час"));
@@ -182,18 +189,20 @@ void fView::Notice(const QString& text) { dialogs_.ShowMessage(text); }
 
 void fView::SetupSecondsGrid() {
   const std::vector<SecondsGridColumn> columns = SecondsGridColumns(display_.Settings.LeftCourse);
+  const double scale = std::max(1.0, Grid->fontMetrics().horizontalAdvance(QLatin1Char('0')) / 6.0);
   QHeaderView* top = Grid->horizontalHeader();
   top->setDefaultAlignment(Qt::AlignCenter);
-  top->setMinimumHeight(Pixels(500));
+  top->setMinimumHeight(Pixels(500, scale));
   Grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  Grid->verticalHeader()->setFixedWidth(Pixels(columns[0].WidthTwips));
+  Grid->verticalHeader()->setFixedWidth(
+      std::max(Pixels(columns[0].WidthTwips, scale), Grid->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00 "))));
   for (int column = 1; column < kSecondsGridColumns; ++column) {
     const SecondsGridColumn& c = columns[static_cast<std::size_t>(column)];
     QString heading = c.Heading;
     heading.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Grid->setHorizontalHeaderItem(column - 1, new QTableWidgetItem(heading));
     Grid->setColumnHidden(column - 1, c.WidthTwips == 0);
-    if (c.WidthTwips > 0) Grid->setColumnWidth(column - 1, Pixels(c.WidthTwips));
+    if (c.WidthTwips > 0) Grid->setColumnWidth(column - 1, Pixels(c.WidthTwips, scale));
   }
 }
 

@@ -23,7 +23,7 @@ class QPrinter;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace zv {
 class Kalendar;
@@ -69,7 +69,7 @@ class fView : public QDialog {
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QTableWidget* Grid = nullptr;
-  QTextEdit* TextArx = nullptr;
+  QPlainTextEdit* TextArx = nullptr;
   QPushButton* GurPrint = nullptr;
   zv::Kalendar* Kalendar = nullptr;  // made at the first use
 

@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "common/window/kalendar.h"
 #include "controller/model/clock_tick.h"
