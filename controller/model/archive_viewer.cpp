@@ -50,28 +50,8 @@ QDateTime ArchiveSpanStart(const ControllerDisplay& display) {
   return AtMidnight(QDate(today.year(), today.month(), 1).addMonths(-1));
 }
 
-// Reads a whole file, trying a few times; nothing when it cannot be read.
-std::optional<QByteArray> ReadWholeFile(const QString& fsPath, QString& error) {
-  for (int attempt = 0; attempt < kViewerFileTries; ++attempt) {
-    QFile file(fsPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-      error = file.errorString();
-      continue;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-      error = file.errorString();
-      continue;
-    }
-    return bytes;
-  }
-  return std::nullopt;
-}
-
-// Puts a new hour or day in place when it lies within the archive's span.
-ViewChange MoveView(ControllerDisplay& display, ViewerTab tab, const QDateTime& to, const QString& futureNotice) {
-  if (to < ArchiveSpanStart(display)) return {false, QString::fromUtf16(kArchiveSpanNotice)};
-  if (to > display.TickTime) return {false, futureNotice};
+// The hour (tab 0) or the day (tab 1) on show becomes `to`.
+ViewChange PutOnShow(ControllerDisplay& display, ViewerTab tab, const QDateTime& to) {
   if (tab == ViewerTab::SecondsTable) {
     display.SecondsViewHour = to;
   } else {
@@ -221,7 +201,7 @@ JournalShowing ShowWorkJournal(ControllerDisplay& display) {
   QByteArray bytes;
   if (QFileInfo::exists(path)) {
     QString error;
-    const auto read = ReadWholeFile(path, error);
+    const auto read = ReadFileTrying(path, kViewerFileTries, -1, error);
     if (!read) {
       out.Failure = QStringLiteral("Не удалось открыть файл ") + QDir::toNativeSeparators(path) +
                     QStringLiteral(": ") + error + zv::LineBreak + QStringLiteral("Журнал не выведен");
@@ -255,16 +235,14 @@ ViewChange StepArchiveView(ControllerDisplay& display, ViewerTab tab, bool forwa
   // The back step tests only the lower limit, the forward step the upper.
   if (!forward && to < ArchiveSpanStart(display)) return {false, QString::fromUtf16(kArchiveSpanNotice)};
   if (forward && to > display.TickTime) return {false, QString::fromUtf16(kStepFutureNotice)};
-  if (tab == ViewerTab::SecondsTable) {
-    display.SecondsViewHour = to;
-  } else {
-    display.JournalViewDay = to.date();
-  }
-  return {true, {}};
+  return PutOnShow(display, tab, to);
 }
 
 ViewChange ChooseArchiveViewDay(ControllerDisplay& display, ViewerTab tab, const QDate& day) {
-  return MoveView(display, tab, AtMidnight(day), QString::fromUtf16(kCalendarFutureNotice));
+  const QDateTime to = AtMidnight(day);
+  if (to < ArchiveSpanStart(display)) return {false, QString::fromUtf16(kArchiveSpanNotice)};
+  if (to > display.TickTime) return {false, QString::fromUtf16(kCalendarFutureNotice)};
+  return PutOnShow(display, tab, to);
 }
 
 QString PrintSubheading() { return QString(42, QLatin1Char(' ')) + QStringLiteral("АРМ диспетчера аэродрома"); }

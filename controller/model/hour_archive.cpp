@@ -193,28 +193,34 @@ HourFileReading ReadHourFile(QByteArrayView bytes) {
   return out;
 }
 
+std::optional<QByteArray> ReadFileTrying(const QString& fsPath, int tries, qint64 maxBytes, QString& error) {
+  for (int attempt = 0; attempt < std::max(1, tries); ++attempt) {
+    QFile file(fsPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+      error = file.errorString();
+      continue;
+    }
+    QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) {
+      error = file.errorString();
+      continue;
+    }
+    return bytes;
+  }
+  return std::nullopt;
+}
+
 HourFileLoad LoadHourFile(const QString& fsPath, int tries) {
   HourFileLoad out;
   out.Exists = QFileInfo::exists(fsPath);
   if (!out.Exists) return out;
-  for (int attempt = 0; attempt < std::max(1, tries); ++attempt) {
-    QFile file(fsPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-      out.Error = file.errorString();
-      continue;
-    }
-    // Never more than the 241 records an hour file can hold.
-    const QByteArray bytes = file.read(qint64{kLiveHourSlots} * kArchiveRecordChars + 1);
-    if (file.error() != QFileDevice::NoError) {
-      out.Error = file.errorString();
-      continue;
-    }
-    out.Reading = ReadHourFile(bytes);
-    if (bytes.size() > qint64{kLiveHourSlots} * kArchiveRecordChars) out.Reading.Whole = false;
-    out.Read = true;
-    out.Error.clear();
-    return out;
-  }
+  // Never more than the 241 records an hour file can hold, and a byte over.
+  constexpr qint64 kMost = qint64{kLiveHourSlots} * kArchiveRecordChars;
+  const auto bytes = ReadFileTrying(fsPath, tries, kMost + 1, out.Error);
+  if (!bytes) return out;
+  out.Reading = ReadHourFile(*bytes);
+  if (bytes->size() > kMost) out.Reading.Whole = false;
+  out.Read = true;
   return out;
 }
 

@@ -130,6 +130,10 @@ struct HourFileLoad {
   HourFileReading Reading;
 };
 inline constexpr int kArchiveReadTries = 3;
+// The bytes of a file (at most `maxBytes`, all when negative), its open and
+// read tried `tries` times; nothing, with the system's reason in `error`,
+// when every try failed.
+std::optional<QByteArray> ReadFileTrying(const QString& fsPath, int tries, qint64 maxBytes, QString& error);
 HourFileLoad LoadHourFile(const QString& fsPath, int tries = kArchiveReadTries);
 
 // The hour archive's state: the current hour's file and table, the slot of

@@ -245,8 +245,7 @@ void fView::ShowWorkJournal() {
   if (!showing.Failure.isEmpty()) Notice(showing.Failure);
 }
 
-void fView::ComChasMin_Click(int index) {
-  const ViewChange change = StepArchiveView(display_, static_cast<ViewerTab>(index), false);
+void fView::Apply(const ViewChange& change, int index) {
   if (!change.Changed) {
     Notice(change.Notice);
   } else {
@@ -254,14 +253,9 @@ void fView::ComChasMin_Click(int index) {
   }
 }
 
-void fView::ComChasPlus_Click(int index) {
-  const ViewChange change = StepArchiveView(display_, static_cast<ViewerTab>(index), true);
-  if (!change.Changed) {
-    Notice(change.Notice);
-  } else {
-    Tab_Click(index);
-  }
-}
+void fView::ComChasMin_Click(int index) { Apply(StepArchiveView(display_, static_cast<ViewerTab>(index), false), index); }
+
+void fView::ComChasPlus_Click(int index) { Apply(StepArchiveView(display_, static_cast<ViewerTab>(index), true), index); }
 
 void fView::KalendarTab_Click(int index) {
   if (Kalendar == nullptr) Kalendar = new zv::Kalendar(this);
@@ -274,12 +268,7 @@ void fView::KalendarTab_Click(int index) {
   if (!Kalendar->GetVals(day, month, year)) return;
   const QDate chosen(year, month, day);
   if (!chosen.isValid()) return;
-  const ViewChange change = ChooseArchiveViewDay(display_, static_cast<ViewerTab>(index), chosen);
-  if (!change.Changed) {
-    Notice(change.Notice);
-  } else {
-    Tab_Click(index);
-  }
+  Apply(ChooseArchiveViewDay(display_, static_cast<ViewerTab>(index), chosen), index);
 }
 
 void fView::Tab_Click(int tab) {

@@ -78,6 +78,9 @@ class fView : public QDialog {
 
  private:
   void Notice(const QString& text);
+  // A step or a calendar day on tab `index`: refused with its notice, or
+  // the tab filled again.
+  void Apply(const ViewChange& change, int index);
   ControllerDisplay& display_;
   ControllerDialogs& dialogs_;
   QStringList journalLines_;
