@@ -8,6 +8,7 @@
 #include "controller/app/tower_alarms.h"
 #include "controller/model/controller_display.h"
 #include "controller/model/frame_decoder.h"
+#include "controller/window/f_view.h"
 #include "controller/window/form1.h"
 #include "platform/clock.h"
 
@@ -34,6 +35,7 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
     ToggleRightFrame(display);
     form.Paint(display.Screen);
   };
+  form.OnArchiveViewer = [&display, &form, &dialogs] { OpenArchiveViewer(display, dialogs, &form); };
   form.OnActivate = [&display, &form] {
     ActivateController(display);
     form.Paint(display.Screen);
@@ -49,6 +51,9 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
 
   const StartResult start = StartController(display, dialogs);
   if (!start.Running) return start;
+  if (!start.ArchiveFault.isEmpty()) {
+    std::fprintf(stderr, "kestan: %s\n", start.ArchiveFault.toLocal8Bit().constData());
+  }
   display.Screen.DaTimeToolTip = PcClockTip(display.Clock);
   if (alarms != nullptr) alarms->Start();
   form.Paint(display.Screen);

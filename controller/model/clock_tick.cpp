@@ -1,6 +1,7 @@
 #include "controller/model/clock_tick.h"
 
 #include "controller/model/controller_display.h"
+#include "controller/model/hour_archive.h"
 #include "controller/model/work_settings.h"
 #include "platform/numtext.h"
 
@@ -35,6 +36,30 @@ void RetryPending(ControllerDisplay& display, const QDateTime& now, TickEffects&
                            .arg(display.Commer.PortName(), display.Commer.Device(), display.Commer.LastError());
       state.PortFaultReported = true;
     }
+  }
+}
+
+// Archive records still waiting for their file: tried again while retries
+// are left; the first failure reported once, until a write goes through.
+void RetryArchive(ControllerDisplay& display, TickEffects& out) {
+  TickState& state = display.Tick;
+  const HourArchive& archive = display.Archive;
+  if (archive.Unwritten.none()) {
+    state.ArchiveFaultReported = false;
+    return;
+  }
+  if (state.ArchiveRetriesLeft > 0) {
+    --state.ArchiveRetriesLeft;
+    if (WriteUnwrittenRecords(display)) {
+      state.ArchiveFaultReported = false;
+      return;
+    }
+  }
+  if (!state.ArchiveFaultReported) {
+    out.NewFaults << QStringLiteral("the hour archive cannot be written (%1); its records wait in memory for the "
+                                    "next frame")
+                         .arg(archive.LastError);
+    state.ArchiveFaultReported = true;
   }
 }
 
@@ -106,6 +131,15 @@ TickEffects OnTimer1(ControllerDisplay& display) {
     display.Tick.PortFaultReported = false;
     RetryPending(display, now, out);
   }
+
+  // The hour archive moves on to the new hour (the day change is one too).
+  if (prev.isValid() && (dayChanged || now.time().hour() != prev.time().hour())) {
+    // A day folder that cannot be made is reported as such already.
+    const auto fault = OpenHourArchive(display, now);
+    if (fault && !display.Tick.FoldersPending) out.NewFaults << *fault;
+    display.Tick.ArchiveRetriesLeft = 0;
+  }
+  RetryArchive(display, out);
 
   // The day change opens the new day's journal.
   if (dayChanged && prev.isValid()) {

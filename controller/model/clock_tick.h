@@ -5,7 +5,10 @@
 // folders), stamps the time of the 15-second slot whose frame is expected
 // next, and watches the observer's line: more than 70 s without a good frame
 // declares the link lost (the red notice, thirteen beeps, the journal entry
-// with the last frame's time, the port closed and opened again).
+// with the last frame's time, the port closed and opened again). At each
+// hour and day change the hour archive moves on (the new hour's file made
+// blank when missing, its table loaded); archive records that could not be
+// written are tried again at the next few ticks.
 //
 // The tick changes the display and returns what the program must still do
 // (the beeps) and what went wrong for the first time (for the error output).
@@ -20,6 +23,8 @@ class ControllerDisplay;
 inline constexpr int kTimer1IntervalMs = 980;
 inline constexpr qint64 kLinkSilenceMs = 70 * 1000;
 inline constexpr int kLossBeeps = 13;
+// Ticks that try again to write archive records that could not be.
+inline constexpr int kArchiveRetries = 3;
 
 struct TickEffects {
   bool NewSecond = false;   // false: a second tick inside one second, nothing done

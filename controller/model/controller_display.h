@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/link/receive_buffer.h"
+#include "controller/model/hour_archive.h"
 #include "controller/model/tower_screen.h"
 #include "controller/model/work_settings.h"
 #include "platform/clock.h"
@@ -43,17 +44,20 @@ struct ObserverLinkState {
   // field 2 of the last decoded frame as received.
   int16_t CourseInUseNow = 0;
   QString CourseInUseText;
-  // The 15-s slot of the hour the last decoded frame is filed in (0..240).
-  int ArchiveSlot = 0;
 };
 
 // What the clock tick keeps between its runs: folders and the port that it
-// could not make or open yet (retried at every tick, reported once).
+// could not make or open yet (retried at every tick, reported once), and
+// the archive records not yet in their file.
 struct TickState {
   bool FoldersPending = false;
   bool FolderFaultReported = false;
   bool PortPending = false;
   bool PortFaultReported = false;
+  // Archive records waiting in the table for the file: tried again at the
+  // next ticks this many times (then with the next frame's record).
+  int ArchiveRetriesLeft = 0;
+  bool ArchiveFaultReported = false;
 };
 
 class ControllerDisplay {
@@ -80,8 +84,11 @@ class ControllerDisplay {
   TickState Tick;
   // The work journal of today (a Windows path), moved on by the day change.
   QString JournalPath;
-  // The time stamp of the 15-s slot whose frame is expected next ("hh:mm:ss").
+  // The time stamp of the 15-s slot whose frame is expected next
+  // ("hh:mm:ss"), the slot time of the next archive record.
   QString SlotStamp;
+  // The fifteen-second hour archive: the current hour's file and table.
+  HourArchive Archive;
   // The hour and the day the archive viewer opens on.
   QDateTime SecondsViewHour;
   QDate JournalViewDay;

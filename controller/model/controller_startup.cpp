@@ -7,6 +7,7 @@
 #include "controller/model/controller_dialogs.h"
 #include "controller/model/clock_tick.h"
 #include "controller/model/controller_display.h"
+#include "controller/model/hour_archive.h"
 #include "controller/model/work_settings.h"
 #include "platform/numtext.h"
 #include "platform/profile.h"
@@ -42,20 +43,22 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
   display.JournalViewDay = now.date();
 
   // The work settings; the archive folder must exist.
-  if (!ReadWorkSettings(display, profile, dialogs)) return {false, 1};
+  if (!ReadWorkSettings(display, profile, dialogs)) return {false, 1, {}};
   // Today's month and day folders of the archive and journal.
   if (const auto fault = MakeDayFolders(display, now.date())) {
     dialogs.ShowMessage(zv::SettingsNotice(
         QStringLiteral(" Невозможно создать каталог архива ") + fault->Folder + QStringLiteral(": ") + fault->Reason,
         QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_d.ini"),
         QStringLiteral("Без этого работа программы невозможна!")));
-    return {false, 1};
+    return {false, 1, {}};
   }
+  // The current hour of the archive, from its file or blank.
+  const QString archiveFault = OpenHourArchive(display, now).value_or(QString());
   // Numbers are read and written with "." whatever the locale
   // (platform/numtext.h): the decimal separator needs no setting here.
 
   // Without the magnetic deviation the directions would be wrong.
-  if (!ReadDeviation(display, profile, dialogs)) return {false, 1};
+  if (!ReadDeviation(display, profile, dialogs)) return {false, 1, {}};
   // The runway course.
   ReadRunwayCourse(display, profile);
 
@@ -66,7 +69,7 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
   const int port = display.Settings.ComPortSv;
   if (!display.Commer.Open(QStringLiteral("COM%1").arg(port), zv::ListenerLineSettings())) {
     dialogs.ShowMessage(PortNotice(port, display.Commer.Device(), display.Commer.LastError()));
-    return {false, 1};
+    return {false, 1, {}};
   }
 
   // The first journal line, in today's journal.
@@ -76,7 +79,7 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
   // The controller's side and the screen laid out for it.
   ReadPosition(display, profile, dialogs);
   LayOutForPosition(display);
-  return {true, 0};
+  return {true, 0, archiveFault};
 }
 
 void ActivateController(ControllerDisplay& display) {

@@ -18,6 +18,9 @@ class ControllerDisplay;
 struct StartResult {
   bool Running = false;  // false: the program ends now, with ExitCode
   int ExitCode = 0;
+  // The hour archive could not be read or made (the program goes on; the
+  // next record makes the file): for the error output.
+  QString ArchiveFault;
 };
 
 // The settings file of the program folder, loaded again at each call (the

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "common/link/observer_data_frame.h"
+#include "controller/model/clock_tick.h"
 #include "controller/model/controller_display.h"
+#include "controller/model/hour_archive.h"
 #include "controller/model/report_blocks.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -267,6 +269,21 @@ int ArchiveSlotOf(const QDateTime& tickTime) {
   return t.minute() * 4 + static_cast<int>(zv::RoundHalfEven(t.second() / 15.0));
 }
 
+void StampArchiveRecord(ControllerDisplay& display, const QDateTime& now, const QDateTime& observation,
+                        const QString& courseInUse) {
+  SecondsArchiveRecord& record = display.Archive.Current;
+  // No tick has stamped a slot since start: the time now stands for it.
+  if (display.SlotStamp.size() < 3 || display.SlotStamp[2] != QLatin1Char(':')) {
+    display.SlotStamp = zv::FormatTime(now, u"hh:mm:ss");
+  }
+  record.Set(ArchiveField::SlotTime, display.SlotStamp);
+  const QTime slot = QTime::fromString(display.SlotStamp, QStringLiteral("hh:mm:ss"));
+  const int offset = slot.isValid() ? slot.secsTo(observation.time()) : 0;
+  record.Set(ArchiveField::SecondsOffset, QString::number(offset));
+  record.Set(ArchiveField::CourseInUse, courseInUse);
+  record.Set(ArchiveField::LeftCourse, QString::number(display.Settings.LeftCourse));
+}
+
 QString PcClockTip(const zv::Clock& clock) {
   const auto difference = clock.PcDifferenceMs();
   if (!difference) return {};
@@ -360,7 +377,10 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   out.TeleLines = std::move(blocks.TeleLines);
 
   // The record of the hour archive, in the slot of the latest tick.
-  link.ArchiveSlot = ArchiveSlotOf(display.TickTime);
+  StampArchiveRecord(display, display.Clock.Now(), *observation, link.CourseInUseText);
+  BuildArchiveRecord(display.Archive.Current, screen);
+  out.ArchiveUnwritten = !FileArchiveRecord(display);
+  display.Tick.ArchiveRetriesLeft = out.ArchiveUnwritten ? kArchiveRetries : 0;
   out.ArchiveRecordDue = true;
   out.Decoded = true;
   return out;

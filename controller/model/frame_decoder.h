@@ -49,8 +49,11 @@ struct FrameEffects {
   // lines for the telegram log.
   QStringList Sounds;
   QStringList TeleLines;
-  // The frame is to be filed in the hour archive at Link.ArchiveSlot.
+  // The frame was filed in the hour archive at Archive.ArchiveSlot;
+  // ArchiveUnwritten: its record (or an earlier one) is not in the file yet
+  // and waits in the table for the next attempt.
   bool ArchiveRecordDue = false;
+  bool ArchiveUnwritten = false;
 };
 
 // Decodes one frame, "{<" through ">}", whose checksum holds.
@@ -92,6 +95,13 @@ std::optional<QDateTime> ClockTarget(const QDateTime& observation, qsizetype bod
 // The 15-s slot of the hour a time falls in: minute x 4 + second / 15
 // rounded, so 59:53 .. 59:59 give 240.
 int ArchiveSlotOf(const QDateTime& tickTime);
+// The archive's stamp of a decoded frame (the record being built): the slot
+// time is the tick's stamp, or the time now while no tick has stamped one;
+// the seconds offset is the observation's time of day minus the slot time,
+// as a signed number cut to three characters; the course in use as
+// received and the left course as a number.
+void StampArchiveRecord(ControllerDisplay& display, const QDateTime& now, const QDateTime& observation,
+                        const QString& courseInUse);
 
 // The tooltip of the clock caption: how far the PC clock is from the
 // program's clock (the observer's time); empty when the program runs on a

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const int caption : {4, 13, 1, 2, 10, 11}) {
       Check(DirectionCaption(display.Screen.Lisva(caption).Text));
     }
-    Check(display.Link.ArchiveSlot >= 0 && display.Link.ArchiveSlot <= 240);
+    Check(display.Archive.ArchiveSlot >= 0 && display.Archive.ArchiveSlot <= 240);
   }
   return 0;
 }

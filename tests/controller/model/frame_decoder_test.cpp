@@ -409,7 +409,7 @@ TEST(FrameDecoder, ArchiveSlotOfTheLatestTickAndTheBlocksInTheirOrder) {
   b.AdditionalInfoBlock = Q("Гололед");
   const kestan::FrameEffects e = x.Decode(b);
   EXPECT_TRUE(e.ArchiveRecordDue);
-  EXPECT_EQ(x.d.Link.ArchiveSlot, 240);
+  EXPECT_EQ(x.d.Archive.ArchiveSlot, 240);
   ASSERT_EQ(e.Blocks.size(), 4U);
   EXPECT_EQ(e.Blocks[0], (zv::LinkItem{QStringLiteral("MR"), b.MetarBlock}));
   EXPECT_EQ(e.Blocks[1], (zv::LinkItem{QStringLiteral("MP"), b.MetReportBlock}));
