@@ -138,14 +138,6 @@ QString TermFilePath(const QString& root, const QDateTime& termStart) {
   return DayFolderPath(root, termStart) + zv::FormatTime(termStart, u"DD_HH") + QStringLiteral(".3AM");
 }
 
-QString TelegramJournalPathOf(const QString& root, const QDateTime& t) {
-  return DayFolderPath(root, t) + QStringLiteral("GUR") + zv::FormatTime(t, u"DD_MM") + QStringLiteral(".GUR");
-}
-
-QString LinkJournalPathOf(const QString& root, const QDateTime& t) {
-  return DayFolderPath(root, t) + QStringLiteral("NET") + zv::FormatTime(t, u"DD_MM") + QStringLiteral(".NET");
-}
-
 QDateTime TermStartOf(const QDateTime& t) {
   return QDateTime(t.date(), QTime(t.time().hour() / 3 * 3, 0), t.timeSpec());
 }
@@ -154,7 +146,7 @@ int MonthHourSlotOf(const QDateTime& t) { return (t.date().day() - 1) * 24 + t.t
 
 int TermMinuteSlotOf(const QDateTime& t) { return (t.time().hour() % 3) * 60 + t.time().minute(); }
 
-bool MakeDayFolders(const zv::ProgramFolders& folders, const QString& root, const QDateTime& t) {
+bool MakeArchiveDayFolders(const zv::ProgramFolders& folders, const QString& root, const QDateTime& t) {
   return folders.MakeFolders(DayFolderPath(root, t));
 }
 
@@ -192,8 +184,6 @@ void LoadArchivesAtStart(ForecasterArchives& a, const zv::ProgramFolders& folder
   }
 
   a.MonthHourSlot = MonthHourSlotOf(d);
-  a.TelegramJournalPath = TelegramJournalPathOf(a.ArchiveRoot, d);
-  a.LinkJournalPath = LinkJournalPathOf(a.ArchiveRoot, d);
   a.TermArchivePath = TermFilePath(a.ArchiveRoot, TermStartOf(d));
 
   const auto term = folders.PathExists(a.TermArchivePath) ? ReadFileBytes(folders, a.TermArchivePath) : std::nullopt;
@@ -203,7 +193,7 @@ void LoadArchivesAtStart(ForecasterArchives& a, const zv::ProgramFolders& folder
     a.ReceivedValues = read.Minutes.back();
     if (!read.Whole) report.Add(ArchiveDamagedText(a.TermArchivePath));
   } else {
-    MakeDayFolders(folders, a.ArchiveRoot, d);
+    MakeArchiveDayFolders(folders, a.ArchiveRoot, d);
   }
   // Record 180 is an earlier minute, not a frame: the minutes filed before
   // the first frame are gaps.

@@ -62,8 +62,6 @@ QString MonthFilePath(const QString& root, const QDateTime& t);
 // The term file of the term beginning at `termStart`, in the day folder of
 // `termStart`.
 QString TermFilePath(const QString& root, const QDateTime& termStart);
-QString TelegramJournalPathOf(const QString& root, const QDateTime& t);
-QString LinkJournalPathOf(const QString& root, const QDateTime& t);
 // The start of the 3-hour term that holds `t` (00, 03, ... 21 h).
 QDateTime TermStartOf(const QDateTime& t);
 int MonthHourSlotOf(const QDateTime& t);
@@ -93,8 +91,6 @@ struct ForecasterArchives {
   QString HourFilePath;
   QString PrevHourFilePath;
   QString TermArchivePath;
-  QString TelegramJournalPath;
-  QString LinkJournalPath;
 
   std::vector<PendingWrite> Pending;
   bool FaultShown = false;  // the status line has told of the kept writes
@@ -110,12 +106,13 @@ struct ArchiveReport {
 };
 
 // Makes the month folder and the day folder of `t` when missing.
-bool MakeDayFolders(const zv::ProgramFolders& folders, const QString& root, const QDateTime& t);
+bool MakeArchiveDayFolders(const zv::ProgramFolders& folders, const QString& root, const QDateTime& t);
 // Makes the month folder and writes a month file of 770 blank records.
 bool CreateMonthTable(ForecasterArchives& archives, const zv::ProgramFolders& folders, const QDateTime& t,
                       ArchiveReport& report);
 
-// Sets every path for `d`, loads the month tables and the current term.
+// Sets the archive's paths for `d`, loads the month tables and the current
+// term (the day's journals are named by the workstation's day change).
 void LoadArchivesAtStart(ForecasterArchives& archives, const zv::ProgramFolders& folders, const QDateTime& d,
                          ArchiveReport& report);
 

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "forecaster/model/graph_picture.h"
-#include "forecaster/model/main_timer.h"
+#include "forecaster/model/memory_tick.h"
 #include "forecaster/window/graph_view.h"
 
 namespace {
@@ -87,18 +87,15 @@ void BM_Prenta_MinuteTick(benchmark::State& state) {
   prenta::ForecasterArchives a = FilledArchives(folders);
   prenta::ArchiveReport report;
   prenta::LoadArchivesAtStart(a, folders, At(25, 14, 0), report);
-  prenta::MainTimerState timer;
-  prenta::StatusLine status;
-  QDateTime t = At(25, 13, 0, 30);
-  timer.PrevTickTime = t;
   int minute = 0;
   for (auto _ : state) {
     // Minutes 01..58 of hour 13, round and round: a new minute every tick.
     minute = minute % 58 + 1;
     const QDateTime now = At(25, 13, minute);
-    timer.PrevTickTime = now.addSecs(-1);
-    prenta::NoteFrameAccepted(timer, a, now, a.ReceivedValues);
-    benchmark::DoNotOptimize(prenta::OnTimer1(timer, a, status, folders, now));
+    QDateTime lastReception = now;
+    bool linkUp = true;
+    prenta::StoreReceivedValues(a, a.ReceivedValues);
+    benchmark::DoNotOptimize(prenta::TickMemory(a, folders, now.addSecs(-1), now, lastReception, linkUp));
   }
 }
 BENCHMARK(BM_Prenta_MinuteTick)->Unit(benchmark::kMicrosecond);

@@ -72,7 +72,9 @@ TEST(JournalPrintLinesTest, LineBreaking) {
 
   // No blank within the limit: cut at the limit.
   const QString solid = QString(100, QLatin1Char('X')) + QLatin1Char('=');
-  EXPECT_EQ(JournalPrintLines({solid}, true)[0].size(), 90);
+  const QStringList solidLines = JournalPrintLines({solid}, false);
+  ASSERT_EQ(solidLines.size(), 2);
+  EXPECT_EQ(solidLines[0].size(), 80);
 }
 
 TEST(JournalPrintoutTest, TitleAndHeader) {

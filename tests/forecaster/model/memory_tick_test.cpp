@@ -2,7 +2,7 @@
 // loading, the roll-overs of minute, hour, term, day and month, the link
 // watchdog and the TREND reminder, and what happens when files are damaged
 // or cannot be written.
-#include "forecaster/model/main_timer.h"
+#include "forecaster/model/memory_tick.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +45,28 @@ class ArchiveFixture : public ::testing::Test {
     ArchiveReport report;
     LoadArchivesAtStart(archives, folders, t, report);
     startReport = report;
-    timer.PrevTickTime = t;
-    timer.LastTickTime = t;
+    prevTick = t;
   }
-  TickEffects Tick(const QDateTime& t) { return OnTimer1(timer, archives, status, folders, t); }
+  // A frame accepted at `t` with `values`, as the decoder does it.
+  void Frame(const QDateTime& t, const ReceivedValuesRecord& values) {
+    lastReception = t;
+    linkUp = true;
+    StoreReceivedValues(archives, values);
+  }
+  MemoryTickEffects Tick(const QDateTime& t) {
+    MemoryTickEffects e = TickMemory(archives, folders, prevTick, t, lastReception, linkUp);
+    prevTick = t;
+    if (e.Status) status = *e.Status;
+    return e;
+  }
 
   QTemporaryDir dir;
   zv::ProgramFolders folders;
   ForecasterArchives archives;
-  MainTimerState timer;
-  StatusLine status;
+  QDateTime prevTick;
+  QDateTime lastReception;
+  bool linkUp = false;
+  StatusChange status;
   ArchiveReport startReport;
 };
 
@@ -65,8 +77,6 @@ TEST_F(ArchiveFixture, StartOnTheTwentyFifthOfMarch) {
   EXPECT_EQ(archives.MonthHourSlot, 591);
   EXPECT_EQ(archives.TermArchivePath, QStringLiteral("BASE\\2026_03\\25_03\\25_12.3AM"));
   EXPECT_EQ(archives.TermMinuteSlot, 157);
-  EXPECT_EQ(archives.TelegramJournalPath, QStringLiteral("BASE\\2026_03\\25_03\\GUR25_03.GUR"));
-  EXPECT_EQ(archives.LinkJournalPath, QStringLiteral("BASE\\2026_03\\25_03\\NET25_03.NET"));
   EXPECT_EQ(SizeOf(archives.HourFilePath), 34650);
   EXPECT_TRUE(QDir(Fs(QStringLiteral("BASE\\2026_03\\25_03\\"))).exists());
   for (const HourSummaryRecord& h : archives.PrevMonthHours) ASSERT_EQ(h.Recorded, 0);
@@ -82,11 +92,11 @@ TEST_F(ArchiveFixture, StartOnTheTwentyFifthOfMarch) {
 
 TEST_F(ArchiveFixture, HourAndTermRollOverAtFifteen) {
   Start(At(2026, 3, 25, 14, 58, 30));
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 14, 59, 0), Values(1013.2F));
+  Frame(At(2026, 3, 25, 14, 59, 0), Values(1013.2F));
   Tick(At(2026, 3, 25, 14, 59, 0));
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 14, 59, 50), Values(1013.2F));
+  Frame(At(2026, 3, 25, 14, 59, 50), Values(1013.2F));
   Tick(At(2026, 3, 25, 14, 59, 59));
-  const TickEffects e = Tick(At(2026, 3, 25, 15, 0, 0));
+  const MemoryTickEffects e = Tick(At(2026, 3, 25, 15, 0, 0));
   EXPECT_TRUE(e.NewHour);
   EXPECT_TRUE(e.RedrawLiveDayGraph && e.RedrawLiveTermGraph);
   // Hour 14 went to slot 24 x 24 + 15 of the month file, in place.
@@ -106,13 +116,12 @@ TEST_F(ArchiveFixture, HourAndTermRollOverAtFifteen) {
   EXPECT_EQ(archives.MonthHourSlot, 592);
   EXPECT_EQ(archives.TermMinuteSlot, 0);
   EXPECT_EQ(archives.TermMinutes[0], Values(1013.2F));
-  EXPECT_EQ(e.DaTime, QStringLiteral(" 25.03.2026  15:00:00"));
 }
 
 TEST_F(ArchiveFixture, MonthEndRollOver) {
   Start(At(2026, 3, 31, 23, 59, 59));
-  NoteFrameAccepted(timer, archives, At(2026, 3, 31, 23, 59, 59), Values(1000.0F));
-  const TickEffects e = Tick(At(2026, 4, 1, 0, 0, 0));
+  Frame(At(2026, 3, 31, 23, 59, 59), Values(1000.0F));
+  const MemoryTickEffects e = Tick(At(2026, 4, 1, 0, 0, 0));
   EXPECT_TRUE(e.NewMonth && e.NewDay && e.NewHour);
   EXPECT_EQ(HourSummaryFromBytes(BytesOf(QStringLiteral("BASE\\2026_03\\ALLmonth.TCH")).constData() + 743 * 45).Recorded,
             -1);
@@ -124,25 +133,24 @@ TEST_F(ArchiveFixture, MonthEndRollOver) {
   EXPECT_EQ(archives.MonthHours[743].Recorded, 0);
   EXPECT_EQ(archives.MonthHourSlot, 1);
   EXPECT_EQ(archives.TermArchivePath, QStringLiteral("BASE\\2026_04\\01_04\\01_00.3AM"));
-  EXPECT_EQ(archives.LinkJournalPath, QStringLiteral("BASE\\2026_04\\01_04\\NET01_04.NET"));
-  EXPECT_TRUE(QDir(Fs(QStringLiteral("BASE\\2026_04\\01_04\\"))).exists());
 }
 
 TEST_F(ArchiveFixture, WatchdogKeepsSixtySecondsAndDeclaresSixtyOneOnce) {
   Start(At(2026, 3, 25, 10, 0, 0));
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 10, 0, 0), Values(1013.2F));
+  Frame(At(2026, 3, 25, 10, 0, 0), Values(1013.2F));
   EXPECT_FALSE(Tick(At(2026, 3, 25, 10, 1, 0)).LinkLost);
-  EXPECT_TRUE(timer.ObserverLinkUp);
-  const TickEffects lost = Tick(At(2026, 3, 25, 10, 1, 1));
+  EXPECT_TRUE(linkUp);
+  const MemoryTickEffects lost = Tick(At(2026, 3, 25, 10, 1, 1));
   EXPECT_TRUE(lost.LinkLost);
   EXPECT_EQ(lost.Beeps, 3);
   EXPECT_TRUE(lost.ReopenPort);
-  EXPECT_EQ(status.Colour, kColourRed);
+  EXPECT_EQ(status.Colour, kConsoleRed);
   EXPECT_EQ(status.Text, QStringLiteral("10:00:00 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные"));
   EXPECT_EQ(lost.LinkJournalLine,
-            QStringLiteral("10:00:00 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные.\r\n"));
-  EXPECT_FALSE(timer.ObserverLinkUp);
-  const TickEffects later = Tick(At(2026, 3, 25, 10, 1, 2));
+            QStringLiteral("10:00:00 Потеряна cвязь c АРМ наблюдателя, отображаются последние данные."));
+  EXPECT_FALSE(linkUp);
+  EXPECT_FALSE(lastReception.isValid());
+  const MemoryTickEffects later = Tick(At(2026, 3, 25, 10, 1, 2));
   EXPECT_FALSE(later.LinkLost);
   EXPECT_EQ(later.Beeps, 0);
   EXPECT_TRUE(later.LinkJournalLine.isEmpty());
@@ -150,39 +158,39 @@ TEST_F(ArchiveFixture, WatchdogKeepsSixtySecondsAndDeclaresSixtyOneOnce) {
 
 TEST_F(ArchiveFixture, NoFrameYetKeepsTheWatchdogSilent) {
   Start(At(2026, 3, 25, 10, 0, 0));
-  EXPECT_FALSE(Tick(At(2026, 3, 25, 10, 5, 0)).LinkLost);
-  EXPECT_EQ(status.Text, QStringLiteral("Связь с  АРМ наблюдателя отсутствует!"));
+  const MemoryTickEffects e = Tick(At(2026, 3, 25, 10, 5, 0));
+  EXPECT_FALSE(e.LinkLost);
+  EXPECT_FALSE(e.Status.has_value());
 }
 
 // Mended: a silence first seen above 300 s (a suspend, a clock step) was
 // never declared and the link stayed up.
 TEST_F(ArchiveFixture, SilenceFirstSeenAfterFiveMinutesIsALoss) {
   Start(At(2026, 3, 25, 10, 0, 0));
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 10, 0, 0), Values(1013.2F));
-  const TickEffects e = Tick(At(2026, 3, 25, 10, 7, 0));
+  Frame(At(2026, 3, 25, 10, 0, 0), Values(1013.2F));
+  const MemoryTickEffects e = Tick(At(2026, 3, 25, 10, 7, 0));
   EXPECT_TRUE(e.LinkLost);
-  EXPECT_FALSE(timer.ObserverLinkUp);
+  EXPECT_FALSE(linkUp);
 }
 
 TEST_F(ArchiveFixture, ReminderAtTwentyFiveOnlyWithTheLinkUp) {
   Start(At(2026, 3, 25, 14, 24, 50));
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 14, 24, 59), Values(1013.2F));
-  const TickEffects up = Tick(At(2026, 3, 25, 14, 25, 0));
+  Frame(At(2026, 3, 25, 14, 24, 59), Values(1013.2F));
+  const MemoryTickEffects up = Tick(At(2026, 3, 25, 14, 25, 0));
   EXPECT_EQ(up.PlayWav, QStringLiteral("UtochnTrend.wav"));
   EXPECT_EQ(up.Beeps, 3);
   EXPECT_TRUE(up.ShowTelegramsTab);
-  EXPECT_EQ(status.Colour, kColourYellow);
+  EXPECT_EQ(status.Colour, kConsoleYellow);
   EXPECT_EQ(status.Text, QStringLiteral("Уточните текущий TREND"));
   EXPECT_TRUE(Tick(At(2026, 3, 25, 14, 25, 30)).PlayWav.isEmpty());  // once a minute
 
-  timer.ObserverLinkUp = false;
-  timer.LastReceptionTime = QDateTime();
-  status = StatusLine{};
-  const TickEffects down = Tick(At(2026, 3, 25, 14, 55, 0));
+  linkUp = false;
+  lastReception = QDateTime();
+  const MemoryTickEffects down = Tick(At(2026, 3, 25, 14, 55, 0));
   EXPECT_TRUE(down.PlayWav.isEmpty());
   EXPECT_EQ(down.Beeps, 0);
   EXPECT_FALSE(down.ShowTelegramsTab);
-  EXPECT_EQ(status.Colour, kColourLightGrey);
+  EXPECT_FALSE(down.Status.has_value());
 }
 
 // Mended: minutes filed while no frame comes are gaps (QFE 0), not the last
@@ -198,7 +206,7 @@ TEST_F(ArchiveFixture, MinutesWithoutAFrameAreGaps) {
   Tick(At(2026, 3, 25, 14, 38, 0));
   EXPECT_EQ(archives.TermMinutes[158].QfeHpa1, 0.0F);
 
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 14, 38, 10), Values(1013.2F));
+  Frame(At(2026, 3, 25, 14, 38, 10), Values(1013.2F));
   Tick(At(2026, 3, 25, 14, 39, 0));
   EXPECT_FLOAT_EQ(archives.TermMinutes[159].QfeHpa1, 1013.2F);
 
@@ -238,7 +246,7 @@ TEST_F(ArchiveFixture, ShortFilesGiveTheirWholeRecords) {
   EXPECT_EQ(startReport.StatusTexts.size(), 2);
 
   // The next hour record writes the short month file whole again.
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 14, 59, 0), Values(1013.2F));
+  Frame(At(2026, 3, 25, 14, 59, 0), Values(1013.2F));
   Tick(At(2026, 3, 25, 15, 0, 0));
   const QByteArray mended = BytesOf(archives.HourFilePath);
   ASSERT_EQ(mended.size(), 34650);
@@ -250,25 +258,24 @@ TEST_F(ArchiveFixture, ShortFilesGiveTheirWholeRecords) {
 // status line tells of it once.
 TEST_F(ArchiveFixture, FailedWritesAreRetriedAndToldOnce) {
   Start(At(2026, 3, 25, 14, 59, 0));
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 14, 59, 50), Values(1013.2F));
+  Frame(At(2026, 3, 25, 14, 59, 50), Values(1013.2F));
   // The day folder taken by a file: the term file cannot be written.
   ASSERT_TRUE(QDir().rmdir(Fs(QStringLiteral("BASE\\2026_03\\25_03\\"))));
   WriteFile(QStringLiteral("BASE\\2026_03\\25_03"), "x");
-  const TickEffects first = Tick(At(2026, 3, 25, 15, 0, 0));
-  EXPECT_TRUE(first.StatusChanged);
-  EXPECT_EQ(status.Colour, kColourRed);
+  const MemoryTickEffects first = Tick(At(2026, 3, 25, 15, 0, 0));
+  EXPECT_TRUE(first.Status.has_value());
+  EXPECT_EQ(status.Colour, kConsoleRed);
   EXPECT_TRUE(status.Text.contains(QStringLiteral("25_12.3AM")));
   EXPECT_EQ(archives.Pending.size(), 1U);
   EXPECT_EQ(HourSummaryFromBytes(BytesOf(archives.HourFilePath).constData() + 590 * 45).Recorded, -1);
 
-  status = StatusLine{};
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 15, 0, 30), Values(1013.2F));
-  const TickEffects second = Tick(At(2026, 3, 25, 15, 1, 0));  // still failing: not told again
-  EXPECT_FALSE(second.StatusChanged);
+  Frame(At(2026, 3, 25, 15, 0, 30), Values(1013.2F));
+  const MemoryTickEffects second = Tick(At(2026, 3, 25, 15, 1, 0));  // still failing: not told again
+  EXPECT_FALSE(second.Status.has_value());
   EXPECT_EQ(archives.Pending.size(), 1U);
 
   ASSERT_TRUE(QFile::remove(Fs(QStringLiteral("BASE\\2026_03\\25_03"))));
-  NoteFrameAccepted(timer, archives, At(2026, 3, 25, 15, 1, 30), Values(1013.2F));
+  Frame(At(2026, 3, 25, 15, 1, 30), Values(1013.2F));
   Tick(At(2026, 3, 25, 15, 2, 0));
   EXPECT_TRUE(archives.Pending.empty());
   EXPECT_EQ(SizeOf(QStringLiteral("BASE\\2026_03\\25_03\\25_12.3AM")), 21600);

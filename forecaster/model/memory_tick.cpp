@@ -1,4 +1,4 @@
-#include "forecaster/model/main_timer.h"
+#include "forecaster/model/memory_tick.h"
 
 #include "platform/numtext.h"
 
@@ -8,14 +8,7 @@ namespace prenta {
 
 namespace {
 
-// The status line tells of archive faults once (the archives keep the once).
-void ShowArchiveReport(const ArchiveReport& report, StatusLine& status, TickEffects& out) {
-  if (report.StatusTexts.isEmpty()) return;
-  ShowStatus(status, kColourRed, false, report.StatusTexts.join(QLatin1Char(' ')));
-  out.StatusChanged = true;
-}
-
-// The hour, term, day and month steps of a new hour.
+// The hour, term and month steps of a new hour.
 void NewHourSteps(ForecasterArchives& a, const zv::ProgramFolders& folders, const QDateTime& prev,
                   const QDateTime& now, bool newDay, bool newMonth, ArchiveReport& report) {
   a.MonthHourSlot = MonthHourSlotOf(prev);
@@ -25,11 +18,6 @@ void NewHourSteps(ForecasterArchives& a, const zv::ProgramFolders& folders, cons
     WriteTermArchive(a, folders, report);
     // Named by the term's start, the name the archive graph reads back.
     a.TermArchivePath = TermFilePath(a.ArchiveRoot, TermStartOf(now));
-  }
-  if (newDay) {
-    MakeDayFolders(folders, a.ArchiveRoot, now);
-    a.TelegramJournalPath = TelegramJournalPathOf(a.ArchiveRoot, now);
-    a.LinkJournalPath = LinkJournalPathOf(a.ArchiveRoot, now);
   }
   if (newMonth) {
     a.PrevHourFilePath = a.HourFilePath;
@@ -49,29 +37,20 @@ void NewHourSteps(ForecasterArchives& a, const zv::ProgramFolders& folders, cons
 
 }  // namespace
 
-unsigned ConsoleColourRgb(int colour) {
+uint32_t ConsoleColourBgr(int colour) {
   switch (colour) {
-    case kColourGreen:
+    case kConsoleGreen:
       return 0x00FF00;
-    case kColourRed:
-      return 0xFF0000;
-    case kColourYellow:
-      return 0xFFFF00;
+    case kConsoleRed:
+      return 0x0000FF;
+    case kConsoleYellow:
+      return 0x00FFFF;
     default:
       return 0xC0C0C0;
   }
 }
 
-int ShowStatus(StatusLine& status, int colour, bool beep, const QString& text) {
-  status.Colour = colour;
-  status.Text = text;
-  return beep ? kStatusBeeps : 0;
-}
-
-void NoteFrameAccepted(MainTimerState& timer, ForecasterArchives& archives, const QDateTime& now,
-                       const ReceivedValuesRecord& values) {
-  timer.LastReceptionTime = now;
-  timer.ObserverLinkUp = true;
+void StoreReceivedValues(ForecasterArchives& archives, const ReceivedValuesRecord& values) {
   archives.ReceivedValues = values;
   archives.ValuesFresh = true;
 }
@@ -83,15 +62,12 @@ QString LinkLossStatusText(const QDateTime& lastFrame) {
          QStringLiteral(" отображаются последние данные");
 }
 
-QString LinkLossJournalLine(const QDateTime& lastFrame) {
-  return LinkLossStatusText(lastFrame) + QStringLiteral(".\r\n");
-}
+QString LinkLossJournalText(const QDateTime& lastFrame) { return LinkLossStatusText(lastFrame) + QLatin1Char('.'); }
 
-TickEffects OnTimer1(MainTimerState& timer, ForecasterArchives& a, StatusLine& status,
-                     const zv::ProgramFolders& folders, const QDateTime& now) {
-  TickEffects out;
-  timer.LastTickTime = now;
-  const QDateTime prev = timer.PrevTickTime.isValid() ? timer.PrevTickTime : now;
+MemoryTickEffects TickMemory(ForecasterArchives& a, const zv::ProgramFolders& folders, const QDateTime& prevTick,
+                             const QDateTime& now, QDateTime& lastReceptionTime, bool& observerLinkUp) {
+  MemoryTickEffects out;
+  const QDateTime prev = prevTick.isValid() ? prevTick : now;
   const QDate day = now.date();
   const QDate prevDay = prev.date();
   out.NewMonth = day.month() != prevDay.month() || day.year() != prevDay.year();
@@ -101,10 +77,10 @@ TickEffects OnTimer1(MainTimerState& timer, ForecasterArchives& a, StatusLine& s
   if (out.NewMinute) {
     RetryPendingWrites(a, folders);
     const int minute = now.time().minute();
-    if ((minute == 25 || minute == 55) && timer.ObserverLinkUp) {
+    if ((minute == 25 || minute == 55) && observerLinkUp) {
       out.PlayWav = QString::fromUtf16(kReminderWav);
-      out.Beeps += ShowStatus(status, kColourYellow, true, QStringLiteral("Уточните текущий TREND"));
-      out.StatusChanged = true;
+      out.Beeps += kStatusBeeps;
+      out.Status = StatusChange{kConsoleYellow, QStringLiteral("Уточните текущий TREND")};
       out.ShowTelegramsTab = true;
     }
     out.NewHour = now.time().hour() != prev.time().hour() || out.NewDay;
@@ -113,30 +89,27 @@ TickEffects OnTimer1(MainTimerState& timer, ForecasterArchives& a, StatusLine& s
       out.RedrawLiveDayGraph = true;
     }
     a.TermMinuteSlot = TermMinuteSlotOf(now);
-    ReceivedValuesRecord minute_values = a.ReceivedValues;
+    ReceivedValuesRecord minuteValues = a.ReceivedValues;
     // No frame since the start or the loss: the minute is a gap, not the
     // last values again.
-    if (!a.ValuesFresh) minute_values.QfeHpa1 = 0;
-    a.TermMinutes[static_cast<std::size_t>(a.TermMinuteSlot)] = minute_values;
+    if (!a.ValuesFresh) minuteValues.QfeHpa1 = 0;
+    a.TermMinutes[static_cast<std::size_t>(a.TermMinuteSlot)] = minuteValues;
     out.RedrawLiveTermGraph = true;
   }
-  timer.PrevTickTime = now;
-  ShowArchiveReport(report, status, out);
+  // The archives' faults, told once (the archives keep the once).
+  if (!report.StatusTexts.isEmpty()) out.Status = StatusChange{kConsoleRed, report.StatusTexts.join(QLatin1Char(' '))};
 
   // Any silence above a minute is a loss, however late the tick that sees it.
-  if (timer.LastReceptionTime.isValid() && timer.LastReceptionTime.msecsTo(now) > kLinkSilenceMs) {
+  if (lastReceptionTime.isValid() && lastReceptionTime.msecsTo(now) > kLinkSilenceMs) {
     out.LinkLost = true;
     out.Beeps += kStatusBeeps;
-    status.Colour = kColourRed;
-    status.Text = LinkLossStatusText(timer.LastReceptionTime);
-    out.StatusChanged = true;
-    timer.ObserverLinkUp = false;
-    out.LinkJournalLine = LinkLossJournalLine(timer.LastReceptionTime);
-    timer.LastReceptionTime = QDateTime();
+    out.Status = StatusChange{kConsoleRed, LinkLossStatusText(lastReceptionTime)};
+    observerLinkUp = false;
+    out.LinkJournalLine = LinkLossJournalText(lastReceptionTime);
+    lastReceptionTime = QDateTime();
     a.ValuesFresh = false;
     out.ReopenPort = true;
   }
-  out.DaTime = QLatin1Char(' ') + zv::FormatTime(now, u"dd.mm.yyyy  hh:mm:ss");
   return out;
 }
 
