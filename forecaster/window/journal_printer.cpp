@@ -1,5 +1,8 @@
 #include "forecaster/window/journal_printer.h"
 
+#include "platform/codepage.h"
+
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -47,6 +50,14 @@ bool PrintJournal(QPrinter& printer, const JournalPrintout& printout) {
     ok = ok && printLine(line, margin, body);
   }
   return painter.end() && ok;
+}
+
+bool PrintJournalFile(QPrinter& printer, const QString& fsPath, const QString& journalCaption, bool receivedOnly) {
+  QFile file(fsPath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QString text = zv::FromCp1251(file.readAll());
+  file.close();
+  return PrintJournal(printer, LayOutJournalPrint(text, journalCaption, receivedOnly));
 }
 
 }  // namespace prenta

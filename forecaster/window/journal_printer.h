@@ -14,6 +14,11 @@ namespace prenta {
 // caller shows PrintFailedNotice().
 bool PrintJournal(QPrinter& printer, const JournalPrintout& printout);
 
+// Reads the report journal at `fsPath` (cp1251) and prints it with the
+// title of `journalCaption`; false when the file cannot be read or the
+// printer fails.
+bool PrintJournalFile(QPrinter& printer, const QString& fsPath, const QString& journalCaption, bool receivedOnly);
+
 // The default printer's name, empty when the system has none.
 QString DefaultPrinterName();
 

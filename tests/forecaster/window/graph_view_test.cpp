@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -66,6 +67,20 @@ TEST(JournalPrinterTest, PrintsToPdf) {
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_GE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2)
       << "120 lines fill more than one page";
+}
+
+TEST(JournalPrinterTest, JournalFileOrNothing) {
+  QTemporaryDir dir;
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(QStringLiteral("j.pdf")));
+  EXPECT_FALSE(PrintJournalFile(printer, dir.filePath(QStringLiteral("missing.GUR")), QString(), false));
+  QFile journal(dir.filePath(QStringLiteral("GUR25_03.GUR")));
+  ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+  journal.write("10:00 METAR UUWW 101000Z 27005MPS 9999 SCT030=\r\n");
+  journal.close();
+  EXPECT_TRUE(PrintJournalFile(printer, journal.fileName(), QStringLiteral("Метеосообщения  за 25.03.26г"), true));
+  EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("j.pdf"))).size(), 0);
 }
 
 TEST(JournalPrinterTest, UnusablePrinterFails) {
