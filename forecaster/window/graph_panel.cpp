@@ -96,7 +96,7 @@ void GraphPanel::FillGraphList() {
   g.Span = OptVidGrapf[0]->isChecked() ? GraphSpan::ThreeHours : GraphSpan::Day;
   const QSignalBlocker quiet(LIST1);
   LIST1->clear();
-  LIST1->addItems(GraphParameterNames(g.Span, s_.PrimaryCourse));
+  LIST1->addItems(GraphParameterNames(g.Span, s_.PrimaryCourse ? s_.PrimaryCourse() : 45));
   g.GraphParameter = 0;
   LIST1->setCurrentIndex(0);
   DrawGraph();

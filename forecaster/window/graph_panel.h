@@ -33,7 +33,7 @@ class GraphPanel : public QWidget {
     GraphState* Graph = nullptr;
     const ForecasterArchives* Archives = nullptr;
     zv::ProgramFolders Folders;
-    int PrimaryCourse = 45;
+    std::function<int()> PrimaryCourse;  // Kurs1, known once the settings are read
     std::function<QDateTime()> LastTick;  // the main timer's last tick
     std::function<QDateTime()> Now;       // the program clock
     std::function<void(const QString&)> Notice;
