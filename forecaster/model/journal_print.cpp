@@ -60,7 +60,7 @@ QStringList JournalRecords(const QString& journalText) {
   return records;
 }
 
-bool IsReceivedReport(const QString& record) {
+bool IsPrintedReport(const QString& record) {
   if (record.contains(QStringLiteral("для"))) return false;
   return record.contains(QStringLiteral("SPECI")) || record.contains(QStringLiteral("METAR")) ||
          record.contains(QStringLiteral("MET REPORT"));
@@ -69,7 +69,7 @@ bool IsReceivedReport(const QString& record) {
 QStringList JournalPrintLines(const QStringList& records, bool receivedOnly) {
   QStringList lines;
   for (const QString& record : records) {
-    if (receivedOnly && !IsReceivedReport(record)) continue;
+    if (receivedOnly && !IsPrintedReport(record)) continue;
     if (record.size() < kReceivedCut) {
       lines << record;
       continue;

@@ -26,9 +26,10 @@ QString JournalPrintTitle(const QString& journalCaption);
 // joined with one blank. A record still open at the end is dropped.
 QStringList JournalRecords(const QString& journalText);
 
-// A received report: holds "SPECI", "METAR" or "MET REPORT" (case matters)
+// A received report as the print takes it: holds "SPECI", "METAR" or "MET
+// REPORT" (case matters, unlike the journal view's filter)
 // and not "для" (the TREND the forecaster sent).
-bool IsReceivedReport(const QString& record);
+bool IsPrintedReport(const QString& record);
 
 // The printed lines of the records, the filter applied.
 QStringList JournalPrintLines(const QStringList& records, bool receivedOnly);
