@@ -121,6 +121,13 @@ void LineListener::ReadNow() {
   if (receive_) receive_(got);
 }
 
+int64_t LineListener::Write(const QByteArray& bytes) {
+  if (!IsOpen()) return -1;
+  const int64_t n = line_->Write(bytes.constData(), bytes.size());
+  if (n < 0) Fail(line_->LastError());
+  return n;
+}
+
 void LineListener::Fail(const QString& reason) {
   Unwatch();
   line_->Close();

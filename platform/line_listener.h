@@ -58,6 +58,10 @@ class LineListener {
   // and no timer: they call Reopen themselves).
   void SetReopenInterval(int milliseconds);
 
+  // Writes `bytes` to the line in one operation (the forecaster's reply):
+  // the count the line took, or -1 when it is closed or failed.
+  int64_t Write(const QByteArray& bytes);
+
   // Reads everything that has arrived and hands it on as one run.
   void ReadNow();
   // Tries to open a failed line again with its settings; true when it is open.

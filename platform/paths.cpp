@@ -3,6 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace zv {
 
@@ -102,5 +108,27 @@ bool ProgramFolders::MakeFolders(const QString& windowsFolder) const {
 }
 
 bool ProgramFolders::PathExists(const QString& windowsPath) const { return QFileInfo::exists(FsPath(windowsPath)); }
+
+}  // namespace zv
+
+namespace zv {
+
+std::optional<QString> MakeOneFolder(const ProgramFolders& folders, const QString& windowsFolder) {
+  QString fs = folders.FsPath(windowsFolder);
+  while (fs.size() > 1 && fs.endsWith(QLatin1Char('/'))) fs.chop(1);
+  if (QFileInfo(fs).isDir()) return std::nullopt;
+  // A drive root counts as existing, as it does on the original platform:
+  // the folder that stands for the drive is made when needed.
+  static const QRegularExpression driveChild(QStringLiteral("^(?:([A-Za-z]):)?[\\\\/][^\\\\/]+[\\\\/]*$"));
+  const auto m = driveChild.match(windowsFolder);
+  if (m.hasMatch() && !windowsFolder.startsWith(QLatin1Char('/'))) {
+    const QString letter = m.captured(1);
+    QDir().mkpath(folders.DriveFolder(letter.isEmpty() ? QLatin1Char('c') : letter[0]));
+  }
+  if (::mkdir(QFile::encodeName(fs).constData(), 0777) == 0) return std::nullopt;
+  const int error = errno;
+  if (error == EEXIST && QFileInfo(fs).isDir()) return std::nullopt;
+  return QString::fromLocal8Bit(std::strerror(error));
+}
 
 }  // namespace zv

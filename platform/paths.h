@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace zv {
 
@@ -59,6 +60,12 @@ struct ProgramFolders {
   // True when the file or folder of a Windows path exists.
   bool PathExists(const QString& windowsPath) const;
 };
+
+// Makes the one folder of a Windows path when it does not exist: its parent
+// must exist (a drive root counts as existing, and the folder that stands
+// for the drive is made when needed). Nothing when the folder exists
+// afterwards, else the system's reason.
+std::optional<QString> MakeOneFolder(const ProgramFolders& folders, const QString& windowsFolder);
 
 // The folders of a program: Home is $homeEnv when set (a relative one taken
 // from the current folder), else the folder of the executable; Start is the

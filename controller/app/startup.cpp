@@ -14,21 +14,7 @@
 namespace kestan {
 
 PcClockFollower PcClockFollower::FromEnvironment() {
-  return PcClockFollower(qEnvironmentVariable(kSetPcClockVariable) == QStringLiteral("1"));
-}
-
-void PcClockFollower::Follow(zv::Clock& clock, const QDateTime& target) {
-  // A clock of its own (KESTAN_CLOCK) never touches the PC's.
-  if (!enabled_ || refused_ || !clock.PcDifferenceMs()) return;
-  QString reason;
-  if (!zv::SetPcClock(target, &reason)) {
-    refused_ = true;
-    std::fprintf(stderr, "kestan: the PC clock cannot be set (%s); the display keeps the observer's time itself\n",
-                 reason.toLocal8Bit().constData());
-    return;
-  }
-  // The PC clock now reads the observer's time: no offset is left.
-  clock.SetTo(target);
+  return PcClockFollower(zv::PcClockFollower::EnabledIn(kSetPcClockVariable));
 }
 
 void ApplyFrame(ControllerDisplay& display, Form1& form, PcClockFollower& pcClock, const FrameEffects& effects,

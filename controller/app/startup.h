@@ -12,6 +12,7 @@
 #include <QByteArray>
 
 #include "controller/model/controller_startup.h"
+#include "platform/pc_clock_follower.h"
 
 namespace zv {
 class Clock;
@@ -25,21 +26,12 @@ class Form1;
 class TowerAlarms;
 struct FrameEffects;
 
-// Lets a frame set the PC's system clock too (KESTAN_SET_PC_CLOCK=1): the
-// program's clock always follows the observer's (an offset); the system
-// clock is set only when asked for and allowed, and a refusal is reported
-// once on the error output.
-class PcClockFollower {
+// Lets a frame set the PC's system clock too (KESTAN_SET_PC_CLOCK=1, platform/pc_clock_follower.h).
+class PcClockFollower : public zv::PcClockFollower {
  public:
-  explicit PcClockFollower(bool enabled) : enabled_(enabled) {}
+  explicit PcClockFollower(bool enabled) : zv::PcClockFollower(enabled, QStringLiteral("kestan")) {}
   // Reads KESTAN_SET_PC_CLOCK.
   static PcClockFollower FromEnvironment();
-  void Follow(zv::Clock& clock, const QDateTime& target);
-  bool Enabled() const { return enabled_; }
-
- private:
-  bool enabled_;
-  bool refused_ = false;
 };
 
 // What the window and the rest of the program do with a decoded frame: the

@@ -2,6 +2,7 @@
 
 #include <QTime>
 
+#include "common/link/listener_line.h"
 #include "common/settings_notice.h"
 #include "controller/model/controller_dialogs.h"
 #include "controller/model/clock_tick.h"
@@ -13,18 +14,6 @@
 namespace kestan {
 
 namespace {
-
-// The observer's line: 1200 baud, no parity, 8 data bits, two stop bits, no
-// handshake.
-zv::TtySettings LinkLineSettings() {
-  zv::TtySettings s;
-  s.baud = 1200;
-  s.parity = 0;
-  s.bits = 8;
-  s.stops = 2;
-  s.rtsCtsHandshake = false;
-  return s;
-}
 
 QString Stamped(const QDateTime& now, const QString& text) { return zv::FormatTime(now, u"hh:mm:ss") + text; }
 
@@ -75,7 +64,7 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
   for (const QString& key : profile.SectionKeys(ports)) display.Ports.Take(key, profile.GetString(ports, key));
   ReadPortNumber(display, profile);
   const int port = display.Settings.ComPortSv;
-  if (!display.Commer.Open(QStringLiteral("COM%1").arg(port), LinkLineSettings())) {
+  if (!display.Commer.Open(QStringLiteral("COM%1").arg(port), zv::ListenerLineSettings())) {
     dialogs.ShowMessage(PortNotice(port, display.Commer.Device(), display.Commer.LastError()));
     return {false, 1};
   }

@@ -252,17 +252,6 @@ QString QnhCaption(double wholeQnh, const QString& mm) {
   return zv::CStrNumber(wholeQnh) + QStringLiteral(" гПа (") + WithoutDecimal(mm) + QStringLiteral(" мм)");
 }
 
-std::optional<QDateTime> ReadObservationTime(const QString& field) {
-  static const QRegularExpression stamp(
-      QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})\s+(\d{1,2}):(\d{1,2}):(\d{1,2})\s*$)"));
-  const auto m = stamp.match(field);
-  if (!m.hasMatch()) return std::nullopt;
-  const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-  const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-  if (!date.isValid() || !time.isValid()) return std::nullopt;
-  return QDateTime(date, time, Qt::UTC);
-}
-
 qint64 TransmissionSeconds(qsizetype bodyLength) {
   return static_cast<qint64>(zv::RoundHalfEven(static_cast<double>(bodyLength) / 121.0));
 }

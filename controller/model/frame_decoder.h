@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/link/link_items.h"
+#include "common/link/listener_line.h"
 
 namespace zv {
 class Clock;
@@ -77,9 +78,8 @@ QString QfeCaption(const QString& hpa, const QString& mm);
 // characters.
 QString QnhCaption(double wholeQnh, const QString& mm);
 
-// The observer's time of field 1, "dd.mm.yyyy hh:nn:ss"; nothing when it is
-// no date and time.
-std::optional<QDateTime> ReadObservationTime(const QString& field);
+// The observer's time of field 1 (common/link/listener_line.h).
+using zv::ReadObservationTime;
 // The time a body takes on the line: its length / 121 characters a second,
 // rounded to whole seconds.
 qint64 TransmissionSeconds(qsizetype bodyLength);

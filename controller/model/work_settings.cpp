@@ -1,19 +1,12 @@
 #include "controller/model/work_settings.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
-
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "common/settings_notice.h"
 #include "controller/model/controller_dialogs.h"
 #include "controller/model/controller_display.h"
 #include "platform/numtext.h"
+#include "platform/paths.h"
 #include "platform/settings_reader.h"
 
 namespace kestan {
@@ -72,21 +65,7 @@ QString PositionNotice() {
 }
 
 std::optional<QString> MakeFolder(const ControllerDisplay& display, const QString& windowsFolder) {
-  QString fs = display.Folders.FsPath(windowsFolder);
-  while (fs.size() > 1 && fs.endsWith(QLatin1Char('/'))) fs.chop(1);
-  if (QFileInfo(fs).isDir()) return std::nullopt;
-  // A drive root counts as existing, as it does on the original platform:
-  // the folder that stands for the drive is made when needed.
-  static const QRegularExpression driveChild(QStringLiteral("^(?:([A-Za-z]):)?[\\\\/][^\\\\/]+[\\\\/]*$"));
-  const auto m = driveChild.match(windowsFolder);
-  if (m.hasMatch() && !windowsFolder.startsWith(QLatin1Char('/'))) {
-    const QString letter = m.captured(1);
-    QDir().mkpath(display.Folders.DriveFolder(letter.isEmpty() ? QLatin1Char('c') : letter[0]));
-  }
-  if (::mkdir(QFile::encodeName(fs).constData(), 0777) == 0) return std::nullopt;
-  const int error = errno;
-  if (error == EEXIST && QFileInfo(fs).isDir()) return std::nullopt;
-  return QString::fromLocal8Bit(std::strerror(error));
+  return zv::MakeOneFolder(display.Folders, windowsFolder);
 }
 
 bool ReadWorkSettings(ControllerDisplay& display, const zv::Profile& profile, ControllerDialogs& dialogs) {

@@ -16,6 +16,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/window/screen_labels.h"
 #include "controller/model/controller_display.h"
 #include "controller/window/winder.h"
 #include "platform/palette.h"
@@ -33,32 +34,9 @@ const QColor kLightGreen(128, 255, 128);
 const QColor kTitleColour(192, 192, 192);
 const QColor kRunwayGrey(96, 96, 96);
 
-QFont ArialBold(double points) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(true);
-  return font;
-}
-
-void SetBack(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour,
-                  const QFont& font) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(font);
-  label->setTextFormat(Qt::PlainText);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-  return label;
-}
+using zv::ArialBold;
+using zv::MakeLabel;
+using zv::SetBack;
 
 }  // namespace
 

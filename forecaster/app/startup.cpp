@@ -1,9 +1,113 @@
 #include "forecaster/app/startup.h"
 
+#include <QLineEdit>
+#include <QScreen>
+
+#include <cstdio>
+
+#include "forecaster/model/forecaster_workstation.h"
+#include "forecaster/model/frame_decoder.h"
+#include "forecaster/model/main_timer.h"
 #include "forecaster/window/form1.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
 
 namespace prenta {
 
-void Main(ForecasterWorkstation& /*workstation*/, Form1& form) { form.show(); }
+PcClockFollower PcClockFollower::FromEnvironment() {
+  return PcClockFollower(zv::PcClockFollower::EnabledIn(kSetPcClockVariable));
+}
+
+WorkstationRun::WorkstationRun(ForecasterWorkstation& workstation, Form1& form, ForecasterDialogs& dialogs,
+                               PcClockFollower& pcClock, zv::VoicePlayer& voice, zv::Beeper& alert)
+    : workstation_(workstation), form_(form), dialogs_(dialogs), pcClock_(pcClock), voice_(voice), alert_(alert) {
+  startupTimer_.setSingleShot(true);
+  startupTimer_.setInterval(400);
+  timer1_.setInterval(kTimer1IntervalMs);
+  timer3_.setInterval(zv::QnhAlarm::kTickMs);
+  QObject::connect(&startupTimer_, &QTimer::timeout, [this] { FormRecl_Timer1(); });
+  QObject::connect(&timer1_, &QTimer::timeout, [this] { OnTimer1(); });
+  QObject::connect(&timer3_, &QTimer::timeout, [this] { OnTimer3(); });
+}
+
+void WorkstationRun::Main() {
+  workstation_.PrevTickTime = QDateTime();
+  startupTimer_.start();
+}
+
+void WorkstationRun::FormRecl_Timer1() {
+  const bool run = !workstation_.PrevTickTime.isValid() && !startupTriggered_;
+  startupTriggered_ = true;
+  startupTimer_.stop();
+  if (!run) return;
+  const StartResult start = StartUp();
+  if (!start.Running && OnEnd) OnEnd(start.ExitCode);
+}
+
+StartResult WorkstationRun::StartUp() {
+  form_.OnExit = [this] { Exit(); };
+  form_.OnTrendPressed = [this](bool) { workstation_.LinkLines.Flush(); };
+  workstation_.Commer.SetReceiver([this](const QByteArray& bytes) {
+    if (const auto effects = OnComm(workstation_, bytes)) ApplyFrame(*effects);
+  });
+  workstation_.Commer.SetFailureReporter([this](const QString& reason) {
+    std::fprintf(stderr, "prenta: the observer's line %s (%s) failed: %s\n",
+                 workstation_.Commer.PortName().toLocal8Bit().constData(),
+                 workstation_.Commer.Device().toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+  });
+
+  const StartResult start = StartSystem(workstation_, dialogs_);
+  if (!start.Running) {
+    if (!workstation_.Commer.LastError().isEmpty() && !workstation_.Commer.IsOpen()) {
+      std::fprintf(stderr, "prenta: the observer's line %s (%s) cannot be opened: %s\n",
+                   workstation_.Commer.PortName().toLocal8Bit().constData(),
+                   workstation_.Commer.Device().toLocal8Bit().constData(),
+                   workstation_.Commer.LastError().toLocal8Bit().constData());
+    }
+    return start;
+  }
+  form_.TextFiltr->setText(workstation_.Settings.AerodromeCode);
+  OnTimer1();
+  timer1_.start();
+  form_.Paint(workstation_.Display);
+  // Full-screen: also where no window manager honours the request.
+  if (const QScreen* screen = form_.screen()) form_.setGeometry(screen->geometry());
+  form_.showFullScreen();
+  return start;
+}
+
+void WorkstationRun::ApplyFrame(const FrameEffects& effects) {
+  if (effects.ClockSetTo) pcClock_.Follow(workstation_.Clock, *effects.ClockSetTo);
+  for (const QString& name : effects.Sounds) voice_.PlaySound(name);
+  if (effects.QnhBlink) {
+    qnh_.Start();
+    if (!timer3_.isActive()) timer3_.start();
+  }
+  if (effects.FileFault && !fileFaultReported_) {
+    fileFaultReported_ = true;
+    std::fprintf(stderr, "prenta: a journal line of the day folder %s could not be written\n",
+                 workstation_.Folders.FsPath(workstation_.Files.TelegramJournalPath).toLocal8Bit().constData());
+  }
+  form_.Paint(workstation_.Display);
+}
+
+void WorkstationRun::OnTimer1() {
+  const TickEffects tick = prenta::OnTimer1(workstation_);
+  for (const QString& fault : tick.Faults) std::fprintf(stderr, "prenta: %s\n", fault.toLocal8Bit().constData());
+  form_.Paint(workstation_.Display);
+}
+
+void WorkstationRun::OnTimer3() {
+  // The forecaster's QNH alarm always blinks.
+  const zv::QnhAlarmStep step = qnh_.Step(false, workstation_.Display.QnhTitleColor, kValueAreaBackColor);
+  if (step.Beep) alert_.Beep();
+  if (step.Stop) timer3_.stop();
+  form_.Paint(workstation_.Display);
+}
+
+void WorkstationRun::Exit() {
+  ExitWorkstation(workstation_);
+  if (OnEnd) OnEnd(0);
+}
 
 }  // namespace prenta

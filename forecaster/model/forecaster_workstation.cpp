@@ -4,6 +4,7 @@
 
 namespace prenta {
 
-ForecasterWorkstation::ForecasterWorkstation(const zv::Clock& clock, zv::ProgramFolders folders) : Clock(clock), Folders(std::move(folders)) {}
+ForecasterWorkstation::ForecasterWorkstation(zv::Clock& clock, zv::ProgramFolders folders)
+    : Clock(clock), Folders(std::move(folders)) {}
 
 }  // namespace prenta

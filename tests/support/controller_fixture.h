@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/memory_line.h"
+#include "tests/support/link_bodies.h"
 
 namespace testing_support {
 
@@ -32,20 +33,9 @@ inline const char kDemoControllerSettings[] =
     "[PARAMAIR]\r\nM_Deviac=10\r\nKurs1=125\r\nPosition=0\r\nComPortSv=2\r\nVklBokVeter=1\r\nVklProdVeter=1\r\n"
     "PathWork=.\\\r\nPathArh=.\\BASE\\\r\n";
 
-// A body as the observer sends it at `time` (runway end 125 in use).
+// A body as the demo's observer sends it at `time` (runway end 125 in use).
 inline zv::ObserverDataBody ControllerBody(const QString& time = QStringLiteral("10.12.2026 12:00:00")) {
-  zv::ObserverDataBody b;
-  const char* fields[zv::kObserverDataFieldCount] = {
-      "", "125", "150°", "4 м/с", "9 м/c", "130°", "190°", "3 м/c", "-2 м/c",
-      "330°", "5 м/с", "10 м/c", "", "", "2 м/c", "1 м/c",
-      "450", "480", "BKN015", " OVC030 ", "", "2500", "3000", "2800", "1200", "", "1100",
-      "BR", "R12/290155", "-2.4", "87", "-4.5", "1013.2", "760.0", "0998.5", "748.9", "0998.1", "748.6"};
-  for (int i = 0; i < zv::kObserverDataFieldCount; ++i) {
-    b.Fields[static_cast<std::size_t>(i)] = QString::fromUtf8(fields[i]);
-  }
-  b.Field(zv::ObserverDataField::ObservationTime) = time;
-  b.MetarBlock = QStringLiteral("METAR ZQDM 101200Z 15004MPS 2500 BR BKN015 M02/M05 Q1013 NOSIG=");
-  return b;
+  return DemoStationBody(time);
 }
 
 // The frame from "{<" through ">}" (what the decoder gets) and as it goes

@@ -33,6 +33,23 @@ inline zv::ObserverDataBody FullObserverDataBody() {
   return b;
 }
 
+// A body as the demo's observer sends it at `time` (runway end 125 in use),
+// with a METAR and the other blocks empty.
+inline zv::ObserverDataBody DemoStationBody(const QString& time = QStringLiteral("10.12.2026 12:00:00")) {
+  zv::ObserverDataBody b;
+  const char* fields[zv::kObserverDataFieldCount] = {
+      "", "125", "150°", "4 м/с", "9 м/c", "130°", "190°", "3 м/c", "-2 м/c",
+      "330°", "5 м/с", "10 м/c", "", "", "2 м/c", "1 м/c",
+      "450", "480", "BKN015", " OVC030 ", "", "2500", "3000", "2800", "1200", "", "1100",
+      "BR", "R12/290155", "-2.4", "87", "-4.5", "1013.2", "760.0", "0998.5", "748.9", "0998.1", "748.6"};
+  for (int i = 0; i < zv::kObserverDataFieldCount; ++i) {
+    b.Fields[static_cast<std::size_t>(i)] = QString::fromUtf8(fields[i]);
+  }
+  b.Field(zv::ObserverDataField::ObservationTime) = time;
+  b.MetarBlock = QStringLiteral("METAR ZQDM 101200Z 15004MPS 2500 BR BKN015 M02/M05 Q1013 NOSIG=");
+  return b;
+}
+
 // The full body, lengthened by ASCII characters at the end of field 38 so
 // that its FrameChecksum is `target`.
 inline zv::ObserverDataBody BodyWithChecksum(uint8_t target) {

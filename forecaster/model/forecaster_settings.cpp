@@ -1,0 +1,153 @@
+#include "forecaster/model/forecaster_settings.h"
+
+#include <limits>
+#include <optional>
+
+#include "common/settings_notice.h"
+#include "forecaster/model/forecaster_dialogs.h"
+#include "forecaster/model/forecaster_workstation.h"
+#include "platform/paths.h"
+
+namespace prenta {
+
+namespace {
+
+const QString kSection = QString::fromLatin1(kSettingsSection);
+
+QString Hint(const QString& keyAndValue) {
+  return QStringLiteral("Укажите параметр ") + keyAndValue + QStringLiteral(" в секции PARAMAIR в файле VELK2_S.ini");
+}
+
+// An integer key: missing (or -1), a 16-bit value, or a value beyond 16 bits
+// (which the program cannot hold).
+struct IntegerKey {
+  std::optional<int16_t> Value;
+  bool Overflow = false;
+  QString Text;  // the value as read, for the notice
+};
+
+IntegerKey ReadInteger(const zv::Profile& profile, const char* key) {
+  IntegerKey out;
+  const QString name = QString::fromLatin1(key);
+  const int value = profile.GetInt(kSection, name, -1);
+  out.Text = profile.GetString(kSection, name);
+  if (value == -1) return out;
+  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+    out.Overflow = true;
+    return out;
+  }
+  out.Value = static_cast<int16_t>(value);
+  return out;
+}
+
+QString ReadText(const zv::Profile& profile, const char* key) {
+  return profile.GetString(kSection, QString::fromLatin1(key));
+}
+
+}  // namespace
+
+QString NoAerodromeNotice() {
+  return zv::SettingsNotice(QStringLiteral(" Не определен код аэродрома или нет файла VELK2_S.ini !!!"),
+                            Hint(QStringLiteral("NameAp=NNNN")), QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!"));
+}
+
+QString NoWorkFolderNotice() {
+  return zv::SettingsNotice(QStringLiteral(" Не определен рабочий каталог или нет файла VELK2_S.ini !!!"),
+                            Hint(QStringLiteral("PathWork=путь")),
+                            QStringLiteral("Без этого рабочим каталогом будет текущая директория"));
+}
+
+QString NoArchiveFolderNotice() {
+  return zv::SettingsNotice(QStringLiteral(" Не определен каталог для архивов или нет файла VELK2_S.ini !!!"),
+                            Hint(QStringLiteral("PathArh=путь")),
+                            QStringLiteral("Без этого архивным каталогом будет ..\\BASE в текущей директории"));
+}
+
+QString NoCourseNotice() {
+  return zv::SettingsNotice(QStringLiteral(" Не определен курс ВПП или нет файла VELK2_S.ini !!!"),
+                            Hint(QStringLiteral("Kurs1=NNN")),
+                            QStringLiteral("Без этого рабочими курсами ВПП будут: 45 и 225 градусов"));
+}
+
+QString NoDeviationNotice() {
+  // "M_Devic" is how the forecasters have always read the hint.
+  return QStringLiteral("Укажите магнитную девиацию для Вашего аэродрома в ini-файле, ") +
+         QStringLiteral("          например M_Devic=8,") +
+         QStringLiteral("         без этого параметра программа работать не будет!  ");
+}
+
+QString ArchiveFolderNotice(const QString& folder, const QString& reason) {
+  return zv::SettingsNotice(
+      QStringLiteral(" Невозможно создать каталог для архивов ") + folder + QStringLiteral(": ") + reason,
+      Hint(QStringLiteral("PathArh=путь")), QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!"));
+}
+
+QString OverflowNotice(const QString& key, const QString& value) {
+  return zv::SettingsNotice(QStringLiteral(" Значение параметра ") + key + QLatin1Char('=') + value +
+                                QStringLiteral(" вне пределов от -32768 до 32767 !!!"),
+                            Hint(key + QStringLiteral("=число")),
+                            QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!"));
+}
+
+QString SettingsFilePath(const ForecasterWorkstation& workstation) {
+  return workstation.Folders.FsPath(QString::fromLatin1(kSettingsWindowsPath));
+}
+
+bool ReadSettings(ForecasterWorkstation& workstation, const zv::Profile& profile, ForecasterDialogs& dialogs) {
+  WorkstationSettings& s = workstation.Settings;
+  const QString current = workstation.Folders.Home;
+  s.WorkFolder = current + QLatin1Char('\\');
+  s.ArchiveRoot = current + QStringLiteral("\\BASE\\");
+
+  s.AerodromeCode = ReadText(profile, "NameAp");
+  if (s.AerodromeCode.isEmpty()) {
+    dialogs.ShowMessage(NoAerodromeNotice());
+    return false;
+  }
+  if (const QString work = ReadText(profile, "PathWork"); !work.isEmpty()) {
+    s.WorkFolder = work;
+  } else {
+    dialogs.ShowMessage(NoWorkFolderNotice());
+  }
+  if (const QString archive = ReadText(profile, "PathArh"); !archive.isEmpty()) {
+    s.ArchiveRoot = archive;
+  } else {
+    dialogs.ShowMessage(NoArchiveFolderNotice());
+  }
+  if (const auto reason = zv::MakeOneFolder(workstation.Folders, s.ArchiveRoot)) {
+    dialogs.ShowMessage(ArchiveFolderNotice(s.ArchiveRoot, *reason));
+    return false;
+  }
+
+  // An integer key beyond 16 bits: the notice names it and the program ends.
+  const auto overflow = [&dialogs](const char* key, const IntegerKey& read) {
+    if (read.Overflow) dialogs.ShowMessage(OverflowNotice(QString::fromLatin1(key), read.Text));
+    return read.Overflow;
+  };
+  const IntegerKey course = ReadInteger(profile, "Kurs1");
+  if (overflow("Kurs1", course)) return false;
+  if (!course.Value) dialogs.ShowMessage(NoCourseNotice());
+  s.PrimaryCourse = course.Value.value_or(45);
+  workstation.Link.ShownCourseInUse = s.PrimaryCourse;
+
+  const IntegerKey port = ReadInteger(profile, "ComPortSv");
+  if (overflow("ComPortSv", port)) return false;
+  s.LinkPortNumber = port.Value.value_or(2);
+
+  s.Button = ReadText(profile, "Button");
+
+  const IntegerKey deviation = ReadInteger(profile, "M_Deviac");
+  if (overflow("M_Deviac", deviation)) return false;
+  if (!deviation.Value) {
+    dialogs.ShowMessage(NoDeviationNotice());
+    return false;
+  }
+  s.MagneticDeclination = *deviation.Value;
+
+  // The port map: COMn of the [Ports] section.
+  const QString ports = QStringLiteral("Ports");
+  for (const QString& key : profile.SectionKeys(ports)) workstation.Ports.Take(key, profile.GetString(ports, key));
+  return true;
+}
+
+}  // namespace prenta

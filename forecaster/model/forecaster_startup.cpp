@@ -1,0 +1,67 @@
+#include "forecaster/model/forecaster_startup.h"
+
+#include "common/link/listener_line.h"
+#include "common/settings_notice.h"
+#include "forecaster/model/forecaster_dialogs.h"
+#include "forecaster/model/forecaster_workstation.h"
+#include "forecaster/model/journals.h"
+#include "platform/numtext.h"
+#include "platform/profile.h"
+
+namespace prenta {
+
+QString CourseText(int course) { return zv::FormatNumber(((course % 360) + 360) % 360, u"000"); }
+
+StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
+  workstation.Settings.LinkPortNumber = 2;
+  workstation.SettingsPath = SettingsFilePath(workstation);
+  if (!ReadSettings(workstation, zv::Profile::Load(workstation.SettingsPath), dialogs)) return {false, 1};
+
+  // The day's folders and journals.
+  const QDateTime now = workstation.Clock.Now();
+  if (const auto fault = MakeDayFolders(workstation, now.date())) {
+    dialogs.ShowMessage(zv::SettingsNotice(
+        QStringLiteral(" Невозможно создать каталог архива ") + fault->Folder + QStringLiteral(": ") + fault->Reason,
+        QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_S.ini"),
+        QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!")));
+    return {false, 1};
+  }
+  workstation.Files = DayFilesFor(workstation.Settings, now.date());
+
+  // The clock of the main timer and the day of the journal view.
+  workstation.LastTickTime = workstation.PrevTickTime = now;
+  workstation.Views.JournalViewDate = now;
+  return LoadMainWindow(workstation, dialogs);
+}
+
+StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
+  // Numbers are read and written with "." whatever the locale
+  // (platform/numtext.h): the decimal separator needs no setting here.
+  WriteLinkJournal(workstation,
+                   LinkJournalLine(workstation.Clock.Now(), QStringLiteral(" Начали работу с системой.")));
+
+  MainDisplay& d = workstation.Display;
+  d.Winder1().Visible = d.Winder2().Visible = false;
+  for (int i = 18; i <= 29; ++i) d.Lisva[i].clear();
+  const int course = workstation.Settings.PrimaryCourse;
+  d.Dire1.Text = CourseText(course);
+  d.Dire2.Text = CourseText(course + 180);
+  // The roses draw the runway strip in true directions.
+  const int declination = workstation.Settings.MagneticDeclination;
+  d.Winder1().StripDir = static_cast<float>(((declination + course + 360) % 360 + 360) % 360);
+  d.Winder2().StripDir = static_cast<float>(((declination + course + 540) % 360 + 360) % 360);
+
+  const QString port = QStringLiteral("COM%1").arg(workstation.Settings.LinkPortNumber);
+  if (!workstation.Commer.Open(port, zv::ListenerLineSettings())) {
+    dialogs.ShowMessage(QString::fromUtf8(kPortNotice));
+    return {false, 1};
+  }
+  return {true, 0};
+}
+
+void ExitWorkstation(ForecasterWorkstation& workstation) {
+  WriteLinkJournal(workstation,
+                   LinkJournalLine(workstation.Clock.Now(), QStringLiteral(" Закончили работу с системой.")));
+}
+
+}  // namespace prenta

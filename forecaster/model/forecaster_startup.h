@@ -1,0 +1,37 @@
+#pragma once
+// Start-up and exit of the forecaster's workstation, as plain steps over the
+// ForecasterWorkstation; the window paints the display they leave and the
+// app layer calls them from the start-up timer and the window's events.
+//
+// StartSystem runs the start-up in its order: the settings (the program ends
+// without the aerodrome code, the deviation or an archive folder), the day's
+// folders and journals, the clock of the main timer and the journal view,
+// then the main window's load: the first link-journal line, the course
+// labels and the roses' runway strips, the port of the observer's line (it
+// must open). Notices go to the dialogs.
+#include <QString>
+
+namespace prenta {
+
+class ForecasterDialogs;
+class ForecasterWorkstation;
+
+struct StartResult {
+  bool Running = false;  // false: the program ends now, with ExitCode
+  int ExitCode = 0;
+};
+
+inline constexpr char kPortNotice[] =
+    "Неверно определен или занят порт связи с АРМ наблюдателя. Работа програмы НЕВОЗМОЖНА";
+
+// A course as the course labels show it: (course + 360) mod 360, "000".
+QString CourseText(int course);
+
+StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
+// The load of the main window (the last step of StartSystem).
+StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
+
+// "ВыXод": the last link-journal line; the program then ends.
+void ExitWorkstation(ForecasterWorkstation& workstation);
+
+}  // namespace prenta

@@ -1,0 +1,23 @@
+#include "forecaster/model/main_display.h"
+
+namespace prenta {
+
+MainDisplay DesignMainDisplay() {
+  MainDisplay d;
+  d.Lisva[30] = QStringLiteral("9999 гПа");
+  d.Lisva[34] = d.Lisva[35] = QStringLiteral("°C");
+  d.Lisva[36] = QStringLiteral("%");
+  d.Dire2.Visible = false;
+  d.Frame1 = {QStringLiteral("Рабочий курс"), kInUseBackColor};
+  d.Frame2 = {QString(), kOtherBackColor};
+  d.Roses[0].BackColor = kInUseBackColor;
+  d.Roses[1].BackColor = kOtherBackColor;
+  d.LabelTimeMetar = QStringLiteral("Текст сообщения METAR");
+  d.LabelTimeMetrep = QStringLiteral("Текст сообщения MET REPORT");
+  d.LabelTimeSoob = QStringLiteral("Дополнительная  информация");
+  d.Trend.LabelTimeTrend = QStringLiteral("Текст TREND  для  METAR");
+  d.Trend.LabelTimeTrendMetrep = QStringLiteral("Текст TREND  для  MET REPORT");
+  return d;
+}
+
+}  // namespace prenta

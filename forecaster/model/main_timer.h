@@ -1,0 +1,29 @@
+#pragma once
+// The main timer of the forecaster's workstation (Timer1 of the main window, every
+// second): the clock of the tick, the day change (the new day's folders and
+// journals), the link-journal lines that wait for their file, and the date
+// and time caption. The archives, the TREND reminder and the link watchdog
+// hang on the same tick as they are built.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace prenta {
+
+class ForecasterWorkstation;
+
+inline constexpr int kTimer1IntervalMs = 1000;
+
+struct TickEffects {
+  bool NewDay = false;
+  // Faults met on this tick (a folder that cannot be made), for the error
+  // output.
+  QStringList Faults;
+};
+
+// " dd.mm.yyyy  hh:mm:ss": the caption DaTime.
+QString DateTimeCaption(const QDateTime& now);
+
+TickEffects OnTimer1(ForecasterWorkstation& workstation);
+
+}  // namespace prenta

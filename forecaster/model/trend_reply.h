@@ -1,0 +1,49 @@
+#pragma once
+// The forecaster's reply and the button "Передать TREND" (CommPeredTREND).
+//
+// Every frame the decoder goes through is answered at once, in the same
+// receive event, with the reply of common/link/forecaster_reply.h: "OK;",
+// "RF;" on the first reply after each press, and the two confirmed TREND
+// texts whenever one of them is not empty (they are never cleared, so every
+// reply repeats the last confirmed pair).
+//
+// The button confirms the two TREND boxes: it acts only while the link is up
+// and one of the boxes holds any text (blanks count); then the titles say
+// "уточнен и отослан" with the time, the trimmed texts become the confirmed
+// pair, both go into the telegram journal, TextTrend gets its trimmed text,
+// "RF;" is armed, the boxes turn grey and locked and the status line grey
+// and empty. A text holding ";", "[" or "]" (which would end its block or
+// the reply at the observer's reader and spoil every later reply) or a
+// character code page 1251 cannot hold is refused with a notice naming it:
+// nothing is armed.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace prenta {
+
+class ForecasterWorkstation;
+
+// Builds the reply to the frame just decoded ("RF;" clears the pending
+// refresh), writes it to the observer's line in one operation and gives the
+// bytes written.
+QByteArray SendForecasterReply(ForecasterWorkstation& workstation);
+
+// The first character of a TREND text the reply cannot carry: ";", "[",
+// "]", or one code page 1251 lacks.
+std::optional<QChar> ForbiddenTrendCharacter(const QString& text);
+// The notice of such a character in the box of the TREND for METAR (or for
+// MET REPORT).
+QString ForbiddenTrendNotice(QChar character, bool metReport);
+
+struct TrendPress {
+  bool Armed = false;         // the pair is confirmed and "RF;" armed
+  QString Notice;             // a refused text: the notice to show
+  bool JournalFailed = false; // a journal entry could not be written
+};
+
+// The button "Передать TREND".
+TrendPress PressTrendButton(ForecasterWorkstation& workstation);
+
+}  // namespace prenta

@@ -1,0 +1,175 @@
+// The start-up of the forecaster's workstation: the settings file in the
+// Windows folder, each notice with its exact text, the exits, the course
+// labels and the roses' strips, the port, the first link-journal line.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/notice_text.h"
+#include "forecaster/model/forecaster_settings.h"
+#include "forecaster/model/forecaster_startup.h"
+#include "support/forecaster_fixture.h"
+
+namespace {
+
+using testing_support::ForecasterFixture;
+
+const QString LB = QString(zv::LineBreak);
+
+// Every notice of the settings reader, with its exact text.
+TEST(ForecasterSettings, NoticeTexts) {
+  EXPECT_EQ(prenta::NoAerodromeNotice(),
+            QStringLiteral(" Не определен код аэродрома или нет файла VELK2_S.ini !!!") + LB + LB +
+                QStringLiteral("Укажите параметр NameAp=NNNN в секции PARAMAIR в файле VELK2_S.ini") + LB +
+                QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!"));
+  EXPECT_EQ(prenta::NoWorkFolderNotice(),
+            QStringLiteral(" Не определен рабочий каталог или нет файла VELK2_S.ini !!!") + LB + LB +
+                QStringLiteral("Укажите параметр PathWork=путь в секции PARAMAIR в файле VELK2_S.ini") + LB +
+                QStringLiteral("Без этого рабочим каталогом будет текущая директория"));
+  EXPECT_EQ(prenta::NoArchiveFolderNotice(),
+            QStringLiteral(" Не определен каталог для архивов или нет файла VELK2_S.ini !!!") + LB + LB +
+                QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_S.ini") + LB +
+                QStringLiteral("Без этого архивным каталогом будет ..\\BASE в текущей директории"));
+  EXPECT_EQ(prenta::NoCourseNotice(),
+            QStringLiteral(" Не определен курс ВПП или нет файла VELK2_S.ini !!!") + LB + LB +
+                QStringLiteral("Укажите параметр Kurs1=NNN в секции PARAMAIR в файле VELK2_S.ini") + LB +
+                QStringLiteral("Без этого рабочими курсами ВПП будут: 45 и 225 градусов"));
+  EXPECT_EQ(prenta::NoDeviationNotice(),
+            QStringLiteral("Укажите магнитную девиацию для Вашего аэродрома в ini-файле,           например "
+                           "M_Devic=8,         без этого параметра программа работать не будет!  "));
+}
+
+struct SettingsCase {
+  const char* name;
+  const char* settings;  // PARAMAIR keys after "[PARAMAIR]\r\n"
+  bool running;
+  QStringList notices;
+};
+
+// Missing keys: notices in the order read; the program ends without NameAp,
+// M_Deviac (-1 reads as missing) or a key beyond 16 bits.
+TEST(ForecasterSettings, MissingKeysAndExits) {
+  const QString aerodrome = prenta::NoAerodromeNotice();
+  const QString work = prenta::NoWorkFolderNotice();
+  const QString archive = prenta::NoArchiveFolderNotice();
+  const QString course = prenta::NoCourseNotice();
+  const QString deviation = prenta::NoDeviationNotice();
+  const SettingsCase cases[] = {
+      {"no file", nullptr, false, {aerodrome}},
+      {"all keys", "NameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nComPortSv=2\r\nM_Deviac=10\r\n",
+       true, {}},
+      {"only NameAp and M_Deviac", "NameAp=ZQDM\r\nM_Deviac=8\r\nComPortSv=2\r\n", true, {work, archive, course}},
+      {"NameAp empty", "NameAp=\r\nM_Deviac=8\r\n", false, {aerodrome}},
+      {"M_Deviac -1", "NameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nM_Deviac=-1\r\n", false,
+       {deviation}},
+      {"M_Deviac missing after the others", "NameAp=ZQDM\r\n", false, {work, archive, course, deviation}},
+      {"Kurs1 beyond 16 bits", "NameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=70000\r\nM_Deviac=8\r\n",
+       false, {prenta::OverflowNotice(QStringLiteral("Kurs1"), QStringLiteral("70000"))}},
+      {"M_Deviac beyond 16 bits",
+       "NameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nComPortSv=2\r\nM_Deviac=-40000\r\n", false,
+       {prenta::OverflowNotice(QStringLiteral("M_Deviac"), QStringLiteral("-40000"))}},
+  };
+  for (const SettingsCase& c : cases) {
+    ForecasterFixture f;
+    if (c.settings != nullptr) f.WriteSettings(QStringLiteral("[PARAMAIR]\r\n") + QString::fromUtf8(c.settings));
+    const prenta::StartResult r = prenta::StartSystem(*f.workstation, f.notices);
+    EXPECT_EQ(r.Running, c.running) << c.name;
+    EXPECT_EQ(r.ExitCode, c.running ? 0 : 1) << c.name;
+    EXPECT_EQ(f.notices.texts, c.notices) << c.name;
+  }
+  EXPECT_TRUE(prenta::OverflowNotice(QStringLiteral("Kurs1"), QStringLiteral("70000")).contains(u"Kurs1=70000"));
+}
+
+// The file's name is found without regard to case; a NameAp of 130
+// characters is cut to 125; ComPortSv missing opens COM2 without a notice.
+TEST(ForecasterSettings, FileNameCaseLongTextsAndDefaultPort) {
+  ForecasterFixture f;
+  const QString name(130, QLatin1Char('Z'));
+  f.WriteSettings(QStringLiteral("[paramair]\r\nnameap=") + name +
+                      QStringLiteral("\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nM_Deviac=10\r\n"),
+                  QStringLiteral("velk2_s.INI"));
+  const prenta::StartResult r = prenta::StartSystem(*f.workstation, f.notices);
+  ASSERT_TRUE(r.Running);
+  EXPECT_TRUE(f.notices.texts.isEmpty());
+  EXPECT_EQ(f.workstation->Settings.AerodromeCode, QString(125, QLatin1Char('Z')));
+  EXPECT_EQ(f.workstation->Settings.LinkPortNumber, 2);
+  EXPECT_TRUE(f.workstation->Commer.IsOpen());
+  EXPECT_EQ(f.workstation->Commer.PortName(), QStringLiteral("COM2"));
+}
+
+// The course labels and the roses' runway strips (true directions).
+TEST(ForecasterSettings, CourseLabelsAndStrips) {
+  struct Case {
+    const char* keys;
+    const char* dire1;
+    const char* dire2;
+    float strip1;
+    float strip2;
+  } cases[] = {
+      {"M_Deviac=8\r\n", "045", "225", 53, 233},
+      {"Kurs1=250\r\nM_Deviac=-5\r\n", "250", "070", 245, 65},
+      {"Kurs1=125\r\nM_Deviac=10\r\n", "125", "305", 135, 315},
+      {"Kurs1=0\r\nM_Deviac=0\r\n", "000", "180", 0, 180},
+  };
+  for (const Case& c : cases) {
+    ForecasterFixture f;
+    f.WriteSettings(QStringLiteral("[PARAMAIR]\r\nNameAp=ZQDM\r\nComPortSv=2\r\n") + QString::fromUtf8(c.keys));
+    ASSERT_TRUE(prenta::StartSystem(*f.workstation, f.notices).Running) << c.keys;
+    const prenta::MainDisplay& d = f.workstation->Display;
+    EXPECT_EQ(d.Dire1.Text, QString::fromUtf8(c.dire1)) << c.keys;
+    EXPECT_EQ(d.Dire2.Text, QString::fromUtf8(c.dire2)) << c.keys;
+    EXPECT_TRUE(d.Dire1.Visible);
+    EXPECT_FALSE(d.Dire2.Visible);
+    EXPECT_EQ(d.Roses[0].StripDir, c.strip1) << c.keys;
+    EXPECT_EQ(d.Roses[1].StripDir, c.strip2) << c.keys;
+    EXPECT_FALSE(d.Roses[0].Visible);
+    EXPECT_EQ(f.workstation->Link.ShownCourseInUse, f.workstation->Settings.PrimaryCourse);
+  }
+}
+
+// The archive folder is made one level deep; a missing parent ends the
+// program with a notice naming the folder and the system's reason.
+TEST(ForecasterSettings, ArchiveFolder) {
+  ForecasterFixture made;
+  ASSERT_TRUE(made.Start("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathArh=.\\ARH\\\r\nComPortSv=2\r\nM_Deviac=8\r\n").Running);
+  EXPECT_TRUE(QFileInfo(made.Path(QStringLiteral("ARH/2026_12/10_12"))).isDir());
+
+  ForecasterFixture missing;
+  const prenta::StartResult r =
+      missing.Start("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\NONE\\ARH\\\r\nKurs1=125\r\nM_Deviac=8\r\n");
+  EXPECT_FALSE(r.Running);
+  EXPECT_EQ(r.ExitCode, 1);
+  ASSERT_EQ(missing.notices.texts.size(), 1);
+  EXPECT_TRUE(missing.notices.texts[0].startsWith(u" Невозможно создать каталог для архивов .\\NONE\\ARH\\: "));
+  EXPECT_FALSE(QFileInfo::exists(missing.Path(QStringLiteral("NONE"))));
+}
+
+// A port that cannot be opened: its notice and exit code 1, after the first
+// journal line.
+TEST(ForecasterStartup, PortThatCannotBeOpened) {
+  ForecasterFixture f;
+  const prenta::StartResult r =
+      f.Start("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nComPortSv=7\r\nM_Deviac=8\r\n"
+              "[Ports]\r\nCOM7=/nonexistent/tty\r\n");
+  EXPECT_FALSE(r.Running);
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(f.notices.texts,
+            QStringList{QStringLiteral("Неверно определен или занят порт связи с АРМ наблюдателя. Работа програмы НЕВОЗМОЖНА")});
+  EXPECT_EQ(f.LinkJournal(), QStringLiteral("12:00:00 Начали работу с системой.\r\n"));
+}
+
+// Start and exit write their link-journal lines; the status line says the
+// link is missing until the first frame.
+TEST(ForecasterStartup, JournalLinesOfStartAndExit) {
+  ForecasterFixture f;
+  ASSERT_TRUE(f.Start().Running);
+  EXPECT_EQ(f.workstation->Display.LabelMSG.Text, QStringLiteral("Связь с  АРМ наблюдателя отсутствует!"));
+  EXPECT_EQ(f.workstation->Files.TelegramJournalPath, QStringLiteral(".\\BASE\\2026_12\\10_12\\GUR10_12.GUR"));
+  f.clock.AdvanceSeconds(65);
+  prenta::ExitWorkstation(*f.workstation);
+  EXPECT_EQ(f.LinkJournal(),
+            QStringLiteral("12:00:00 Начали работу с системой.\r\n12:01:05 Закончили работу с системой.\r\n"));
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The decoder of the forecaster's workstation: captions as received, the
+// roses, the QNH blink, the clock, the runway end in use, the blocks with
+// their journal lines and sounds, frames that are abandoned, and the reply
+// written in the same event.
+#include <gtest/gtest.h>
+
+#include "common/link/forecaster_reply.h"
+#include "common/link/listener_line.h"
+#include "common/link/receive_buffer.h"
+#include "forecaster/model/frame_decoder.h"
+#include "forecaster/model/main_timer.h"
+#include "support/forecaster_fixture.h"
+
+namespace {
+
+using testing_support::ForecasterBody;
+using testing_support::ForecasterFixture;
+using testing_support::ForecasterFrame;
+using F = zv::ObserverDataField;
+
+const QByteArray kEmptyReply = QByteArray::fromHex("FFFFFFFFFF5B4F4B3B5D8DFFFFFF");
+
+class Decoder : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(f.Start().Running); }
+  prenta::FrameEffects Decode(const zv::ObserverDataBody& body) {
+    return prenta::OnReceive(*f.workstation, ForecasterFrame(body));
+  }
+  prenta::MainDisplay& D() { return f.workstation->Display; }
+  ForecasterFixture f;
+};
+
+// Every caption shows its field as received, with "°", "%" and the pressure
+// units added; the link comes up with its journal line and green status.
+TEST_F(Decoder, CaptionsAsReceived) {
+  zv::ObserverDataBody b = ForecasterBody();
+  b.Field(F::QfeHpa2) = QStringLiteral("-1000.0");
+  const prenta::FrameEffects e = Decode(b);
+  ASSERT_TRUE(e.Decoded);
+  const prenta::MainDisplay& d = D();
+  const std::pair<int, const char*> captions[] = {
+      {4, "150°"}, {5, "4 м/с"}, {6, "9 м/c"}, {1, "130°"}, {2, "190°"}, {8, "3 м/c"}, {0, "-2 м/c"},
+      {13, "330°"}, {14, "5 м/с"}, {15, "10 м/c"}, {10, ""}, {11, ""}, {17, "2 м/c"}, {3, "1 м/c"},
+      {18, "450"}, {21, "480"}, {19, ""}, {24, "2500"}, {26, "3000"}, {28, "2800"}, {25, "1200"}, {27, ""},
+      {29, "1100"}, {38, "R12/290155"}, {34, "-2.4°"}, {36, "87%"}, {35, "-4.5°"},
+      {30, "1013.2 гПа (760.0 мм)"}, {32, "0998.5 гПа (748.9 мм)"}, {39, ""}};
+  for (const auto& [i, text] : captions) EXPECT_EQ(d.Lisva[static_cast<std::size_t>(i)], QString::fromUtf8(text)) << i;
+  EXPECT_EQ(d.L_KNGO[0], QStringLiteral("BKN015"));
+  EXPECT_EQ(d.L_KNGO[1], QStringLiteral(" OVC030 "));
+  EXPECT_EQ(d.CABOK, QStringLiteral("BR"));
+  EXPECT_TRUE(f.workstation->Link.ObserverLinkUp);
+  EXPECT_EQ(d.LabelMSG.Text, QStringLiteral("Установлена cвязь c АРМ наблюдателя, отображаются текущие данные."));
+  EXPECT_EQ(d.LabelMSG.BackColor, prenta::kLightGreen);
+  EXPECT_TRUE(f.LinkJournal().endsWith(
+      QStringLiteral("12:00:00 Установлена cвязь c АРМ наблюдателя, отображаются текущие данные.\r\n")));
+  // A second frame writes no second link line.
+  f.clock.AdvanceSeconds(15);
+  Decode(ForecasterBody(QStringLiteral("10.12.2026 12:00:15")));
+  EXPECT_EQ(f.LinkJournal().count(u"Установлена"), 1);
+  // Empty temperature fields give the signs alone.
+  b.Field(F::AirTemp).clear();
+  b.Field(F::Humidity).clear();
+  Decode(b);
+  EXPECT_EQ(d.Lisva[34], QStringLiteral("°"));
+  EXPECT_EQ(d.Lisva[36], QStringLiteral("%"));
+}
+
+// The roses: both shown, wind and sector from the captions, the point
+// direction 10 x round((dir - declination) / 10 + 0.01).
+TEST_F(Decoder, RoseWindAndPointDirection) {
+  Decode(ForecasterBody());
+  const prenta::RoseView& left = D().Roses[0];
+  EXPECT_TRUE(left.Visible);
+  EXPECT_FLOAT_EQ(left.WindDir, 150);
+  EXPECT_FLOAT_EQ(left.WindMin, 129);
+  EXPECT_FLOAT_EQ(left.WindMax, 191);
+  EXPECT_FLOAT_EQ(left.PoinDir, 140);  // declination 10
+  const prenta::RoseView& right = D().Roses[1];
+  EXPECT_TRUE(right.Visible);
+  EXPECT_FLOAT_EQ(right.WindMin, -1);  // empty sector fields
+  EXPECT_FLOAT_EQ(right.WindMax, 1);
+
+  const struct {
+    double dir;
+    int declination;
+    float point;
+  } points[] = {{45, 0, 50}, {44, 0, 40}, {0, 0, 0}, {355, 10, 350}, {150, 10, 140}, {5, 10, 0}};
+  for (const auto& p : points) EXPECT_FLOAT_EQ(prenta::PointDirection(p.dir, p.declination), p.point) << p.dir;
+
+  zv::ObserverDataBody vrb = ForecasterBody();
+  vrb.Field(F::WindDir1) = QStringLiteral("VRB");
+  vrb.Field(F::WindDir2).clear();
+  Decode(vrb);
+  EXPECT_FLOAT_EQ(D().Roses[0].WindDir, 0);
+  EXPECT_FLOAT_EQ(D().Roses[1].WindDir, 0);
+  EXPECT_EQ(D().Lisva[4], QStringLiteral("VRB"));
+}
+
+// The QNH blink: the whole hPa before the caption's first blank against the
+// received hPa cut; never after an empty caption.
+TEST_F(Decoder, QnhBlink) {
+  EXPECT_TRUE(prenta::QnhChanged(QStringLiteral("9999 гПа"), QStringLiteral("1013.2")));
+  EXPECT_FALSE(prenta::QnhChanged(QStringLiteral("999.2 гПа (749.5 мм)"), QStringLiteral("999.8")));
+  EXPECT_TRUE(prenta::QnhChanged(QStringLiteral("998.9 гПа (749.3 мм)"), QStringLiteral("999.1")));
+  EXPECT_FALSE(prenta::QnhChanged(QString(), QStringLiteral("1013.2")));
+
+  const auto frame = [this](const char* qnh) {
+    zv::ObserverDataBody b = ForecasterBody();
+    b.Field(F::QnhHpa) = QString::fromLatin1(qnh);
+    b.Field(F::QnhMm) = QStringLiteral("749.5");
+    return Decode(b).QnhBlink;
+  };
+  EXPECT_TRUE(frame("999.2"));  // the first frame meets "9999 гПа"
+  EXPECT_EQ(D().Lisva[30], QStringLiteral("999.2 гПа (749.5 мм)"));
+  EXPECT_FALSE(frame("999.8"));
+  EXPECT_FALSE(frame("-1000.0"));  // no QNH: the caption empties
+  EXPECT_EQ(D().Lisva[30], QString());
+  EXPECT_FALSE(frame("998.9"));  // after an empty caption
+  EXPECT_TRUE(frame("999.1"));
+}
+
+// A first frame without QNH starts no blink.
+TEST_F(Decoder, FirstFrameWithoutQnh) {
+  zv::ObserverDataBody b = ForecasterBody();
+  b.Field(F::QnhHpa) = QStringLiteral("-1000.0");
+  EXPECT_FALSE(Decode(b).QnhBlink);
+}
+
+// The clock: 3 s off stays, 4 s off is set to the stamp + 2 s; the whole
+// date and time are set, so a stamp before midnight seen after it never
+// leaves the clock a day behind. A clock stepped forward is no silence.
+TEST(DecoderClock, Rule) {
+  const QDateTime now = zv::WallTime(2026, 12, 10, 12, 0, 0);
+  EXPECT_FALSE(prenta::ClockTarget(zv::WallTime(2026, 12, 10, 12, 0, 3), now));
+  EXPECT_FALSE(prenta::ClockTarget(zv::WallTime(2026, 12, 10, 11, 59, 57), now));
+  EXPECT_EQ(prenta::ClockTarget(zv::WallTime(2026, 12, 10, 12, 0, 4), now), zv::WallTime(2026, 12, 10, 12, 0, 6));
+  EXPECT_EQ(prenta::ClockTarget(zv::WallTime(2026, 12, 10, 11, 59, 56), now), zv::WallTime(2026, 12, 10, 11, 59, 58));
+  EXPECT_EQ(prenta::ClockTarget(zv::WallTime(2026, 12, 10, 23, 59, 59), zv::WallTime(2026, 12, 10, 23, 59, 50)),
+            zv::WallTime(2026, 12, 11, 0, 0, 1));
+  EXPECT_EQ(prenta::ClockTarget(zv::WallTime(2026, 12, 11, 12, 0, 0), now), zv::WallTime(2026, 12, 11, 12, 0, 2));
+}
+
+TEST_F(Decoder, ClockSetByTheFrameAndSilenceMeasuredAfterTheStep) {
+  const prenta::FrameEffects kept = Decode(ForecasterBody(QStringLiteral("10.12.2026 12:00:03")));
+  EXPECT_FALSE(kept.ClockSetTo);
+  EXPECT_EQ(f.clock.Now(), zv::WallTime(2026, 12, 10, 12, 0, 0));
+  const prenta::FrameEffects set = Decode(ForecasterBody(QStringLiteral("10.12.2026 12:10:00")));
+  ASSERT_TRUE(set.ClockSetTo);
+  EXPECT_EQ(f.clock.Now(), zv::WallTime(2026, 12, 10, 12, 10, 2));
+  EXPECT_EQ(f.workstation->Link.LastReceptionTime, zv::WallTime(2026, 12, 10, 12, 10, 2));
+  EXPECT_TRUE(ForecasterFrame(ForecasterBody()).size() > 0);
+  EXPECT_FALSE(zv::ReadObservationTime(QStringLiteral("10.12.2026")));
+  EXPECT_FALSE(zv::ReadObservationTime(QStringLiteral("32.12.2026 12:00:00")));
+}
+
+// The runway end in use follows the course field, compared as text; with
+// Kurs1 0 the observer's "360" swaps the frames although it is runway end 1
+// (kept as the workstation has it).
+TEST_F(Decoder, CourseInUseSwapsFramesAndRoses) {
+  zv::ObserverDataBody b = ForecasterBody();
+  b.Field(F::RunwayCourseInUse) = QStringLiteral("305");
+  Decode(b);
+  const prenta::MainDisplay& d = D();
+  EXPECT_EQ(f.workstation->Link.ShownCourseInUse, 305);
+  EXPECT_EQ(d.Frame2.Caption, QStringLiteral("Рабочий курс"));
+  EXPECT_EQ(d.Frame2.BackColor, prenta::kInUseBackColor);
+  EXPECT_EQ(d.Frame1.Caption, QString());
+  EXPECT_EQ(d.Frame1.BackColor, prenta::kOtherBackColor);
+  EXPECT_EQ(d.Roses[1].BackColor, prenta::kInUseBackColor);
+  EXPECT_FALSE(d.Dire1.Visible);
+  EXPECT_TRUE(d.Dire2.Visible);
+  const prenta::MainDisplay swapped = d;
+  Decode(b);
+  EXPECT_EQ(D().Frame1, swapped.Frame1);
+  EXPECT_EQ(D().Roses[0].BackColor, swapped.Roses[0].BackColor);
+  b.Field(F::RunwayCourseInUse) = QStringLiteral("125");
+  Decode(b);
+  EXPECT_EQ(D().Frame1.Caption, QStringLiteral("Рабочий курс"));
+  EXPECT_TRUE(D().Dire1.Visible);
+  EXPECT_FALSE(D().Dire2.Visible);
+
+  // A changed course that is no number abandons the frame: no reply.
+  b.Field(F::RunwayCourseInUse) = QStringLiteral("1x5");
+  const prenta::FrameEffects bad = Decode(b);
+  EXPECT_TRUE(bad.Failed);
+  EXPECT_TRUE(bad.Reply.isEmpty());
+
+  ForecasterFixture north;
+  ASSERT_TRUE(north.Start("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathArh=.\\BASE\\\r\nKurs1=0\r\nComPortSv=2\r\nM_Deviac=0\r\n").Running);
+  zv::ObserverDataBody n = ForecasterBody();
+  n.Field(F::RunwayCourseInUse) = QStringLiteral("360");
+  prenta::OnReceive(*north.workstation, ForecasterFrame(n));
+  EXPECT_EQ(north.workstation->Display.Dire1.Text, QStringLiteral("000"));
+  EXPECT_TRUE(north.workstation->Display.Dire2.Visible);
+  EXPECT_EQ(north.workstation->Display.Frame2.Caption, QStringLiteral("Рабочий курс"));
+}
+
+// The blocks: a new METAR and MET REPORT each once in the journal with the
+// time label, a SPECIAL's and a regular report's sound, the additional
+// information with its file, sound and withdrawal; the reasons unused.
+TEST_F(Decoder, Blocks) {
+  zv::ObserverDataBody b = ForecasterBody();
+  b.MetReportBlock = QStringLiteral("SPECIAL ZQDM 101200Z WIND RWY 12 TDZ 150/4MPS=");
+  b.SpecialReasonBlock = QStringLiteral("Уменьшение МДВ");
+  b.AdditionalInfoBlock = QStringLiteral("Гололед на ВПП");
+  f.clock.AdvanceSeconds(37);
+  b.Field(F::ObservationTime) = QStringLiteral("10.12.2026 12:00:37");
+  prenta::FrameEffects e = Decode(b);
+  EXPECT_EQ(e.Sounds, (QStringList{QStringLiteral("GetSpecialTel.wav"), QStringLiteral("GetDopInfo.wav")}));
+  EXPECT_EQ(D().Mentar, b.MetarBlock);
+  EXPECT_EQ(D().LabelTimeMetar, QStringLiteral("Телеграмма получена от наблюдателя в 12:00"));
+  EXPECT_EQ(D().LabelTimeMetrep, QStringLiteral("Телеграмма получена от наблюдателя в 12:00"));
+  EXPECT_EQ(D().LabelTimeSoob, QStringLiteral("Информация получена от наблюдателя в 12:00"));
+  EXPECT_TRUE(D().MessaVisible);
+  EXPECT_EQ(f.TelegramJournal(), QStringLiteral("12:00:37 ") + b.MetarBlock + QStringLiteral("=\r\n12:00:37 ") +
+                                     b.MetReportBlock + QStringLiteral("=\r\n"));
+  EXPECT_EQ(zv::FromCp1251(f.DayFile(QStringLiteral("DopInf.Dat"))), QStringLiteral("12:00:37 Гололед на ВПП\r\n"));
+
+  // The same texts again: nothing new.
+  e = Decode(b);
+  EXPECT_TRUE(e.Sounds.isEmpty());
+  EXPECT_EQ(f.TelegramJournal().count(u"=\r\n"), 2);
+
+  // A regular report, the information withdrawn.
+  b.MetReportBlock = QStringLiteral("MET REPORT ZQDM 101230Z=");
+  b.AdditionalInfoBlock.clear();
+  e = Decode(b);
+  EXPECT_EQ(e.Sounds, (QStringList{QStringLiteral("GetRegularTel.wav"), QStringLiteral("KillDopInfo.wav")}));
+  EXPECT_EQ(D().LabelTimeSoob, QStringLiteral("Информация удалена в 12:00"));
+  EXPECT_TRUE(zv::FromCp1251(f.DayFile(QStringLiteral("DopInf.Dat")))
+                  .endsWith(QStringLiteral("12:00:37 Дополнительная информация удалена\r\n")));
+}
+
+// An empty SN block while Messa is empty only shows Messa.
+TEST_F(Decoder, EmptyInformationWhileNoneShown) {
+  const prenta::FrameEffects e = Decode(ForecasterBody());
+  EXPECT_TRUE(D().MessaVisible);
+  EXPECT_TRUE(e.Sounds.isEmpty());
+  EXPECT_TRUE(f.DayFile(QStringLiteral("DopInf.Dat")).isEmpty());
+}
+
+// Information arriving after midnight before the first tick of the new day
+// goes into the day before's file (kept as the workstation has it).
+TEST(DecoderDayFiles, InformationBeforeTheFirstTickOfTheDay) {
+  ForecasterFixture f(zv::WallTime(2026, 12, 10, 23, 59, 59));
+  ASSERT_TRUE(f.Start().Running);
+  prenta::OnTimer1(*f.workstation);
+  f.clock.AdvanceSeconds(2);
+  zv::ObserverDataBody b = ForecasterBody(QStringLiteral("11.12.2026 00:00:01"));
+  b.AdditionalInfoBlock = QStringLiteral("Туман");
+  prenta::OnReceive(*f.workstation, ForecasterFrame(b));
+  EXPECT_EQ(zv::FromCp1251(f.DayFile(QStringLiteral("DopInf.Dat"))), QStringLiteral("00:00:01 Туман\r\n"));
+  prenta::OnTimer1(*f.workstation);
+  EXPECT_EQ(f.workstation->Files.TelegramJournalPath, QStringLiteral(".\\BASE\\2026_12\\11_12\\GUR11_12.GUR"));
+}
+
+// Abandoned frames get no reply: fewer than 38 fields, a first field that
+// is no time, a block without its ";".
+TEST_F(Decoder, AbandonedFramesGetNoReply) {
+  const QByteArray good = zv::WriteObserverDataBody(ForecasterBody());
+  const qsizetype fieldsEnd = good.indexOf("MR:");
+  QByteArray shortBody = good.left(fieldsEnd);
+  shortBody.chop(1);
+  shortBody = shortBody.left(shortBody.lastIndexOf(';') + 1);  // 37 fields
+  const QByteArray noTime = "x" + good;
+  QByteArray unended = good;
+  unended.chop(1);  // the SN block without its ";"
+  for (const QByteArray& body : {shortBody, noTime, unended}) {
+    ForecasterFixture g;
+    ASSERT_TRUE(g.Start().Running);
+    const QByteArray frame = zv::FrameOfBody(body).mid(zv::kFrameFillBefore);
+    const prenta::FrameEffects e = prenta::OnReceive(*g.workstation, frame.left(frame.indexOf(">}") + 2));
+    EXPECT_TRUE(e.Failed);
+    EXPECT_TRUE(e.Reply.isEmpty());
+    EXPECT_EQ(g.line->FarRead(), QByteArray());
+    // The link notice stays.
+    EXPECT_TRUE(g.workstation->Link.ObserverLinkUp);
+  }
+}
+
+// The receive path: frames in pieces, the reply on the line in the same
+// event, a 2000-character frame accepted and answered, noise and a bad
+// checksum answered by nothing.
+TEST_F(Decoder, ReceivePathAnswersEveryGoodFrame) {
+  const QByteArray line = zv::WriteObserverDataFrame(ForecasterBody());
+  const qsizetype end = line.indexOf(">}") + 1;  // the "}" brings the frame
+  for (qsizetype i = 0; i < end; i += 7) {
+    EXPECT_FALSE(prenta::OnComm(*f.workstation, line.mid(i, std::min<qsizetype>(7, end - i)))) << i;
+  }
+  const auto e = prenta::OnComm(*f.workstation, line.mid(end));
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->Decoded);
+  EXPECT_EQ(f.line->FarRead(), kEmptyReply);
+
+  zv::ObserverDataBody big = ForecasterBody();
+  big.MetReportBlock = QString(1200, QLatin1Char('M'));
+  big.AdditionalInfoBlock = QString(600, QLatin1Char('I'));
+  const QByteArray bigLine = zv::WriteObserverDataFrame(big);
+  ASSERT_GT(bigLine.size(), 2000);
+  std::optional<prenta::FrameEffects> got;
+  for (qsizetype i = 0; i < bigLine.size(); i += 120) got = prenta::OnComm(*f.workstation, bigLine.mid(i, 120));
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->Decoded);
+  EXPECT_EQ(D().Metrep, big.MetReportBlock);
+  EXPECT_EQ(f.line->FarRead(), kEmptyReply);
+  EXPECT_EQ(f.workstation->ReceiveBuffer.Limit(), 3000);
+
+  QByteArray bad = line;
+  bad[bad.indexOf(">}") - 1] = static_cast<char>(bad[bad.indexOf(">}") - 1] + 1);
+  EXPECT_FALSE(prenta::OnComm(*f.workstation, bad));
+  EXPECT_EQ(f.line->FarRead(), QByteArray());
+}
+
+}  // namespace
