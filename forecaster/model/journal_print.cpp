@@ -1,5 +1,7 @@
 #include "forecaster/model/journal_print.h"
 
+#include "forecaster/model/journal_views.h"
+
 namespace prenta {
 
 namespace {
@@ -23,41 +25,6 @@ QString PrintFailedNotice() {
 QString JournalPrintTitle(const QString& journalCaption) {
   return QString(42, QLatin1Char(' ')) + QStringLiteral("АРМ синоптика аэродрома") + QChar(13) +
          QString(18, QLatin1Char(' ')) + journalCaption;
-}
-
-QStringList JournalRecords(const QString& journalText) {
-  QStringList records;
-  QString record;
-  const qsizetype n = journalText.size();
-  qsizetype i = 0;
-  const auto lineEnd = [&](qsizetype at) { return journalText[at] == u'\r' || journalText[at] == u'\n'; };
-  while (i < n) {
-    while (i < n && journalText[i] == u' ') ++i;
-    QString field;
-    if (i < n && journalText[i] == u'"') {
-      const qsizetype close = journalText.indexOf(QLatin1Char('"'), i + 1);
-      const qsizetype end = close < 0 ? n : close;
-      field = journalText.mid(i + 1, end - i - 1);
-      i = end < n ? end + 1 : n;
-      while (i < n && journalText[i] != u',' && !lineEnd(i)) ++i;
-    } else {
-      const qsizetype start = i;
-      while (i < n && journalText[i] != u',' && !lineEnd(i)) ++i;
-      field = journalText.mid(start, i - start);
-      while (field.endsWith(QLatin1Char(' '))) field.chop(1);
-    }
-    // The separator: a comma, or a line end (CR LF counts once).
-    if (i < n && journalText[i] == u'\r' && i + 1 < n && journalText[i + 1] == u'\n') ++i;
-    if (i < n) ++i;
-    if (field.isEmpty()) continue;
-    if (field.endsWith(QLatin1Char('='))) {
-      records << record + field;
-      record.clear();
-    } else {
-      record += field + QLatin1Char(' ');
-    }
-  }
-  return records;
 }
 
 bool IsPrintedReport(const QString& record) {
@@ -94,7 +61,7 @@ QStringList JournalPrintLines(const QStringList& records, bool receivedOnly) {
 JournalPrintout LayOutJournalPrint(const QString& journalText, const QString& journalCaption, bool receivedOnly) {
   JournalPrintout out;
   out.Title = JournalPrintTitle(journalCaption);
-  out.Lines = JournalPrintLines(JournalRecords(journalText), receivedOnly);
+  out.Lines = JournalPrintLines(TelegramJournalEntries(journalText), receivedOnly);
   return out;
 }
 

@@ -20,18 +20,13 @@ QString PrintFailedNotice();
 // ("Метеосообщения  за DD.MM.YYг"), as two lines joined by a carriage return.
 QString JournalPrintTitle(const QString& journalCaption);
 
-// The records of a journal's text: fields end at a comma or a line end,
-// blanks before a field are skipped, a field in double quotes runs to the
-// closing quote; a field ending in "=" ends the record, the others are
-// joined with one blank. A record still open at the end is dropped.
-QStringList JournalRecords(const QString& journalText);
-
 // A received report as the print takes it: holds "SPECI", "METAR" or "MET
 // REPORT" (case matters, unlike the journal view's filter)
 // and not "для" (the TREND the forecaster sent).
 bool IsPrintedReport(const QString& record);
 
-// The printed lines of the records, the filter applied.
+// The printed lines of the records (the journal's entries,
+// TelegramJournalEntries of journal_views.h), the filter applied.
 QStringList JournalPrintLines(const QStringList& records, bool receivedOnly);
 
 struct JournalPrintout {

@@ -14,6 +14,7 @@
 
 #include "forecaster/model/forecaster_archives.h"
 #include "forecaster/model/journal_print.h"
+#include "forecaster/model/journal_views.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -48,7 +49,7 @@ void CheckTerm(QByteArrayView bytes) {
 
 void CheckJournal(QByteArrayView bytes) {
   const QString text = zv::FromCp1251(bytes);
-  const QStringList records = prenta::JournalRecords(text);
+  const QStringList records = prenta::TelegramJournalEntries(text);
   for (const QString& r : records) Check(r.endsWith(QLatin1Char('=')));
   for (const bool received : {true, false}) {
     const QStringList lines = prenta::JournalPrintLines(records, received);

@@ -1,6 +1,7 @@
 // The printed journal's layout: records read field by field, the received
 // reports' filter, and the line breaking of both modes.
 #include "forecaster/model/journal_print.h"
+#include "forecaster/model/journal_views.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,12 @@ TEST(JournalRecordsTest, FieldsJoinIntoRecords) {
       "  WIND 270/5MPS VIS 10KM=\r\n"
       "\"10:31 quoted, with a comma=\"\r\n"
       "10:40 left open");
-  const QStringList records = JournalRecords(journal);
+  const QStringList records = TelegramJournalEntries(journal);
   ASSERT_EQ(records.size(), 3);
   EXPECT_EQ(records[0], QStringLiteral("10:00 METAR UUWW 101000Z 27005MPS 9999 SCT030 05/01 Q1013 NOSIG="));
   EXPECT_EQ(records[1], QStringLiteral("10:30 MET REPORT UUWW 101030Z WIND 270/5MPS VIS 10KM="));
   EXPECT_EQ(records[2], QStringLiteral("10:31 quoted, with a comma="));
-  EXPECT_TRUE(JournalRecords(QString()).isEmpty());
+  EXPECT_TRUE(TelegramJournalEntries(QString()).isEmpty());
 }
 
 TEST(JournalPrintLinesTest, ReceivedReportsFilter) {
