@@ -29,16 +29,6 @@ StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& d
   }
   workstation.Files = DayFilesFor(workstation.Settings, now.date());
 
-  // The month tables and the minutes of the running term; a damaged file is
-  // read in part and said on the status line.
-  ForecasterArchives& archives = workstation.Archives;
-  archives.ArchiveRoot = workstation.Settings.ArchiveRoot;
-  ArchiveReport report;
-  LoadArchivesAtStart(archives, workstation.Folders, now, report);
-  if (!report.StatusTexts.isEmpty()) {
-    workstation.Display.LabelMSG = {report.StatusTexts.join(QLatin1Char(' ')), ConsoleColourBgr(kConsoleRed)};
-  }
-
   // The clock of the main timer, the day of the journal view, the graph's
   // period and parameter.
   workstation.LastTickTime = workstation.PrevTickTime = now;
@@ -54,7 +44,17 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
   WriteLinkJournal(workstation,
                    LinkJournalLine(workstation.Clock.Now(), QStringLiteral(" Начали работу с системой.")));
 
+  // The month tables and the minutes of the running term, before the port
+  // (a program that cannot open it ends with its archives prepared); a
+  // damaged file is read in part and said on the status line.
+  ForecasterArchives& archives = workstation.Archives;
+  archives.ArchiveRoot = workstation.Settings.ArchiveRoot;
+  ArchiveReport report;
+  LoadArchivesAtStart(archives, workstation.Folders, workstation.LastTickTime, report);
   MainDisplay& d = workstation.Display;
+  if (!report.StatusTexts.isEmpty()) {
+    d.LabelMSG = {report.StatusTexts.join(QLatin1Char(' ')), ConsoleColourBgr(kConsoleRed)};
+  }
   d.Winder1().Visible = d.Winder2().Visible = false;
   for (int i = 18; i <= 29; ++i) d.Lisva[i].clear();
   const int course = workstation.Settings.PrimaryCourse;
