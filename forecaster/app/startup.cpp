@@ -1,6 +1,7 @@
 #include "forecaster/app/startup.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QScreen>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "forecaster/model/frame_decoder.h"
 #include "forecaster/model/main_timer.h"
 #include "forecaster/window/form1.h"
+#include "forecaster/window/graph_panel.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 
@@ -66,6 +68,8 @@ StartResult WorkstationRun::StartUp() {
     }
     return start;
   }
+  // The first picture: the live 3-hour graph of the first value.
+  form_.Graph->FillGraphList();
   form_.TextFiltr->setText(workstation_.Settings.AerodromeCode);
   OnTimer1();
   timer1_.start();
@@ -94,6 +98,16 @@ void WorkstationRun::ApplyFrame(const FrameEffects& effects) {
 void WorkstationRun::OnTimer1() {
   const TickEffects tick = prenta::OnTimer1(workstation_);
   for (const QString& fault : tick.Faults) std::fprintf(stderr, "prenta: %s\n", fault.toLocal8Bit().constData());
+  const MemoryTickEffects& memory = tick.Memory;
+  if (!memory.PlayWav.isEmpty()) voice_.PlaySound(memory.PlayWav);
+  for (int i = 0; i < memory.Beeps; ++i) alert_.Beep();
+  if (memory.ShowTelegramsTab && form_.SSTab1->currentIndex() != 0) form_.SSTab1->setCurrentIndex(0);
+  // The live graphs get their new hour and minute while they are shown.
+  if (form_.SSTab1->currentIndex() == 0 &&
+      ((memory.RedrawLiveDayGraph && form_.Graph->LiveDayShown()) ||
+       (memory.RedrawLiveTermGraph && form_.Graph->LiveTermShown()))) {
+    form_.Graph->DrawGraph();
+  }
   form_.Paint(workstation_.Display);
 }
 

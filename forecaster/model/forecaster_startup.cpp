@@ -5,6 +5,7 @@
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
 #include "forecaster/model/journals.h"
+#include "forecaster/model/memory_tick.h"
 #include "platform/numtext.h"
 #include "platform/profile.h"
 
@@ -28,9 +29,12 @@ StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& d
   }
   workstation.Files = DayFilesFor(workstation.Settings, now.date());
 
-  // The clock of the main timer and the day of the journal view.
+  // The clock of the main timer, the day of the journal view, the graph's
+  // period and parameter.
   workstation.LastTickTime = workstation.PrevTickTime = now;
   workstation.Views.JournalViewDate = now;
+  workstation.Graph.GraphDate = now;
+  workstation.Graph.GraphParameter = 0;
   return LoadMainWindow(workstation, dialogs);
 }
 
@@ -40,7 +44,17 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
   WriteLinkJournal(workstation,
                    LinkJournalLine(workstation.Clock.Now(), QStringLiteral(" Начали работу с системой.")));
 
+  // The month tables and the minutes of the running term, before the port
+  // (a program that cannot open it ends with its archives prepared); a
+  // damaged file is read in part and said on the status line.
+  ForecasterArchives& archives = workstation.Archives;
+  archives.ArchiveRoot = workstation.Settings.ArchiveRoot;
+  ArchiveReport report;
+  LoadArchivesAtStart(archives, workstation.Folders, workstation.LastTickTime, report);
   MainDisplay& d = workstation.Display;
+  if (!report.StatusTexts.isEmpty()) {
+    d.LabelMSG = {report.StatusTexts.join(QLatin1Char(' ')), ConsoleColourBgr(kConsoleRed)};
+  }
   d.Winder1().Visible = d.Winder2().Visible = false;
   for (int i = 18; i <= 29; ++i) d.Lisva[i].clear();
   const int course = workstation.Settings.PrimaryCourse;
@@ -60,8 +74,14 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
 }
 
 void ExitWorkstation(ForecasterWorkstation& workstation) {
+  // The minutes from the running one on hold an earlier term's: no QFE, so
+  // the term file shows nothing after the exit.
+  MarkMinutesAfterExit(workstation.Archives);
   WriteLinkJournal(workstation,
                    LinkJournalLine(workstation.Clock.Now(), QStringLiteral(" Закончили работу с системой.")));
+  ArchiveReport report;
+  WriteTermArchive(workstation.Archives, workstation.Folders, report);
+  WriteHourRecord(workstation.Archives, workstation.Folders, report);
 }
 
 }  // namespace prenta

@@ -14,7 +14,9 @@
 
 #include "common/link/forecaster_reply.h"
 #include "common/link/receive_buffer.h"
+#include "forecaster/model/forecaster_archives.h"
 #include "forecaster/model/forecaster_settings.h"
+#include "forecaster/model/graph_picture.h"
 #include "forecaster/model/link_journal.h"
 #include "forecaster/model/main_display.h"
 #include "platform/clock.h"
@@ -64,6 +66,9 @@ struct JournalViews {
   QString LinkJournalViewPath;   // the link journal shown
 };
 
+// The captions the numeric record is read back from.
+ShownCaptions ShownCaptionsOf(const MainDisplay& display);
+
 class ForecasterWorkstation {
  public:
   ForecasterWorkstation(zv::Clock& clock, zv::ProgramFolders folders);
@@ -99,8 +104,14 @@ class ForecasterWorkstation {
   // when the file cannot be written and go out at the next write or tick.
   LinkJournal LinkLines{Folders};
 
+  // The hour and term archives (forecaster/model/forecaster_archives.h) and
+  // the graph's period and parameter (graph_picture.h).
+  ForecasterArchives Archives;
+  GraphState Graph;
+
   // Fills the numeric copy of the shown values after every decoded frame,
-  // before the reply (the archives plug in here; unset, nothing).
+  // before the reply: the captions read back into Archives.ReceivedValues
+  // (set by the constructor; a test may put another in).
   std::function<void()> StoreCurrentValues;
 };
 

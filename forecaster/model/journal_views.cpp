@@ -80,10 +80,9 @@ QString NoLinkJournalNotice() {
          QStringLiteral("Будет выводиться журнал за текущие сутки");
 }
 
-QString TelegramJournalText(QByteArrayView fileBytes, bool receivedOnly) {
-  const QString text = zv::FromCp1251(fileBytes);
+QStringList TelegramJournalEntries(const QString& text) {
   FieldReader reader(text);
-  QString view;
+  QStringList entries;
   QString pending;
   QString field;
   while (reader.Next(field)) {
@@ -91,9 +90,16 @@ QString TelegramJournalText(QByteArrayView fileBytes, bool receivedOnly) {
       pending += field + QLatin1Char(' ');
       continue;
     }
-    pending += field + QStringLiteral("\r\n");
-    if (!receivedOnly || IsReceivedReport(pending)) view += pending;
+    entries << pending + field;
     pending.clear();
+  }
+  return entries;
+}
+
+QString TelegramJournalText(QByteArrayView fileBytes, bool receivedOnly) {
+  QString view;
+  for (const QString& entry : TelegramJournalEntries(zv::FromCp1251(fileBytes))) {
+    if (!receivedOnly || IsReceivedReport(entry)) view += entry + QStringLiteral("\r\n");
   }
   return view;
 }

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,6 +30,10 @@ inline constexpr char kNoTelegramJournalNotice[] = "Нет журнала раб
 inline constexpr char kFutureDateNotice[] = "Вы хотите вывести данные за срок, который еще не наступил";
 QString NoLinkJournalNotice();
 
+// The entries of a telegram journal's text, each up to a field ending in
+// "=" (the fields joined with one blank); an entry still open at the end is
+// left out. The view and the print read the journal so.
+QStringList TelegramJournalEntries(const QString& text);
 // The view text of a telegram journal's bytes (cp1251): every complete entry
 // (up to a field ending in "=") with CR LF, filtered when `receivedOnly`.
 QString TelegramJournalText(QByteArrayView fileBytes, bool receivedOnly);

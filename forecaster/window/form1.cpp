@@ -1,5 +1,6 @@
 #include "forecaster/window/form1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -22,7 +24,10 @@
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
 #include "forecaster/model/journal_views.h"
+#include "forecaster/model/journal_print.h"
 #include "forecaster/model/trend_reply.h"
+#include "forecaster/window/graph_panel.h"
+#include "forecaster/window/journal_printer.h"
 #include "platform/palette.h"
 
 namespace prenta {
@@ -246,6 +251,21 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   SSTab2->addTab(info, QStringLiteral("  Дополнительная информация  "));
   GraphArea = new QWidget(reports);
   GraphArea->setObjectName(QStringLiteral("GraphArea"));
+  {
+    GraphPanel::Sources sources;
+    sources.Graph = &workstation_.Graph;
+    sources.Archives = &workstation_.Archives;
+    sources.Folders = workstation_.Folders;
+    sources.PrimaryCourse = [this] { return int{workstation_.Settings.PrimaryCourse}; };
+    sources.LastTick = [this] { return workstation_.LastTickTime; };
+    sources.Now = [this] { return workstation_.Clock.Now(); };
+    sources.Notice = [this](const QString& text) { Dialogs().ShowMessage(text); };
+    sources.ChooseDate = [this] { return ChooseDate(); };
+    Graph = new GraphPanel(std::move(sources), GraphArea);
+    auto* gl = new QVBoxLayout(GraphArea);
+    gl->setContentsMargins(0, 0, 0, 0);
+    gl->addWidget(Graph);
+  }
   rg->addWidget(LabelTimeMetar, 0, 0);
   rg->addWidget(Mentar, 1, 0);
   rg->addWidget(LabelTimeMetrep, 2, 0);
@@ -292,6 +312,9 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   fl->addWidget(Option1[1]);
   fl->addWidget(choice);
   fl->addWidget(Command3);
+  Comm_Print = new QPushButton(QStringLiteral("Печать"), filters);
+  Comm_Print->setObjectName(QStringLiteral("Comm_Print"));
+  fl->addWidget(Comm_Print);
   fl->addStretch(1);
   jg->addWidget(Label_Arx, 0, 0);
   jg->addWidget(TextArx, 1, 0);
@@ -354,6 +377,7 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   connect(Comm2_PereschTlg, &QToolButton::clicked, this, &Form1::Option1_Click);
   connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+  connect(Comm_Print, &QPushButton::clicked, this, &Form1::Comm_Print_Click);
   connect(SSTab1, &QTabWidget::currentChanged, this, &Form1::SSTab1_Click);
 }
 
@@ -503,13 +527,35 @@ void Form1::Command4_Click() {
 }
 
 void Form1::SSTab1_Click(int tab) {
-  if (tab == 1) {
+  if (tab == 0) {
+    Graph->DrawGraph();
+  } else if (tab == 1) {
     ShowTelegramJournal();
   } else if (tab == 2) {
     const AdditionalInfoTab info = ShowAdditionalInfo(workstation_, workstation_.Clock.Now().date());
     Label_DopInf->setText(info.LabelDopInf);
     SetBoxText(DopInf_Viewer, info.Text);
   }
+}
+
+void Form1::Comm_Print_Click() {
+  // The printer as the system has it (or the tests' PDF file); none, or a
+  // printer that fails, gives the notice.
+  const bool toFile = !PrintFile.isEmpty();
+  if (!toFile && DefaultPrinterName().isEmpty()) {
+    Dialogs().ShowMessage(PrintFailedNotice());
+    return;
+  }
+  QPrinter printer;
+  if (toFile) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PrintFile);
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool printed = PrintJournalFile(printer, workstation_.Folders.FsPath(workstation_.Views.JournalViewPath),
+                                        Label_Arx->text(), Option1[0]->isChecked());
+  QApplication::restoreOverrideCursor();
+  if (!printed) Dialogs().ShowMessage(PrintFailedNotice());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

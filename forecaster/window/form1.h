@@ -42,6 +42,7 @@ namespace prenta {
 
 class ForecasterDialogs;
 class ForecasterWorkstation;
+class GraphPanel;
 
 class Form1 : public QMainWindow {
   Q_OBJECT
@@ -69,6 +70,9 @@ class Form1 : public QMainWindow {
   void Command3_Click();
   void Command4_Click();
   void SSTab1_Click(int tab);
+  // "Печать" on the tab "Журнал": the telegram journal shown goes to the
+  // default printer, inside the click.
+  void Comm_Print_Click();
   // The journal tab with the day chosen in its calendar (Command3 without
   // the calendar: the tests).
   void ShowJournalDay(const QDate& day);
@@ -104,7 +108,8 @@ class Form1 : public QMainWindow {
   QToolButton* CommPeredTREND = nullptr;
   QLabel* LabelTimeSoob = nullptr;
   QPlainTextEdit* Messa = nullptr;
-  QWidget* GraphArea = nullptr;  // the graph goes here
+  QWidget* GraphArea = nullptr;  // holds the graph
+  GraphPanel* Graph = nullptr;   // the graph's controls and PicGraf
   // Tab "Журнал".
   QLabel* Label_Arx = nullptr;
   QPlainTextEdit* TextArx = nullptr;
@@ -113,6 +118,10 @@ class Form1 : public QMainWindow {
   QLineEdit* TextFiltr = nullptr;
   QToolButton* Comm2_PereschTlg = nullptr;
   QPushButton* Command3 = nullptr;
+  QPushButton* Comm_Print = nullptr;  // "Печать"
+  // When set, "Печать" prints to this PDF file instead of the default
+  // printer (the tests).
+  QString PrintFile;
   // Tab "Доп. инф.".
   QLabel* Label_DopInf = nullptr;
   QPlainTextEdit* DopInf_Viewer = nullptr;

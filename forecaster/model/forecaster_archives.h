@@ -1,0 +1,136 @@
+#pragma once
+// The forecaster's own archive of the observer's values: one month file
+// "ALLmonth.TCH" of 770 hour summaries (slot (day - 1) x 24 + hour + 1) in
+// the month folder, and one term file "DD_HH.3AM" of 180 minute records per
+// 3-hour term in the day folder, all under the archive root:
+//   <root>YYYY_MM\ALLmonth.TCH, <root>YYYY_MM\DD_MM\DD_HH.3AM.
+//
+// How the files are written, so that nothing is lost or torn:
+// - a new month file and a term file are written whole: aside, synced and
+//   renamed into place (zv::ReplaceWhole), never half a file;
+// - an hour record goes into the month file in place, as one positioned
+//   write and a data sync; a month file that is missing or short is written
+//   whole again from the table in memory instead.
+// - A write or a folder that fails is kept and tried again at the next
+//   filing (every minute), and reported once (ArchiveFaults) until every
+//   kept write has gone out.
+// Reading: the whole records of a file are used, whatever follows them (a
+// short or damaged file) reads as blank records.
+#include "forecaster/model/received_values.h"
+#include "platform/file_writing.h"
+#include "platform/paths.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace prenta {
+
+inline constexpr int kMonthSlots = 770;
+inline constexpr int kTermMinutes = 180;
+inline constexpr qint64 kMonthFileSize = qint64{kMonthSlots} * kHourSummaryRecordSize;       // 34 650
+inline constexpr qint64 kTermFileSize = qint64{kTermMinutes} * kReceivedValuesRecordSize;    // 21 600
+
+using TermMinuteTable = std::array<ReceivedValuesRecord, kTermMinutes>;
+// Slot n (1..770) is element n - 1.
+using MonthHourTable = std::vector<HourSummaryRecord>;
+
+// A blank month table: 770 blank records (Recorded 0).
+MonthHourTable BlankMonthTable();
+
+// The archive files' contents, as read: the whole records, blank records
+// for the rest. `Whole` is false when the bytes were short or too long.
+struct MonthFileContents {
+  MonthHourTable Hours;
+  bool Whole = true;
+};
+struct TermFileContents {
+  TermMinuteTable Minutes{};
+  bool Whole = true;
+};
+MonthFileContents ReadMonthFile(QByteArrayView bytes);
+TermFileContents ReadTermFile(QByteArrayView bytes);
+QByteArray MonthFileBytes(const MonthHourTable& hours);
+QByteArray TermFileBytes(const TermMinuteTable& minutes);
+
+// Paths (Windows paths under `root`, which ends with "\").
+QString MonthFolderPath(const QString& root, const QDateTime& t);
+QString DayFolderPath(const QString& root, const QDateTime& t);
+QString MonthFilePath(const QString& root, const QDateTime& t);
+// The term file of the term beginning at `termStart`, in the day folder of
+// `termStart`.
+QString TermFilePath(const QString& root, const QDateTime& termStart);
+// The start of the 3-hour term that holds `t` (00, 03, ... 21 h).
+QDateTime TermStartOf(const QDateTime& t);
+int MonthHourSlotOf(const QDateTime& t);
+int TermMinuteSlotOf(const QDateTime& t);
+
+// A write that failed and is tried again at the next filing.
+struct PendingWrite {
+  enum class Kind { HourRecord, TermFile, MonthTable };
+  Kind What = Kind::HourRecord;
+  QString Path;          // Windows path
+  int Slot = 0;          // the hour record's slot
+  QByteArray Bytes;      // the record or the whole file
+};
+
+struct ForecasterArchives {
+  QString ArchiveRoot;  // ends with "\"
+  ReceivedValuesRecord ReceivedValues;
+  // True while ReceivedValues holds the values of a frame accepted since
+  // the start or since the link was lost; false makes the minutes filed
+  // without a frame gaps (QfeHpa1 0).
+  bool ValuesFresh = false;
+  TermMinuteTable TermMinutes{};
+  MonthHourTable MonthHours = BlankMonthTable();
+  MonthHourTable PrevMonthHours = BlankMonthTable();
+  int MonthHourSlot = 1;
+  int TermMinuteSlot = 0;
+  QString HourFilePath;
+  QString PrevHourFilePath;
+  QString TermArchivePath;
+
+  std::vector<PendingWrite> Pending;
+  bool FaultShown = false;  // the status line has told of the kept writes
+  // The write(2) the whole writes go through (tests give a failing one).
+  zv::WriteCall Write = zv::SystemWriteCall();
+};
+
+// What a filing step met: the status texts to show once (a write kept for a
+// retry, a damaged file read in part).
+struct ArchiveReport {
+  QStringList StatusTexts;
+  void Add(const QString& text) { StatusTexts << text; }
+};
+
+// Makes the month folder and the day folder of `t` when missing.
+bool MakeArchiveDayFolders(const zv::ProgramFolders& folders, const QString& root, const QDateTime& t);
+// Makes the month folder and writes a month file of 770 blank records.
+bool CreateMonthTable(ForecasterArchives& archives, const zv::ProgramFolders& folders, const QDateTime& t,
+                      ArchiveReport& report);
+
+// Sets the archive's paths for `d`, loads the month tables and the current
+// term (the day's journals are named by the workstation's day change).
+void LoadArchivesAtStart(ForecasterArchives& archives, const zv::ProgramFolders& folders, const QDateTime& d,
+                         ArchiveReport& report);
+
+// The record of MonthHourSlot made of ReceivedValues, into MonthHours and
+// the month file.
+void WriteHourRecord(ForecasterArchives& archives, const zv::ProgramFolders& folders, ArchiveReport& report);
+// TermMinutes into the file TermArchivePath, whole.
+void WriteTermArchive(ForecasterArchives& archives, const zv::ProgramFolders& folders, ArchiveReport& report);
+// Tries the kept writes again; when the last has gone out the fault may be
+// told again when a new one comes.
+void RetryPendingWrites(ForecasterArchives& archives, const zv::ProgramFolders& folders);
+
+// The exit: the minutes from the running one on get no QFE (they hold an
+// earlier term's minutes), then the term file and the hour record.
+void MarkMinutesAfterExit(ForecasterArchives& archives);
+
+// The status text of a kept write.
+QString ArchiveWriteFaultText(const QString& path);
+QString ArchiveDamagedText(const QString& path);
+
+}  // namespace prenta
