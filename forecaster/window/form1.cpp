@@ -236,6 +236,7 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   tg->addWidget(CommPeredTREND, 1, 1, Qt::AlignTop);
   tg->addWidget(LabelTimeTrendMetrep, 2, 0);
   tg->addWidget(TextTrendMetrep, 3, 0);
+  PlaceTrendLaunchers(tg, rg);
   auto* info = new QWidget(SSTab2);
   auto* ig = new QVBoxLayout(info);
   LabelTimeSoob = MakeLabel(info, QStringLiteral("LabelTimeSoob"), {}, QColor(0, 0, 0), titleFont);
@@ -432,10 +433,12 @@ void Form1::Paint(const MainDisplay& s) {
   box(TextTrendMetrep, t.TextTrendMetrep, was ? &was->TextTrendMetrep : nullptr);
   text(LabelTimeTrend, t.LabelTimeTrend, was ? &was->LabelTimeTrend : nullptr);
   text(LabelTimeTrendMetrep, t.LabelTimeTrendMetrep, was ? &was->LabelTimeTrendMetrep : nullptr);
-  if (was == nullptr || was->Confirmed != t.Confirmed) {
+  if (was == nullptr || was->Confirmed != t.Confirmed || was->MetrepEditable != t.MetrepEditable) {
     for (QPlainTextEdit* b : {TextTrend, TextTrendMetrep}) {
       SetBoxBack(b, t.Confirmed ? zv::ColourFromBgr(kLightGrey) : QColor(255, 255, 255));
     }
+    if (t.MetrepEditable) SetBoxBack(TextTrendMetrep, kYellow);
+    TextTrendMetrep->setReadOnly(!t.MetrepEditable);
   }
   painted_ = s;
 }
@@ -514,6 +517,9 @@ void Form1::SSTab1_Click(int tab) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   // The key "7" of the main keyboard (not the numeric keypad's).
+  if (watched == TextTrendMetrep->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    TextTrendMetrep_DblClick();
+  }
   if (watched == TextArx && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_7 && !(key->modifiers() & Qt::KeypadModifier)) {
