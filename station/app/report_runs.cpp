@@ -93,6 +93,9 @@ void GenMetrepClick(Station& station, Form1& form) {
 void WireComposeButtons(Station& station, Form1& form) {
   QObject::connect(form.genMETAR, &QPushButton::clicked, &form, [&station, &form] { GenMetarClick(station, form); });
   QObject::connect(form.genMETREP, &QPushButton::clicked, &form, [&station, &form] { GenMetrepClick(station, form); });
+  // The SYNOP of the current term, at any moment (the 00 h term too).
+  QObject::connect(form.GenSynop, &QPushButton::clicked, &form,
+                   [&station] { RunComposeSynop(station, station.Times.NowTime); });
 }
 
 // ---- Criteria ----

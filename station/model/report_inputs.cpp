@@ -1,5 +1,6 @@
 #include "station/model/report_inputs.h"
 
+#include "station/model/daily_database.h"
 #include "station/model/meter_links.h"
 #include "station/model/station.h"
 
@@ -68,11 +69,26 @@ ReportFileInputs ReportFileInputsOf(const Station& station) {
           settings.WorkFolder,   settings.SpecialThresholdFile, settings.DispatchMode};
 }
 
+QDateTime SynopTerm(const QDateTime& t) {
+  const QTime time = t.time();
+  return QDateTime(t.date(), QTime(time.hour() - time.hour() % 3, 0), t.timeSpec());
+}
+
 SynopInputs SynopInputsOf(const Station& station, const QDateTime& time) {
   SynopInputs in;
   in.Time = time;
   in.StationIndex = station.Settings.StationIndex;
   in.CourseIndex = station.RunwayEnd.CourseIndex;
+  in.MaxMor = station.Settings.MaxMor;
+  if (station.Database) {
+    const auto rows = station.Database->OpenParamRecordset(
+        QStringLiteral("SELECT NGO,MDV FROM NGO_MDV_RVR WHERE Kurs=:K AND Vremya=:DT ORDER BY rowid LIMIT 1"),
+        SynopTerm(time), {{QStringLiteral("K"), in.CourseIndex + 1}});
+    if (rows && !rows->rows.empty()) {
+      const QVariantList& r = rows->rows.front();
+      in.TermRow = SynopTermRow{r.value(0).toFloat(), r.value(1).toFloat()};
+    }
+  }
   return in;
 }
 

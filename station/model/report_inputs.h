@@ -119,11 +119,20 @@ struct SynopInputs {
   QDateTime Time;  // the time whose three-hour term is composed
   QString StationIndex;
   int16_t CourseIndex = 0;
+  float MaxMor = 6000;  // the MOR meters' upper limit: the visibility code of "above the range"
   // The record of the term; none: the day database has no row at the term
-  // (or it is not read yet: the query is made when the SYNOP is built).
+  // (or it cannot be read).
   std::optional<SynopTermRow> TermRow;
 };
 
+// The start of the three-hour term (00, 03 ... 21 h) that `t` falls in.
+QDateTime SynopTerm(const QDateTime& t);
+
+// The snapshot of the SYNOP of the term of `time`; the term's row is read
+// from the day database (NGO_MDV_RVR, the touchdown point of the runway end
+// in use stamped exactly at the term), the first in the order written, so the
+// main meter's row before the reserve's. No row, no day database or a failed
+// read: no TermRow.
 SynopInputs SynopInputsOf(const Station& station, const QDateTime& time);
 
 // What one run of the communications-station transmitter reads.

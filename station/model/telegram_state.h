@@ -107,6 +107,10 @@ struct TelegramState {
   TelegramTemplateSet Templates;
   TransmitterState Transmitter;
   ExchangeFolderState Folder;
+  // The SYNOP to send: the SYNOP box's text, without leading and trailing
+  // blanks, as the observer left the box after editing it (a composition
+  // does not change it).
+  QString SynopTelegramText;
 };
 
 }  // namespace ostrel

@@ -1,27 +1,308 @@
 #include "station/reports/metar_groups.h"
 
+#include <cmath>
+
+#include "common/value_codes.h"
+#include "platform/numtext.h"
+#include "station/model/value_helpers.h"
+#include "station/reports/report_text.h"
+
 namespace ostrel {
 
-// Not composed yet: each group adds nothing and leaves the reference reset.
+namespace {
 
-void AppendMetarWind(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+// The thresholds of the wind group, single precision as the speeds are.
+constexpr float kMetarCalmBelow = 1.0F;
+constexpr float kMetarSlowBelow = 2.0F;
+constexpr float kMetarGustFrom = 5.0F;
+constexpr int kMetarVariableSectorFrom = 60;
+constexpr int kMetarVariableFrom = 180;
 
-bool AppendMetarVisibility(const ReportInputs& /*in*/, MetarDraft& /*draft*/) { return false; }
+// The RVR the group writes with "P", and the value the range ends at.
+constexpr int kRvrTop = 2000;
+constexpr int kRvrBelow = 1500;  // a visibility below this brings the RVR group
 
-void AppendMetarRvr(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+// A whole number with at least as many digits as the pattern has zeros.
+QString MetarDigits(double value, QStringView pattern) { return zv::FormatNumber(value, pattern); }
 
-void AppendMetarWeather(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+// "360" in place of "000": the code form names north 360.
+QString TensOfDegrees(int tens) {
+  const int d = ((tens % 360) + 360) % 360;
+  return d == 0 ? QStringLiteral("360") : MetarDigits(d, u"000");
+}
 
-void AppendMetarCloud(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+// x rounded down to a ten.
+int FloorTens(int x) { return static_cast<int>(std::floor(x / 10.0)) * 10; }
 
-void AppendMetarTemperature(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+// A sector edge turned true and moved by 5 so that its tens round it: one
+// turn less when it is above 360.
+int SectorEdge(int magnetic, int deviation) {
+  int x = magnetic + deviation + 5;
+  if (x > 360) x -= 360;
+  return x;
+}
 
-void AppendMetarQnh(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+// The RVR value of the code form for a ten-minute value or a value code:
+// "P2000" above the range, "M0200" / "M0050" below what the lights let be
+// measured, "////" when there is none; a code never as its digits.
+QString RvrValueText(int rvr) {
+  if (rvr > kRvrTop || zv::IsRvrAboveCode(rvr) || rvr == zv::RvrAbove2000) return QStringLiteral("P2000");
+  if (rvr == zv::RvrBelow200) return QStringLiteral("M0200");
+  if (rvr == zv::RvrBelow50) return QStringLiteral("M0050");
+  if (rvr <= 0) return QStringLiteral("////");
+  return MetarDigits(rvr, u"0000");
+}
 
-void AppendMetarRecentWeather(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+// The three-character height code of a cloud height in metres: steps of 30 m
+// below 3000, of 300 m (still in units of 30 m) below 30000, "999" above.
+QString MetarHeightCode(double h) {
+  if (h < 3000) return MetarDigits(std::floor(h / 30), u"000");
+  if (h < 30000) return MetarDigits(std::floor(h / 300), u"00") + QLatin1Char('0');
+  return QStringLiteral("999");
+}
 
-void AppendMetarWindShear(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+// An upper layer caption (L_HNDL 1, 2): " 1200  BKN" — the height number,
+// then the layer code (which may be empty).
+struct UpperLayer {
+  double Height = 0;
+  QString Code;
+};
 
-void AppendMetarRunwayState(const ReportInputs& /*in*/, MetarDraft& /*draft*/) {}
+UpperLayer UpperLayerOf(const QString& caption) {
+  UpperLayer layer;
+  layer.Height = CaptionNumber(caption);
+  // Skip blanks, a sign and the digits of the leading number; the code follows.
+  qsizetype i = 0;
+  const qsizetype n = caption.size();
+  while (i < n && caption[i] == QLatin1Char(' ')) ++i;
+  if (i < n && (caption[i] == QLatin1Char('-') || caption[i] == QLatin1Char('+'))) ++i;
+  while (i < n && (caption[i].isDigit() || caption[i] == QLatin1Char('.') || caption[i] == QLatin1Char(' '))) ++i;
+  layer.Code = TrimBlanks(QStringView(caption).mid(i));
+  return layer;
+}
+
+QString LayerGroup(const QString& code, double height) {
+  return TrimBlanks(QStringView(code).left(3)) + MetarHeightCode(height) + TrimBlanks(QStringView(code).mid(3)) +
+         QLatin1Char(' ');
+}
+
+// "12", "M02": whole degrees; below zero the size of (t + 0.01), so that a
+// negative half goes towards zero.
+QString MetarDegrees(double t) {
+  if (t >= 0) return MetarDigits(t, u"00");
+  return QLatin1Char('M') + MetarDigits(-(t + 0.01), u"00");
+}
+
+}  // namespace
+
+// ---- Wind ----
+
+void AppendMetarWind(const ReportInputs& in, MetarDraft& draft) {
+  const MainWindowLabels& l = in.Labels;
+  const float v = zv::CSng(CaptionNumber(l.L_Vsr10m.Caption));
+  const double d = CaptionNumber(l.L_Fsr10m.Caption);
+  const float g = zv::CSng(CaptionNumber(l.L_VMax10m.Caption));
+  const bool gust = g - v >= kMetarGustFrom;
+
+  const ReportWindInputs& stats = in.ReportWind[static_cast<size_t>(in.CourseIndex == 0 ? 0 : 1)];
+  const int right = SectorEdge(stats.ReportDirRight, in.MagneticDeviation);
+  const int left = SectorEdge(stats.ReportDirLeft, in.MagneticDeviation);
+  const int width = ((right - left + 360) % 360 + 360) % 360;
+
+  ReportReference& ref = draft.Reference;
+  ref.MeanSpeed = v;
+  ref.MaxSpeed = gust ? g : v;
+  ref.Direction = static_cast<int16_t>(((zv::CInt(d) % 360) + 360) % 360);
+
+  QString& text = draft.Text;
+  if (TrimBlanks(l.L_Vsr10m.Caption).isEmpty() && TrimBlanks(l.L_Fsr10m.Caption).isEmpty() &&
+      TrimBlanks(l.L_VMax10m.Caption).isEmpty()) {
+    text += QStringLiteral("/////MPS ");
+    return;
+  }
+  if (v < kMetarCalmBelow) {
+    text += QStringLiteral("00000MPS ");
+  } else {
+    const bool variable = width >= kMetarVariableFrom || (width >= kMetarVariableSectorFrom && v < kMetarSlowBelow);
+    text += variable ? QStringLiteral("VRB") : TensOfDegrees(static_cast<int>(std::floor((d + 5) / 10)) * 10);
+    text += MetarDigits(v, u"#00");
+    if (gust) text += QLatin1Char('G') + MetarDigits(g, u"#00");
+    text += QStringLiteral("MPS ");
+  }
+  if (width >= kMetarVariableSectorFrom && v >= kMetarSlowBelow && !ContainsNoCase(text, u"VRB")) {
+    text += TensOfDegrees(FloorTens(left)) + QLatin1Char('V') + TensOfDegrees(FloorTens(right)) + QLatin1Char(' ');
+  }
+}
+
+// ---- Visibility ----
+
+bool AppendMetarVisibility(const ReportInputs& in, MetarDraft& draft) {
+  QString& text = draft.Text;
+  draft.RvrDue = false;
+  if (EqualsNoCase(TrimFixedText(in.Values.WeatherCode.ToString()), u"CAVOK")) {
+    text += QStringLiteral("CAVOK ");
+    return true;
+  }
+  const int vv = in.Mor10m;
+  if (vv == zv::ManualNotAvailable) {
+    text += QStringLiteral("//// ");
+    return false;
+  }
+  ReportReference& ref = draft.Reference;
+  ref.Visibility = static_cast<int16_t>(vv);
+  ref.RunwayVisibility = RunwayVisibilityInUse(in.Values, in.ActiveMorMeter, in.ManualMorMode, in.CourseIndex);
+
+  // No data and a visibility the meters could not state are missing ("////"),
+  // never a false 0 m, and bring no RVR group of their own.
+  int carried = vv;
+  switch (vv) {
+    case zv::NoData:
+    case zv::MorBelowMinMor:
+      text += QStringLiteral("//// ");
+      return false;
+    case zv::ManualMorBelowRvrMin:
+    case zv::MorReportedZero:
+      text += QStringLiteral("0000 ");
+      carried = 0;
+      break;
+    case zv::MorAboveMax:
+      text += QStringLiteral("9999 ");
+      carried = 9999;
+      break;
+    default:
+      text += MetarDigits(vv, u"0000") + QLatin1Char(' ');
+      break;
+  }
+  draft.RvrDue = carried < kRvrBelow && in.LightsStage > 0;
+  return false;
+}
+
+// ---- RVR ----
+
+void AppendMetarRvr(const ReportInputs& in, MetarDraft& draft) {
+  if (!draft.RvrDue) return;
+  const MainWindowLabels& l = in.Labels;
+  const QString& change = l.L_DRVR.Caption;
+  const double t = CaptionNumber(QStringView(change).mid(3));
+
+  QString& text = draft.Text;
+  text += QLatin1Char('R') + in.CourseDesignator + QLatin1Char('/');
+
+  const QString rvrs = TrimBlanks(l.L_RVRS.Caption);
+  bool below = false;
+  bool above = false;
+  int rv = in.Rvr10m;
+  if (rvrs.startsWith(QLatin1Char('M'), Qt::CaseInsensitive)) {
+    below = true;
+    rv = static_cast<int>(CaptionNumber(QStringView(rvrs).mid(1)));
+  } else if (rv > kRvrTop || zv::IsRvrAboveCode(rv) || rv == zv::RvrAbove2000) {
+    above = true;
+    rv = kRvrTop;
+  } else if (rv == zv::RvrBelow200 || rv == zv::RvrBelow50) {
+    // A code below the range that the caption does not show as "M".
+    below = true;
+    rv = rv == zv::RvrBelow200 ? 200 : 50;
+  }
+  draft.Reference.Rvr = static_cast<int16_t>(below && rv == 200 ? zv::RvrBelow200 : rv);
+
+  // A missing RVR is "////" alone: no tendency claims a change or none.
+  if (rv <= 0) {
+    text += QStringLiteral("//// ");
+    return;
+  }
+  if (below) {
+    text += QLatin1Char('M') + MetarDigits(rv, u"0000");
+  } else if (above) {
+    text += QLatin1Char('P') + MetarDigits(rv, u"0000");
+  } else if (t < 100) {
+    text += MetarDigits(rv, u"0000");
+  } else {
+    const int low = in.RvrRange10m[0];
+    const int high = in.RvrRange10m[1];
+    const bool highKnown = (high > 0 && high <= kRvrTop) || high > kRvrTop || zv::IsRvrAboveCode(high) ||
+                           high == zv::RvrAbove2000;
+    if (low > 0 && low <= kRvrTop && highKnown) {
+      text += RvrValueText(low) + QLatin1Char('V') + RvrValueText(high);
+    } else {
+      // An end of the period's range that is itself a code: the value alone.
+      text += MetarDigits(rv, u"0000");
+    }
+  }
+  if (t < 50) {
+    text += QLatin1Char('N');
+  } else {
+    text += change.startsWith(QStringLiteral("ув"), Qt::CaseInsensitive) ? QLatin1Char('U') : QLatin1Char('D');
+  }
+  text += QLatin1Char(' ');
+}
+
+// ---- Present weather ----
+
+void AppendMetarWeather(const ReportInputs& in, MetarDraft& draft) {
+  const QString code = TrimFixedText(in.Values.WeatherCode.ToString());
+  if (!code.isEmpty()) draft.Text += code + QLatin1Char(' ');
+}
+
+// ---- Cloud ----
+
+void AppendMetarCloud(const ReportInputs& in, MetarDraft& draft) {
+  const QString c = TrimFixedText(in.Values.CloudAmount1.ToString());
+  if (c.isEmpty()) return;
+  QString& text = draft.Text;
+  text += TrimBlanks(QStringView(c).left(3));
+  if (EqualsNoCase(c, u"NSC") || EqualsNoCase(c, u"SKC") || EqualsNoCase(c, u"NSD")) {
+    text += QLatin1Char(' ');
+    return;
+  }
+  const double h1 = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
+  text += h1 == 1 ? QStringLiteral("///") : MetarHeightCode(h1);
+  draft.Reference.CloudBase = zv::CInt(h1);
+  draft.Reference.CeilingFlag = in.CeilingPresent ? -1 : 0;
+  text += TrimBlanks(QStringView(c).mid(3)) + QLatin1Char(' ');
+
+  double below = h1;
+  for (int layer = 1; layer <= 2; ++layer) {
+    const UpperLayer upper = UpperLayerOf(in.Labels.L_HNDL(layer).Caption);
+    if (upper.Code.isEmpty() || upper.Height < below) return;
+    text += LayerGroup(upper.Code, upper.Height);
+    below = upper.Height;
+  }
+}
+
+// ---- Temperature and dew point ----
+
+void AppendMetarTemperature(const ReportInputs& in, MetarDraft& draft) {
+  const float t = in.Values.AirTemperature;
+  if (!(t > zv::NoData) || in.Values.RelHumidity <= 0) return;
+  // A dew point the window does not show leaves the group out: "/00" would
+  // state a dew point of 0 degrees that was never measured.
+  const QString& td = in.Labels.L_TROSY.Caption;
+  if (!CaptionHasNumber(td)) return;
+  const double dew = CaptionNumber(td);
+  draft.Text += MetarDegrees(t) + QLatin1Char('/') + MetarDegrees(dew) + QLatin1Char(' ');
+}
+
+// ---- QNH ----
+
+void AppendMetarQnh(const ReportInputs& in, MetarDraft& draft) {
+  const double q = CaptionNumber(in.Labels.L_QNH.Caption);
+  if (q > 900) draft.Text += QLatin1Char('Q') + MetarDigits(std::floor(q), u"0000") + QLatin1Char(' ');
+}
+
+// ---- Supplementary groups ----
+
+void AppendMetarRecentWeather(const ReportInputs& in, MetarDraft& draft) {
+  const QString& recent = in.Labels.l_RE.Caption;
+  if (!recent.isEmpty()) draft.Text += QStringLiteral("RE") + recent + QLatin1Char(' ');
+}
+
+void AppendMetarWindShear(const ReportInputs& in, MetarDraft& draft) {
+  const QString shear = TrimBlanks(in.Labels.L_SDVIG_Vetra.Caption);
+  if (!shear.isEmpty()) draft.Text += shear + QLatin1Char(' ');
+}
+
+void AppendMetarRunwayState(const ReportInputs& in, MetarDraft& draft) {
+  draft.Text += TrimBlanks(in.Labels.L_HNDL(4).Caption) + QLatin1Char(' ');
+}
 
 }  // namespace ostrel

@@ -18,8 +18,8 @@
 //
 // Each group is a plain function of the snapshot that appends to the draft,
 // every piece ending with a blank, and fills the draft's reference
-// (LastMetarRef). The groups are not composed yet: until they are, each adds
-// nothing and the METAR and SPECI carry their header and ending only.
+// (LastMetarRef). A missing value is coded by its meaning ("/////MPS",
+// "////", "///"); a value code never reaches a group as its digits.
 #include <QString>
 
 #include "station/model/report_inputs.h"
@@ -32,6 +32,9 @@ struct MetarDraft {
   QString Text;
   // LastMetarRef, reset when the composition starts; the groups fill it.
   ReportReference Reference;
+  // Whether the visibility brings the RVR group (a visibility below 1500 m
+  // with the lights on); set by AppendMetarVisibility.
+  bool RvrDue = false;
 };
 
 void AppendMetarWind(const ReportInputs& in, MetarDraft& draft);

@@ -589,7 +589,13 @@ QWidget* Form1::BuildSynopPage() {
   TextSynop->setObjectName(QStringLiteral("TextSynop"));
   LTimeSYNOP = new QLabel(synop);
   LTimeSYNOP->setObjectName(QStringLiteral("LTimeSYNOP"));
-  synopCol->addWidget(LabelSROK(2));
+  GenSynop = new QPushButton(QStringLiteral("SYNOP"), synop);
+  GenSynop->setObjectName(QStringLiteral("GenSynop"));
+  GenSynop->setToolTip(QStringLiteral("Сформировать сообщение по текущим данным"));
+  auto* synopHead = new QHBoxLayout;
+  synopHead->addWidget(LabelSROK(2), 1);
+  synopHead->addWidget(GenSynop);
+  synopCol->addLayout(synopHead);
   synopCol->addWidget(TextSynop, 1);
   synopCol->addWidget(LTimeSYNOP);
   // The values of the SYNOP: indices 0, 2, 1, 3, 4, 5, 6 down the left

@@ -184,6 +184,8 @@ class Form1 : public QMainWindow, public StatusLine {
   // The compose buttons beside the METAR and the MET REPORT box.
   QPushButton* genMETAR = nullptr;
   QPushButton* genMETREP = nullptr;
+  // Composes the SYNOP of the current term (page 2, beside its caption).
+  QPushButton* GenSynop = nullptr;
   // The TREND for METAR and for MET REPORT (hidden at start) in one place,
   // the label above them (station/window/trend_boxes.h).
   QLabel* LabelTREND = nullptr;

@@ -8,6 +8,7 @@
 
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "station/window/synop_box.h"
 
 namespace ostrel {
 
@@ -75,6 +76,7 @@ void ConnectReportArea(Station& station, Form1& form) {
   WriteReportBoxBack(form.TextSynop, a.TextSynop);
   WriteReportBoxBack(form.TextTrend, a.TextTrend);
   WriteReportBoxBack(form.TextTrendMetrep, a.TextTrendMetrep);
+  ConnectSynopBox(station, form);
 }
 
 }  // namespace ostrel

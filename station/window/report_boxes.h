@@ -31,7 +31,8 @@ void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look);
 void PaintReportArea(const Station& station, Form1& form);
 
 // The observer's edits of the report boxes (txtMetar, txtMetRep, TextSynop)
-// go into Station::ReportArea as they are typed.
+// go into Station::ReportArea as they are typed; the SYNOP box is locked
+// until a double click (ConnectSynopBox, station/window/synop_box.h).
 void ConnectReportArea(Station& station, Form1& form);
 
 }  // namespace ostrel

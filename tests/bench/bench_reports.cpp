@@ -2,10 +2,10 @@
 // of both ends with gusts and a variable sector, the three points' visibility,
 // RVR, weather, three cloud layers, temperature, QNH and QFE, additional
 // information, recent weather, a TREND with remarks and the observer's
-// remarks), its ending, box text and journal lines, from one snapshot
-// (target: under 0.3 ms); and the same run on a started workstation: the
-// snapshot of the station, the composition, the boxes painted, the journal
-// lines written.
+// remarks), and the METAR of the same values, with their endings, box texts
+// and journal lines, from one snapshot (target of the pair: under 1 ms); and
+// the same run on a started workstation: the snapshot of the station, the
+// composition, the boxes painted, the journal lines written.
 #include <benchmark/benchmark.h>
 
 #include "station/app/report_runs.h"

@@ -99,7 +99,7 @@ TEST(MainCycle, DayChangeGivesTheJournalsOfBothDaysAndANewDayFolder) {
   ASSERT_EQ(journal2.size(), 3);
   EXPECT_EQ(journal2[0], Q("00:00:00 Начат новый суточный журнал. Система продолжает работу="));
   EXPECT_TRUE(journal2[1].startsWith(Q("00:00:00 Предложено MET REPORT ZQDM 110000Z "))) << journal2[1].toStdString();
-  EXPECT_EQ(journal2[2], Q("00:00:00 Предложено METAR ZQDM 110000Z ="));
+  EXPECT_EQ(journal2[2], Q("00:00:00 Предложено METAR ZQDM 110000Z 14003MPS 9999 SKC ="));
   EXPECT_TRUE(QFileInfo(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb")).isFile());
   EXPECT_EQ(w.Trace(day2).value(0), QStringLiteral("00:00:00 ;Lab_DaTime"));
   // The finished day's trace, compressed by now, holds the day's last second.

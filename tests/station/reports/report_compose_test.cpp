@@ -79,7 +79,7 @@ TEST(PrepareReport, CaptionsPromptsAndHeadersOfEachKind) {
     EXPECT_EQ(p.ReportArea.LabelSROK[0][6], QLatin1Char('c'));  // a Latin c before "рок"
     EXPECT_EQ(p.ReportArea.LabelSROK[2], Q("Текст сообщения SYNOP"));
     EXPECT_TRUE(p.ReportArea.txtMetRep.startsWith(QStringLiteral("MET REPORT ZQWX 010000Z WIND RWY 12 ")));
-    EXPECT_EQ(p.ReportArea.txtMetar, QStringLiteral("METAR ZQWX 010000Z NOSIG"));
+    EXPECT_EQ(p.ReportArea.txtMetar, QStringLiteral("METAR ZQWX 010000Z 27005MPS 0600 R12/0550N -SHRA BR BKN008 12/08 Q1013 RERA NOSIG"));
     EXPECT_FALSE(p.MetReportProposedLook);
   }
 
@@ -89,7 +89,7 @@ TEST(PrepareReport, CaptionsPromptsAndHeadersOfEachKind) {
   EXPECT_EQ(StatusLines(p)[0].Text, Q("Проверьте необходимость формирования сообщения SPECI в 23 час 58 мин"));
   EXPECT_EQ(p.ReportArea.LabelSROK[0], Q("SPECI время 23 час 58 мин"));
   EXPECT_EQ(p.ReportArea.LabelSROK[1], Q("SPECIAL время 23 час 58 мин"));
-  EXPECT_EQ(p.ReportArea.txtMetar, QStringLiteral("SPECI ZQWX 312358Z NOSIG"));
+  EXPECT_EQ(p.ReportArea.txtMetar, QStringLiteral("SPECI ZQWX 312358Z 27005MPS 0600 R12/0550N -SHRA BR BKN008 12/08 Q1013 RERA NOSIG"));
   EXPECT_EQ(p.ReportArea.txtMetRep, in.ReportArea.txtMetRep);
   p = ostrel::PrepareReport(in, kSpeciReport, false);
   EXPECT_TRUE(StatusLines(p).empty());
@@ -120,12 +120,12 @@ TEST(PrepareReport, TheRoutineMetReportWithEveryGroup) {
       "RVR RWY 12 TDZ 550M MID 700M END 900M FBL SHRA BR CLD BKN 240M T12 DP08 QNH 1013HPA QFE 0998HPA "
       "WS RWY 12 RERA NOSIG");
   EXPECT_EQ(p.ReportArea.txtMetRep, metReport);
-  EXPECT_EQ(p.ReportArea.txtMetar, QStringLiteral("METAR ZQWX 101430Z NOSIG"));
+  EXPECT_EQ(p.ReportArea.txtMetar, QStringLiteral("METAR ZQWX 101430Z 27005MPS 0600 R12/0550N -SHRA BR BKN008 12/08 Q1013 RERA NOSIG"));
   EXPECT_EQ(p.ReportArea.TxtOpoz, p.ReportArea.txtMetar);
   // The prompt, then the MET REPORT's line before the METAR's.
   ASSERT_EQ(p.Messages.Items.size(), 3U);
   EXPECT_EQ(p.Messages.Items[0].What, OperatorMessage::Kind::StatusLine);
-  EXPECT_EQ(JournalLines(p), (QStringList{Q("Предложено ") + metReport, Q("Предложено METAR ZQWX 101430Z NOSIG")}));
+  EXPECT_EQ(JournalLines(p), (QStringList{Q("Предложено ") + metReport, Q("Предложено METAR ZQWX 101430Z 27005MPS 0600 R12/0550N -SHRA BR BKN008 12/08 Q1013 RERA NOSIG")}));
 
   const ostrel::ReportReference& ref = p.References.LastMetReportRef;
   EXPECT_EQ(ref.MeanSpeed, 5.0F);
@@ -137,7 +137,16 @@ TEST(PrepareReport, TheRoutineMetReportWithEveryGroup) {
   EXPECT_EQ(ref.Rvr, 550);
   EXPECT_EQ(ref.CloudBase, 240);
   EXPECT_EQ(ref.CeilingFlag, -1);
-  EXPECT_EQ(p.References.LastMetarRef, ostrel::ReportReference{});  // the METAR groups come later
+  const ostrel::ReportReference& metar = p.References.LastMetarRef;
+  EXPECT_EQ(metar.MeanSpeed, 5.0F);
+  EXPECT_EQ(metar.MaxSpeed, 5.0F);  // a maximum of 7 is no gust
+  EXPECT_EQ(metar.Direction, 270);
+  EXPECT_EQ(metar.CrosswindMax, -1000.0F);
+  EXPECT_EQ(metar.Visibility, 600);
+  EXPECT_EQ(metar.RunwayVisibility, 600);
+  EXPECT_EQ(metar.Rvr, 550);
+  EXPECT_EQ(metar.CloudBase, 240);
+  EXPECT_EQ(metar.CeilingFlag, -1);
   EXPECT_EQ(p.ReportGust, (std::array<float, 2>{0, 0}));
 }
 
@@ -158,12 +167,13 @@ TEST(PrepareReport, EachBranchStartsItsReferenceAfreshAndLeavesTheOtherAlone) {
 
   // SPECI: the METAR branch only; TxtOpoz keeps the routine METAR.
   ReportProposal p = ostrel::PrepareReport(in, kSpeciReport, false);
-  EXPECT_EQ(p.References.LastMetarRef, ostrel::ReportReference{});
+  EXPECT_EQ(p.References.LastMetarRef.MeanSpeed, 5.0F);
+  EXPECT_EQ(p.References.LastMetarRef.Visibility, 600);
   EXPECT_EQ(p.References.LastMetReportRef, old);
   EXPECT_EQ(p.References.SentMetarRef, old);
   EXPECT_EQ(p.ReportArea.txtMetRep, QStringLiteral("old MET REPORT"));
   EXPECT_EQ(p.ReportArea.TxtOpoz, QStringLiteral("METAR of the last term"));
-  EXPECT_EQ(JournalLines(p), (QStringList{Q("Предложено SPECI ZQWX 101429Z NOSIG"),
+  EXPECT_EQ(JournalLines(p), (QStringList{Q("Предложено SPECI ZQWX 101429Z 27005MPS 0600 R12/0550N -SHRA BR BKN008 12/08 Q1013 RERA NOSIG"),
                                           Q("Причина формирования SPECI: По требованию наблюдателя")}));
 
   // SPECIAL: the MET REPORT branch only, with its reason.

@@ -69,6 +69,20 @@ inline ostrel::ReportInputs FullReportSnapshot() {
   in.ReportArea.TextTrendMetrep = QStringLiteral(" NOSIG ");
   in.ReportArea.TextTrend = QStringLiteral("NOSIG");
 
+  // The ten-minute values the METAR takes.
+  l.L_Vsr10m.Caption = ostrel::WindSpeedCaption(5.0F);
+  l.L_Fsr10m.Caption = ostrel::DirectionCaption(270);
+  l.L_VMax10m.Caption = ostrel::WindSpeedCaption(7.0F);
+  in.Mor10m = 600;
+  in.Rvr10m = 550;
+  in.RvrRange10m = {500, 650};
+  l.L_RVRS.Caption = ostrel::RvrCaption(550);
+  l.L_DRVR.Caption = ostrel::RvrChangeCaption(0);
+  v.WeatherCode = QStringLiteral("-SHRA BR");
+  v.AirTemperature = 12.3F;
+  v.DewPoint = 8.1F;
+  v.RelHumidity = 76;
+
   in.ReportWind[0] = {250, 290, 0, 3, 7, 0};
   in.ReportWind[1] = {240, 280, 0, 2, 6, 0};
   in.SkyClearEntered = false;
