@@ -76,6 +76,9 @@ struct TrendBoxes {
   QString LabelTimeTrend;
   QString LabelTimeTrendMetrep;
   bool Confirmed = false;   // after "Передать TREND": both grey and locked
+  // After a double click while the link was up: TextTrendMetrep yellow and
+  // open to typing, until "Передать TREND" locks it again.
+  bool MetrepEditable = false;
   bool operator==(const TrendBoxes&) const = default;
 };
 

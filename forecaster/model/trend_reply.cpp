@@ -74,9 +74,16 @@ TrendPress PressTrendButton(ForecasterWorkstation& workstation) {
   boxes.TextTrend = reply.ConfirmedMetarTrend;
   workstation.Trend.TrendRefreshPending = true;
   boxes.Confirmed = true;
+  boxes.MetrepEditable = false;
   d.LabelMSG = {QString(), kLightGrey};
   out.Armed = true;
   return out;
+}
+
+bool UnlockTrendMetrep(ForecasterWorkstation& workstation) {
+  if (!workstation.Link.ObserverLinkUp) return false;
+  workstation.Display.Trend.MetrepEditable = true;
+  return true;
 }
 
 }  // namespace prenta

@@ -46,4 +46,8 @@ struct TrendPress {
 // The button "Передать TREND".
 TrendPress PressTrendButton(ForecasterWorkstation& workstation);
 
+// A double click on the box of the TREND for MET REPORT: while the link is
+// up it turns yellow and takes typing (true); otherwise nothing changes.
+bool UnlockTrendMetrep(ForecasterWorkstation& workstation);
+
 }  // namespace prenta

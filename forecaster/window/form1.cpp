@@ -241,6 +241,7 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   tg->addWidget(CommPeredTREND, 1, 1, Qt::AlignTop);
   tg->addWidget(LabelTimeTrendMetrep, 2, 0);
   tg->addWidget(TextTrendMetrep, 3, 0);
+  PlaceTrendLaunchers(tg, rg);
   auto* info = new QWidget(SSTab2);
   auto* ig = new QVBoxLayout(info);
   LabelTimeSoob = MakeLabel(info, QStringLiteral("LabelTimeSoob"), {}, QColor(0, 0, 0), titleFont);
@@ -456,10 +457,12 @@ void Form1::Paint(const MainDisplay& s) {
   box(TextTrendMetrep, t.TextTrendMetrep, was ? &was->TextTrendMetrep : nullptr);
   text(LabelTimeTrend, t.LabelTimeTrend, was ? &was->LabelTimeTrend : nullptr);
   text(LabelTimeTrendMetrep, t.LabelTimeTrendMetrep, was ? &was->LabelTimeTrendMetrep : nullptr);
-  if (was == nullptr || was->Confirmed != t.Confirmed) {
+  if (was == nullptr || was->Confirmed != t.Confirmed || was->MetrepEditable != t.MetrepEditable) {
     for (QPlainTextEdit* b : {TextTrend, TextTrendMetrep}) {
       SetBoxBack(b, t.Confirmed ? zv::ColourFromBgr(kLightGrey) : QColor(255, 255, 255));
     }
+    if (t.MetrepEditable) SetBoxBack(TextTrendMetrep, kYellow);
+    TextTrendMetrep->setReadOnly(!t.MetrepEditable);
   }
   painted_ = s;
 }
@@ -560,6 +563,9 @@ void Form1::Comm_Print_Click() {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   // The key "7" of the main keyboard (not the numeric keypad's).
+  if (watched == TextTrendMetrep->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    TextTrendMetrep_DblClick();
+  }
   if (watched == TextArx && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_7 && !(key->modifiers() & Qt::KeypadModifier)) {

@@ -25,6 +25,8 @@
 #include "forecaster/model/main_display.h"
 
 class QButtonGroup;
+class QDialog;
+class QGridLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -43,6 +45,8 @@ namespace prenta {
 class ForecasterDialogs;
 class ForecasterWorkstation;
 class GraphPanel;
+class frmZoomMet;
+class frmZoomMetrep;
 
 class Form1 : public QMainWindow {
   Q_OBJECT
@@ -64,6 +68,16 @@ class Form1 : public QMainWindow {
 
   // ---- Event handlers (public for the tests) ----
   void CommPeredTREND_Click();
+  // The tab "Тренд" (forecaster/window/trend_tab.cpp): the keypads, the
+  // zoom windows and the double click that opens TextTrendMetrep to typing.
+  void cbTrend_Click();
+  void cmdRMK_Click();
+  void cmdZoomTrend_Click();
+  void cmdZoomMetrep_Click();
+  void TextTrendMetrep_DblClick();
+  // While set, the keypads are handed to it instead of being shown modally
+  // (tests).
+  std::function<void(QDialog&)> ModalWindowHook;
   void Option1_Click();
   void OptionVib_Click(int index);
   void TextArx_Key7();
@@ -106,6 +120,12 @@ class Form1 : public QMainWindow {
   QLabel* LabelTimeTrendMetrep = nullptr;
   QPlainTextEdit* TextTrendMetrep = nullptr;
   QToolButton* CommPeredTREND = nullptr;
+  QToolButton* cbTrend = nullptr;       // the TREND keypad
+  QPushButton* cmdRMK = nullptr;        // the RMK keypad
+  QToolButton* cmdZoomTrend = nullptr;  // the enlarged TREND for MET REPORT
+  QToolButton* cmdZoomMetrep = nullptr; // the enlarged MET REPORT (beside Metrep)
+  frmZoomMet* ZoomMet = nullptr;        // made at the first press
+  frmZoomMetrep* ZoomMetrep = nullptr;
   QLabel* LabelTimeSoob = nullptr;
   QPlainTextEdit* Messa = nullptr;
   QWidget* GraphArea = nullptr;  // holds the graph
@@ -132,6 +152,8 @@ class Form1 : public QMainWindow {
 
  private:
   void ShowTelegramJournal();
+  void PlaceTrendLaunchers(QGridLayout* trendTab, QGridLayout* reportsTab);
+  void PutTrendTexts(const QString& metar, const QString& metReport);
   std::optional<QDate> ChooseDate();
   ForecasterDialogs& Dialogs();
 

@@ -1,0 +1,163 @@
+// The tab "Тренд" of Prenta's main window offscreen: the launchers and
+// their hints, the TREND keypad filling both boxes, the double click with
+// and without the link, typing into the opened box, the zoom windows (their
+// captions, single instance, write-back only of a text edited there, the
+// MET REPORT copy).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include "common/window/frm_da_net.h"
+#include "forecaster/editors/window/frm_trend.h"
+#include "forecaster/model/frame_decoder.h"
+#include "forecaster/window/form1.h"
+#include "forecaster/window/zoom_windows.h"
+#include "support/forecaster_fixture.h"
+#include "support/utf8.h"
+
+namespace {
+
+using testing_support::ForecasterBody;
+using testing_support::ForecasterFixture;
+using testing_support::ForecasterFrame;
+using testing_support::Q;
+
+class TrendTab : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(f.Start().Running);
+    form.SetDialogs(&f.notices);
+    form.Paint(f.workstation->Display);
+  }
+  void LinkUp() {
+    prenta::OnReceive(*f.workstation, ForecasterFrame(ForecasterBody()));
+    form.Paint(f.workstation->Display);
+  }
+  // The TREND keypad opened from cbTrend, `typed` accepted in it.
+  void KeypadAccepts(const QString& typed) {
+    form.ModalWindowHook = [typed](QDialog& window) {
+      auto& keypad = dynamic_cast<prenta::frmTrend&>(window);
+      keypad.Text1->setText(typed);
+      keypad.Command1->click();
+    };
+    form.cbTrend->click();
+    form.ModalWindowHook = nullptr;
+  }
+  void DoubleClickMetrep() {
+    QTest::mouseDClick(form.TextTrendMetrep->viewport(), Qt::LeftButton);
+  }
+  const prenta::TrendBoxes& Boxes() const { return f.workstation->Display.Trend; }
+  QColor BackOf(QPlainTextEdit* box) const { return box->palette().color(QPalette::Base); }
+
+  ForecasterFixture f;
+  prenta::Form1 form{*f.workstation};
+};
+
+TEST_F(TrendTab, LaunchersWithTheirHints) {
+  EXPECT_EQ(form.cbTrend->toolTip(), Q("Сформировать сообщение по текущим данным"));
+  EXPECT_EQ(form.cmdRMK->text(), Q("RMK"));
+  EXPECT_TRUE(form.cmdRMK->font().bold());
+  EXPECT_EQ(form.cmdRMK->toolTip(), Q("Сформировать RMK"));
+  EXPECT_NE(form.cmdZoomTrend, nullptr);
+  EXPECT_NE(form.cmdZoomMetrep, nullptr);
+  EXPECT_TRUE(form.TextTrendMetrep->isReadOnly());
+  EXPECT_EQ(form.TextTrend->font().family(), Q("Arial"));
+  EXPECT_TRUE(form.TextTrendMetrep->font().bold());
+}
+
+TEST_F(TrendTab, KeypadFillsBothBoxesKeepingTheRmkPart) {
+  f.workstation->Display.Trend.TextTrendMetrep = Q("TREND TEMPO RMK WS WRNG");
+  KeypadAccepts(Q("nosig"));
+  EXPECT_EQ(Boxes().TextTrend, Q("NOSIG"));
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND NOSIG RMK WS WRNG"));
+  EXPECT_EQ(form.TextTrend->toPlainText(), Q("NOSIG"));
+  EXPECT_EQ(form.TextTrendMetrep->toPlainText(), Q("TREND NOSIG RMK WS WRNG"));
+}
+
+// The keypad's refusal of ";" shows the notice and leaves both boxes.
+TEST_F(TrendTab, KeypadRefusalLeavesBothBoxes) {
+  KeypadAccepts(Q("NOSIG"));
+  form.ModalWindowHook = [](QDialog& window) {
+    auto& keypad = dynamic_cast<prenta::frmTrend&>(window);
+    keypad.Text1->setText(Q("TEMPO;"));
+    keypad.Command1->click();
+    EXPECT_FALSE(keypad.Result);
+  };
+  form.cbTrend->click();
+  EXPECT_EQ(f.notices.texts.size(), 1);
+  EXPECT_EQ(Boxes().TextTrend, Q("NOSIG"));
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND NOSIG"));
+}
+
+TEST_F(TrendTab, DoubleClickOpensTheBoxOnlyWhileTheLinkIsUp) {
+  const QColor before = BackOf(form.TextTrendMetrep);
+  DoubleClickMetrep();
+  EXPECT_TRUE(form.TextTrendMetrep->isReadOnly());
+  EXPECT_EQ(BackOf(form.TextTrendMetrep), before);
+  DoubleClickMetrep();
+  LinkUp();
+  DoubleClickMetrep();
+  EXPECT_FALSE(form.TextTrendMetrep->isReadOnly());
+  EXPECT_EQ(BackOf(form.TextTrendMetrep), QColor(255, 255, 0));
+  EXPECT_TRUE(form.TextTrend->isReadOnly());
+  // What the forecaster types is the box's text, and the next paint keeps it.
+  form.TextTrendMetrep->setPlainText(Q("TREND BECMG"));
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND BECMG"));
+  form.Paint(f.workstation->Display);
+  EXPECT_EQ(form.TextTrendMetrep->toPlainText(), Q("TREND BECMG"));
+  // "Передать TREND" locks it again, grey.
+  KeypadAccepts(Q("NOSIG"));
+  form.CommPeredTREND->click();
+  EXPECT_TRUE(form.TextTrendMetrep->isReadOnly());
+  EXPECT_EQ(BackOf(form.TextTrendMetrep), QColor(192, 192, 192));
+}
+
+TEST_F(TrendTab, ZoomTrendWritesBackOnlyWhatWasEditedThere) {
+  KeypadAccepts(Q("NOSIG"));
+  form.cmdZoomTrend->click();
+  ASSERT_NE(form.ZoomMet, nullptr);
+  EXPECT_EQ(form.ZoomMet->windowTitle(), Q("Текст TREND  для  MET REPORT"));
+  EXPECT_FALSE(form.ZoomMet->txtZoomMet->isReadOnly());
+  EXPECT_EQ(form.ZoomMet->txtZoomMet->toPlainText(), Q("TREND NOSIG"));
+  // A newer TREND from the keypad is not put back by a window only looked at.
+  KeypadAccepts(Q("TEMPO"));
+  form.ZoomMet->close();
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND TEMPO"));
+  // A second press shows the same window with the box's text anew.
+  prenta::frmZoomMet* first = form.ZoomMet;
+  form.cmdZoomTrend->click();
+  EXPECT_EQ(form.ZoomMet, first);
+  EXPECT_EQ(form.ZoomMet->txtZoomMet->toPlainText(), Q("TREND TEMPO"));
+  // Edited there: taken at the close, though the box is locked.
+  form.ZoomMet->txtZoomMet->moveCursor(QTextCursor::End);
+  QTest::keyClicks(form.ZoomMet->txtZoomMet, Q(" RMK"));
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND TEMPO"));
+  form.ZoomMet->close();
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND TEMPO RMK"));
+  EXPECT_EQ(form.TextTrendMetrep->toPlainText(), Q("TREND TEMPO RMK"));
+  EXPECT_TRUE(form.TextTrendMetrep->isReadOnly());
+  EXPECT_EQ(Boxes().TextTrend, Q("TEMPO"));
+}
+
+TEST_F(TrendTab, ZoomMetReportKeepsItsCopy) {
+  LinkUp();
+  form.cmdZoomMetrep->click();
+  ASSERT_NE(form.ZoomMetrep, nullptr);
+  EXPECT_EQ(form.ZoomMetrep->windowTitle(), Q("Текст сообщения MET REPORT"));
+  EXPECT_TRUE(form.ZoomMetrep->txtZoomMetrep->isReadOnly());
+  const QString shown = form.ZoomMetrep->txtZoomMetrep->toPlainText();
+  EXPECT_EQ(shown, f.workstation->Display.Metrep);
+  f.workstation->Display.Metrep = Q("MET REPORT LATER");
+  form.Paint(f.workstation->Display);
+  EXPECT_EQ(form.ZoomMetrep->txtZoomMetrep->toPlainText(), shown);
+  form.cmdZoomMetrep->click();
+  EXPECT_EQ(form.ZoomMetrep->txtZoomMetrep->toPlainText(), Q("MET REPORT LATER"));
+}
+
+}  // namespace
