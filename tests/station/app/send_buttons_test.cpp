@@ -31,7 +31,7 @@ using testing_support::CycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
-QColor BoxBack(const QPlainTextEdit* box) { return box->palette().color(QPalette::Base); }
+QColor SentBoxBack(const QPlainTextEdit* box) { return box->palette().color(QPalette::Base); }
 
 // The demo workstation in its term window of 09:30 (both boxes proposed and
 // unlocked, the send buttons on).
@@ -71,7 +71,7 @@ TEST(SendButtons, MetarSendInTheTermWindowReachesTheExchangeFolder) {
   EXPECT_EQ(f.txtCorMetar->toPlainText(), QString(metar).replace(QStringLiteral("METAR"), QStringLiteral("METAR COR")));
   EXPECT_EQ(f.TxtOpoz->toPlainText(), metar);
   EXPECT_TRUE(f.txtMetar->isReadOnly());
-  EXPECT_EQ(BoxBack(f.txtMetar), zv::PaletteColour(7));
+  EXPECT_EQ(SentBoxBack(f.txtMetar), zv::PaletteColour(7));
   EXPECT_TRUE(f.txtMetRep->isReadOnly());
   EXPECT_FALSE(f.cmSendMETREP->isEnabled());
   EXPECT_TRUE(f.LabelMSG->text().endsWith(Q("Сообщение METREP передано в 09:30"))) << f.LabelMSG->text().toStdString();
