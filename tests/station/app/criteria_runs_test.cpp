@@ -187,7 +187,11 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   w.RunUntil(WallTime(2026, 12, 10, 9, 9, 1));
   EXPECT_EQ(f.txtMetar->toPlainText(), edited);
 
-  // Sent: the next proposal composes the box anew.
+  // Sent (the SPECI composed at 09:07 became the reference; the test keeps the
+  // 2000 m band so that the criterion still holds): the next proposal
+  // composes the box anew.
+  s.References.LastMetarRef.Visibility = 2000;
+  s.References.LastMetarRef.RunwayVisibility = 2000;
   ostrel::ComputeMetarCriteriaBands(s);
   w.RunUntil(WallTime(2026, 12, 10, 9, 10, 1));
   EXPECT_TRUE(f.txtMetar->toPlainText().startsWith(QStringLiteral("SPECI ZQDM 100910Z")));

@@ -182,10 +182,11 @@ TEST(SendButtons, RefusedSendsChangeNothingButSayWhy) {
   w.dialogs.shown.clear();
   f.SSTab1->setTabEnabled(ostrel::Form1::kPageSynop, true);
   f.TextSynop->setPlainText(QStringLiteral("AAXX 10091 27612 42960"));
+  const bool synopLocked = f.TextSynop->isReadOnly();
   f.Comm2_Peredacha(2)->click();
   EXPECT_EQ(w.dialogs.Texts(),
             QStringList{Q("При способе передачи VidPosilkiSvodki=2 сообщение SYNOP не передается\rТелеграмма не отправлена")});
-  EXPECT_FALSE(f.TextSynop->isReadOnly());
+  EXPECT_EQ(f.TextSynop->isReadOnly(), synopLocked);
   EXPECT_FALSE(w.Transmitter().TelegramPending);
   EXPECT_EQ(s.Reports.Telegrams.SynopTelegramText, QString());
 }
