@@ -104,6 +104,15 @@ void MetReportSentLines(const SendInputs& in, ReportSend& out) {
   }
 }
 
+// The reason handed to the link with the MET REPORT box: the SPECIAL's reason
+// when the box holds a SPECIAL, none with a routine MET REPORT. A proposal's
+// reason stays on its label until a send, so a routine report composed after
+// a proposal that was never sent would otherwise reach the tower and the
+// forecaster beside that old reason.
+QString LinkReasonOf(const SendInputs& in) {
+  return ContainsNoCase(in.ReportArea.txtMetRep, u"SPECIAL") ? in.ReportArea.lbSPLmotiv : QString();
+}
+
 void LockMetReport(ReportSend& out) {
   out.Window.Boxes.MetReportBack = SentMetReportColour();
   out.Window.Boxes.MetReportLocked = true;
@@ -145,7 +154,7 @@ ReportSend SendMetar(const SendInputs& in) {
   out.Window.SendMetReportEnabled = false;
   out.Link.LinkMetarText = box;
   out.Link.LinkMetReportText = in.ReportArea.txtMetRep;
-  out.Link.LinkSpecialReason = in.ReportArea.lbSPLmotiv;
+  out.Link.LinkSpecialReason = LinkReasonOf(in);
   out.ReportArea.LabelPrS.clear();
   out.ReportArea.lbSPLmotiv.clear();
   out.References.SentMetarRef = in.References.LastMetarRef;
@@ -181,7 +190,7 @@ ReportSend SendMetReport(const SendInputs& in) {
   out.Window.SendMetReportEnabled = false;
   out.MetReportSentFlag = true;
   out.Link.LinkMetReportText = in.ReportArea.txtMetRep;
-  out.Link.LinkSpecialReason = in.ReportArea.lbSPLmotiv;
+  out.Link.LinkSpecialReason = LinkReasonOf(in);
   out.ReportArea.lbSPLmotiv.clear();
   LockMetReport(out);
   out.Bands = {CriteriaBandsCall::MetReport};

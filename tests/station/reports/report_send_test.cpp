@@ -185,7 +185,9 @@ TEST(SendMetar, TheMetarLeavesWithTheMetReportAlongToTheLink) {
     ASSERT_TRUE(out.Telegram);
     EXPECT_EQ(out.Link.LinkMetarText, kMetar);
     EXPECT_EQ(out.Link.LinkMetReportText, kMetReport);
-    EXPECT_EQ(out.Link.LinkSpecialReason, QStringLiteral("reason of the special"));
+    // A routine MET REPORT goes without the reason a proposal left on the label.
+    EXPECT_EQ(out.Link.LinkSpecialReason, QString());
+    EXPECT_EQ(out.ReportArea.lbSPLmotiv, QString());
     EXPECT_EQ(out.Link.LinkAdditionalInfo, QStringLiteral("info"));
     EXPECT_TRUE(out.MetReportSentFlag);
     EXPECT_EQ(out.References.SentMetarRef, in.References.LastMetarRef);
@@ -289,6 +291,23 @@ TEST(SendMetReport, TheMetReportOrSpecialGoesToTheLinkAlone) {
   EXPECT_EQ(out.Window.SendMetReportEnabled, false);
   EXPECT_EQ(TextsOf(out.Messages, Kind::StatusLine), QStringList{Q("Сообщение SPECIAL отправлено в 12:41")});
   EXPECT_EQ(TextsOf(out.Messages, Kind::Journal), QStringList{Q("* !!! * Отправлено ") + kSpecial});
+}
+
+// A proposal's reason stays on its label until a send; a routine MET REPORT
+// composed after a SPECIAL that was never sent must not carry it to the tower.
+TEST(SendMetReport, TheReasonGoesToTheLinkOnlyWithASpecial) {
+  SendInputs in = Inputs(2, At(12, 41, 30));
+  in.ReportArea.txtMetRep = kMetReport;
+  ReportSend out = ostrel::SendMetReport(in);
+  EXPECT_EQ(out.Link.LinkMetReportText, kMetReport);
+  EXPECT_EQ(out.Link.LinkSpecialReason, QString());
+  EXPECT_EQ(out.ReportArea.lbSPLmotiv, QString());
+
+  in.ReportArea.txtMetar = QStringLiteral("SPECI ZQDM 101241Z 0700 FG=");
+  in.ReportArea.txtMetRep = kSpecial;
+  out = ostrel::SendMetar(in);
+  ASSERT_TRUE(out.Telegram);
+  EXPECT_EQ(out.Link.LinkSpecialReason, QStringLiteral("reason of the special"));
 }
 
 // ---- The COR and late sends ----
