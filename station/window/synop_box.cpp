@@ -25,15 +25,21 @@ void SetBack(QPlainTextEdit* box, int paletteColour) {
 }
 
 // The double click comes to the box's viewport, the focus loss to the box.
+// The filter keeps the two objects it watches and looks at the event first:
+// while the window is taken down its widgets still send events (a focused box
+// loses its focus in its last destructor), and those must not reach the form,
+// whose members are gone by then. A box being destroyed is no longer a
+// QPlainTextEdit, so its last focus loss is passed over.
 class SynopBoxFilter : public QObject {
  public:
-  SynopBoxFilter(Station& station, Form1& form) : QObject(form.TextSynop), station_(station), form_(form) {}
+  SynopBoxFilter(Station& station, Form1& form)
+      : QObject(form.TextSynop), station_(station), form_(form), box_(form.TextSynop), viewport_(form.TextSynop->viewport()) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == form_.TextSynop->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == viewport_) {
       TextSynopDblClick(form_);
-    } else if (watched == form_.TextSynop && event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && watched == box_ && qobject_cast<QPlainTextEdit*>(watched) != nullptr) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) TextSynopLostFocus(station_, form_);
     }
@@ -43,6 +49,8 @@ class SynopBoxFilter : public QObject {
  private:
   Station& station_;
   Form1& form_;
+  const QObject* box_;
+  const QObject* viewport_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "common/link/forecaster_reply.h"
@@ -99,7 +100,10 @@ TEST(PrentaProgramPty, AnswersFramesOnTheDemoSettingsAndEndsWhenAsked) {
   QFile f(net);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString journal = zv::FromCp1251(zv::Scrambled(f.readAll(), zv::kJournalXor));
-  EXPECT_TRUE(journal.startsWith(u"12:00:00 Начали работу с системой.\r\n")) << journal.toStdString();
+  // The program runs on the real clock from 12:00:00: a slow start (a
+  // sanitizer build, a loaded machine) stamps its first line a few seconds on.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^12:00:[0-5]\\d Начали работу с системой\\.\r\n")).match(journal).hasMatch())
+      << journal.toStdString();
   EXPECT_TRUE(journal.contains(u"Установлена cвязь c АРМ наблюдателя")) << journal.toStdString();
   EXPECT_TRUE(journal.endsWith(u" Закончили работу с системой.\r\n")) << journal.toStdString();
 }
