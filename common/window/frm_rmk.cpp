@@ -38,9 +38,14 @@ QPushButton* KeyButton(QWidget* parent, const RmkKey& k) {
 
 }  // namespace
 
-frmRMK::frmRMK(const QString& text, QWidget* parent) : QDialog(parent) {
+frmRMK::frmRMK(const QString& text, QWidget* parent)
+    : frmRMK(text, QStringLiteral("RMK"), RmkKeypadLeftRows(), RmkKeypadRightRows(), parent) {}
+
+frmRMK::frmRMK(const QString& text, const QString& caption, const std::vector<RmkKeyRow>& leftRows,
+               const std::vector<RmkKeyRow>& rightRows, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("frmRMK"));
-  setWindowTitle(QStringLiteral("RMK"));
+  setWindowTitle(caption);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
   setModal(true);
   QPalette back = palette();
@@ -74,10 +79,10 @@ frmRMK::frmRMK(const QString& text, QWidget* parent) : QDialog(parent) {
   };
   auto* left = new QGridLayout;
   left->setSpacing(2);
-  placeKeys(RmkKeypadLeftRows(), left, 15);
+  placeKeys(leftRows, left, 15);
   auto* right = new QGridLayout;
   right->setSpacing(2);
-  placeKeys(RmkKeypadRightRows(), right, 3);
+  placeKeys(rightRows, right, 3);
 
   Back = new QPushButton(QStringLiteral("Backspase"), this);
   Back->setObjectName(QStringLiteral("Back"));
@@ -136,6 +141,10 @@ void frmRMK::Probel_Click() { PressKey(*Text1, QStringLiteral(" ")); }
 void frmRMK::Back_Click() { PressBackspace(*Text1); }
 
 void frmRMK::Command1_Click() {
+  if (Accept) {
+    if (Accept(Text1->text())) accept();
+    return;
+  }
   const std::optional<QString> taken = KeypadAcceptedText(Text1->text());
   if (!taken) {
     if (Refuse) Refuse(KeypadTooLongNotice(QStringLiteral("Текст RMK"), static_cast<int>(Text1->text().size())));

@@ -6,14 +6,18 @@
 // A text over 500 characters is refused with a notice (through Refuse) and
 // the keypad stays open; the close box or Esc leaves no result. The caller
 // puts the result in place (the observer's main window: its box txtRMK).
-// (The forecaster's keypad adds the TREND converter's check, a confirmation
-// and the splice into the TREND; it comes with the forecaster's editors.)
+// The forecaster's variant ("Trend", its own left block) hands the edit text
+// to Accept: the TREND converter's check, the question and the splice into
+// the TREND for MET REPORT are the forecaster's main window's.
 #include <QDialog>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include "common/window/frm_rmk_keys.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,11 +29,15 @@ class frmRMK : public QDialog {
  public:
   // `text`: the remarks as they stand (the keypad starts from them).
   explicit frmRMK(const QString& text, QWidget* parent = nullptr);
+  // The forecaster's variant: its caption and key blocks; its accept is
+  // Accept.
+  frmRMK(const QString& text, const QString& caption, const std::vector<RmkKeyRow>& left,
+         const std::vector<RmkKeyRow>& right, QWidget* parent = nullptr);
 
   QLineEdit* Text1 = nullptr;
   // The keys by their control array and index (an index without a key is
   // null).
-  std::array<QPushButton*, 77> Text{};
+  std::array<QPushButton*, 79> Text{};
   std::array<QPushButton*, 54> Button{};
   QPushButton* Probel = nullptr;    // "Пробел": one blank
   QPushButton* Back = nullptr;      // "Backspase"
@@ -39,6 +47,9 @@ class frmRMK : public QDialog {
   std::function<void(const QString&)> Refuse;
   // The accepted text; none until "Ввести RMK" took one.
   std::optional<QString> Result;
+  // When set, "Ввести RMK" hands the edit text to it instead (the forecaster's
+  // check, question and splice); the keypad closes when it returns true.
+  std::function<bool(const QString&)> Accept;
 
   void Text_Click(int index);
   void Button_Click(int index);

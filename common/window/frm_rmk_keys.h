@@ -24,5 +24,9 @@ struct RmkKeyRow {
 // weather, clouds) and the right column of remark words, top to bottom.
 const std::vector<RmkKeyRow>& RmkKeypadLeftRows();
 const std::vector<RmkKeyRow>& RmkKeypadRightRows();
+// The forecaster's left block: no FM and TL, "#" as Text 78, AND as
+// Button 36 alone at the right end, END as Button 30. The right column is
+// the observer's.
+const std::vector<RmkKeyRow>& ForecasterRmkKeypadLeftRows();
 
 }  // namespace zv

@@ -9,6 +9,9 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <optional>
+
+#include "common/window/frm_rmk.h"
 #include "forecaster/editors/trend_editing.h"
 #include "forecaster/editors/window/frm_trend.h"
 #include "forecaster/model/forecaster_dialogs.h"
@@ -97,8 +100,24 @@ void Form1::cbTrend_Click() {
 }
 
 void Form1::cmdRMK_Click() {
-  // The forecaster's RMK keypad window is still to come; its accept is
-  // AcceptRmkKeypad (forecaster/editors/trend_editing.h).
+  const TrendBoxes& boxes = workstation_.Display.Trend;
+  const TrendTexts texts{boxes.TextTrend, boxes.TextTrendMetrep};
+  zv::frmRMK keypad(RmkKeypadStart(texts.MetReport), QStringLiteral("Trend"), zv::ForecasterRmkKeypadLeftRows(),
+                    zv::RmkKeypadRightRows(), this);
+  std::optional<TrendTexts> taken;
+  keypad.Accept = [this, &keypad, &texts, &taken](const QString& edit) {
+    const KeypadAccept decision = AcceptRmkKeypad(edit, texts);
+    const auto notice = [this](const QString& text) { Dialogs().ShowMessage(text); };
+    if (!KeypadAcceptTaken(keypad, decision, notice, ModalWindowHook)) return false;
+    taken = decision.Boxes;
+    return true;
+  };
+  if (ModalWindowHook) {
+    ModalWindowHook(keypad);
+  } else {
+    keypad.exec();
+  }
+  if (taken) PutTrendTexts(taken->Metar, taken->MetReport);
 }
 
 void Form1::cmdZoomTrend_Click() {

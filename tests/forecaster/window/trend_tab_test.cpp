@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "common/window/frm_da_net.h"
+#include "common/window/frm_rmk.h"
 #include "forecaster/editors/window/frm_trend.h"
 #include "forecaster/model/frame_decoder.h"
 #include "forecaster/window/form1.h"
@@ -93,6 +94,43 @@ TEST_F(TrendTab, KeypadRefusalLeavesBothBoxes) {
   EXPECT_EQ(f.notices.texts.size(), 1);
   EXPECT_EQ(Boxes().TextTrend, Q("NOSIG"));
   EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND NOSIG"));
+}
+
+// The RMK keypad opens on the RMK part of the TREND for MET REPORT, with the
+// forecaster's keys; the converter knows no RMK word, so the question comes
+// first: "Принять" splices the text in capitals, "Отмена" stores nothing and
+// leaves the keypad open.
+TEST_F(TrendTab, RmkKeypadAsksThenReplacesTheRmkPart) {
+  f.workstation->Display.Trend.TextTrendMetrep = Q("TREND TEMPO RMK OLD");
+  form.Paint(f.workstation->Display);
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm);
+    bool asked = false;
+    bool stillOpen = false;
+    form.ModalWindowHook = [&](QDialog& window) {
+      if (auto* question = dynamic_cast<zv::FrmDaNet*>(&window)) {
+        asked = true;
+        (confirm ? question->btnOK : question->btnCancel)->click();
+        return;
+      }
+      auto& keypad = dynamic_cast<zv::frmRMK&>(window);
+      EXPECT_EQ(keypad.windowTitle(), Q("Trend"));
+      EXPECT_EQ(keypad.Text1->text(), Q("RMK OLD"));
+      EXPECT_EQ(keypad.Text.at(78)->text(), Q("#"));
+      EXPECT_EQ(keypad.Button.at(30)->text(), Q("END"));
+      EXPECT_EQ(keypad.Button.at(36)->text(), Q("AND"));
+      EXPECT_EQ(keypad.Text.at(3), nullptr);  // no FM
+      keypad.Text1->setText(Q("rmk ws wrng"));
+      keypad.Command1->click();
+      stillOpen = keypad.result() != QDialog::Accepted;
+    };
+    form.cmdRMK->click();
+    form.ModalWindowHook = nullptr;
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(stillOpen, !confirm);
+    EXPECT_EQ(Boxes().TextTrendMetrep, confirm ? Q("TREND TEMPO RMK WS WRNG") : Q("TREND TEMPO RMK OLD"));
+    EXPECT_EQ(form.TextTrendMetrep->toPlainText(), Boxes().TextTrendMetrep);
+  }
 }
 
 TEST_F(TrendTab, DoubleClickOpensTheBoxOnlyWhileTheLinkIsUp) {
