@@ -79,11 +79,9 @@ TafHeader DesignTafHeader() {
   h.cbTAF.Items = {QStringLiteral("TAF"), QStringLiteral("TAF AMD")};
   h.cbTAF.Choose(0);
   h.cbPOGODA.Items = {QStringLiteral("FBL"), QStringLiteral("MOD"), QStringLiteral("HVY")};
-  h.cbLay11.Items = {QStringLiteral("SKC"), QStringLiteral("FEW"), QStringLiteral("SCT"), QStringLiteral("BKN"),
-                     QStringLiteral("OVC"), QStringLiteral("VV"),  QStringLiteral("NSC")};
-  const QStringList amounts{QStringLiteral("FEW"), QStringLiteral("SCT"), QStringLiteral("BKN"), QStringLiteral("OVC")};
-  h.cbLay22.Items = amounts;
-  h.cbLay33.Items = amounts;
+  h.cbLay11.Items = FirstLayerAmounts();
+  h.cbLay22.Items = CloudAmounts();
+  h.cbLay33.Items = CloudAmounts();
   const QStringList types{QStringLiteral("CB"), QStringLiteral("TCU"), QStringLiteral("      ")};
   for (TemplateList* l : {&h.cbCB11, &h.cbCB22, &h.cbCB33}) l->Items = types;
   h.cbCB11.Type(QStringLiteral(" "));

@@ -101,6 +101,14 @@ QString LineEditMask(const QString& mask, QChar prompt) {
   return out + u';' + prompt;
 }
 
+QStringList CloudAmounts() {
+  return {QStringLiteral("FEW"), QStringLiteral("SCT"), QStringLiteral("BKN"), QStringLiteral("OVC")};
+}
+
+QStringList FirstLayerAmounts() {
+  return QStringList{QStringLiteral("SKC")} + CloudAmounts() + QStringList{QStringLiteral("VV"), QStringLiteral("NSC")};
+}
+
 bool IsCloudAmount(int position) { return position == -1 || (position >= 1 && position <= 4); }
 
 TemplateBlock DesignTemplateBlock() {
@@ -109,11 +117,9 @@ TemplateBlock DesignTemplateBlock() {
   b.cbPoint.Choose(0);
   b.cbIntensiv.Items = {QStringLiteral("NSW"), QStringLiteral("FBL"), QStringLiteral("MOD"), QStringLiteral("HVY"),
                         QStringLiteral("     ")};
-  b.cbLay1.Items = {QStringLiteral("SKC"), QStringLiteral("FEW"), QStringLiteral("SCT"), QStringLiteral("BKN"),
-                    QStringLiteral("OVC"), QStringLiteral("VV"),  QStringLiteral("NSC")};
-  const QStringList amounts{QStringLiteral("FEW"), QStringLiteral("SCT"), QStringLiteral("BKN"), QStringLiteral("OVC")};
-  b.cbLay2.Items = amounts;
-  b.cbLay3.Items = amounts;
+  b.cbLay1.Items = FirstLayerAmounts();
+  b.cbLay2.Items = CloudAmounts();
+  b.cbLay3.Items = CloudAmounts();
   b.cbCB1.Items = {QStringLiteral("CB"), QStringLiteral("TCU"), QStringLiteral("      ")};
   b.cbCB2.Items = {QStringLiteral("CB"), QStringLiteral("TCU"), QStringLiteral("       ")};
   b.cbCB3.Items = b.cbCB2.Items;

@@ -76,6 +76,11 @@ struct TemplateBlock {
 inline constexpr char16_t kBecmgTimeMask[] = u"FM#### TL#### \\AT####";
 inline constexpr char16_t kTempoTimeMask[] = u"FM#### TL####";
 
+// The entries of the first layer's amount list (SKC, FEW ... OVC, VV, NSC)
+// and of the lower layers' (FEW ... OVC).
+QStringList FirstLayerAmounts();
+QStringList CloudAmounts();
+
 // What a masked field shows untouched: fixed characters, the prompt in every
 // place.
 QString UntouchedText(const QString& mask, QChar prompt);

@@ -16,6 +16,7 @@
 #include "forecaster/editors/window/form_taf.h"
 #include "forecaster/editors/window/form_trend.h"
 #include "forecaster/editors/window/frm_trend.h"
+#include "forecaster/editors/window/template_block.h"
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
 #include "forecaster/model/trend_reply.h"
@@ -50,14 +51,8 @@ void Form1::PlaceTrendLaunchers(QGridLayout* trendTab, QGridLayout* reportsTab) 
   cmdRMK->setFixedSize(34, 32);
   cmdZoomTrend = PictureButton(tab, QStringLiteral("cmdZoomTrend"), QStringLiteral("Увеличить текст TREND для MET REPORT"),
                                QStyle::SP_TitleBarMaxButton);
-  const auto templateButton = [tab](const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, tab);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-  };
-  cmdTemplateTrend = templateButton(QStringLiteral("cmdTemplateTrend"), QStringLiteral("Шаблон TREND"));
-  cmdTemplateTaf = templateButton(QStringLiteral("cmdTemplateTaf"), QStringLiteral("Шаблон TAF"));
+  cmdTemplateTrend = TemplateButton(tab, QStringLiteral("cmdTemplateTrend"), QStringLiteral("Шаблон TREND"));
+  cmdTemplateTaf = TemplateButton(tab, QStringLiteral("cmdTemplateTaf"), QStringLiteral("Шаблон TAF"));
   cmdZoomMetrep = PictureButton(Metrep->parentWidget(), QStringLiteral("cmdZoomMetrep"),
                                 QStringLiteral("Увеличить текст MET REPORT"), QStyle::SP_TitleBarMaxButton);
 

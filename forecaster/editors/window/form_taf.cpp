@@ -20,11 +20,7 @@ namespace {
 QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption) {
   auto* frame = new QGroupBox(caption, parent);
   frame->setObjectName(name);
-  QFont f(QStringLiteral("Times New Roman"));
-  f.setStyleHint(QFont::Serif);
-  f.setPointSizeF(12);
-  f.setBold(true);
-  frame->setFont(f);
+  frame->setFont(TemplateFont(12, true));
   QPalette p = frame->palette();
   p.setColor(QPalette::WindowText, QColor(kTemplateColumnCaption));
   frame->setPalette(p);
@@ -34,15 +30,9 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption) {
 }  // namespace
 
 FormTAF::FormTAF(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FormTAF"));
-  setWindowTitle(QStringLiteral(" Шаблон для ввода TAF."));
+  TemplateWindow(this, QStringLiteral("FormTAF"), QStringLiteral(" Шаблон для ввода TAF."));
   // No close box, no minimise or maximise box.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
-  QPalette back = palette();
-  back.setColor(QPalette::Window, QColor(kTemplateBack));
-  setPalette(back);
-  setAutoFillBackground(true);
   Header = DesignTafHeader();
 
   Frame1 = Frame(this, QStringLiteral("Frame1"), QStringLiteral("TAF"));
@@ -130,32 +120,16 @@ FormTAF::FormTAF(QWidget* parent) : QDialog(parent) {
   auto* bg = new QVBoxLayout(Frame2);
   bg->addWidget(Block);
 
-  ManualTAF = new QPlainTextEdit(Frame3);
-  ManualTAF->setObjectName(QStringLiteral("ManualTAF"));
-  ManualTAF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setStyleHint(QFont::Serif);
-    f.setPointSizeF(11.25);
-    f.setBold(true);
-    ManualTAF->setFont(f);
-    QPalette p = ManualTAF->palette();
-    p.setColor(QPalette::Base, QColor(kTemplateFieldOn));
-    p.setColor(QPalette::Text, QPalette().color(QPalette::Highlight));
-    ManualTAF->setPalette(p);
-  }
+  // Text in the title bar's colour.
+  ManualTAF = TemplateTextBox(Frame3, QStringLiteral("ManualTAF"), QPalette().color(QPalette::Highlight));
   ManualTAF->setPlainText(QStringLiteral("MAMA МЫЛА РАМУ."));
   ManualTAF->setMinimumHeight(70);
   auto* mg = new QVBoxLayout(Frame3);
   mg->addWidget(ManualTAF);
 
-  Command3 = new QPushButton(QStringLiteral("Сформировать TAF"), this);
-  Command3->setObjectName(QStringLiteral("Command3"));
-  Command1 = new QPushButton(QStringLiteral("Ввод"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2 = new QPushButton(QStringLiteral("Отмена"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* b : {Command3, Command1, Command2}) b->setAutoDefault(false);
+  Command3 = TemplateButton(this, QStringLiteral("Command3"), QStringLiteral("Сформировать TAF"));
+  Command1 = TemplateButton(this, QStringLiteral("Command1"), QStringLiteral("Ввод"));
+  Command2 = TemplateButton(this, QStringLiteral("Command2"), QStringLiteral("Отмена"));
   Block->Command3 = Command3;
 
   auto* frames = new QHBoxLayout;
@@ -187,16 +161,19 @@ void FormTAF::Form_Load() {
   loaded_ = true;
 }
 
+std::array<std::pair<QComboBox*, TemplateList*>, 8> FormTAF::HeaderLists() {
+  return {{{cbTAF, &Header.cbTAF},
+           {cbPOGODA, &Header.cbPOGODA},
+           {cbLay11, &Header.cbLay11},
+           {cbLay22, &Header.cbLay22},
+           {cbLay33, &Header.cbLay33},
+           {cbCB11, &Header.cbCB11},
+           {cbCB22, &Header.cbCB22},
+           {cbCB33, &Header.cbCB33}}};
+}
+
 void FormTAF::ReadHeader() {
-  const std::array<std::pair<QComboBox*, TemplateList*>, 8> lists{{{cbTAF, &Header.cbTAF},
-                                                                   {cbPOGODA, &Header.cbPOGODA},
-                                                                   {cbLay11, &Header.cbLay11},
-                                                                   {cbLay22, &Header.cbLay22},
-                                                                   {cbLay33, &Header.cbLay33},
-                                                                   {cbCB11, &Header.cbCB11},
-                                                                   {cbCB22, &Header.cbCB22},
-                                                                   {cbCB33, &Header.cbCB33}}};
-  for (const auto& [list, data] : lists) ReadList(list, *data);
+  for (const auto& [list, data] : HeaderLists()) ReadList(list, *data);
   for (int k = 0; k < kTafHeaderFields; ++k) ReadField(MaskTAF[static_cast<size_t>(k)], Header.MaskTAF[static_cast<size_t>(k)]);
   ReadTick(ckP1, Header.ckP1);
   ReadTick(ckG, Header.ckG);
@@ -205,15 +182,7 @@ void FormTAF::ReadHeader() {
 }
 
 void FormTAF::ShowHeader() {
-  const std::array<std::pair<QComboBox*, const TemplateList*>, 8> lists{{{cbTAF, &Header.cbTAF},
-                                                                         {cbPOGODA, &Header.cbPOGODA},
-                                                                         {cbLay11, &Header.cbLay11},
-                                                                         {cbLay22, &Header.cbLay22},
-                                                                         {cbLay33, &Header.cbLay33},
-                                                                         {cbCB11, &Header.cbCB11},
-                                                                         {cbCB22, &Header.cbCB22},
-                                                                         {cbCB33, &Header.cbCB33}}};
-  for (const auto& [list, data] : lists) ShowList(list, *data);
+  for (const auto& [list, data] : HeaderLists()) ShowList(list, *data);
   for (int k = 0; k < kTafHeaderFields; ++k) ShowField(MaskTAF[static_cast<size_t>(k)], Header.MaskTAF[static_cast<size_t>(k)]);
   ShowTick(ckP1, Header.ckP1);
   ShowTick(ckG, Header.ckG);

@@ -67,6 +67,7 @@ class FormTAF : public QDialog {
   void MaskTAF_ValidationError(int k);
 
  private:
+  std::array<std::pair<QComboBox*, TemplateList*>, 8> HeaderLists();
   bool loaded_ = false;  // the design text is not the stored TAF
 };
 

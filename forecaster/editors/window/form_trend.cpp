@@ -11,46 +11,17 @@
 
 namespace prenta {
 
-namespace {
-
-QPlainTextEdit* TrendBox(QWidget* parent, const QString& name) {
-  auto* box = new QPlainTextEdit(parent);
-  box->setObjectName(name);
-  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont f(QStringLiteral("Times New Roman"));
-  f.setStyleHint(QFont::Serif);
-  f.setPointSizeF(11.25);
-  f.setBold(true);
-  box->setFont(f);
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, QColor(kTemplateFieldOn));
-  p.setColor(QPalette::Text, QColor(0, 0, 128));
-  box->setPalette(p);
-  return box;
-}
-
-}  // namespace
-
 FormTrend::FormTrend(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FormTrend"));
-  setWindowTitle(QStringLiteral(" Шаблон для ввода TREND."));
+  TemplateWindow(this, QStringLiteral("FormTrend"), QStringLiteral(" Шаблон для ввода TREND."));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-  setModal(true);
-  QPalette back = palette();
-  back.setColor(QPalette::Window, QColor(kTemplateBack));
-  setPalette(back);
-  setAutoFillBackground(true);
 
   Block = new TemplateFieldBlock(true, this);
-  ManualMetar = TrendBox(this, QStringLiteral("ManualMetar"));
-  ManualMetrep = TrendBox(this, QStringLiteral("ManualMetrep"));
-  Command3 = new QPushButton(QStringLiteral("Добавить TREND в окно ручного редактирования"), this);
-  Command3->setObjectName(QStringLiteral("Command3"));
-  Command1 = new QPushButton(QStringLiteral("Ввод"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2 = new QPushButton(QStringLiteral("Отмена"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* b : {Command3, Command1, Command2}) b->setAutoDefault(false);
+  const QColor navy(0, 0, 128);
+  ManualMetar = TemplateTextBox(this, QStringLiteral("ManualMetar"), navy);
+  ManualMetrep = TemplateTextBox(this, QStringLiteral("ManualMetrep"), navy);
+  Command3 = TemplateButton(this, QStringLiteral("Command3"), QStringLiteral("Добавить TREND в окно ручного редактирования"));
+  Command1 = TemplateButton(this, QStringLiteral("Command1"), QStringLiteral("Ввод"));
+  Command2 = TemplateButton(this, QStringLiteral("Command2"), QStringLiteral("Отмена"));
   Block->Command3 = Command3;
 
   auto* left = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -9,18 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace prenta {
 
 namespace {
-
-QFont SerifBold(double points) {
-  QFont f(QStringLiteral("Times New Roman"));
-  f.setStyleHint(QFont::Serif);
-  f.setPointSizeF(points);
-  f.setBold(true);
-  return f;
-}
 
 void Paint(QWidget* w, bool on) {
   w->setEnabled(on);
@@ -43,6 +38,43 @@ void EmptyField(QLineEdit* edit) {
 }
 
 }  // namespace
+
+QFont TemplateFont(double points, bool bold) {
+  QFont f(QStringLiteral("Times New Roman"));
+  f.setStyleHint(QFont::Serif);
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+void TemplateWindow(QDialog* window, const QString& name, const QString& caption) {
+  window->setObjectName(name);
+  window->setWindowTitle(caption);
+  window->setModal(true);
+  QPalette back = window->palette();
+  back.setColor(QPalette::Window, QColor(kTemplateBack));
+  window->setPalette(back);
+  window->setAutoFillBackground(true);
+}
+
+QPushButton* TemplateButton(QWidget* parent, const QString& name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QPlainTextEdit* TemplateTextBox(QWidget* parent, const QString& name, const QColor& text) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(name);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setFont(TemplateFont(11.25, true));
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, QColor(kTemplateFieldOn));
+  p.setColor(QPalette::Text, text);
+  box->setPalette(p);
+  return box;
+}
 
 QValidator::State CapitalsValidator::validate(QString& input, int&) const {
   input = input.toUpper();
@@ -91,7 +123,7 @@ void ReadTick(const QCheckBox* box, TemplateTick& tick) { tick.Ticked = box->isC
 QLineEdit* TemplateEdit(QWidget* parent, const QString& name, const TemplateField& field, double points) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setFont(SerifBold(points));
+  edit->setFont(TemplateFont(points, true));
   const int places = MaskPositions(field.Mask);
   edit->setMinimumWidth(QFontMetrics(edit->font()).horizontalAdvance(QString(places + 2, u'W')));
   ShowField(edit, field);
@@ -104,7 +136,7 @@ QComboBox* TemplateCombo(QWidget* parent, const QString& name, const TemplateLis
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
   list->setCompleter(nullptr);
-  list->setFont(SerifBold(points));
+  list->setFont(TemplateFont(points, true));
   list->addItems(data.Items);
   list->setValidator(new CapitalsValidator(list));
   ShowList(list, data);
@@ -122,11 +154,7 @@ QLabel* TemplateCaption(QWidget* parent, const QString& text, bool column) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, column ? QColor(kTemplateColumnCaption) : QPalette().color(QPalette::Highlight));
   label->setPalette(p);
-  QFont f(QStringLiteral("Times New Roman"));
-  f.setStyleHint(QFont::Serif);
-  f.setPointSizeF(column ? 9 : 11.25);
-  f.setBold(column);
-  label->setFont(f);
+  label->setFont(TemplateFont(column ? 9 : 11.25, column));
   return label;
 }
 
@@ -220,16 +248,19 @@ void TemplateFieldBlock::Form_Load() {
   ShowState();
 }
 
+std::array<std::pair<QComboBox*, TemplateList*>, 8> TemplateFieldBlock::Lists() {
+  return {{{cbPoint, &State.cbPoint},
+           {cbIntensiv, &State.cbIntensiv},
+           {cbLay1, &State.cbLay1},
+           {cbLay2, &State.cbLay2},
+           {cbLay3, &State.cbLay3},
+           {cbCB1, &State.cbCB1},
+           {cbCB2, &State.cbCB2},
+           {cbCB3, &State.cbCB3}}};
+}
+
 void TemplateFieldBlock::ReadControls() {
-  const std::array<std::pair<QComboBox*, TemplateList*>, 8> lists{{{cbPoint, &State.cbPoint},
-                                                                   {cbIntensiv, &State.cbIntensiv},
-                                                                   {cbLay1, &State.cbLay1},
-                                                                   {cbLay2, &State.cbLay2},
-                                                                   {cbLay3, &State.cbLay3},
-                                                                   {cbCB1, &State.cbCB1},
-                                                                   {cbCB2, &State.cbCB2},
-                                                                   {cbCB3, &State.cbCB3}}};
-  for (const auto& [list, data] : lists) ReadList(list, *data);
+  for (const auto& [list, data] : Lists()) ReadList(list, *data);
   for (int k = 0; k < kTemplateElements; ++k) {
     ReadField(MaskEdBox[k], State.MaskEdBox[k]);
     ReadTick(Check1[k], State.Check1[k]);
@@ -239,14 +270,7 @@ void TemplateFieldBlock::ReadControls() {
 }
 
 void TemplateFieldBlock::ShowState() {
-  ShowList(cbPoint, State.cbPoint);
-  ShowList(cbIntensiv, State.cbIntensiv);
-  ShowList(cbLay1, State.cbLay1);
-  ShowList(cbLay2, State.cbLay2);
-  ShowList(cbLay3, State.cbLay3);
-  ShowList(cbCB1, State.cbCB1);
-  ShowList(cbCB2, State.cbCB2);
-  ShowList(cbCB3, State.cbCB3);
+  for (const auto& [list, data] : Lists()) ShowList(list, *data);
   for (int k = 0; k < kTemplateElements; ++k) {
     ShowField(MaskEdBox[k], State.MaskEdBox[k]);
     ShowTick(Check1[k], State.Check1[k]);

@@ -19,8 +19,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace prenta {
 
@@ -35,6 +38,15 @@ class CapitalsValidator : public QValidator {
 inline constexpr QRgb kTemplateFieldOn = 0xFFFFC0;     // light yellow
 inline constexpr QRgb kTemplateBack = 0xFFE0C0;        // light orange
 inline constexpr QRgb kTemplateColumnCaption = 0xC00000;  // dark red
+
+// The templates' serif face.
+QFont TemplateFont(double points, bool bold);
+// A template window: modal, light orange, with its caption.
+void TemplateWindow(QDialog* window, const QString& name, const QString& caption);
+// A template window's button (Enter stays with the field it is typed in).
+QPushButton* TemplateButton(QWidget* parent, const QString& name, const QString& caption);
+// A template's multi-line text box: light yellow, bold serif.
+QPlainTextEdit* TemplateTextBox(QWidget* parent, const QString& name, const QColor& text);
 
 // Controls shown from their data and read back into it.
 void ShowField(QLineEdit* edit, const TemplateField& field);
@@ -96,6 +108,9 @@ class TemplateFieldBlock : public QWidget {
 
  private:
   // A rule run on what the controls hold, its outcome shown.
+  // The lists with their data.
+  std::array<std::pair<QComboBox*, TemplateList*>, 8> Lists();
+
   template <typename Rule>
   void Run(Rule rule) {
     ReadControls();
