@@ -156,7 +156,7 @@ TEST_F(TrendForm, UntouchedFieldGetsItsCaretAtTheStart) {
   Field(3)->setCursorPosition(2);
   Field(3)->setFocus();
   EXPECT_EQ(Field(3)->cursorPosition(), 0);
-  TypeInto(Field(6 - 5), "2");  // partly typed: kept
+  TypeInto(Field(1), "2");  // partly typed: kept
   Field(2)->setFocus();
   Field(1)->setCursorPosition(1);
   Field(1)->setFocus();
