@@ -44,6 +44,7 @@ namespace prenta {
 
 class ForecasterDialogs;
 class ForecasterWorkstation;
+class FormTrend;
 class GraphPanel;
 class frmZoomMet;
 class frmZoomMetrep;
@@ -75,7 +76,11 @@ class Form1 : public QMainWindow {
   void cmdZoomTrend_Click();
   void cmdZoomMetrep_Click();
   void TextTrendMetrep_DblClick();
-  // While set, the keypads are handed to it instead of being shown modally
+  // The templates (modal): "Шаблон TREND" opens FormTrend, whose "Ввод"
+  // puts its texts into the TREND boxes; "Шаблон TAF" opens FormTAF.
+  void cmdTemplateTrend_Click();
+  void cmdTemplateTaf_Click();
+  // While set, the keypads and templates are handed to it instead of being shown modally
   // (tests).
   std::function<void(QDialog&)> ModalWindowHook;
   void Option1_Click();
@@ -124,6 +129,11 @@ class Form1 : public QMainWindow {
   QPushButton* cmdRMK = nullptr;        // the RMK keypad
   QToolButton* cmdZoomTrend = nullptr;  // the enlarged TREND for MET REPORT
   QToolButton* cmdZoomMetrep = nullptr; // the enlarged MET REPORT (beside Metrep)
+  QPushButton* cmdTemplateTrend = nullptr;  // "Шаблон TREND"
+  QPushButton* cmdTemplateTaf = nullptr;    // "Шаблон TAF"
+  // The TREND template stays loaded while "Ввод" hides it; "Отмена" or its
+  // close box unload it (none then).
+  FormTrend* TemplateTrend = nullptr;
   frmZoomMet* ZoomMet = nullptr;        // made at the first press
   frmZoomMetrep* ZoomMetrep = nullptr;
   QLabel* LabelTimeSoob = nullptr;

@@ -13,7 +13,10 @@
 
 #include "common/window/frm_rmk.h"
 #include "forecaster/editors/trend_editing.h"
+#include "forecaster/editors/window/form_taf.h"
+#include "forecaster/editors/window/form_trend.h"
 #include "forecaster/editors/window/frm_trend.h"
+#include "forecaster/editors/window/template_block.h"
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
 #include "forecaster/model/trend_reply.h"
@@ -48,6 +51,8 @@ void Form1::PlaceTrendLaunchers(QGridLayout* trendTab, QGridLayout* reportsTab) 
   cmdRMK->setFixedSize(34, 32);
   cmdZoomTrend = PictureButton(tab, QStringLiteral("cmdZoomTrend"), QStringLiteral("Увеличить текст TREND для MET REPORT"),
                                QStyle::SP_TitleBarMaxButton);
+  cmdTemplateTrend = TemplateButton(tab, QStringLiteral("cmdTemplateTrend"), QStringLiteral("Шаблон TREND"));
+  cmdTemplateTaf = TemplateButton(tab, QStringLiteral("cmdTemplateTaf"), QStringLiteral("Шаблон TAF"));
   cmdZoomMetrep = PictureButton(Metrep->parentWidget(), QStringLiteral("cmdZoomMetrep"),
                                 QStringLiteral("Увеличить текст MET REPORT"), QStyle::SP_TitleBarMaxButton);
 
@@ -62,10 +67,17 @@ void Form1::PlaceTrendLaunchers(QGridLayout* trendTab, QGridLayout* reportsTab) 
   metReportButtons->addWidget(cmdZoomTrend);
   metReportButtons->addStretch(1);
   trendTab->addLayout(metReportButtons, 3, 1);
+  auto* templates = new QVBoxLayout;
+  templates->addWidget(cmdTemplateTrend);
+  templates->addWidget(cmdTemplateTaf);
+  templates->addStretch(1);
+  trendTab->addLayout(templates, 1, 2, 3, 1);
   reportsTab->addWidget(cmdZoomMetrep, 2, 0, Qt::AlignRight);
 
   connect(cbTrend, &QToolButton::clicked, this, &Form1::cbTrend_Click);
   connect(cmdRMK, &QPushButton::clicked, this, &Form1::cmdRMK_Click);
+  connect(cmdTemplateTrend, &QPushButton::clicked, this, &Form1::cmdTemplateTrend_Click);
+  connect(cmdTemplateTaf, &QPushButton::clicked, this, &Form1::cmdTemplateTaf_Click);
   connect(cmdZoomTrend, &QToolButton::clicked, this, &Form1::cmdZoomTrend_Click);
   connect(cmdZoomMetrep, &QToolButton::clicked, this, &Form1::cmdZoomMetrep_Click);
   TextTrendMetrep->viewport()->installEventFilter(this);
@@ -118,6 +130,40 @@ void Form1::cmdRMK_Click() {
     keypad.exec();
   }
   if (taken) PutTrendTexts(taken->Metar, taken->MetReport);
+}
+
+void Form1::cmdTemplateTrend_Click() {
+  if (TemplateTrend == nullptr) {
+    TemplateTrend = new FormTrend(this);
+    TemplateTrend->Notice = [this](const QString& text) { Dialogs().ShowMessage(text); };
+  }
+  TemplateTrend->Result.reset();
+  TemplateTrend->setResult(QDialog::Rejected);
+  if (ModalWindowHook) {
+    TemplateTrend->show();
+    ModalWindowHook(*TemplateTrend);
+  } else {
+    TemplateTrend->exec();
+  }
+  if (TemplateTrend->Result) {
+    PutTrendTexts(TemplateTrend->Result->Metar, TemplateTrend->Result->MetReport);
+    return;
+  }
+  // "Отмена" or the close box: unloaded, the next press loads it anew.
+  TemplateTrend->hide();
+  delete TemplateTrend;
+  TemplateTrend = nullptr;
+}
+
+void Form1::cmdTemplateTaf_Click() {
+  FormTAF form(this);
+  form.Notice = [this](const QString& text) { Dialogs().ShowMessage(text); };
+  if (ModalWindowHook) {
+    form.show();
+    ModalWindowHook(form);
+  } else {
+    form.exec();
+  }
 }
 
 void Form1::cmdZoomTrend_Click() {

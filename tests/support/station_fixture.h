@@ -16,10 +16,8 @@
 #include "station/model/station.h"
 #include "tests/support/demo_copy.h"
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/qstring_print.h"
 #include "tests/support/recording_sound.h"
-
-// Texts in test messages as UTF-8.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace testing_support {
 

@@ -5,6 +5,8 @@
 // MET REPORT copy).
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,7 +17,10 @@
 
 #include "common/window/frm_da_net.h"
 #include "common/window/frm_rmk.h"
+#include "forecaster/editors/window/form_taf.h"
+#include "forecaster/editors/window/form_trend.h"
 #include "forecaster/editors/window/frm_trend.h"
+#include "forecaster/editors/window/template_block.h"
 #include "forecaster/model/frame_decoder.h"
 #include "forecaster/window/form1.h"
 #include "forecaster/window/zoom_windows.h"
@@ -196,6 +201,77 @@ TEST_F(TrendTab, ZoomMetReportKeepsItsCopy) {
   EXPECT_EQ(form.ZoomMetrep->txtZoomMetrep->toPlainText(), shown);
   form.cmdZoomMetrep->click();
   EXPECT_EQ(form.ZoomMetrep->txtZoomMetrep->toPlainText(), Q("MET REPORT LATER"));
+}
+
+// "Шаблон TREND": BECMG with a time, wind and visibility composed, "Ввод"
+// puts both texts into the boxes and hides the template, which keeps its
+// fields for the next press.
+TEST_F(TrendTab, TrendTemplateEntersIntoTheBoxes) {
+  EXPECT_EQ(form.cmdTemplateTrend->text(), Q("Шаблон TREND"));
+  EXPECT_EQ(form.cmdTemplateTaf->text(), Q("Шаблон TAF"));
+  form.ModalWindowHook = [](QDialog& window) {
+    auto& t = dynamic_cast<prenta::FormTrend&>(window);
+    EXPECT_EQ(t.windowTitle(), Q(" Шаблон для ввода TREND."));
+    t.Block->cbPoint->setCurrentIndex(1);
+    emit t.Block->cbPoint->activated(1);
+    const auto type = [&t](int k, const char* keys) {
+      t.Block->MaskEdBox[static_cast<size_t>(k)]->setCursorPosition(0);
+      QTest::keyClicks(t.Block->MaskEdBox[static_cast<size_t>(k)], Q(keys));
+    };
+    type(0, "1200");
+    type(1, "250");
+    type(2, "05");
+    type(3, "12");
+    type(4, "0800");
+    t.Block->Check1[5]->click();
+    t.Command3->click();
+    t.Command1->click();
+  };
+  form.cmdTemplateTrend->click();
+  EXPECT_EQ(Boxes().TextTrend, Q("BECMG FM1200 25005G12MPS 0800 SKC"));
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND BECMG FM1200 250/05MPS MAX 12 VIS 0800M SKC"));
+  EXPECT_EQ(form.TextTrend->toPlainText(), Boxes().TextTrend);
+  ASSERT_NE(form.TemplateTrend, nullptr);
+  bool kept = false;
+  form.ModalWindowHook = [&kept](QDialog& window) {
+    auto& t = dynamic_cast<prenta::FormTrend&>(window);
+    kept = t.Block->MaskEdBox[1]->displayText() == Q("250") && t.State.TrendOk;
+    t.Command2->click();
+  };
+  form.cmdTemplateTrend->click();
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(form.TemplateTrend, nullptr);  // "Отмена" unloads it
+  EXPECT_TRUE(f.notices.texts.empty());
+}
+
+// "Ввод" right after opening: the notice, the boxes as they were.
+TEST_F(TrendTab, TrendTemplateEnterBeforeAnyComposition) {
+  KeypadAccepts(Q("TEMPO"));
+  form.ModalWindowHook = [](QDialog& window) {
+    auto& t = dynamic_cast<prenta::FormTrend&>(window);
+    t.Command1->click();
+    EXPECT_TRUE(t.isVisible());
+    t.Command2->click();
+  };
+  form.cmdTemplateTrend->click();
+  ASSERT_EQ(f.notices.texts.size(), 1);
+  EXPECT_TRUE(f.notices.texts[0].startsWith(Q("TREND не сформирован")));
+  EXPECT_EQ(Boxes().TextTrend, Q("TEMPO"));
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND TEMPO"));
+}
+
+TEST_F(TrendTab, TafTemplateShowsTheComposedTaf) {
+  QString shown;
+  form.ModalWindowHook = [&shown](QDialog& window) {
+    auto& t = dynamic_cast<prenta::FormTAF&>(window);
+    EXPECT_EQ(t.windowTitle(), Q(" Шаблон для ввода TAF."));
+    t.Command3->click();
+    shown = t.ManualTAF->toPlainText();
+    t.Command2->click();
+  };
+  form.cmdTemplateTaf->click();
+  EXPECT_EQ(shown, Q("TAF  Z  GMPS   SKC "));
+  EXPECT_EQ(Boxes().TextTrend, QString());
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The change group of a template's field block read and checked element by
+// element, as both compositions (TREND and TAF) need it: the first element
+// typed incompletely stops the reading with its notice (three lines joined
+// by LineBreak: the fault, what to do, the expected format).
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+#include "forecaster/editors/template_fields.h"
+
+namespace prenta {
+
+// The notices of a refused change group, in the order of the checks.
+enum class TemplateNotice {
+  AtGroup = 1,       // "AT" started but not complete (BECMG)
+  FmOrTl,            // "FM" and "TL" both started, one not complete
+  NoChangeGroup,     // time group switched on, nothing typed in it (two lines)
+  FmGroup,           // only "FM" started, not complete
+  TlGroup,           // only "TL" started, not complete
+  WindDirection,
+  WindSpeed,
+  Gust,
+  Visibility,        // neither four digits nor CAVOK
+  Weather,           // no weather with an intensity other than NSW
+  CloudHeight,       // first layer with a cloud amount
+  SecondLayer,
+  ThirdLayer,
+  VerticalVisibility,  // first layer "VV"
+};
+
+QString TemplateNoticeText(TemplateNotice notice);
+
+struct CloudLayer {
+  QString Amount;  // the amount list's text
+  QString Height;  // the four digits
+  bool HasType = false;  // the type list not at its blank entry
+  QString Type;          // then its text (CB, TCU or a typed text)
+};
+
+// A change group that passed the checks. Elements switched off are absent
+// (their flags false).
+struct ChangeGroup {
+  bool Nosig = false;   // change indicator at "NOSIG": nothing else is read
+  QString Indicator;    // the change indicator's text
+  QString Time;         // "AT1500", "FM1200 TL1400", "FM1200", "TL1400"; empty: off
+  bool Wind = false;
+  QString Direction, Speed, Gust;  // Gust empty: no gust
+  bool SpeedAbove = false, GustAbove = false;
+  bool Visibility = false;
+  bool Cavok = false;    // weather and clouds are then not read
+  QString Vis;           // the four digits (trimmed text)
+  bool Weather = false;
+  QString Intensity;     // the intensity list's text
+  QString WeatherText;   // the weather field untrimmed
+  enum class Clouds { Off, Layers, VerticalVisibility, Word } CloudKind = Clouds::Off;
+  std::vector<CloudLayer> Layers;  // Layers: one to three
+  QString CloudWord;               // Word: SKC or NSC; VerticalVisibility: the height
+  bool operator==(const ChangeGroup&) const = default;
+};
+
+// The block read and checked: the group, or the first notice.
+std::variant<ChangeGroup, TemplateNotice> ReadChangeGroup(const TemplateBlock& block);
+
+}  // namespace prenta

@@ -1,0 +1,72 @@
+#pragma once
+// What the TAF template " Шаблон для ввода TAF." computes: its header
+// fields as data with their rules (the first layer's amount, the layer and
+// weather tick boxes, the gust box, the move to the next field when a full
+// field refuses a character) and the TAF composed from the header and the
+// change group of its field block (ComposeTaf). The header is taken as
+// typed; the change group is checked as the TREND template checks it.
+#include <QString>
+
+#include <array>
+#include <optional>
+
+#include "forecaster/editors/template_fields.h"
+#include "forecaster/editors/trend_editing.h"
+
+namespace prenta {
+
+inline constexpr int kTafHeaderFields = 11;
+
+// The header's controls by their names: MaskTAF(0) location, (1) issue time,
+// (2) validity, (3) wind direction, (4) mean speed, (5) gust, (6)
+// visibility, (7) weather, (8) to (10) the three layers' heights; ckTAF(0)
+// weather, (1) layer 2, (2) layer 3.
+struct TafHeader {
+  TemplateList cbTAF;     // "TAF", "TAF AMD"
+  TemplateList cbPOGODA;  // "FBL", "MOD", "HVY"
+  TemplateList cbLay11, cbLay22, cbLay33;
+  TemplateList cbCB11, cbCB22, cbCB33;
+  std::array<TemplateField, kTafHeaderFields> MaskTAF;
+  TemplateTick ckP1, ckG, ckP2;
+  std::array<TemplateTick, 3> ckTAF;
+  bool operator==(const TafHeader&) const = default;
+};
+
+// The header as designed: everything switched on, the boxes ticked but the
+// two "[P]" marks, cbTAF at "TAF", cbPOGODA empty.
+TafHeader DesignTafHeader();
+// The load's presets of the header's lists, with the first layer's rule.
+void LoadTafHeader(TafHeader& header);
+
+void TafFirstLayerPicked(TafHeader& header);   // cbLay11.Click
+void TafBoxTicked(TafHeader& header, int i);   // ckTAF.Click(i)
+void TafGustTicked(TafHeader& header);         // ckG.Click
+// A header field refused a character with the caret at `position`: the
+// next field to take the focus when the field is full and that field is
+// switched on, else kFocusStays.
+int TafFieldRefused(const TafHeader& header, int k, int position);
+
+// A composition: the notice of the first faulty element of the change
+// group, or the TAF. With "NOSIG" the TAF is the header alone and the two
+// TREND texts are "NOSIG" and "TREND NOSIG".
+struct TafComposition {
+  QString Notice;
+  QString Taf;
+  std::optional<TrendTexts> Nosig;
+  bool operator==(const TafComposition&) const = default;
+};
+TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block);
+
+// The form's public state.
+struct TafTemplateState {
+  QString ManTAF;  // the TAF as composed or edited; empty at the load
+  bool TrendOk = false;
+  QString ManMetarTrend;
+  QString ManMetrepTrend;
+  bool operator==(const TafTemplateState&) const = default;
+};
+// A composition's outcome stored: the TAF (and the NOSIG texts) when it
+// succeeded; a refusal keeps ManTAF and clears TrendOk.
+void StoreTafComposition(TafTemplateState& state, const TafComposition& composition);
+
+}  // namespace prenta

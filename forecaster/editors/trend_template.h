@@ -1,0 +1,51 @@
+#pragma once
+// What the TREND template " Шаблон для ввода TREND." computes: the TREND for
+// METAR and the TREND for MET REPORT composed at once from the change group
+// of its field block (ComposeTrend), the form's stored texts and the outcome
+// of its last composition (TrendTemplateState), and what its "Ввод" hands to
+// the main window's TREND boxes.
+#include <QString>
+
+#include <optional>
+
+#include "forecaster/editors/template_fields.h"
+#include "forecaster/editors/trend_editing.h"
+
+namespace prenta {
+
+// A composition: the notice of the first faulty element, or both texts.
+struct TrendComposition {
+  QString Notice;     // not empty: refused, the texts are not to be stored
+  TrendTexts Texts;   // Metar (ManMetarTrend), MetReport (ManMetrepTrend)
+  bool operator==(const TrendComposition&) const = default;
+};
+
+// The block's change group in both wordings. Every group ends with a blank
+// but the change indicator of a NOSIG TREND and SKC or NSC; CAVOK stands
+// between two blanks and ends the TREND.
+TrendComposition ComposeTrend(const TemplateBlock& block);
+
+// The form's public state: the texts last composed or edited in its boxes,
+// and whether the last composition stored them.
+struct TrendTemplateState {
+  QString ManMetarTrend;
+  QString ManMetrepTrend;
+  bool TrendOk = false;  // false until the first composition that succeeds
+  bool operator==(const TrendTemplateState&) const = default;
+};
+
+// A composition's outcome stored: the texts when it succeeded; a refusal
+// keeps the texts and clears TrendOk.
+void StoreTrendComposition(TrendTemplateState& state, const TrendComposition& composition);
+
+// "Ввод": the texts for the main window's TREND boxes as they stand (not
+// trimmed), only while the last composition succeeded; otherwise the notice
+// and no texts.
+struct TrendTemplateEnter {
+  QString Notice;
+  std::optional<TrendTexts> Boxes;
+  bool operator==(const TrendTemplateEnter&) const = default;
+};
+TrendTemplateEnter EnterTrendTemplate(const TrendTemplateState& state);
+
+}  // namespace prenta

@@ -1,0 +1,232 @@
+// The TREND template's composition as tables over the field block: NOSIG,
+// the worked BECMG example, the time groups, the wind marks, CAVOK, the
+// visibility's forms, weather and clouds, each notice by its trigger; the
+// stored texts and "Ввод" only after a composition that succeeded.
+#include <gtest/gtest.h>
+
+#include "common/notice_text.h"
+#include "forecaster/editors/change_group.h"
+#include "forecaster/editors/trend_template.h"
+#include "support/qstring_print.h"
+#include "support/utf8.h"
+
+namespace {
+
+using prenta::TemplateBlock;
+using prenta::TemplateNotice;
+using testing_support::Q;
+
+// A loaded block with a change group picked, the first layer BKN and the
+// lower layers cleared; the fields as the forecaster typed them.
+struct Fields {
+  int indicator = 1;
+  const char* time = "FM1200 TL1400 AT____";
+  const char* dir = "250";
+  const char* speed = "15";
+  bool gust = false;
+  const char* gustText = "__";
+  bool speedAbove = false, gustAbove = false;
+  const char* vis = "5000 ";
+  int intensity = 1;  // FBL
+  const char* weather = "RA  ";
+  int layer1 = 3;     // BKN
+  const char* height1 = "0300";
+  int type1 = 0;      // CB
+  bool layer2 = false, layer3 = false;
+  const char* height2 = "____";
+  const char* height3 = "____";
+};
+
+TemplateBlock BlockOf(const Fields& f) {
+  TemplateBlock b = prenta::DesignTemplateBlock();
+  prenta::LoadTemplateBlock(b);
+  b.cbPoint.Choose(f.indicator);
+  prenta::ChangeIndicatorPicked(b);
+  b.cbLay1.Choose(f.layer1);
+  prenta::FirstLayerPicked(b);
+  b.Check1[3].Ticked = f.gust;
+  prenta::ElementTicked(b, 3);
+  for (int j : {7, 8}) {
+    b.Check1[j].Ticked = j == 7 ? f.layer2 : f.layer3;
+    prenta::ElementTicked(b, j);
+  }
+  b.cbIntensiv.Choose(f.intensity);
+  prenta::IntensityPicked(b);
+  b.cbCB1.Choose(f.type1);
+  b.Check2[1].Ticked = f.speedAbove;
+  b.Check2[2].Ticked = f.gustAbove;
+  const char* texts[9] = {f.time, f.dir, f.speed, f.gustText, f.vis, f.weather, f.height1, f.height2, f.height3};
+  for (int k = 0; k < 9; ++k) b.MaskEdBox[k].Text = Q(texts[k]);
+  return b;
+}
+
+struct ComposeCase {
+  const char* name;
+  Fields fields;
+  const char* metar;
+  const char* metReport;
+};
+
+TEST(TrendTemplateCompose, Texts) {
+  const auto with = [](auto change) {
+    Fields f;
+    change(f);
+    return f;
+  };
+  const ComposeCase cases[] = {
+      {"the worked example", Fields{}, "BECMG FM1200 TL1400 25015MPS 5000 -RA BKN0300CB ",
+       "TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M FBL RA BKN CB 0300M "},
+      {"NOSIG whatever the fields", with([](Fields& f) { f.indicator = 0; f.dir = "2__"; }), "NOSIG",
+       "TREND NOSIG"},
+      {"AT alone under BECMG", with([](Fields& f) { f.time = "FM1200 TL1400 AT1500"; f.layer1 = 0; }),
+       "BECMG AT1500 25015MPS 5000 -RA SKC", "TREND BECMG AT1500 250/15MPS VIS 5000M FBL RA SKC"},
+      {"TEMPO reads no AT", with([](Fields& f) { f.indicator = 2; f.time = "FM____ TL1800 AT1500"; f.layer1 = 0; }),
+       "TEMPO TL1800 25015MPS 5000 -RA SKC", "TREND TEMPO TL1800 250/15MPS VIS 5000M FBL RA SKC"},
+      {"FM alone", with([](Fields& f) { f.time = "FM1200 TL____ AT____"; f.layer1 = 6; }),
+       "BECMG FM1200 25015MPS 5000 -RA NSC", "TREND BECMG FM1200 250/15MPS VIS 5000M FBL RA NSC"},
+      {"P on speed and gust",
+       with([](Fields& f) {
+         f.dir = "270"; f.speed = "49"; f.gust = true; f.gustText = "60"; f.speedAbove = true; f.gustAbove = true;
+         f.vis = "CAVOK";
+       }),
+       "BECMG FM1200 TL1400 270P49GP60MPS  CAVOK ", "TREND BECMG FM1200 TL1400 270/ABV 49MPS MAX ABV 60  CAVOK "},
+      {"gust without P", with([](Fields& f) { f.gust = true; f.gustText = "25"; f.vis = "CAVOK"; }),
+       "BECMG FM1200 TL1400 25015G25MPS  CAVOK ", "TREND BECMG FM1200 TL1400 250/15MPS MAX 25  CAVOK "},
+      {"CAVOK in any case ends the text", with([](Fields& f) { f.vis = "cAvOk"; }),
+       "BECMG FM1200 TL1400 25015MPS  CAVOK ", "TREND BECMG FM1200 TL1400 250/15MPS  CAVOK "},
+      {"four digits and a blank", with([](Fields& f) { f.vis = "0800 "; f.intensity = 0; f.layer1 = 6; }),
+       "BECMG FM1200 TL1400 25015MPS 0800 NSW NSC", "TREND BECMG FM1200 TL1400 250/15MPS VIS 0800M NSW NSC"},
+      {"HVY, SKC", with([](Fields& f) { f.intensity = 3; f.weather = "TSRA"; f.layer1 = 0; }),
+       "BECMG FM1200 TL1400 25015MPS 5000 +TSRA SKC", "TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M HVY TSRA SKC"},
+      {"MOD, the blank intensity, VV",
+       with([](Fields& f) { f.intensity = 2; f.weather = "SN  "; f.layer1 = 5; f.height1 = "0002"; }),
+       "BECMG FM1200 TL1400 25015MPS 5000 SN VV0002 ", "TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M MOD SN VER VIS 0002M "},
+      {"no intensity, three layers, a blank type",
+       with([](Fields& f) {
+         f.intensity = 4; f.weather = "  BR"; f.layer1 = 1; f.type1 = 2; f.layer2 = true; f.height2 = "0900";
+         f.layer3 = true; f.height3 = "1500";
+       }),
+       "BECMG FM1200 TL1400 25015MPS 5000 BR FEW0300 SCT0900CB BKN1500CB ",
+       "TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M BR FEW0300M SCT CB 0900M BKN CB 1500M "},
+  };
+  for (const ComposeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const prenta::TrendComposition got = prenta::ComposeTrend(BlockOf(c.fields));
+    EXPECT_EQ(got.Notice, QString());
+    EXPECT_EQ(got.Texts.Metar, Q(c.metar));
+    EXPECT_EQ(got.Texts.MetReport, Q(c.metReport));
+  }
+}
+
+TEST(TrendTemplateCompose, ElementsSwitchedOffAddNothing) {
+  TemplateBlock b = BlockOf(Fields{});
+  for (int k : {0, 1, 4, 5, 6}) {
+    b.Check1[k].Ticked = false;
+    prenta::ElementTicked(b, k);
+  }
+  b.MaskEdBox[1].Text = Q("___");  // an unread field may be anything
+  const auto got = prenta::ComposeTrend(b);
+  EXPECT_EQ(got.Texts.Metar, Q("BECMG "));
+  EXPECT_EQ(got.Texts.MetReport, Q("TREND BECMG "));
+  // A typed intensity the list lacks adds no weather.
+  TemplateBlock typed = BlockOf(Fields{});
+  typed.cbIntensiv.Type(Q("XX"));
+  EXPECT_EQ(prenta::ComposeTrend(typed).Texts.Metar, Q("BECMG FM1200 TL1400 25015MPS 5000 BKN0300CB "));
+}
+
+TEST(TrendTemplateCompose, EachNoticeByItsTrigger) {
+  struct Case {
+    TemplateNotice notice;
+    void (*change)(Fields&);
+    const char* firstLine;
+  } const cases[] = {
+      {TemplateNotice::AtGroup, [](Fields& f) { f.time = "FM1200 TL1400 AT15__"; },
+       "Неправильно сформирована  группа АТ."},
+      {TemplateNotice::FmOrTl, [](Fields& f) { f.time = "FM1200 TL14__ AT____"; },
+       "Неправильно сформирована  группа FM или TL."},
+      {TemplateNotice::NoChangeGroup, [](Fields& f) { f.time = "FM____ TL____ AT____"; },
+       "Не сформирована  группа изменения."},
+      {TemplateNotice::FmGroup, [](Fields& f) { f.time = "FM12__ TL____ AT____"; },
+       "Неправильно сформирована  группа FM."},
+      {TemplateNotice::TlGroup, [](Fields& f) { f.indicator = 2; f.time = "FM____ TL1___"; },
+       "Неправильно сформирована  группа TL."},
+      {TemplateNotice::WindDirection, [](Fields& f) { f.dir = "25_"; },
+       "Неправильно сформирован раздел группы ветра DDD(направление)."},
+      {TemplateNotice::WindSpeed, [](Fields& f) { f.speed = "__"; },
+       "Неправильно сформирован раздел группы ветра FF(скорость)."},
+      {TemplateNotice::Gust, [](Fields& f) { f.gust = true; f.gustText = "2_"; },
+       "Неправильно сформирован раздел группы ветра FmFm(макс.скорость)."},
+      {TemplateNotice::Visibility, [](Fields& f) { f.vis = "5000A"; }, "Неправильно сформирована  группа видимости."},
+      {TemplateNotice::Weather, [](Fields& f) { f.weather = "    "; }, "Неправильно сформирована  группа явлений."},
+      {TemplateNotice::CloudHeight, [](Fields& f) { f.height1 = "03__"; },
+       "Неправильно сформирована группа высоты облаков."},
+      {TemplateNotice::SecondLayer, [](Fields& f) { f.layer2 = true; f.height2 = "_9__"; },
+       "Неправильно сформирована группа высоты облаков 2-ой слой ."},
+      {TemplateNotice::ThirdLayer, [](Fields& f) { f.layer2 = true; f.height2 = "0900"; f.layer3 = true; },
+       "Неправильно сформирована группа высоты облаков 3-слой."},
+      {TemplateNotice::VerticalVisibility, [](Fields& f) { f.layer1 = 5; f.height1 = "____"; },
+       "Неправильно сформирована группа высоты облаков 1-слой."},
+  };
+  for (const Case& c : cases) {
+    Fields f;
+    c.change(f);
+    SCOPED_TRACE(c.firstLine);
+    const auto read = prenta::ReadChangeGroup(BlockOf(f));
+    ASSERT_TRUE(std::holds_alternative<TemplateNotice>(read));
+    EXPECT_EQ(std::get<TemplateNotice>(read), c.notice);
+    const QStringList lines = prenta::ComposeTrend(BlockOf(f)).Notice.split(zv::LineBreak);
+    ASSERT_EQ(lines.size(), c.notice == TemplateNotice::NoChangeGroup ? 2 : 3);
+    EXPECT_EQ(lines[0], Q(c.firstLine));
+  }
+  // The exact lines of two notices, Cyrillic "АТ" included.
+  EXPECT_EQ(prenta::TemplateNoticeText(TemplateNotice::AtGroup),
+            Q("Неправильно сформирована  группа АТ.\rИсправьте, пожалуйста вводимое Вами числовое значение.\r"
+              "(Формат ввода АТ0000)"));
+  EXPECT_EQ(prenta::TemplateNoticeText(TemplateNotice::Visibility),
+            Q("Неправильно сформирована  группа видимости.\rИсправьте, пожалуйста вводимое Вами числовое значение.\r"
+              "(Формат ввода 0000 или CAVOK)"));
+  EXPECT_EQ(prenta::TemplateNoticeText(TemplateNotice::Weather).split(zv::LineBreak).at(2),
+            Q("(Формат ввода WW или WWWW)"));
+}
+
+TEST(TrendTemplateCompose, VisibilityForms) {
+  struct Case {
+    const char* vis;
+    bool taken;
+  } const cases[] = {{"5000 ", true}, {"9999 ", true}, {"CAVOK", true}, {"cavok", true}, {"5000A", false},
+                     {"500  ", false}, {"50A0 ", false}, {"     ", false}, {" 5000", false}, {"CAVO ", false}};
+  for (const Case& c : cases) {
+    Fields f;
+    f.vis = c.vis;
+    EXPECT_EQ(prenta::ComposeTrend(BlockOf(f)).Notice.isEmpty(), c.taken) << c.vis;
+  }
+}
+
+// "Ввод" takes effect only after a composition that succeeded; a refused
+// composition keeps the stored texts and closes "Ввод" again.
+TEST(TrendTemplateEnter, OnlyWhileTheLastCompositionSucceeded) {
+  prenta::TrendTemplateState state;
+  const prenta::TrendTemplateEnter fresh = prenta::EnterTrendTemplate(state);
+  EXPECT_FALSE(fresh.Boxes);
+  EXPECT_EQ(fresh.Notice.split(zv::LineBreak).size(), 3);
+
+  prenta::StoreTrendComposition(state, prenta::ComposeTrend(BlockOf(Fields{})));
+  EXPECT_TRUE(state.TrendOk);
+  // Edited by hand afterwards: taken as it stands, blanks and all.
+  state.ManMetarTrend += Q("  ");
+  const prenta::TrendTemplateEnter taken = prenta::EnterTrendTemplate(state);
+  ASSERT_TRUE(taken.Boxes);
+  EXPECT_EQ(taken.Boxes->Metar, Q("BECMG FM1200 TL1400 25015MPS 5000 -RA BKN0300CB   "));
+  EXPECT_EQ(taken.Boxes->MetReport, Q("TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M FBL RA BKN CB 0300M "));
+
+  Fields bad;
+  bad.dir = "___";
+  const prenta::TrendTemplateState before = state;
+  prenta::StoreTrendComposition(state, prenta::ComposeTrend(BlockOf(bad)));
+  EXPECT_FALSE(state.TrendOk);
+  EXPECT_EQ(state.ManMetarTrend, before.ManMetarTrend);
+  EXPECT_EQ(state.ManMetrepTrend, before.ManMetrepTrend);
+  EXPECT_FALSE(prenta::EnterTrendTemplate(state).Boxes);
+}
+
+}  // namespace
