@@ -37,10 +37,14 @@ QString Refusal(const CloudEntryForm& form) {
   if (!IsCloudCode(first, 1)) {
     return LayerText(kCloudCodeRefused, 1) + first + zv::LineBreak + QString::fromUtf16(kCloudCodeForms);
   }
+  const bool alone = IsNoLayerAmount(first) || first == u"VV";
   for (int layer = 2; layer <= 3; ++layer) {
     const CloudLayerForm& l = form.Layer(layer);
     const QString code = TidyCloudCode(l.Code);
     if (code.isEmpty()) continue;
+    if (alone) {
+      return LayerText(kCloudCodeRefused, layer) + code + zv::LineBreak + QString::fromUtf16(kCloudLayerAlone);
+    }
     if (!IsCloudCode(code, layer)) {
       return LayerText(kCloudCodeRefused, layer) + code + zv::LineBreak + QString::fromUtf16(kUpperCloudCodeForms);
     }

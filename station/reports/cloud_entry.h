@@ -11,7 +11,8 @@
 //
 // Taken: a first-layer code of the amount lists (SKC, NSC, NSD, VV, or FEW,
 // SCT, BKN, OVC followed by CB or TCU or nothing), layers 2 and 3 empty or
-// FEW, SCT, BKN, OVC with CB, TCU or nothing, letters in capitals; heights
+// FEW, SCT, BKN, OVC with CB, TCU or nothing (empty after SKC, NSC, NSD and
+// VV, which leave no further layers), letters in capitals; heights
 // that are numbers (a layer 3 height must fit the record's 16-bit field).
 // Kept as the workstation has them: heights of layers 2 and 3 below 50 m
 // become 50 and above 999 m go down to 100-m steps; the first-layer height
@@ -80,6 +81,7 @@ inline constexpr char16_t kCloudHeightTooLarge[] = u"Высота облаков
 inline constexpr char16_t kCloudCodeRefused[] = u"Код облачности %1-го слоя не принят: ";
 inline constexpr char16_t kCloudCodeForms[] =
     u"Допустимы SKC, NSC, NSD, VV или FEW, SCT, BKN, OVC, за которыми может стоять CB или TCU.";
+inline constexpr char16_t kCloudLayerAlone[] = u"При SKC, NSC, NSD и VV в первом слое других слоев нет.";
 inline constexpr char16_t kUpperCloudCodeForms[] =
     u"Допустимы FEW, SCT, BKN, OVC, за которыми может стоять CB или TCU, или пустой код (нет слоя).";
 

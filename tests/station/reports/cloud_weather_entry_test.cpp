@@ -332,6 +332,8 @@ TEST(CloudEntryAccept, BadEntriesAreRefusedBeforeAnyChange) {
       {"BKX", "400", "SCT", "600", "", "", u"Код облачности 1-го слоя не принят: BKX\r"},
       {"SKCCB", "400", "", "", "", "", u"Код облачности 1-го слоя не принят: SKCCB\r"},
       {"BKN", "400", "VV", "600", "", "", u"Код облачности 2-го слоя не принят: VV\r"},
+      {"SKC", "", "BKN", "600", "", "", u"Код облачности 2-го слоя не принят: BKN\rПри SKC"},
+      {"VV", "300", "", "", "OVC", "900", u"Код облачности 3-го слоя не принят: OVC\rПри SKC"},
       {"BKN", "400", "SCT", "abc", "", "", u"Высота облаков 2-го слоя должна быть числом метров: abc"},
       {"BKN", "400", "SCT", "", "", "", u"Высота облаков 2-го слоя должна быть числом метров: "},
       {"BKN", "400", "SCT", "600", "OVC", "6oo", u"Высота облаков 3-го слоя должна быть числом метров: 6oo"},
@@ -358,7 +360,7 @@ TEST(CloudEntryAccept, BadEntriesAreRefusedBeforeAnyChange) {
   EXPECT_TRUE(AcceptCloudEntry(f, {}).Accepted);
   f = ThreeLayers();
   f.Layer(1).Height.clear();
-  f.Layer(1).Code = QStringLiteral("SKC");
+  SetCloudAmount(f, 1, 0);
   EXPECT_TRUE(AcceptCloudEntry(f, {}).Accepted);
 }
 
