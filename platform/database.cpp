@@ -220,28 +220,27 @@ void Bind(QSqlQuery& query, const QVariantMap& values) {
 
 }  // namespace
 
-bool Database::Exec(const QString& sql, const QVariantList& values) {
-  QSqlQuery* query = Prepare(sql);
-  if (!query) return false;
-  Bind(*query, values);
-  const bool ran = Run(*query, sql);
-  query->finish();  // the statement is reset for its next run
+bool Database::RunBound(QSqlQuery& query, const QString& sql) {
+  const bool ran = Run(query, sql);
+  query.finish();  // the statement is reset for its next run
   if (!ran) return false;
   error_.clear();
   osError_ = 0;
   return true;
 }
 
+bool Database::Exec(const QString& sql, const QVariantList& values) {
+  QSqlQuery* query = Prepare(sql);
+  if (!query) return false;
+  Bind(*query, values);
+  return RunBound(*query, sql);
+}
+
 bool Database::ExecNamed(const QString& sql, const QVariantMap& values) {
   QSqlQuery* query = Prepare(sql);
   if (!query) return false;
   Bind(*query, values);
-  const bool ran = Run(*query, sql);
-  query->finish();  // the statement is reset for its next run
-  if (!ran) return false;
-  error_.clear();
-  osError_ = 0;
-  return true;
+  return RunBound(*query, sql);
 }
 
 std::optional<DbRows> Database::Fetch(QSqlQuery& query, const QString& sql) {

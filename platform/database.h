@@ -113,6 +113,9 @@ class Database {
   // the same few texts every 15 s): preparing costs more than running.
   QSqlQuery* Prepare(const QString& sql);
   bool Run(QSqlQuery& query, const QString& sql);
+  // Runs a statement whose values are bound, resets it for its next run and
+  // clears the kept error when it ran.
+  bool RunBound(QSqlQuery& query, const QString& sql);
   std::optional<DbRows> Fetch(QSqlQuery& query, const QString& sql);
   bool Fail(const QString& what, int osError = 0);
   bool FailOn(const QSqlError& error, const QString& what);

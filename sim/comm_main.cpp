@@ -22,8 +22,6 @@
 #include <vector>
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -32,6 +30,7 @@
 #include "platform/profile.h"
 #include "platform/steady_clock.h"
 #include "sim/comm_station.h"
+#include "sim/tool_main.h"
 #include "station/reports/telegrams.h"
 
 namespace {
@@ -42,46 +41,23 @@ int Usage() {
   return 2;
 }
 
-int Fail(const QString& text) {
-  std::fprintf(stderr, "zorvek-comm: %s\n", text.toLocal8Bit().constData());
-  return 1;
-}
+int Fail(const QString& text) { return sim::ToolFail("zorvek-comm", text); }
 
-void Say(const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stdout);
-  std::fflush(stdout);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QString outbox, errorbox, sent, replies, logPath;
-  for (int i = 1; i < argc; ++i) {
-    const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (i + 1 >= argc) return Usage();
-    const QString value = QString::fromLocal8Bit(argv[++i]);
-    if (arg == u"--outbox") {
-      outbox = value;
-    } else if (arg == u"--errorbox") {
-      errorbox = value;
-    } else if (arg == u"--sent") {
-      sent = value;
-    } else if (arg == u"--replies") {
-      replies = value;
-    } else if (arg == u"--log") {
-      logPath = value;
-    } else {
-      return Usage();
-    }
-  }
+  const auto options = sim::ReadToolOptions(argc, argv, {"--outbox", "--errorbox", "--sent", "--replies", "--log"});
+  if (!options) return Usage();
+  const QString outbox = options->value(QStringLiteral("--outbox"));
+  const QString errorbox = options->value(QStringLiteral("--errorbox"));
+  const QString sent = options->value(QStringLiteral("--sent"));
+  const QString replies = options->value(QStringLiteral("--replies"));
+  const QString logPath = options->value(QStringLiteral("--log"));
   const bool folders = !outbox.isEmpty() || !errorbox.isEmpty() || !sent.isEmpty();
   if (folders && (outbox.isEmpty() || errorbox.isEmpty() || sent.isEmpty())) return Usage();
 
-  sigset_t endSignals;
-  sigemptyset(&endSignals);
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&endSignals, s);
-  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-  const int signalFd = ::signalfd(-1, &endSignals, SFD_CLOEXEC);
+  const int signalFd = sim::BlockEndSignals();
 
   const zv::SystemClock clock;
   const zv::SteadyClock& steady = zv::SystemSteadyClock();
@@ -120,7 +96,7 @@ int main(int argc, char** argv) {
     });
   }
 
-  Say(QStringLiteral("station=") + station->Path() + QStringLiteral("\nready\n"));
+  sim::ToolSay(QStringLiteral("station=") + station->Path() + QStringLiteral("\nready\n"));
 
   std::string line;
   bool inputOpen = true;
@@ -149,9 +125,9 @@ int main(int argc, char** argv) {
           break;
         }
         if (command.startsWith(u"exchange")) {
-          Say((exchange ? exchange->Control(command) : QStringLiteral("error: no exchange folders")) + u'\n');
+          sim::ToolSay((exchange ? exchange->Control(command) : QStringLiteral("error: no exchange folders")) + u'\n');
         } else {
-          Say(station->Control(command) + u'\n');
+          sim::ToolSay(station->Control(command) + u'\n');
         }
       }
     }

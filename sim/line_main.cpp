@@ -18,8 +18,6 @@
 #include <vector>
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -27,8 +25,8 @@
 #include "platform/tty.h"
 #include "sim/control_input.h"
 #include "sim/line_joiner.h"
-#include "sim/scaled_clock.h"
 #include "sim/scripted_forecaster.h"
+#include "sim/tool_main.h"
 
 namespace {
 
@@ -38,50 +36,22 @@ int Usage() {
   return 2;
 }
 
-void Say(const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stdout);
-  std::fflush(stdout);
-}
 
-int Fail(const QString& text) {
-  std::fprintf(stderr, "zorvek-line: %s\n", text.toLocal8Bit().constData());
-  return 1;
-}
+int Fail(const QString& text) { return sim::ToolFail("zorvek-line", text); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QString monitorPath, scriptPath, clockText;
-  for (int i = 1; i < argc; ++i) {
-    const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (i + 1 >= argc) return Usage();
-    const QString value = QString::fromLocal8Bit(argv[++i]);
-    if (arg == u"--monitor") {
-      monitorPath = value;
-    } else if (arg == u"--forecaster") {
-      scriptPath = value;
-    } else if (arg == u"--clock") {
-      clockText = value;
-    } else {
-      return Usage();
-    }
-  }
+  const auto options = sim::ReadToolOptions(argc, argv, {"--monitor", "--forecaster", "--clock"});
+  if (!options) return Usage();
+  const QString monitorPath = options->value(QStringLiteral("--monitor"));
+  const QString scriptPath = options->value(QStringLiteral("--forecaster"));
 
-  sigset_t endSignals;
-  sigemptyset(&endSignals);
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&endSignals, s);
-  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-  const int signalFd = ::signalfd(-1, &endSignals, SFD_CLOEXEC);
+  const int signalFd = sim::BlockEndSignals();
 
-  std::unique_ptr<zv::Clock> clock;
-  if (clockText.isEmpty()) {
-    clock = std::make_unique<zv::SystemClock>();
-  } else {
-    const auto setting = zv::ParseClockSetting(clockText);
-    if (!setting) return Fail(QStringLiteral("--clock wants YYYY-MM-DDThh:mm:ss[xN], not ") + clockText);
-    clock = std::make_unique<sim::ScaledClock>(setting->start, setting->speed);
-  }
   QString error;
+  const std::unique_ptr<zv::Clock> clock = sim::MakeToolClock(options->value(QStringLiteral("--clock")), &error);
+  if (!clock) return Fail(error);
   std::optional<sim::ForecasterScript> script;
   if (!scriptPath.isEmpty()) {
     script = sim::LoadForecasterScript(scriptPath, &error);
@@ -101,7 +71,7 @@ int main(int argc, char** argv) {
   for (const auto end : sim::LineJoiner::kEnds) {
     ends += sim::LineJoiner::Name(end) + u'=' + joiner->Path(end) + u'\n';
   }
-  Say(ends + QStringLiteral("ready\n"));
+  sim::ToolSay(ends + QStringLiteral("ready\n"));
 
   sim::ControlInput input;
   for (bool quit = false; !quit;) {
@@ -115,7 +85,7 @@ int main(int argc, char** argv) {
     while (const auto command = input.Next()) {
       quit = *command == u"quit";
       if (quit) break;
-      Say((forecaster ? forecaster->Control(*command) : QStringLiteral("error: no forecaster plays")) + u'\n');
+      sim::ToolSay((forecaster ? forecaster->Control(*command) : QStringLiteral("error: no forecaster plays")) + u'\n');
     }
     for (bool moved = !quit; moved;) {
       moved = joiner->Pump();

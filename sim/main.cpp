@@ -15,8 +15,6 @@
 #include <optional>
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -24,6 +22,7 @@
 #include "sim/control_input.h"
 #include "sim/scenario.h"
 #include "sim/simulator.h"
+#include "sim/tool_main.h"
 
 namespace {
 
@@ -32,59 +31,30 @@ int Usage() {
   return 2;
 }
 
-void Say(const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stdout);
-  std::fflush(stdout);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QString scenarioPath, portsFile, clockText;
-  for (int i = 1; i < argc; ++i) {
-    const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (arg == u"--ports-file" && i + 1 < argc) {
-      portsFile = QString::fromLocal8Bit(argv[++i]);
-    } else if (arg == u"--clock" && i + 1 < argc) {
-      clockText = QString::fromLocal8Bit(argv[++i]);
-    } else if (arg.startsWith(u'-') || !scenarioPath.isEmpty()) {
-      return Usage();
-    } else {
-      scenarioPath = arg;
-    }
-  }
-  if (scenarioPath.isEmpty()) return Usage();
+  QStringList words;
+  const auto options = sim::ReadToolOptions(argc, argv, {"--ports-file", "--clock"}, &words);
+  if (!options || words.size() != 1 || words.front().startsWith(u'-')) return Usage();
+  const QString scenarioPath = words.front();
+  const QString portsFile = options->value(QStringLiteral("--ports-file"));
 
-  // Termination endSignals are read from a signalfd; block them before any
-  // thread starts so that every thread inherits the mask.
-  sigset_t endSignals;
-  sigemptyset(&endSignals);
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&endSignals, s);
-  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-  const int signalFd = ::signalfd(-1, &endSignals, SFD_CLOEXEC);
+  // The end signals are read from a signalfd, blocked before any thread starts.
+  const int signalFd = sim::BlockEndSignals();
 
   QString error;
   const auto scenario = sim::LoadScenario(scenarioPath, &error);
-  if (!scenario) {
-    std::fprintf(stderr, "zorvek-sim: %s\n", error.toLocal8Bit().constData());
-    return 1;
-  }
-  std::optional<zv::ClockSetting> setting;
-  if (!clockText.isEmpty()) {
-    setting = zv::ParseClockSetting(clockText);
-    if (!setting) {
-      std::fprintf(stderr, "zorvek-sim: --clock wants YYYY-MM-DDThh:mm:ss[xN], not %s\n", clockText.toLocal8Bit().constData());
-      return 1;
-    }
-  }
+  if (!scenario) return sim::ToolFail("zorvek-sim", error);
+  const QString clockText = options->value(QStringLiteral("--clock"));
+  const std::optional<zv::ClockSetting> setting = sim::ReadToolClock(clockText, &error);
+  if (!setting && !clockText.isEmpty()) return sim::ToolFail("zorvek-sim", error);
   // On a simulated clock the meters answer and send on its time: a message
   // every 5 s comes every 5 s of the workstation's clock, whatever its speed.
   const zv::ScaledSteadyClock lines(setting ? setting->speed : 1.0);
   auto simulator = sim::Simulator::Create(*scenario, &error, lines);
-  if (!simulator) {
-    std::fprintf(stderr, "zorvek-sim: %s\n", error.toLocal8Bit().constData());
-    return 1;
-  }
+  if (!simulator) return sim::ToolFail("zorvek-sim", error);
   if (setting) simulator->SetWallClock(setting->start);
   simulator->Start();
   const QString ports = simulator->PortsText();
@@ -95,7 +65,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  Say(ports + QStringLiteral("ready\n"));
+  sim::ToolSay(ports + QStringLiteral("ready\n"));
 
   sim::ControlInput input;
   for (bool quit = false; !quit;) {
@@ -106,7 +76,7 @@ int main(int argc, char** argv) {
     while (const auto command = input.Next()) {
       quit = *command == u"quit";
       if (quit) break;
-      Say(simulator->Control(*command) + u'\n');
+      sim::ToolSay(simulator->Control(*command) + u'\n');
     }
   }
   simulator->Stop();

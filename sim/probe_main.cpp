@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/devices.h"
 #include "platform/tty.h"
+#include "sim/tool_main.h"
 #include "station/model/operator_dialogs.h"
 #include "station/instruments/kom_file.h"
 
@@ -64,18 +65,10 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QString portsFile;
   QStringList rest;
-  for (int i = 1; i < argc; ++i) {
-    const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (arg == u"--ports-file" && i + 1 < argc)
-      portsFile = QString::fromLocal8Bit(argv[++i]);
-    else if (arg.startsWith(u"--"))
-      return Usage();
-    else
-      rest << arg;
-  }
-  if (rest.isEmpty() || rest.size() > 3) return Usage();
+  const auto options = sim::ReadToolOptions(argc, argv, {"--ports-file"}, &rest);
+  if (!options || rest.isEmpty() || rest.size() > 3) return Usage();
+  const QString portsFile = options->value(QStringLiteral("--ports-file"));
   bool ok = true;
   const int command = rest.size() > 1 ? rest[1].toInt(&ok) : 0;
   if (!ok) return Usage();

@@ -14,14 +14,12 @@
 #include <memory>
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
 #include "sim/control_input.h"
 #include "sim/radar_station.h"
-#include "sim/scaled_clock.h"
+#include "sim/tool_main.h"
 
 namespace {
 
@@ -30,34 +28,16 @@ int Usage() {
   return 2;
 }
 
-int Fail(const QString& text) {
-  std::fprintf(stderr, "zorvek-radar: %s\n", text.toLocal8Bit().constData());
-  return 1;
-}
+int Fail(const QString& text) { return sim::ToolFail("zorvek-radar", text); }
 
-void Say(const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stdout);
-  std::fflush(stdout);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QString folder, scriptPath, clockText;
-  for (int i = 1; i < argc; ++i) {
-    const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (i + 1 >= argc) return Usage();
-    const QString value = QString::fromLocal8Bit(argv[++i]);
-    if (arg == u"--folder") {
-      folder = value;
-    } else if (arg == u"--script") {
-      scriptPath = value;
-    } else if (arg == u"--clock") {
-      clockText = value;
-    } else {
-      return Usage();
-    }
-  }
+  const auto options = sim::ReadToolOptions(argc, argv, {"--folder", "--script", "--clock"});
+  if (!options) return Usage();
+  const QString folder = options->value(QStringLiteral("--folder"));
+  const QString scriptPath = options->value(QStringLiteral("--script"));
   if (folder.isEmpty()) return Usage();
   sim::RadarScript script;
   QString error;
@@ -66,24 +46,14 @@ int main(int argc, char** argv) {
     if (!loaded) return Fail(error);
     script = std::move(*loaded);
   }
-  std::unique_ptr<zv::Clock> clock;
-  if (clockText.isEmpty()) {
-    clock = std::make_unique<zv::SystemClock>();
-  } else {
-    const auto setting = zv::ParseClockSetting(clockText);
-    if (!setting) return Fail(QStringLiteral("--clock wants YYYY-MM-DDThh:mm:ss[xN], not ") + clockText);
-    clock = std::make_unique<sim::ScaledClock>(setting->start, setting->speed);
-  }
+  const std::unique_ptr<zv::Clock> clock = sim::MakeToolClock(options->value(QStringLiteral("--clock")), &error);
+  if (!clock) return Fail(error);
 
-  sigset_t endSignals;
-  sigemptyset(&endSignals);
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&endSignals, s);
-  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-  const int signalFd = ::signalfd(-1, &endSignals, SFD_CLOEXEC);
+  const int signalFd = sim::BlockEndSignals();
 
   sim::RadarStation radar(folder, std::move(script), *clock);
   radar.Tick();
-  Say(QStringLiteral("ready\n"));
+  sim::ToolSay(QStringLiteral("ready\n"));
   sim::ControlInput input;
   for (;;) {
     pollfd fds[] = {{signalFd, POLLIN, 0}, {input.PollFd(), POLLIN, 0}};
@@ -101,13 +71,13 @@ int main(int argc, char** argv) {
           command->mid(5).trimmed().startsWith(u'"')) {
         const QString quoted = command->mid(5).trimmed();
         const auto name = radar.Drop(quoted.mid(1, quoted.size() - 2), &error);
-        Say(name ? QStringLiteral("ok ") + *name + u'\n' : QStringLiteral("error: ") + error + u'\n');
+        sim::ToolSay(name ? QStringLiteral("ok ") + *name + u'\n' : QStringLiteral("error: ") + error + u'\n');
       } else {
-        Say(QStringLiteral("error: unknown command (drop \"TEXT\", quit)\n"));
+        sim::ToolSay(QStringLiteral("error: unknown command (drop \"TEXT\", quit)\n"));
       }
     }
     if (quit) break;
-    for (const QString& name : radar.Tick(&error)) Say(QStringLiteral("dropped ") + name + u'\n');
+    for (const QString& name : radar.Tick(&error)) sim::ToolSay(QStringLiteral("dropped ") + name + u'\n');
   }
   return 0;
 }

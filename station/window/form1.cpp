@@ -453,9 +453,12 @@ QWidget* Form1::BuildMetarPage() {
   cbMRLTel = new QPushButton(QStringLiteral("МРЛ"), page);
   cbMRLTel->setObjectName(QStringLiteral("cbMRLTel"));
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
-  reports->addLayout(ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR")));
+  QHBoxLayout* metarRow = ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR"));
+  LabelPrS = AddReasonLabel(metarRow, QStringLiteral("LabelPrS"));
+  reports->addLayout(metarRow);
   reports->addWidget(txtMetar, 1);
   QHBoxLayout* metReportRow = ComposeButtonRow(LabelSROK(1), genMETREP, QStringLiteral("genMETREP"));
+  lbSPLmotiv = AddReasonLabel(metReportRow, QStringLiteral("lbSPLmotiv"));
   AddZoomMetReportButton(*this, page, metReportRow);
   reports->addLayout(metReportRow);
   reports->addWidget(txtMetRep, 1);

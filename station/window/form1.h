@@ -192,6 +192,10 @@ class Form1 : public QMainWindow, public StatusLine {
   // The compose buttons beside the METAR and the MET REPORT box.
   QPushButton* genMETAR = nullptr;
   QPushButton* genMETREP = nullptr;
+  // The reasons of the proposed SPECI and SPECIAL, in the caption rows of
+  // the two boxes, before their compose buttons.
+  QLabel* LabelPrS = nullptr;
+  QLabel* lbSPLmotiv = nullptr;
   // Composes the SYNOP of the current term (page 2, beside its caption).
   QPushButton* GenSynop = nullptr;
   // The TREND for METAR and for MET REPORT (hidden at start) in one place,

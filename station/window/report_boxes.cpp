@@ -27,6 +27,14 @@ QHBoxLayout* ComposeButtonRow(QLabel* caption, QPushButton*& button, const QStri
   return row;
 }
 
+QLabel* AddReasonLabel(QHBoxLayout* row, const QString& name) {
+  QWidget* parent = row->itemAt(0)->widget()->parentWidget();
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  row->insertWidget(1, label);
+  return label;
+}
+
 void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look) {
   const auto apply = [](QPlainTextEdit* box, const std::optional<bool>& locked, const std::optional<QColor>& back) {
     if (locked) box->setReadOnly(*locked);
@@ -58,6 +66,11 @@ void PaintReportCaption(QLabel* label, const QString& text) {
   if (label != nullptr && !text.isEmpty() && label->text() != text) label->setText(text);
 }
 
+// A reason is painted as it stands, so the caption empties with the send.
+void PaintReasonLabel(QLabel* label, const QString& text) {
+  if (label != nullptr && label->text() != text) label->setText(text);
+}
+
 void WriteReportBoxBack(QPlainTextEdit* box, QString& text) {
   QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, &text] { text = box->toPlainText(); });
 }
@@ -76,6 +89,8 @@ void PaintReportArea(const Station& station, Form1& form) {
   PaintReportBox(form.TextTrend, a.TextTrend);
   PaintReportBox(form.TextTrendMetrep, a.TextTrendMetrep);
   PaintReportCaption(form.LabelTREND, a.LabelTREND);
+  PaintReasonLabel(form.LabelPrS, a.LabelPrS);
+  PaintReasonLabel(form.lbSPLmotiv, a.lbSPLmotiv);
   for (int i = 0; i <= 2; ++i) PaintReportCaption(form.LabelSROK(i), a.LabelSROK.at(static_cast<size_t>(i)));
   for (int i = 0; i <= 13; ++i) PaintReportCaption(form.L_Synop(i), a.L_Synop.at(static_cast<size_t>(i)));
   PaintThresholdPanel(a.Panel, form);

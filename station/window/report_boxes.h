@@ -21,13 +21,18 @@ class Station;
 // with the tool tip "Сформировать сообщение по текущим данным".
 QHBoxLayout* ComposeButtonRow(QLabel* caption, QPushButton*& button, const QString& name);
 
+// A label for the reason of a proposed report, put into a row made by
+// ComposeButtonRow right after the caption (before the compose button).
+QLabel* AddReasonLabel(QHBoxLayout* row, const QString& name);
+
 // Applies a look of the term schedule; fields left empty are not touched.
 void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look);
 
 // Paints Station::ReportArea into the main window: each report box whose
 // text differs, and the captions over the boxes and the SYNOP values that
-// are set (an empty one leaves the caption as the window built it), and the
-// threshold panel (PaintThresholdPanel).
+// are set (an empty one leaves the caption as the window built it), the
+// reasons of the proposed SPECI and SPECIAL as they stand (empty after a
+// send), and the threshold panel (PaintThresholdPanel).
 void PaintReportArea(const Station& station, Form1& form);
 
 // The observer's edits of the report boxes (txtMetar, txtMetRep, TextSynop,

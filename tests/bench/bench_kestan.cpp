@@ -22,21 +22,10 @@
 
 namespace {
 
-using F = zv::ObserverDataField;
-
 // The demo's frame, and one with another wind and other values.
 std::array<QByteArray, 2> TwoLineFrames() {
   zv::ObserverDataBody a = testing_support::ControllerBody();
-  zv::ObserverDataBody b = a;
-  b.Field(F::WindDir1) = QStringLiteral("170°");
-  b.Field(F::WindMean1) = QStringLiteral("6 м/с");
-  b.Field(F::SectorFrom1) = QStringLiteral("140°");
-  b.Field(F::WindDir2) = QStringLiteral("350°");
-  b.Field(F::Mor1) = QStringLiteral("1800");
-  b.Field(F::Rvr1) = QStringLiteral("950");
-  b.Field(F::AirTemp) = QStringLiteral("-3.1");
-  b.Field(F::QnhHpa) = QStringLiteral("1012.4");
-  b.Field(F::QfeHpa1) = QStringLiteral("0997.6");
+  zv::ObserverDataBody b = testing_support::OtherValuesBody(a);
   return {testing_support::LineFrame(a), testing_support::LineFrame(b)};
 }
 

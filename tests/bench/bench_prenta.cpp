@@ -25,20 +25,9 @@
 
 namespace {
 
-using F = zv::ObserverDataField;
-
 std::array<QByteArray, 2> TwoFrames(bool newReports, int k) {
   zv::ObserverDataBody a = testing_support::ForecasterBody();
-  zv::ObserverDataBody b = a;
-  b.Field(F::WindDir1) = QStringLiteral("170°");
-  b.Field(F::WindMean1) = QStringLiteral("6 м/с");
-  b.Field(F::SectorFrom1) = QStringLiteral("140°");
-  b.Field(F::WindDir2) = QStringLiteral("350°");
-  b.Field(F::Mor1) = QStringLiteral("1800");
-  b.Field(F::Rvr1) = QStringLiteral("950");
-  b.Field(F::AirTemp) = QStringLiteral("-3.1");
-  b.Field(F::QnhHpa) = QStringLiteral("1012.4");
-  b.Field(F::QfeHpa1) = QStringLiteral("0997.6");
+  zv::ObserverDataBody b = testing_support::OtherValuesBody(a);
   if (newReports) {
     a.MetarBlock = QStringLiteral("METAR ZQDM 101200Z 15004MPS %1 BR BKN015 M02/M05 Q1013 NOSIG=").arg(2500 + k);
     b.MetarBlock = QStringLiteral("METAR ZQDM 101200Z 17006MPS %1 BR BKN015 M03/M05 Q1012 NOSIG=").arg(1800 + k);

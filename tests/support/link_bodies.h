@@ -50,6 +50,22 @@ inline zv::ObserverDataBody DemoStationBody(const QString& time = QStringLiteral
   return b;
 }
 
+// `body` with another wind, visibility, temperature and pressure, for tests
+// and benchmarks that alternate two frames.
+inline zv::ObserverDataBody OtherValuesBody(zv::ObserverDataBody body) {
+  using F = zv::ObserverDataField;
+  body.Field(F::WindDir1) = QStringLiteral("170°");
+  body.Field(F::WindMean1) = QStringLiteral("6 м/с");
+  body.Field(F::SectorFrom1) = QStringLiteral("140°");
+  body.Field(F::WindDir2) = QStringLiteral("350°");
+  body.Field(F::Mor1) = QStringLiteral("1800");
+  body.Field(F::Rvr1) = QStringLiteral("950");
+  body.Field(F::AirTemp) = QStringLiteral("-3.1");
+  body.Field(F::QnhHpa) = QStringLiteral("1012.4");
+  body.Field(F::QfeHpa1) = QStringLiteral("0997.6");
+  return body;
+}
+
 // The full body, lengthened by ASCII characters at the end of field 38 so
 // that its FrameChecksum is `target`.
 inline zv::ObserverDataBody BodyWithChecksum(uint8_t target) {

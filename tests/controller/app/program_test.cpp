@@ -4,7 +4,6 @@
 // go to the log named by KESTAN_TEST_DIALOG_LOG (the program's test hook).
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "tests/support/controller_fixture.h"
+#include "tests/support/program_process.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/utf8.h"
 
@@ -27,22 +27,11 @@ class Program {
     f.write(cp1251);
   }
   void Start(QProcess& p) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("KESTAN_HOME"), dir.path());
-    env.insert(QStringLiteral("KESTAN_CLOCK"), QStringLiteral("2026-12-10T12:00:00"));
-    env.insert(QStringLiteral("KESTAN_TEST_DIALOG_LOG"), dir.filePath(QStringLiteral("boxes.log")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    env.remove(QStringLiteral("KESTAN_SET_PC_CLOCK"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(kKestan, {});
-    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(testing_support::StartProgram(
+        p, {kKestan, QStringLiteral("KESTAN"), dir.path(), QStringLiteral("2026-12-10T12:00:00"), Log()}));
   }
-  QString Boxes() const {
-    QFile f(dir.filePath(QStringLiteral("boxes.log")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-  }
+  QString Boxes() const { return testing_support::ProgramBoxes(Log()); }
+  QString Log() const { return dir.filePath(QStringLiteral("boxes.log")); }
   QTemporaryDir dir;
 };
 
@@ -72,10 +61,9 @@ TEST(KestanProgramPty, RunsOnTheDemoSettingsWithItsLineAndEndsWhenAsked) {
   program.Start(p);
   // Start-up made today's archive folders (the termination handler is in
   // place by then), then opened the line.
-  QDeadlineTimer deadline(30000);
   const QString day = program.dir.filePath(QStringLiteral("BASE/2026_12/10_12"));
-  while (!QFileInfo(day).isDir() && !deadline.hasExpired() && p.state() == QProcess::Running) p.waitForFinished(50);
-  ASSERT_TRUE(QFileInfo(day).isDir()) << p.readAll().toStdString();
+  ASSERT_TRUE(testing_support::WaitForPath(p, day, 30000)) << p.readAll().toStdString();
+  ASSERT_TRUE(QFileInfo(day).isDir());
   ASSERT_TRUE(pty.Write(testing_support::LineFrame(testing_support::ControllerBody(QStringLiteral("10.12.2026 12:00:00")))));
   p.waitForFinished(500);
   ASSERT_EQ(p.state(), QProcess::Running) << p.readAll().toStdString() << program.Boxes().toStdString();

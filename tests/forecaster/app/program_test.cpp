@@ -6,7 +6,6 @@
 // test hook).
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/scramble.h"
 #include "tests/support/forecaster_fixture.h"
+#include "tests/support/program_process.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/utf8.h"
 
@@ -34,23 +34,11 @@ class Program {
     f.write(cp1251);
   }
   void Start(QProcess& p) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("PRENTA_HOME"), dir.path());
-    env.insert(QStringLiteral("PRENTA_CLOCK"), QStringLiteral("2026-12-10T12:00:00"));
-    env.insert(QStringLiteral("PRENTA_TEST_DIALOG_LOG"), dir.filePath(QStringLiteral("boxes.log")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    env.remove(QStringLiteral("PRENTA_SET_PC_CLOCK"));
-    env.remove(QStringLiteral("ZORVEK_DRIVE_C"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(kPrenta, {});
-    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(testing_support::StartProgram(
+        p, {kPrenta, QStringLiteral("PRENTA"), dir.path(), QStringLiteral("2026-12-10T12:00:00"), Log()}));
   }
-  QString Boxes() const {
-    QFile f(dir.filePath(QStringLiteral("boxes.log")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-  }
+  QString Boxes() const { return testing_support::ProgramBoxes(Log()); }
+  QString Log() const { return dir.filePath(QStringLiteral("boxes.log")); }
   QTemporaryDir dir;
 };
 
@@ -81,10 +69,8 @@ TEST(PrentaProgramPty, AnswersFramesOnTheDemoSettingsAndEndsWhenAsked) {
   program.Start(p);
   // The start-up (in the event loop) made today's folders and wrote the
   // first link-journal line, then opened the line.
-  QDeadlineTimer deadline(30000);
   const QString net = program.dir.filePath(QStringLiteral("BASE/2026_12/10_12/NET10_12.NET"));
-  while (!QFileInfo::exists(net) && !deadline.hasExpired() && p.state() == QProcess::Running) p.waitForFinished(50);
-  ASSERT_TRUE(QFileInfo::exists(net)) << p.readAll().toStdString() << program.Boxes().toStdString();
+  ASSERT_TRUE(testing_support::WaitForPath(p, net, 30000)) << p.readAll().toStdString() << program.Boxes().toStdString();
   QByteArray reply;
   for (int attempt = 0; attempt < 20 && reply.isEmpty(); ++attempt) {
     ASSERT_TRUE(pty.Write(zv::WriteObserverDataFrame(testing_support::ForecasterBody())));

@@ -173,6 +173,8 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   QStringList journal = w.Journal(w.clock.Now());
   EXPECT_EQ(Count(journal, Q("Причина формирования SPECI: Уменьшение МДВ")), 1);
   EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), 2);  // both checks
+  EXPECT_EQ(f.LabelPrS->text(), Q("Уменьшение МДВ"));
+  EXPECT_EQ(f.lbSPLmotiv->text(), Q("Уменьшение МДВ"));
 
   // The observer edits the SPECI; the criterion still holds a minute later:
   // the reminder sounds and is journalled, the edit stays.

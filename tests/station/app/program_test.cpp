@@ -20,6 +20,7 @@
 
 #include "platform/database.h"
 #include "station/model/operator_journal.h"
+#include "tests/support/program_process.h"
 
 namespace {
 
@@ -42,17 +43,9 @@ class Program {
 
   // `extra` adds to or overrides the environment.
   void Start(QProcess& p, const QString& log, const QProcessEnvironment& extra = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("OSTREL_HOME"), dir.path());
-    env.insert(QStringLiteral("OSTREL_CLOCK"), QStringLiteral("2026-12-10T09:30:00"));
-    env.insert(QStringLiteral("OSTREL_TEST_DIALOG_LOG"), dir.filePath(log));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    env.insert(extra);
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(kOstrel, {});
-    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(testing_support::StartProgram(
+        p, {kOstrel, QStringLiteral("OSTREL"), dir.path(), QStringLiteral("2026-12-10T09:30:00"), dir.filePath(log)},
+        extra));
   }
 
   // The demo's meters, played by the simulator on pseudo-terminals (as ./run
@@ -93,10 +86,7 @@ class Program {
     }
     return out;
   }
-  QString Log(const QString& name) const {
-    QFile f(dir.filePath(name));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-  }
+  QString Log(const QString& name) const { return testing_support::ProgramBoxes(dir.filePath(name)); }
 
   QTemporaryDir dir;
   QProcess simulator;
