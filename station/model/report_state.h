@@ -27,6 +27,9 @@ struct ReportState {
   std::array<bool, 2> WindShearFlags{};  // wind shear at the left / right runway end
   bool SkyClearEntered = false;          // the first-layer cloud code is "SKC"
   bool CeilingPresent = false;           // the first-layer code forms a ceiling
+  // The form list position (0 none, 1 CB, 2 TCU) of each cloud layer at the
+  // last accept of the clouds dialog; only that dialog reads it back.
+  std::array<int16_t, 3> CloudFormIndex{};
   bool ForecasterLinkUp = false;         // valid replies come from the forecaster
   // The telegram templates, the transmitter and the exchange folder.
   TelegramState Telegrams;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/value_codes.h"
+#include "platform/fixed_text.h"
 #include "platform/numtext.h"
 
 namespace ostrel {
@@ -103,6 +104,16 @@ QString ManualCloudBaseCaption(int16_t value, float minCloudBase) {
   if (value == zv::CloudBelowMin) return BelowMinimum(minCloudBase);
   return zv::FormatNumber(value, u"####0");
 }
+
+QString FirstCloudLayerCaption(const QString& code) { return zv::FixedText<6>(code).ToString(); }
+
+QString UpperCloudLayerCaption(double height, const QString& code) {
+  return QLatin1Char(' ') + zv::Str(height) + QStringLiteral("  ") + code;
+}
+
+// ---- Present weather ----
+
+QString PresentWeatherCaption(const QString& code) { return zv::FixedText<18>(code).ToString(); }
 
 // ---- MOR and RVR ----
 

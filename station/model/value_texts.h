@@ -72,6 +72,20 @@ QString CloudBase2MinCaption(int16_t value, float minCloudBase);
 // of metres or -1003: "####0", or "<" & `minCloudBase`.
 QString ManualCloudBaseCaption(int16_t value, float minCloudBase);
 
+// The observer's first cloud layer (L_HNDL(0)): the code cut or padded with
+// blanks to 6 characters ("FEW" gives "FEW   ").
+QString FirstCloudLayerCaption(const QString& code);
+// A further cloud layer (L_HNDL(1), (2)): a blank, the height as a whole
+// number after one blank, two blanks, the code: 600 and "BKN" give
+// "  600  BKN".
+QString UpperCloudLayerCaption(double height, const QString& code);
+
+// ---- Present weather ----
+
+// The present weather group (L_HNDL(3)): the code cut or padded with blanks
+// to 18 characters, the field the reports and the link carry.
+QString PresentWeatherCaption(const QString& code);
+
 // ---- MOR and RVR ----
 
 // MOR of a point (L_MDV): no data empty, -1011 "0", -1006 "M" &

@@ -2,6 +2,8 @@
 
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "station/window/frm_atmj.h"
+#include "station/window/frm_obl_n.h"
 #include "station/window/frm_sdv_v.h"
 #include "station/window/frm_vv_all.h"
 
@@ -9,18 +11,19 @@ namespace ostrel {
 
 void EntryDialogOpener::Open(PanelWindow dialog, Station& station, QWidget* parent) {
   auto* form = qobject_cast<Form1*>(parent);
+  if (form == nullptr) return;
   switch (dialog) {
+    case PanelWindow::CloudsEntry:
+      FrmOblN::ShowModal(station, *form);
+      return;
+    case PanelWindow::WeatherEntry:
+      frmatmj::ShowModal(station, *form);
+      return;
     case PanelWindow::RunwayStateEntry:
-      if (form != nullptr) FrmVVall::ShowModal(station, *form);
+      FrmVVall::ShowModal(station, *form);
       return;
     case PanelWindow::WindShearEntry:
-      if (form != nullptr) FrmSdvV::ShowModal(station, *form);
-      return;
-    case PanelWindow::CloudsEntry:
-    case PanelWindow::WeatherEntry:
-      // Not built yet: the request is kept.
-      asked_.push_back({dialog, station.MeterWindowSinks.MeterDialogIndex});
-      if (asked_.size() > kKeptRequests) asked_.pop_front();
+      FrmSdvV::ShowModal(station, *form);
       return;
     default:
       return;

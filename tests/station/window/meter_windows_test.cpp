@@ -264,13 +264,13 @@ TEST(ValuePanelWindow, ClicksAndShiftPressesOpenOneWindowEach) {
             QStringList{QStringLiteral("Form7 МДВ 0 (сервис)")});
 }
 
-TEST(ValuePanelWindow, TheReportGroupsAskTheOpenerOfTheEntryDialogs) {
+TEST(ValuePanelWindow, TheReportGroupsOpenTheirEntryDialogs) {
   MeterStation m;
   Form1 form(m.station);
-  // The runway-state and wind-shear dialogs are built: they open modally
-  // (seen here through the hook); the others are asked for.
+  // Each dialog opens modally (seen here through the hook), the weather
+  // keypad in the mode its label gives.
   QStringList opened;
-  form.ModalWindowHook = [&opened](QDialog& dialog) { opened << dialog.objectName(); };
+  form.ModalWindowHook = [&opened](QDialog& dialog) { opened << dialog.objectName() + " " + dialog.windowTitle(); };
   m.station.Reports.SkyClearEntered = true;
   QTest::mouseClick(form.L_HNDL(0), Qt::LeftButton);
   QTest::mouseClick(form.L_HNDL(2), Qt::LeftButton);  // not while the sky is clear
@@ -278,10 +278,9 @@ TEST(ValuePanelWindow, TheReportGroupsAskTheOpenerOfTheEntryDialogs) {
   QTest::mouseClick(form.L_HNDL(4), Qt::LeftButton);
   QTest::mouseClick(form.l_RE, Qt::LeftButton);
   QTest::mouseClick(form.L_SDVIG_Vetra, Qt::LeftButton);
-  EXPECT_EQ(form.EntryDialogs.Asked(), (std::deque<EntryDialogRequest>{{PanelWindow::CloudsEntry, 0},
-                                                                      {PanelWindow::WeatherEntry, 1},
-                                                                      {PanelWindow::WeatherEntry, 2}}));
-  EXPECT_EQ(opened, (QStringList{QStringLiteral("FrmVVall"), QStringLiteral("FrmSdvV")}));
+  EXPECT_EQ(opened, (QStringList{QString::fromUtf16(u"FrmOblN Ввод данных о количестве и форме облаков"),
+                                 QStringLiteral("frmatmj WW"), QString::fromUtf16(u"FrmVVall Ввод состояния ВПП"),
+                                 QStringLiteral("frmatmj ReWW"), QString::fromUtf16(u"FrmSdvV Ввод группы <Сдвиг ветра> ")}));
 }
 
 }  // namespace

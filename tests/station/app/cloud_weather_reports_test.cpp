@@ -1,0 +1,75 @@
+// The observer's cloud and weather entries on a started workstation: opened
+// by clicks on their groups, accepted, and carried by the next proposals of
+// the term.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "station/window/frm_atmj.h"
+#include "station/window/frm_obl_n.h"
+#include "tests/support/cycle_station.h"
+#include "tests/support/utf8.h"
+
+namespace {
+
+using testing_support::CycleStation;
+using zv::WallTime;
+
+TEST(CloudWeatherReports, TheNextTermCarriesWhatTheObserverEntered) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 28, 30), CycleStation::Meters::None);
+  ASSERT_TRUE(w.Start());
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  f.ModalWindowHook = [](QDialog& dialog) {
+    if (auto* clouds = qobject_cast<ostrel::FrmOblN*>(&dialog)) {
+      clouds->cbObl(1)->setCurrentIndex(5);  // BKN
+      clouds->cbObl_Click(1);
+      clouds->cbOblForm(1)->setCurrentIndex(1);  // CB
+      clouds->cbOblForm_Click(1);
+      clouds->Check1->click();
+      clouds->eVis(1)->setText(QStringLiteral("450"));
+      clouds->cbObl(2)->setCurrentIndex(2);  // SCT
+      clouds->cbObl_Click(2);
+      clouds->eVis(2)->setText(QStringLiteral("900"));
+      clouds->Command1->click();
+    } else if (auto* weather = qobject_cast<ostrel::frmatmj*>(&dialog)) {
+      weather->Text1->setText(weather->Mode() == ostrel::WeatherEntryMode::Present ? QStringLiteral("-shra br")
+                                                                                   : QStringLiteral("TS"));
+      weather->Command1->click();
+    }
+  };
+  QTest::mouseClick(f.L_HNDL(0), Qt::LeftButton);
+  QTest::mouseClick(f.L_HNDL(3), Qt::LeftButton);
+  QTest::mouseClick(f.l_RE, Qt::LeftButton);
+  EXPECT_EQ(f.L_HNDL(0)->text(), QStringLiteral("BKNCB "));
+  EXPECT_EQ(f.L_HNDL(1)->text(), QStringLiteral("  900  SCT"));
+  EXPECT_EQ(f.Ngo_Ruch(1)->text(), QStringLiteral("450"));
+
+  w.RunUntil(WallTime(2026, 12, 10, 9, 29, 0));
+  const QString metar = f.txtMetar->toPlainText();
+  EXPECT_TRUE(metar.contains(QStringLiteral(" -SHRA BR BKN015CB SCT030 "))) << metar.toStdString();
+  EXPECT_TRUE(metar.contains(QStringLiteral(" RETS "))) << metar.toStdString();
+  const QString metReport = f.txtMetRep->toPlainText();
+  EXPECT_TRUE(metReport.contains(QStringLiteral(" FBL SHRA BR "))) << metReport.toStdString();
+  EXPECT_TRUE(metReport.contains(QStringLiteral(" 450M SCT 900M "))) << metReport.toStdString();
+  EXPECT_TRUE(s.Reports.CeilingPresent);
+
+  // CAVOK as present weather turns the reports to CAVOK.
+  f.ModalWindowHook = [](QDialog& dialog) {
+    if (auto* weather = qobject_cast<ostrel::frmatmj*>(&dialog)) {
+      weather->Text1->setText(QStringLiteral("cavok"));
+      weather->Command1->click();
+    }
+  };
+  QTest::mouseClick(f.L_HNDL(3), Qt::LeftButton);
+  w.RunUntil(WallTime(2026, 12, 10, 9, 30, 0));
+  EXPECT_TRUE(f.txtMetar->toPlainText().contains(QStringLiteral(" CAVOK "))) << f.txtMetar->toPlainText().toStdString();
+  EXPECT_TRUE(f.txtMetRep->toPlainText().contains(QStringLiteral(" CAVOK "))) << f.txtMetRep->toPlainText().toStdString();
+}
+
+}  // namespace
