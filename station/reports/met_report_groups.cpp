@@ -317,7 +317,9 @@ void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
   } else {
     text += QStringLiteral("CLD ") + TrimBlanks(QStringView(amount).left(3)) + QLatin1Char(' ');
   }
-  if (amount.size() > 3) text = TrimBlanks(text) + amount.mid(3) + QLatin1Char(' ');
+  // The cloud form follows the amount after a blank ("BKN CB"), also when
+  // the caption holds the code as the clouds dialog writes it ("BKNCB").
+  if (amount.size() > 3) text = TrimBlanks(text) + QLatin1Char(' ') + TrimBlanks(amount.mid(3)) + QLatin1Char(' ');
   if (EndsCloudGroup(amount)) return;
 
   if (IsAboveRangeCode(height)) {
@@ -336,7 +338,9 @@ void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
     const size_t i = static_cast<size_t>(UpperLayerIndex(layer));
     const QString code = TrimFixedText(in.Values.CloudAmountUpper[i].ToString());
     if (code.isEmpty()) continue;
-    text += code + QLatin1Char(' ') + ThirtyMetres(in.Values.CloudHeightUpper[i]) + QStringLiteral("M ");
+    const QString form = TrimBlanks(code.mid(3));
+    text += code.left(3) + (form.isEmpty() ? QString() : QLatin1Char(' ') + form) + QLatin1Char(' ') +
+            ThirtyMetres(in.Values.CloudHeightUpper[i]) + QStringLiteral("M ");
   }
 }
 

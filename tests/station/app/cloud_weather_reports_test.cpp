@@ -56,7 +56,7 @@ TEST(CloudWeatherReports, TheNextTermCarriesWhatTheObserverEntered) {
   EXPECT_TRUE(metar.contains(QStringLiteral(" RETS "))) << metar.toStdString();
   const QString metReport = f.txtMetRep->toPlainText();
   EXPECT_TRUE(metReport.contains(QStringLiteral(" FBL SHRA BR "))) << metReport.toStdString();
-  EXPECT_TRUE(metReport.contains(QStringLiteral(" 450M SCT 900M "))) << metReport.toStdString();
+  EXPECT_TRUE(metReport.contains(QStringLiteral(" CLD BKN CB 450M SCT 900M "))) << metReport.toStdString();
   EXPECT_TRUE(s.Reports.CeilingPresent);
 
   // CAVOK as present weather turns the reports to CAVOK.

@@ -355,6 +355,9 @@ TEST(MetReportCloud, AmountHeightAndLayers) {
       {"skc", -1002, "BKN", 600, "CLD skc "},
       {"", 300, "", 0, "CLD  300M "},
       {"BKN CB", 600, "", 0, "CLD BKN CB 600M "},
+      // The codes of the clouds dialog: the form after a blank.
+      {"BKNCB ", 630, "SCTTCU", 900, "CLD BKN CB 630M SCT TCU 900M "},
+      {"OVCTCU", 300, "", 0, "CLD OVC TCU 300M "},
       {"BKN", -1003, "", 0, "CLD BKN 0M "},
       {"BKN", -1000, "", 0, "CLD BKN ////M "},
   };
