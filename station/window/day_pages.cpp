@@ -258,11 +258,7 @@ void DayPages::KalendarTab_Click(int index) {
   const QDate today = station_.Clock.Now().date();
   zv::Kalendar& picker = Kalendar();
   picker.SetVals(today.day(), today.month(), today.year());
-  if (form_.ModalWindowHook) {
-    form_.ModalWindowHook(picker);
-  } else {
-    picker.exec();
-  }
+  form_.ShowModalWindow(picker);
   int d = 0;
   int m = 0;
   int y = 0;

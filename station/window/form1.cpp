@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -905,6 +906,14 @@ void Form1::closeEvent(QCloseEvent* event) {
   event->ignore();
   CommandExit_Click();
   if (station_.ProgramEnded()) event->accept();
+}
+
+void Form1::ShowModalWindow(QDialog& dialog) {
+  if (ModalWindowHook) {
+    ModalWindowHook(dialog);
+  } else {
+    dialog.exec();
+  }
 }
 
 }  // namespace ostrel

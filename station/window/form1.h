@@ -276,6 +276,9 @@ class Form1 : public QMainWindow, public StatusLine {
   // window (the night lights dialog) is handed to it instead of being shown;
   // the hook answers it. Only tests and the dialog log set it.
   std::function<void(QDialog&)> ModalWindowHook;
+  // Shows a modal window of the station over the main window and returns
+  // when it is closed, or hands it to ModalWindowHook while that is set.
+  void ShowModalWindow(QDialog& dialog);
 
   // The desktop's keyboard layouts (the desktop's own unless a test gives
   // others; FillLayoutList reads them again).

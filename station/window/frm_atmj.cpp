@@ -107,11 +107,7 @@ frmatmj::frmatmj(Station& station, QWidget* parent)
 
 void frmatmj::ShowModal(Station& station, Form1& form) {
   frmatmj keypad(station, &form);
-  if (form.ModalWindowHook) {
-    form.ModalWindowHook(keypad);
-  } else {
-    keypad.exec();
-  }
+  form.ShowModalWindow(keypad);
 }
 
 void frmatmj::setVisible(bool visible) {

@@ -166,11 +166,7 @@ frmDopInfoMetRep::frmDopInfoMetRep(Station& station, QWidget* parent) : QDialog(
 
 void frmDopInfoMetRep::cbDopInfoMetRep_Click(Station& station, Form1& form) {
   frmDopInfoMetRep keypad(station, &form);
-  if (form.ModalWindowHook) {
-    form.ModalWindowHook(keypad);
-  } else {
-    keypad.exec();
-  }
+  form.ShowModalWindow(keypad);
 }
 
 void frmDopInfoMetRep::setVisible(bool visible) {

@@ -113,11 +113,7 @@ FrmOblN::FrmOblN(Station& station, QWidget* parent) : QDialog(parent), station_(
 
 void FrmOblN::ShowModal(Station& station, Form1& form) {
   FrmOblN dialog(station, &form);
-  if (form.ModalWindowHook) {
-    form.ModalWindowHook(dialog);
-  } else {
-    dialog.exec();
-  }
+  form.ShowModalWindow(dialog);
 }
 
 void FrmOblN::Form_Load() {

@@ -53,11 +53,7 @@ FrmSdvV::~FrmSdvV() {
 
 void FrmSdvV::ShowModal(Station& station, Form1& form) {
   FrmSdvV dialog(station, form);
-  if (form.ModalWindowHook) {
-    form.ModalWindowHook(dialog);
-  } else {
-    dialog.exec();
-  }
+  form.ShowModalWindow(dialog);
 }
 
 void FrmSdvV::ShowGroup(const QString& group) {

@@ -109,11 +109,7 @@ void frmTrend::cbTrendMetar_Click(Station& station, Form1& form) {
   }
   frmTrend keypad(station, &form);
   keypad.ModalWindowHook = form.ModalWindowHook;
-  if (form.ModalWindowHook) {
-    form.ModalWindowHook(keypad);
-  } else {
-    keypad.exec();
-  }
+  form.ShowModalWindow(keypad);
 }
 
 void frmTrend::showEvent(QShowEvent* event) {

@@ -113,11 +113,7 @@ FrmVVall::FrmVVall(Station& station, QWidget* parent) : QDialog(parent), station
 
 void FrmVVall::ShowModal(Station& station, Form1& form) {
   FrmVVall dialog(station, &form);
-  if (form.ModalWindowHook) {
-    form.ModalWindowHook(dialog);
-  } else {
-    dialog.exec();
-  }
+  form.ShowModalWindow(dialog);
 }
 
 bool FrmVVall::eventFilter(QObject* watched, QEvent* event) {

@@ -114,11 +114,7 @@ void Form1::OptionCor_Click(int index) {
 void Form1::cmdRMK_Click() {
   zv::frmRMK keypad(station_.ReportArea.txtRMK, this);
   keypad.Refuse = [this](const QString& notice) { station_.Dialogs.ShowMessage(notice); };
-  if (ModalWindowHook) {
-    ModalWindowHook(keypad);
-  } else {
-    keypad.exec();
-  }
+  ShowModalWindow(keypad);
   if (!keypad.Result) return;
   station_.ReportArea.txtRMK = *keypad.Result;
   station_.Changes.Changed(ValueGroup::ReportArea);
