@@ -454,14 +454,13 @@ QWidget* Form1::BuildMetarPage() {
   cbMRLTel = new QPushButton(QStringLiteral("МРЛ"), page);
   cbMRLTel->setObjectName(QStringLiteral("cbMRLTel"));
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
-  QHBoxLayout* metarRow = ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR"));
-  LabelPrS = AddReasonLabel(metarRow, QStringLiteral("LabelPrS"));
-  reports->addLayout(metarRow);
+  reports->addLayout(ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR")));
+  LabelPrS = AddReasonLabel(page, reports, QStringLiteral("LabelPrS"));
   reports->addWidget(txtMetar, 1);
   QHBoxLayout* metReportRow = ComposeButtonRow(LabelSROK(1), genMETREP, QStringLiteral("genMETREP"));
-  lbSPLmotiv = AddReasonLabel(metReportRow, QStringLiteral("lbSPLmotiv"));
   AddZoomMetReportButton(*this, page, metReportRow);
   reports->addLayout(metReportRow);
+  lbSPLmotiv = AddReasonLabel(page, reports, QStringLiteral("lbSPLmotiv"));
   reports->addWidget(txtMetRep, 1);
   reports->addLayout(BuildRmkRow(*this, page));
   BuildMetReportInfoBox(*this, page, reports);

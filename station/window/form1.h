@@ -192,8 +192,8 @@ class Form1 : public QMainWindow, public StatusLine {
   // The compose buttons beside the METAR and the MET REPORT box.
   QPushButton* genMETAR = nullptr;
   QPushButton* genMETREP = nullptr;
-  // The reasons of the proposed SPECI and SPECIAL, in the caption rows of
-  // the two boxes, before their compose buttons.
+  // The reasons of the proposed SPECI and SPECIAL, each under the caption
+  // of its box while there is one.
   QLabel* LabelPrS = nullptr;
   QLabel* lbSPLmotiv = nullptr;
   // Composes the SYNOP of the current term (page 2, beside its caption).

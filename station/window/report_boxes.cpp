@@ -27,11 +27,12 @@ QHBoxLayout* ComposeButtonRow(QLabel* caption, QPushButton*& button, const QStri
   return row;
 }
 
-QLabel* AddReasonLabel(QHBoxLayout* row, const QString& name) {
-  QWidget* parent = row->itemAt(0)->widget()->parentWidget();
+QLabel* AddReasonLabel(QWidget* parent, QBoxLayout* column, const QString& name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  row->insertWidget(1, label);
+  label->setWordWrap(true);
+  label->setVisible(false);
+  column->addWidget(label);
   return label;
 }
 
@@ -66,9 +67,12 @@ void PaintReportCaption(QLabel* label, const QString& text) {
   if (label != nullptr && !text.isEmpty() && label->text() != text) label->setText(text);
 }
 
-// A reason is painted as it stands, so the caption empties with the send.
+// A reason is painted as it stands, so the caption empties with the send;
+// the label shows only while there is a reason.
 void PaintReasonLabel(QLabel* label, const QString& text) {
-  if (label != nullptr && label->text() != text) label->setText(text);
+  if (label == nullptr) return;
+  if (label->text() != text) label->setText(text);
+  label->setVisible(!text.isEmpty());
 }
 
 void WriteReportBoxBack(QPlainTextEdit* box, QString& text) {

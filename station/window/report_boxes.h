@@ -7,7 +7,9 @@
 
 #include "station/model/term_schedule.h"
 
+class QBoxLayout;
 class QHBoxLayout;
+class QWidget;
 class QLabel;
 class QPushButton;
 
@@ -21,9 +23,10 @@ class Station;
 // with the tool tip "Сформировать сообщение по текущим данным".
 QHBoxLayout* ComposeButtonRow(QLabel* caption, QPushButton*& button, const QString& name);
 
-// A label for the reason of a proposed report, put into a row made by
-// ComposeButtonRow right after the caption (before the compose button).
-QLabel* AddReasonLabel(QHBoxLayout* row, const QString& name);
+// A label for the reason of a proposed report, added to `column`: shown
+// only while it holds a reason, its text wrapped, so that a long reason
+// never widens the window.
+QLabel* AddReasonLabel(QWidget* parent, QBoxLayout* column, const QString& name);
 
 // Applies a look of the term schedule; fields left empty are not touched.
 void ApplyReportBoxesLook(Form1& form, const ReportBoxesLook& look);

@@ -101,6 +101,7 @@ TEST(SendButtons, MetReportSendDuringTheWatch) {
   s.ReportArea.lbSPLmotiv = Q("Ухудшение видимости");
   s.Changes.Changed(ostrel::ValueGroup::ReportArea);
   EXPECT_EQ(f.lbSPLmotiv->text(), Q("Ухудшение видимости"));
+  EXPECT_FALSE(f.lbSPLmotiv->isHidden());
   f.cmSendMETREP->setEnabled(true);
   const QString metarBefore = s.Link.Texts.LinkMetarText;
 
@@ -112,6 +113,7 @@ TEST(SendButtons, MetReportSendDuringTheWatch) {
   EXPECT_EQ(s.Link.Texts.LinkMetarText, metarBefore);
   EXPECT_EQ(s.ReportArea.lbSPLmotiv, QString());
   EXPECT_EQ(f.lbSPLmotiv->text(), QString());
+  EXPECT_TRUE(f.lbSPLmotiv->isHidden());
   EXPECT_TRUE(f.txtMetRep->isReadOnly());
   EXPECT_FALSE(f.cmSendMETREP->isEnabled());
   EXPECT_TRUE(f.LabelMSG->text().endsWith(Q("Сообщение SPECIAL отправлено в 09:33"))) << f.LabelMSG->text().toStdString();
