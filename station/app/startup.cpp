@@ -381,14 +381,6 @@ StartResult Main(Station& station, Form1& form) {
     form.SSTab1->setTabEnabled(page, false);
   }
 
-  // Minute state: watching for SPECI, or inside a METAR term window.
-  const int m = now.time().minute();
-  if ((m >= 2 && m < 29) || (m >= 32 && m < 59)) {
-    station.Minute.SpeciWatch = true;
-  } else {
-    station.Minute.MetarTermWindow = true;
-  }
-
   // The first time of day, when a calculator is named.
   if (settings.TimeOfDayCalc > 0) {
     TimeOfDayState& daylight = station.Daylight;
@@ -407,6 +399,18 @@ StartResult Main(Station& station, Form1& form) {
     }
     PaintDaylightControls(station, form);
     if (StopRequested(station)) return StopDuringStartup(station, form);
+  }
+
+  // Minute state: watching for SPECI, or inside a METAR term window. Taken
+  // from the clock once the start-up's question is answered: the main cycle
+  // opens and closes the window only at its minutes, so a state taken before
+  // a lights question answered after minute 2 (or 29) would stay wrong for
+  // half an hour (no SPECI watch, or none of the term's window).
+  const int m = clock.Now().time().minute();
+  if ((m >= 2 && m < 29) || (m >= 32 && m < 59)) {
+    station.Minute.SpeciWatch = true;
+  } else {
+    station.Minute.MetarTermWindow = true;
   }
 
   // The main cycle and the chart refresh.

@@ -184,6 +184,26 @@ TEST(DaylightControls, StartAtNightAsksForTheLights) {
                                    Q("Автоматически установлено время суток - НОЧЬ")}));
 }
 
+// A start in the term window at night whose lights question is answered
+// after minute 2: the workstation watches for SPECI from its first minute,
+// as a start at that minute would; answered in time, it is in the window.
+TEST(DaylightControls, TheMinuteStateIsTakenWhenTheLightsAreChosen) {
+  const struct {
+    int answeredAfterSeconds;
+    bool speciWatch;
+  } cases[] = {{20, false}, {170, true}};
+  for (const auto& c : cases) {
+    CycleStation w(WallTime(2026, 12, 10, 3, 1, 20), CycleStation::Meters::None);
+    w.answerModal = [&w, &c](QDialog& dialog) {
+      w.clock.AdvanceSeconds(c.answeredAfterSeconds);
+      static_cast<ostrel::frmChooseOgni&>(dialog).Command1->click();
+    };
+    ASSERT_TRUE(w.Start());
+    EXPECT_EQ(w.station->Minute.SpeciWatch, c.speciWatch) << c.answeredAfterSeconds;
+    EXPECT_EQ(w.station->Minute.MetarTermWindow, !c.speciWatch) << c.answeredAfterSeconds;
+  }
+}
+
 TEST(DaylightControls, NightDialogOfTheOldMethodAndClosedWithoutChoice) {
   {
     CycleStation w(WallTime(2026, 12, 10, 23, 0, 0));
