@@ -25,14 +25,17 @@ ManualEntryBox AddManualEntryBox(QWidget* dialog, QBoxLayout* column) {
   return box;
 }
 
-EnterCancelButtons AddEnterCancelButtons(QWidget* dialog, QBoxLayout* column) {
+EnterCancelButtons AddEnterCancelButtons(QWidget* dialog, QBoxLayout* column, const char* enterName,
+                                         const char* cancelName) {
   EnterCancelButtons b;
   auto* row = new QHBoxLayout;
   b.CommandV = new QPushButton(QStringLiteral("Ввод"), dialog);
-  b.CommandV->setObjectName(QStringLiteral("CommandV"));
+  b.CommandV->setObjectName(QLatin1String(enterName));
   b.CommandQ = new QPushButton(QStringLiteral("Отмена"), dialog);
-  b.CommandQ->setObjectName(QStringLiteral("CommandQ"));
+  b.CommandQ->setObjectName(QLatin1String(cancelName));
   b.CommandV->setDefault(true);
+  b.CommandQ->setAutoDefault(false);
+  row->addStretch(1);
   row->addWidget(b.CommandV);
   row->addWidget(b.CommandQ);
   column->addLayout(row);

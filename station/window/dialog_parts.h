@@ -34,8 +34,11 @@ struct EnterCancelButtons {
   QPushButton* CommandV = nullptr;  // "Ввод", the default button
   QPushButton* CommandQ = nullptr;  // "Отмена"
 };
-// Adds the two buttons in a row at the end of `column`.
-EnterCancelButtons AddEnterCancelButtons(QWidget* dialog, QBoxLayout* column);
+// Adds the two buttons, named `enterName` and `cancelName`, in a row at the
+// right of the end of `column`; "Ввод" is the default button, and "Отмена"
+// never becomes it.
+EnterCancelButtons AddEnterCancelButtons(QWidget* dialog, QBoxLayout* column, const char* enterName = "CommandV",
+                                         const char* cancelName = "CommandQ");
 
 // A label with its control name (objectName) and text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = QString());

@@ -17,6 +17,7 @@
 #include "station/model/station.h"
 #include "station/processing/cloud_base.h"
 #include "station/reports/cloud_entry.h"
+#include "station/window/dialog_parts.h"
 #include "station/window/form1.h"
 
 namespace ostrel {
@@ -90,20 +91,11 @@ FrmOblN::FrmOblN(Station& station, QWidget* parent) : QDialog(parent), station_(
             [this, layer](const QString& text) { model_.Layer(layer).Code = text; });
   }
 
-  Command1 = new QPushButton(QStringLiteral("Ввод"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setDefault(true);
-  Command2 = new QPushButton(QStringLiteral("Отмена"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(layers);
-  layout->addLayout(buttons);
+  const EnterCancelButtons buttons = AddEnterCancelButtons(this, layout, "Command1", "Command2");
+  Command1 = buttons.CommandV;
+  Command2 = buttons.CommandQ;
 
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

@@ -17,6 +17,7 @@
 #include "station/model/station.h"
 #include "station/reports/report_text.h"
 #include "station/reports/runway_state.h"
+#include "station/window/dialog_parts.h"
 #include "station/window/form1.h"
 
 namespace ostrel {
@@ -87,23 +88,14 @@ FrmVVall::FrmVVall(Station& station, QWidget* parent) : QDialog(parent), station
   code->addWidget(Command3);
   code->addWidget(Text3, 1);
 
-  Command1 = new QPushButton(QStringLiteral("Ввод"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setDefault(true);
-  Command2 = new QPushButton(QStringLiteral("Отмена"), this);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command2->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(options);
   layout->addWidget(Frame1);
   layout->addLayout(friction);
   layout->addWidget(Frame2);
-  layout->addLayout(buttons);
+  const EnterCancelButtons buttons = AddEnterCancelButtons(this, layout, "Command1", "Command2");
+  Command1 = buttons.CommandV;
+  Command2 = buttons.CommandQ;
 
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
