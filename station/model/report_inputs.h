@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/value_codes.h"
 #include "platform/paths.h"
 #include "station/model/criteria_records.h"
 #include "station/model/current_values.h"
@@ -171,6 +172,15 @@ struct SendInputs {
   LinkTexts Link;                   // the texts the next data frame carries
   std::array<QString, kTelegramTemplateCount> TelegramTemplates;
   TelegramCounterArray Counters{};
+  QString AerodromeCode;  // NameAp: the header a correction must begin with
+  // The 2-minute cloud base of each runway end's cloud-base meter in use
+  // (index end - 1; m or a value code), no data where no meter is in use or
+  // the one in use does not answer; and the smallest measurable height.
+  std::array<int16_t, 2> MeasuredCloudBase{zv::NoData, zv::NoData};
+  float MinCloudBase = 0;
+  // The METAR box text for which the observer answered yes to sending "SKC"
+  // over a measured cloud base (the runner sets it after the question).
+  QString SkyClearConfirmed;
 };
 
 SendInputs SendInputsOf(const Station& station);
