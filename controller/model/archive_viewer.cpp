@@ -136,7 +136,14 @@ SecondsTable SecondsTableOf(const ControllerDisplay& display) {
     }
     return out;
   }
-  const QString path = display.Folders.FsPath(HourArchivePathFor(display, hour));
+  // A past hour still waiting for its file (a full disk) is in memory.
+  const QString windowsPath = HourArchivePathFor(display, hour);
+  for (const PendingHourFile& waiting : archive.PendingHours) {
+    if (waiting.Path.compare(windowsPath, Qt::CaseInsensitive) != 0) continue;
+    out.Records = ReadHourFile(waiting.Bytes).Records;
+    return out;
+  }
+  const QString path = display.Folders.FsPath(windowsPath);
   const HourFileLoad load = LoadHourFile(path);
   if (!load.Exists) return out;
   if (!load.Read) {
