@@ -123,6 +123,11 @@ QString SecondsTableTitle(const QDateTime& hour) {
          QStringLiteral(" по ") + zv::FormatTime(hour.addSecs(3600), u"HHчас ") + zv::FormatTime(hour, u"DD.MM.YYYY");
 }
 
+void OpenArchiveViewOnNow(ControllerDisplay& display) {
+  display.SecondsViewHour = HourStartOf(display.TickTime);
+  display.JournalViewDay = display.TickTime.date();
+}
+
 SecondsTable SecondsTableOf(const ControllerDisplay& display) {
   SecondsTable out;
   const QDateTime hour = display.SecondsViewHour;
