@@ -30,6 +30,17 @@ bool ReplaceFile(const ForecasterArchives& archives, const zv::ProgramFolders& f
   return zv::ReplaceWhole(folders.FsPath(path), bytes, archives.Write).Ok();
 }
 
+// A record in place in an existing file: one positioned write and a data
+// sync.
+bool WriteSyncedAt(const QString& fsPath, off_t offset, const QByteArray& record) {
+  const int fd = ::open(QFile::encodeName(fsPath).constData(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t written = ::pwrite(fd, record.constData(), static_cast<size_t>(record.size()), offset);
+  const bool ok = written == record.size() && ::fdatasync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 // The table that stands behind a month file path, for writing it whole.
 const MonthHourTable* TableOf(const ForecasterArchives& archives, const QString& path) {
   if (path.compare(archives.HourFilePath, Qt::CaseInsensitive) == 0) return &archives.MonthHours;
@@ -49,13 +60,7 @@ bool WriteHourInPlace(const ForecasterArchives& archives, const zv::ProgramFolde
     whole[static_cast<std::size_t>(slot - 1)] = HourSummaryFromBytes(record.constData());
     return ReplaceFile(archives, folders, path, MonthFileBytes(whole));
   }
-  const int fd = ::open(QFile::encodeName(fsPath).constData(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const off_t offset = static_cast<off_t>(slot - 1) * kHourSummaryRecordSize;
-  const ssize_t written = ::pwrite(fd, record.constData(), static_cast<size_t>(record.size()), offset);
-  const bool ok = written == record.size() && ::fdatasync(fd) == 0;
-  ::close(fd);
-  return ok;
+  return WriteSyncedAt(fsPath, static_cast<off_t>(slot - 1) * kHourSummaryRecordSize, record);
 }
 
 // One minute record of a term file in place: a positioned write and a data
@@ -64,13 +69,7 @@ bool WriteMinuteInPlace(const zv::ProgramFolders& folders, const QString& path, 
   const QString fsPath = folders.FsPath(path);
   const QFileInfo info(fsPath);
   if (!info.isFile() || info.size() != kTermFileSize) return false;
-  const int fd = ::open(QFile::encodeName(fsPath).constData(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const off_t offset = static_cast<off_t>(slot) * kReceivedValuesRecordSize;
-  const ssize_t written = ::pwrite(fd, record.constData(), static_cast<size_t>(record.size()), offset);
-  const bool ok = written == record.size() && ::fdatasync(fd) == 0;
-  ::close(fd);
-  return ok;
+  return WriteSyncedAt(fsPath, static_cast<off_t>(slot) * kReceivedValuesRecordSize, record);
 }
 
 bool Perform(const ForecasterArchives& archives, const zv::ProgramFolders& folders, const PendingWrite& w) {
