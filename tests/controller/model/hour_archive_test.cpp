@@ -75,6 +75,17 @@ class Archiving {
 
 QDateTime At(int hour, int minute, int second) { return zv::WallTime(2026, 12, 10, hour, minute, second); }
 
+// write(2) of a disk that is full while `full` is set.
+zv::WriteCall FullDiskWhile(const bool& full) {
+  return [&full](int fd, const char* data, qint64 size) -> qint64 {
+    if (full) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return zv::SystemWrite(fd, data, size);
+  };
+}
+
 TEST(HourArchiveRecord, LayoutIsOneTableOfTwoHundredFiveCharacters) {
   int offset = 0;
   for (const kestan::ArchiveFieldPlace& place : kestan::kArchiveFieldPlaces) {
@@ -311,13 +322,7 @@ TEST(HourArchiveFaults, FileThatCannotBeOpenedIsRetriedOnTheNextTicksThenWithThe
 
   // A full disk: the record waits, a tick writes it once there is room.
   bool full = true;
-  a.d.Archive.Write = [&full](int fd, const char* data, qint64 size) -> qint64 {
-    if (full) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return zv::SystemWrite(fd, data, size);
-  };
+  a.d.Archive.Write = FullDiskWhile(full);
   EXPECT_TRUE(a.FrameAt(At(13, 0, 45)).ArchiveUnwritten);
   full = false;
   EXPECT_TRUE(a.TickTo(At(13, 0, 46)).NewFaults.isEmpty());
@@ -334,13 +339,7 @@ TEST(HourArchiveFaults, FileThatCannotBeOpenedIsRetriedOnTheNextTicksThenWithThe
 TEST(HourArchiveFaults, HoursThatCannotBeWrittenOnAFullDiskAreWrittenWholeOnceThereIsRoom) {
   Archiving a;
   bool full = false;
-  a.d.Archive.Write = [&full](int fd, const char* data, qint64 size) -> qint64 {
-    if (full) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return zv::SystemWrite(fd, data, size);
-  };
+  a.d.Archive.Write = FullDiskWhile(full);
   a.FrameAt(At(13, 59, 0));
   full = true;
   EXPECT_TRUE(a.FrameAt(At(13, 59, 45)).ArchiveUnwritten);
