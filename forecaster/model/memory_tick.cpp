@@ -94,6 +94,8 @@ MemoryTickEffects TickMemory(ForecasterArchives& a, const zv::ProgramFolders& fo
     // last values again.
     if (!a.ValuesFresh) minuteValues.QfeHpa1 = 0;
     a.TermMinutes[static_cast<std::size_t>(a.TermMinuteSlot)] = minuteValues;
+    // On disk at once: a program killed later keeps this minute.
+    WriteTermMinute(a, folders, report);
     out.RedrawLiveTermGraph = true;
   }
   // The archives' faults, told once (the archives keep the once).

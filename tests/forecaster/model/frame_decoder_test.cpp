@@ -255,7 +255,7 @@ TEST(DecoderDayFiles, InformationBeforeTheFirstTickOfTheDay) {
 }
 
 // Abandoned frames get no reply: fewer than 38 fields, a first field that
-// is no time, a block without its ";".
+// is no time, a block without its ";"; nothing of them is shown.
 TEST_F(Decoder, AbandonedFramesGetNoReply) {
   const QByteArray good = zv::WriteObserverDataBody(ForecasterBody());
   const qsizetype fieldsEnd = good.indexOf("MR:");
@@ -275,7 +275,87 @@ TEST_F(Decoder, AbandonedFramesGetNoReply) {
     EXPECT_EQ(g.line->FarRead(), QByteArray());
     // The link notice stays.
     EXPECT_TRUE(g.workstation->Link.ObserverLinkUp);
+    EXPECT_TRUE(g.workstation->Display.Lisva[5].isEmpty());
   }
+}
+
+// A run of `length` bytes lost from the frame as it goes on the line, the
+// first such run from `from` on (a line index) that holds `semicolons` of
+// the ";" and whose bytes sum to 0 modulo 256: the checksum still holds.
+QByteArray LoseRunUnseenByTheChecksum(const QByteArray& line, qsizetype from, int semicolons) {
+  for (qsizetype at = from; at < line.size(); ++at) {
+    for (qsizetype length = 1; length < 60 && at + length < line.size() - 4; ++length) {
+      const QByteArray run = line.mid(at, length);
+      if (run.count(';') == semicolons && zv::ByteSum(run) == 0 && !run.contains('>') && !run.contains('{')) {
+        return line.left(at) + line.mid(at + length);
+      }
+    }
+  }
+  ADD_FAILURE() << "no such run";
+  return line;
+}
+
+// The end of an earlier frame lost (from some body byte on) with the frame
+// `b` right behind: the receive buffer cuts from the first "{<" to the first
+// ">}", and b's checksum holds for the spliced body when the bytes in front
+// of b's body sum to 0 modulo 256. The earlier frame is one of the minute
+// before, whichever gives such a cut first.
+QByteArray SpliceUnseenByTheChecksum(const QByteArray& b) {
+  const qsizetype bodyAt = zv::kFrameFillBefore + 2;
+  for (int second = 0; second < 60; ++second) {
+    const QByteArray a =
+        zv::WriteObserverDataFrame(ForecasterBody(QStringLiteral("10.12.2026 11:59:%1").arg(second, 2, 10, QLatin1Char('0'))));
+    for (qsizetype keep = 40; keep < a.size() - bodyAt - 5; ++keep) {
+      const QByteArray head = a.left(bodyAt + keep);
+      if (zv::ByteSum(head.mid(bodyAt) + b.left(bodyAt)) == 0) return head + b;
+    }
+  }
+  ADD_FAILURE() << "no such splice";
+  return b;
+}
+
+// Mended: a frame a bad line had cut, whose one-byte checksum held by
+// chance, was shown and stored with its fields moved (the gusts, a sector or
+// a course in the place of the mean wind), or with the start of one frame
+// and the rest of the next. Such frames, as they come from the line, are
+// refused whole: nothing shown, stored or answered, the clock untouched;
+// the link stays up (they passed the checksum).
+TEST_F(Decoder, FramesCutOrSplicedByABadLineAreRefusedWhole) {
+  ASSERT_TRUE(prenta::OnComm(*f.workstation, zv::WriteObserverDataFrame(ForecasterBody()))->Decoded);
+  f.line->FarRead();
+  const zv::ObserverDataBody next =
+      testing_support::OtherValuesBody(ForecasterBody(QStringLiteral("10.12.2026 12:00:15")));
+  const QByteArray b = zv::WriteObserverDataFrame(next);
+  const qsizetype blocks = b.indexOf("MR:");
+  struct Case {
+    const char* what;
+    QByteArray line;
+  } cases[] = {
+      {"a run with one \";\" lost from the fields", LoseRunUnseenByTheChecksum(b, b.indexOf(';') + 1, 1)},
+      {"a run with two \";\" lost from the fields", LoseRunUnseenByTheChecksum(b, b.indexOf(';') + 1, 2)},
+      {"a run with a block's \";\" lost", LoseRunUnseenByTheChecksum(b, blocks, 1)},
+      {"the end of a frame lost and the next run into it", SpliceUnseenByTheChecksum(b)},
+      {"noise behind the last block", b.left(b.indexOf(">}") - 1) + "\x80\x80" + b.mid(b.indexOf(">}") - 1)},
+  };
+  const prenta::MainDisplay shown = D();
+  const prenta::ReceivedValuesRecord stored = f.workstation->Archives.ReceivedValues;
+  const QDateTime now = f.clock.Now();
+  for (const Case& c : cases) {
+    const auto e = prenta::OnComm(*f.workstation, c.line);
+    ASSERT_TRUE(e) << c.what << ": the checksum held";
+    EXPECT_TRUE(e->Failed && !e->Decoded) << c.what;
+    EXPECT_TRUE(e->Reply.isEmpty()) << c.what;
+    EXPECT_EQ(f.line->FarRead(), QByteArray()) << c.what;
+    EXPECT_TRUE(D() == shown) << c.what;
+    EXPECT_TRUE(f.workstation->Archives.ReceivedValues == stored) << c.what;
+    EXPECT_EQ(f.clock.Now(), now) << c.what;
+    EXPECT_TRUE(f.workstation->Link.ObserverLinkUp) << c.what;
+  }
+  // The frame whole is taken.
+  const auto e = prenta::OnComm(*f.workstation, b);
+  ASSERT_TRUE(e && e->Decoded);
+  EXPECT_EQ(D().Lisva[5], QStringLiteral("6 м/с"));
+  EXPECT_FLOAT_EQ(f.workstation->Archives.ReceivedValues.WindMean1, 6.0F);
 }
 
 // The receive path: frames in pieces, the reply on the line in the same
