@@ -137,6 +137,7 @@ void Form1::cmdTemplateTrend_Click() {
     TemplateTrend = new FormTrend(this);
     TemplateTrend->Notice = [this](const QString& text) { Dialogs().ShowMessage(text); };
   }
+  TemplateTrend->ModalWindowHook = ModalWindowHook;
   TemplateTrend->Result.reset();
   TemplateTrend->setResult(QDialog::Rejected);
   if (ModalWindowHook) {

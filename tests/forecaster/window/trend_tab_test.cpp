@@ -229,7 +229,7 @@ TEST_F(TrendTab, TrendTemplateEntersIntoTheBoxes) {
   };
   form.cmdTemplateTrend->click();
   EXPECT_EQ(Boxes().TextTrend, Q("BECMG FM1200 25005G12MPS 0800 SKC"));
-  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND BECMG FM1200 250/05MPS MAX 12 VIS 0800M SKC"));
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND BECMG FM1200 250/5MPS MAX 12 VIS 0800M CLD SKC"));
   EXPECT_EQ(form.TextTrend->toPlainText(), Boxes().TextTrend);
   ASSERT_NE(form.TemplateTrend, nullptr);
   bool kept = false;
@@ -270,7 +270,10 @@ TEST_F(TrendTab, TafTemplateShowsTheComposedTaf) {
     t.Command2->click();
   };
   form.cmdTemplateTaf->click();
-  EXPECT_EQ(shown, Q("TAF  Z  GMPS   SKC "));
+  // The untouched header is not composed: the notice names its first field.
+  EXPECT_EQ(shown, QString());
+  ASSERT_EQ(f.notices.texts.size(), 1);
+  EXPECT_TRUE(f.notices.texts[0].startsWith(Q("Не заполнено поле \"Местоположение\" заголовка TAF.")));
   EXPECT_EQ(Boxes().TextTrend, QString());
 }
 
