@@ -15,8 +15,8 @@ MainDisplay DesignMainDisplay() {
   d.LabelTimeMetar = QStringLiteral("Текст сообщения METAR");
   d.LabelTimeMetrep = QStringLiteral("Текст сообщения MET REPORT");
   d.LabelTimeSoob = QStringLiteral("Дополнительная  информация");
-  d.Trend.LabelTimeTrend = QStringLiteral("Текст TREND  для  METAR");
-  d.Trend.LabelTimeTrendMetrep = QStringLiteral("Текст TREND  для  MET REPORT");
+  d.Trend.LabelTimeTrend = QString::fromUtf8(kTrendTitle);
+  d.Trend.LabelTimeTrendMetrep = QString::fromUtf8(kTrendMetrepTitle);
   return d;
 }
 

@@ -32,6 +32,9 @@ inline constexpr uint32_t kQnhTitleColor = 0xFFFFFF;      // the QNH title's own
 inline constexpr uint32_t kValueAreaBackColor = 0x400000; // the back colour the QNH title blinks into
 
 inline constexpr char kNoLinkText[] = "Связь с  АРМ наблюдателя отсутствует!";
+// The titles of the TREND boxes while they hold no sent TREND.
+inline constexpr char kTrendTitle[] = "Текст TREND  для  METAR";
+inline constexpr char kTrendMetrepTitle[] = "Текст TREND  для  MET REPORT";
 
 // A wind rose as the decoder leaves it: whether it is shown, its colours,
 // the runway strip and the last SetWind.

@@ -230,6 +230,9 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   LabelTimeTrend = MakeLabel(trend, QStringLiteral("LabelTimeTrend"), {}, QColor(0, 0, 0), titleFont);
   TextTrend = MakeBox(trend, QStringLiteral("TextTrend"), 11.25);
   LabelTimeTrendMetrep = MakeLabel(trend, QStringLiteral("LabelTimeTrendMetrep"), {}, QColor(0, 0, 0), titleFont);
+  // The titles "... уточнен и отослан ... в HH.NN" wrap rather than widen
+  // the TREND column.
+  for (QLabel* title : {LabelTimeTrend, LabelTimeTrendMetrep}) title->setWordWrap(true);
   TextTrendMetrep = MakeBox(trend, QStringLiteral("TextTrendMetrep"), 11.25);
   CommPeredTREND = new QToolButton(trend);
   CommPeredTREND->setObjectName(QStringLiteral("CommPeredTREND"));

@@ -3,6 +3,7 @@
 // journal tab's filter and the key "7".
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,11 +80,16 @@ TEST_F(Window, PaintsADecodedFrame) {
 }
 
 // "Передать TREND": a text the reply cannot carry gives the notice; a good
-// one turns the boxes grey and the status line grey and empty.
+// one turns the boxes grey and the status line grey and empty; the long
+// titles it writes wrap, the TREND column keeps its width.
 TEST_F(Window, TrendButton) {
+  form.resize(1024, 740);
+  form.show();
   prenta::OnReceive(*f.workstation, ForecasterFrame(ForecasterBody()));
   f.workstation->Display.Trend.TextTrend = Q("NOSIG;");
   form.Paint(f.workstation->Display);
+  QApplication::processEvents();
+  const int width = form.TextTrend->width();
   form.CommPeredTREND->click();
   ASSERT_EQ(f.notices.texts.size(), 1);
   EXPECT_TRUE(f.notices.texts[0].contains(Q("недопустимый знак \";\"")));
@@ -93,6 +99,9 @@ TEST_F(Window, TrendButton) {
   EXPECT_EQ(form.TextTrend->palette().color(QPalette::Base), QColor(192, 192, 192));
   EXPECT_EQ(form.LabelMSG[2]->text(), QString());
   EXPECT_TRUE(f.workstation->Trend.TrendRefreshPending);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.LabelTimeTrend->wordWrap());
+  EXPECT_EQ(form.TextTrend->width(), width);
 }
 
 // The journal tab: the filter, the key "7" for the link journal (not the

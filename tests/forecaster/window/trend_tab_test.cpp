@@ -87,6 +87,23 @@ TEST_F(TrendTab, KeypadFillsBothBoxesKeepingTheRmkPart) {
 }
 
 // The keypad's refusal of ";" shows the notice and leaves both boxes.
+// A TREND sent, then a new one from the keypad: the boxes lose the sent
+// look (grey, "уточнен и отослан") until the next "Передать TREND".
+TEST_F(TrendTab, KeypadAfterASendClearsTheSentLook) {
+  LinkUp();
+  KeypadAccepts(Q("NOSIG"));
+  form.CommPeredTREND->click();
+  EXPECT_TRUE(form.LabelTimeTrend->text().contains(Q("уточнен и отослан")));
+  EXPECT_EQ(BackOf(form.TextTrend), QColor(192, 192, 192));
+  KeypadAccepts(Q("TEMPO"));
+  EXPECT_EQ(form.LabelTimeTrend->text(), Q("Текст TREND  для  METAR"));
+  EXPECT_EQ(form.LabelTimeTrendMetrep->text(), Q("Текст TREND  для  MET REPORT"));
+  EXPECT_EQ(BackOf(form.TextTrend), QColor(255, 255, 255));
+  EXPECT_EQ(BackOf(form.TextTrendMetrep), QColor(255, 255, 255));
+  form.CommPeredTREND->click();
+  EXPECT_TRUE(form.LabelTimeTrendMetrep->text().contains(Q("уточнен и отослан")));
+}
+
 TEST_F(TrendTab, KeypadRefusalLeavesBothBoxes) {
   KeypadAccepts(Q("NOSIG"));
   form.ModalWindowHook = [](QDialog& window) {
