@@ -11,7 +11,7 @@
 
 namespace prenta {
 
-QString CourseText(int course) { return zv::FormatNumber(((course % 360) + 360) % 360, u"000"); }
+QString CourseText(int course) { return zv::FormatNumber(ObserverCourse(course), u"000"); }
 
 StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
   workstation.Settings.LinkPortNumber = 2;

@@ -1,5 +1,6 @@
 #include "forecaster/model/graph_picture.h"
 
+#include "forecaster/model/forecaster_settings.h"
 #include "platform/numtext.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@ bool IsMark(double v) {
   return false;
 }
 
-QString Course(int course) { return zv::FormatNumber(((course % 360) + 360) % 360, u"000"); }
+QString Course(int course) { return zv::FormatNumber(ObserverCourse(course), u"000"); }
 
 // The value of a 3-hour parameter in a minute, kNoPoint when it makes none.
 float TermValue(const ReceivedValuesRecord& r, int parameter) {
