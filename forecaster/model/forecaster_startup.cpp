@@ -74,8 +74,8 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
 }
 
 void ExitWorkstation(ForecasterWorkstation& workstation) {
-  // The minutes from the running one on hold an earlier term's: no QFE, so
-  // the term file shows nothing after the exit.
+  // The minutes from the running one on hold an earlier term's: no record,
+  // so the term file shows nothing after the exit.
   MarkMinutesAfterExit(workstation.Archives);
   WriteLinkJournal(workstation,
                    LinkJournalLine(workstation.Clock.Now(), QStringLiteral(" Закончили работу с системой.")));
