@@ -4,7 +4,6 @@ namespace prenta {
 
 MainDisplay DesignMainDisplay() {
   MainDisplay d;
-  d.Lisva[30] = QStringLiteral("9999 гПа");
   d.Lisva[34] = d.Lisva[35] = QStringLiteral("°C");
   d.Lisva[36] = QStringLiteral("%");
   d.Dire2.Visible = false;

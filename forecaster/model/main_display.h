@@ -118,9 +118,10 @@ struct MainDisplay {
 };
 
 // The window as designed: the status line "Связь с  АРМ наблюдателя
-// отсутствует!", "9999 гПа" in QNH, "°C" and "%" in temperature and
-// humidity, the end 1 frame in use (dark red, "Рабочий курс"), the roses
-// hidden, the report titles.
+// отсутствует!", QNH empty until the first frame (no made-up pressure, so
+// the first QNH is no change and blinks nothing), "°C" and "%" in
+// temperature and humidity, the end 1 frame in use (dark red, "Рабочий
+// курс"), the roses hidden, the report titles.
 MainDisplay DesignMainDisplay();
 
 }  // namespace prenta

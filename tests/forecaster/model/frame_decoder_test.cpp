@@ -110,7 +110,8 @@ TEST_F(Decoder, QnhBlink) {
     b.Field(F::QnhMm) = QStringLiteral("749.5");
     return Decode(b).QnhBlink;
   };
-  EXPECT_TRUE(frame("999.2"));  // the first frame meets "9999 гПа"
+  EXPECT_EQ(D().Lisva[30], QString());  // no QNH before the first frame
+  EXPECT_FALSE(frame("999.2"));          // so the first one is no change
   EXPECT_EQ(D().Lisva[30], QStringLiteral("999.2 гПа (749.5 мм)"));
   EXPECT_FALSE(frame("999.8"));
   EXPECT_FALSE(frame("-1000.0"));  // no QNH: the caption empties

@@ -49,7 +49,7 @@ TEST_F(Window, CaptionsAndTabsAsDesigned) {
   EXPECT_EQ(form.Command1->text(), QStringLiteral("Вы") + QLatin1String("X") + QStringLiteral("од"));
   EXPECT_EQ(form.Command2->text(), Q("_"));
   for (QLabel* label : form.LabelMSG) EXPECT_EQ(label->text(), Q("Связь с  АРМ наблюдателя отсутствует!"));
-  EXPECT_EQ(form.Lisva[30]->text(), Q("9999 гПа"));
+  EXPECT_EQ(form.Lisva[30]->text(), QString());  // no QNH before the first frame
   EXPECT_EQ(form.Dire1->text(), Q("125"));
   EXPECT_FALSE(form.Dire2->isVisibleTo(&form));
   EXPECT_FALSE(form.Winder1->isVisibleTo(&form));
