@@ -120,6 +120,10 @@ TEST_F(Window, JournalTab) {
   EXPECT_TRUE(form.TextArx->toPlainText().startsWith(Q("12:00:00 METAR")));
   QTest::keyClick(form.TextArx, Qt::Key_7);
   EXPECT_TRUE(form.TextArx->toPlainText().startsWith(Q("12:00:00 Начали работу с системой.")));
+  // The title says which journal is shown; the report journal brings its own back.
+  EXPECT_EQ(form.Label_Arx->text(), Q("Журнал связи с АРМ наблюдателя  за 10.12.26г"));
+  form.Option1[0]->click();
+  EXPECT_EQ(form.Label_Arx->text(), Q("Метеосообщения  за 10.12.26г"));
   EXPECT_TRUE(f.notices.texts.isEmpty());
   form.SSTab1->setCurrentIndex(2);
   EXPECT_EQ(form.DopInf_Viewer->toPlainText(), Q("Дополнительная информация от наблюдателя за  10.12.2026 не поступала"));
