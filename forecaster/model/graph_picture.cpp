@@ -157,6 +157,22 @@ QStringList GraphParameterNames(GraphSpan span, int primaryCourse) {
           QStringLiteral("Температура воздуха"),      QStringLiteral("Отн. влажность воздуха")};
 }
 
+int GraphParameterForSpan(GraphSpan to, int parameter, int lastTermParameter) {
+  // The 24-hour entry of each 3-hour entry, and the first 3-hour entry of
+  // each 24-hour one.
+  static constexpr std::array<int, 16> kDayOfTerm{0, 0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 7};
+  static constexpr std::array<int, 8> kTermOfDay{0, 2, 4, 6, 9, 12, 14, 15};
+  if (to == GraphSpan::Day) {
+    return parameter >= 0 && parameter < 16 ? kDayOfTerm[static_cast<std::size_t>(parameter)] : 0;
+  }
+  if (parameter < 0 || parameter >= 8) return 0;
+  if (lastTermParameter >= 0 && lastTermParameter < 16 &&
+      kDayOfTerm[static_cast<std::size_t>(lastTermParameter)] == parameter) {
+    return lastTermParameter;
+  }
+  return kTermOfDay[static_cast<std::size_t>(parameter)];
+}
+
 std::array<float, kTermMinutes> CollectTermGraphData(GraphState& g, const ForecasterArchives& a,
                                                      const zv::ProgramFolders& folders, const QDateTime& lastTick) {
   int s = 0;
