@@ -227,6 +227,10 @@ QStringList CodedGroups(const ChangeGroup& g) {
       groups << g.CloudWord;
       break;
   }
+  // A group holds no blank: the places a field left untyped, or blanks in a
+  // list's typed text, go; an empty group goes with them.
+  for (QString& group : groups) group.remove(u' ');
+  groups.removeAll(QString());
   return groups;
 }
 

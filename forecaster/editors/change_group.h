@@ -74,7 +74,8 @@ QString CloudHeightCode(const QString& metres);
 // the wind with its "P" marks and MPS, CAVOK (which ends the group) or the
 // visibility, the weather trimmed with "-" (FBL) or "+" (HVY) before it,
 // the cloud layers with their heights coded (BKN010CB, VV002) or SKC / NSC.
-// A NOSIG group is the indicator alone.
+// A NOSIG group is the indicator alone. No group holds a blank (a weather
+// field's untyped places, a list's typed blanks) and none is empty.
 QStringList CodedGroups(const ChangeGroup& group);
 
 }  // namespace prenta

@@ -54,7 +54,7 @@ std::variant<QString, HeaderFault> HeaderLayer(const TafHeader& h, const Templat
   const TemplateField& height = h.MaskTAF[static_cast<size_t>(field)];
   const auto code = HeaderNumber(height, 3);
   if (!code || code->size() != 3) return HeaderFault{field, Trimmed(height).isEmpty()};
-  return amount.Text + *code + (type.On && type.Position != 2 ? zv::TrimBlanks(type.Text) : QString());
+  return QString(amount.Text + *code + (type.On && type.Position != 2 ? type.Text : QString())).remove(u' ');
 }
 
 // The header's groups, each field checked: the first one empty or not in
@@ -62,9 +62,11 @@ std::variant<QString, HeaderFault> HeaderLayer(const TafHeader& h, const Templat
 std::variant<QStringList, HeaderFault> HeaderGroups(const TafHeader& h) {
   const auto field = [&h](int k) { return Trimmed(h.MaskTAF[static_cast<size_t>(k)]); };
   const auto fault = [&field](int k) { return HeaderFault{k, field(k).isEmpty()}; };
-  QStringList groups{h.cbTAF.Text};
-  const QString location = field(0);
-  if (location.size() != 4) return fault(0);
+  QStringList groups{h.cbTAF.Text.simplified().isEmpty() ? QStringLiteral("TAF") : h.cbTAF.Text.simplified()};
+  const QString location = field(0).toUpper();
+  if (location.size() != 4 || !std::all_of(location.begin(), location.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) {
+    return fault(0);
+  }
   groups << location;
   const QString issued = h.MaskTAF[1].Text.left(6);
   if (!AllFigures(issued) || issued.size() != 6) return HeaderFault{1, field(1).size() <= 1};
@@ -91,14 +93,14 @@ std::variant<QStringList, HeaderFault> HeaderGroups(const TafHeader& h) {
   if (!AllFigures(visibility) || visibility.size() != 4) return fault(6);
   groups << visibility;
   if (h.ckTAF[0].Ticked) {
-    const QString weather = field(7);
+    const QString weather = field(7).remove(u' ');
     if (weather.isEmpty()) return fault(7);
     const QString& i = h.cbPOGODA.Text;
     groups << (i == u"FBL" ? QStringLiteral("-") : i == u"HVY" ? QStringLiteral("+") : QString()) + weather;
   }
 
   const int first = h.cbLay11.Position;
-  if (first == 0 || first == 6) return groups << h.cbLay11.Text;
+  if (first == 0 || first == 6) return groups << h.cbLay11.Text;  // SKC or NSC
   const std::array<std::tuple<const TemplateList*, int, const TemplateList*, bool>, 3> layers{{
       {&h.cbLay11, 8, &h.cbCB11, true},
       {&h.cbLay22, 9, &h.cbCB22, h.ckTAF[1].IsOn()},
