@@ -64,9 +64,8 @@ std::variant<QStringList, HeaderFault> HeaderGroups(const TafHeader& h) {
   const auto fault = [&field](int k) { return HeaderFault{k, field(k).isEmpty()}; };
   QStringList groups{h.cbTAF.Text.simplified().isEmpty() ? QStringLiteral("TAF") : h.cbTAF.Text.simplified()};
   const QString location = field(0).toUpper();
-  if (location.size() != 4 || !std::all_of(location.begin(), location.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; })) {
-    return fault(0);
-  }
+  const auto letter = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+  if (location.size() != 4 || !std::all_of(location.begin(), location.end(), letter)) return fault(0);
   groups << location;
   const QString issued = h.MaskTAF[1].Text.left(6);
   if (!AllFigures(issued) || issued.size() != 6) return HeaderFault{1, field(1).size() <= 1};
@@ -219,7 +218,9 @@ int TafFieldRefused(const TafHeader& h, int k, int position) {
 
 TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block) {
   const auto head = HeaderGroups(header);
-  if (const auto* fault = std::get_if<HeaderFault>(&head)) return {TafHeaderNoticeText(fault->Field, fault->Empty), {}, {}};
+  if (const auto* fault = std::get_if<HeaderFault>(&head)) {
+    return {TafHeaderNoticeText(fault->Field, fault->Empty), {}, {}};
+  }
   QStringList groups = std::get<QStringList>(head);
   const auto read = ReadChangeGroup(block);
   if (const auto* notice = std::get_if<TemplateNotice>(&read)) return {TemplateNoticeText(*notice), {}, {}};

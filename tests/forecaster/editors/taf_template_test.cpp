@@ -186,7 +186,8 @@ TEST(TafTemplateCompose, Texts) {
   ASSERT_EQ(read.size(), std::size(cases));
   for (size_t i = 0; i < read.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
-    ASSERT_FALSE(read[i].contains(QStringLiteral("error"))) << read[i].value(QStringLiteral("error")).toString().toStdString();
+    ASSERT_FALSE(read[i].contains(QStringLiteral("error")))
+        << read[i].value(QStringLiteral("error")).toString().toStdString();
     EXPECT_EQ(read[i].value(QStringLiteral("station")).toString(), QStringLiteral("UUEE"));
     EXPECT_EQ(read[i].value(QStringLiteral("trends")).toArray().size(), cases[i].indicator == 0 ? 0 : 1);
     EXPECT_EQ(testing_support::UnreadGroups(read[i]), cases[i].unread);
@@ -203,7 +204,8 @@ TEST(TafTemplateCompose, HeaderFieldsAreChecked) {
     const char* firstLine;  // nullptr: composed
   } const cases[] = {
       {[](TafHeader& h) { h = LoadedHeader(); }, "Не заполнено поле \"Местоположение\" заголовка TAF."},
-      {[](TafHeader& h) { h.MaskTAF[0].Text = Q("UUE "); }, "Неправильно заполнено поле \"Местоположение\" заголовка TAF."},
+      {[](TafHeader& h) { h.MaskTAF[0].Text = Q("UUE "); },
+       "Неправильно заполнено поле \"Местоположение\" заголовка TAF."},
       {[](TafHeader& h) { h.MaskTAF[1].Text = Q("      Z"); },
        "Не заполнено поле \"Дата и время запуска\" заголовка TAF."},
       {[](TafHeader& h) { h.MaskTAF[1].Text = Q("1011  Z"); },

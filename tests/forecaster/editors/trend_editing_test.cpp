@@ -108,7 +108,8 @@ TEST(ForecasterRmkKeypad, OpensSplicesAndAsks) {
       {"TREND NOSIG RMK WS WRNG", "RMK WS WRNG", "WS WRNG", "TREND NOSIG RMK WS WRNG",
        "Неизвестная группа: \"WRNG\" . Принять RMK?"},
       {"TREND NOSIG", "RMK", "CAVOK", "TREND NOSIG RMK CAVOK", ""},
-      {"TREND NOSIG", "RMK", " ws rmk wrng", "TREND NOSIG RMK WS RMK WRNG", "Неизвестная группа: \"WRNG\" . Принять RMK?"},
+      {"TREND NOSIG", "RMK", " ws rmk wrng", "TREND NOSIG RMK WS RMK WRNG",
+       "Неизвестная группа: \"WRNG\" . Принять RMK?"},
   };
   for (const RmkCase& c : cases) {
     SCOPED_TRACE(c.edit);

@@ -141,7 +141,8 @@ TEST(TrendTemplateCompose, Texts) {
   ASSERT_EQ(read.size(), std::size(cases));
   for (size_t i = 0; i < read.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
-    ASSERT_FALSE(read[i].contains(QStringLiteral("error"))) << read[i].value(QStringLiteral("error")).toString().toStdString();
+    ASSERT_FALSE(read[i].contains(QStringLiteral("error")))
+        << read[i].value(QStringLiteral("error")).toString().toStdString();
     const bool nosig = Q(cases[i].metar) == u"NOSIG";
     EXPECT_EQ(read[i].value(QStringLiteral("nosig")).toBool(), nosig);
     EXPECT_EQ(read[i].value(QStringLiteral("trends")).toArray().size(), nosig ? 0 : 1);
