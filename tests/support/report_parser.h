@@ -60,4 +60,17 @@ inline QStringList UnreadGroups(const QJsonObject& reading) {
   return unread;
 }
 
+// The text was read without an error, and every group of it but `unread`.
+inline ::testing::AssertionResult ReadWhole(const QJsonObject& reading, const QStringList& unread = {}) {
+  if (reading.contains(QStringLiteral("error"))) {
+    return ::testing::AssertionFailure() << "refused: " << reading.value(QStringLiteral("error")).toString().toStdString();
+  }
+  const QStringList passed = UnreadGroups(reading);
+  if (passed != unread) {
+    return ::testing::AssertionFailure() << "groups passed over: " << passed.join(QLatin1Char(' ')).toStdString()
+                                         << " (expected: " << unread.join(QLatin1Char(' ')).toStdString() << ")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace testing_support

@@ -186,11 +186,9 @@ TEST(TafTemplateCompose, Texts) {
   ASSERT_EQ(read.size(), std::size(cases));
   for (size_t i = 0; i < read.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
-    ASSERT_FALSE(read[i].contains(QStringLiteral("error")))
-        << read[i].value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_TRUE(testing_support::ReadWhole(read[i], cases[i].unread));
     EXPECT_EQ(read[i].value(QStringLiteral("station")).toString(), QStringLiteral("UUEE"));
     EXPECT_EQ(read[i].value(QStringLiteral("trends")).toArray().size(), cases[i].indicator == 0 ? 0 : 1);
-    EXPECT_EQ(testing_support::UnreadGroups(read[i]), cases[i].unread);
   }
   // The header's three-figure height: 015 is 1500 ft.
   EXPECT_EQ(read[0].value(QStringLiteral("clouds"))[0].toObject().value(QStringLiteral("height")).toInt(), 1500);

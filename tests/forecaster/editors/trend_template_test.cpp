@@ -141,12 +141,10 @@ TEST(TrendTemplateCompose, Texts) {
   ASSERT_EQ(read.size(), std::size(cases));
   for (size_t i = 0; i < read.size(); ++i) {
     SCOPED_TRACE(cases[i].name);
-    ASSERT_FALSE(read[i].contains(QStringLiteral("error")))
-        << read[i].value(QStringLiteral("error")).toString().toStdString();
+    EXPECT_TRUE(testing_support::ReadWhole(read[i], cases[i].unread));
     const bool nosig = Q(cases[i].metar) == u"NOSIG";
     EXPECT_EQ(read[i].value(QStringLiteral("nosig")).toBool(), nosig);
     EXPECT_EQ(read[i].value(QStringLiteral("trends")).toArray().size(), nosig ? 0 : 1);
-    EXPECT_EQ(testing_support::UnreadGroups(read[i]), cases[i].unread);
   }
   // The worked example's layer: 300 m are 1000 ft.
   const QJsonObject cloud =

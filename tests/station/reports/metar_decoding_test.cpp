@@ -91,9 +91,7 @@ void Check(const QJsonObject& m, const QString& text, const Expected& e) {
   EXPECT_EQ(m.value(QStringLiteral("temperature")).toInt(-100), e.temperature) << t;
   EXPECT_EQ(m.value(QStringLiteral("dewPoint")).toInt(-100), e.dewPoint) << t;
   EXPECT_EQ(m.value(QStringLiteral("altimeter")).toObject().value(QStringLiteral("value")).toInt(-1), e.qnh) << t;
-  QStringList unread;
-  for (const QJsonValue& v : m.value(QStringLiteral("unread")).toArray()) unread << v.toString();
-  EXPECT_EQ(unread, e.unread) << t;
+  EXPECT_EQ(testing_support::UnreadGroups(m), e.unread) << t;
 }
 
 TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
