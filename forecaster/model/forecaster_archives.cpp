@@ -257,7 +257,7 @@ void RetryPendingWrites(ForecasterArchives& a, const zv::ProgramFolders& folders
 }
 
 void MarkMinutesAfterExit(ForecasterArchives& a) {
-  for (int k = std::max(a.TermMinuteSlot, 0); k < kTermMinutes; ++k) a.TermMinutes[static_cast<std::size_t>(k)].QfeHpa1 = 0;
+  for (int k = std::max(a.TermMinuteSlot, 0); k < kTermMinutes; ++k) a.TermMinutes[static_cast<std::size_t>(k)] = {};
 }
 
 QString ArchiveWriteFaultText(const QString& path) {

@@ -140,8 +140,9 @@ QByteArray RunningTermFileBytes(const TermMinuteTable& minutes, int slot);
 // told again when a new one comes.
 void RetryPendingWrites(ForecasterArchives& archives, const zv::ProgramFolders& folders);
 
-// The exit: the minutes from the running one on get no QFE (they hold an
-// earlier term's minutes), then the term file and the hour record.
+// The exit: the minutes from the running one on become minutes without a
+// record (they hold an earlier term's minutes), then the term file and the
+// hour record.
 void MarkMinutesAfterExit(ForecasterArchives& archives);
 
 // The status text of a kept write.

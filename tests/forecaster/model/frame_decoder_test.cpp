@@ -110,7 +110,8 @@ TEST_F(Decoder, QnhBlink) {
     b.Field(F::QnhMm) = QStringLiteral("749.5");
     return Decode(b).QnhBlink;
   };
-  EXPECT_TRUE(frame("999.2"));  // the first frame meets "9999 гПа"
+  EXPECT_EQ(D().Lisva[30], QString());  // no QNH before the first frame
+  EXPECT_FALSE(frame("999.2"));          // so the first one is no change
   EXPECT_EQ(D().Lisva[30], QStringLiteral("999.2 гПа (749.5 мм)"));
   EXPECT_FALSE(frame("999.8"));
   EXPECT_FALSE(frame("-1000.0"));  // no QNH: the caption empties
@@ -153,9 +154,7 @@ TEST_F(Decoder, ClockSetByTheFrameAndSilenceMeasuredAfterTheStep) {
   EXPECT_FALSE(zv::ReadObservationTime(QStringLiteral("32.12.2026 12:00:00")));
 }
 
-// The runway end in use follows the course field, compared as text; with
-// Kurs1 0 the observer's "360" swaps the frames although it is runway end 1
-// (kept as the workstation has it).
+// The runway end in use follows the course field, compared as text.
 TEST_F(Decoder, CourseInUseSwapsFramesAndRoses) {
   zv::ObserverDataBody b = ForecasterBody();
   b.Field(F::RunwayCourseInUse) = QStringLiteral("305");
@@ -185,14 +184,42 @@ TEST_F(Decoder, CourseInUseSwapsFramesAndRoses) {
   EXPECT_TRUE(bad.Failed);
   EXPECT_TRUE(bad.Reply.isEmpty());
 
-  ForecasterFixture north;
-  ASSERT_TRUE(north.Start("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathArh=.\\BASE\\\r\nKurs1=0\r\nComPortSv=2\r\nM_Deviac=0\r\n").Running);
-  zv::ObserverDataBody n = ForecasterBody();
-  n.Field(F::RunwayCourseInUse) = QStringLiteral("360");
-  prenta::OnReceive(*north.workstation, ForecasterFrame(n));
-  EXPECT_EQ(north.workstation->Display.Dire1.Text, QStringLiteral("000"));
-  EXPECT_TRUE(north.workstation->Display.Dire2.Visible);
-  EXPECT_EQ(north.workstation->Display.Frame2.Caption, QStringLiteral("Рабочий курс"));
+}
+
+// A north runway end configured as 0 is "360", as the observer writes it:
+// shown so and compared so, the dark-red frame on the end in use.
+TEST(DecoderCourse, NorthIs360) {
+  struct Case {
+    const char* kurs1;
+    const char* dire1;
+    const char* dire2;
+    std::vector<std::pair<const char*, int>> frames;  // course received, end in use
+  } const cases[] = {
+      {"0", "360", "180", {{"360", 1}, {"180", 2}, {"360", 1}}},
+      {"360", "360", "180", {{"360", 1}, {"180", 2}}},
+      {"180", "180", "360", {{"360", 2}, {"180", 1}, {"360", 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kurs1);
+    ForecasterFixture north;
+    const std::string settings = std::string("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathArh=.\\BASE\\\r\nKurs1=") + c.kurs1 +
+                                 "\r\nComPortSv=2\r\nM_Deviac=0\r\n";
+    ASSERT_TRUE(north.Start(settings.c_str()).Running);
+    const prenta::MainDisplay& d = north.workstation->Display;
+    EXPECT_EQ(d.Dire1.Text, QString::fromLatin1(c.dire1));
+    EXPECT_EQ(d.Dire2.Text, QString::fromLatin1(c.dire2));
+    for (const auto& [course, end] : c.frames) {
+      SCOPED_TRACE(course);
+      zv::ObserverDataBody n = ForecasterBody();
+      n.Field(F::RunwayCourseInUse) = QString::fromLatin1(course);
+      EXPECT_TRUE(prenta::OnReceive(*north.workstation, ForecasterFrame(n)).Decoded);
+      EXPECT_EQ(d.Dire1.Visible, end == 1);
+      EXPECT_EQ(d.Dire2.Visible, end == 2);
+      EXPECT_EQ((end == 1 ? d.Frame1 : d.Frame2).Caption, QStringLiteral("Рабочий курс"));
+      EXPECT_EQ((end == 1 ? d.Frame1 : d.Frame2).BackColor, prenta::kInUseBackColor);
+      EXPECT_EQ(d.Roses[end - 1].BackColor, prenta::kInUseBackColor);
+    }
+  }
 }
 
 // The blocks: a new METAR and MET REPORT each once in the journal with the

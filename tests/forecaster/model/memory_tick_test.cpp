@@ -195,8 +195,9 @@ TEST_F(ArchiveFixture, ReminderAtTwentyFiveOnlyWithTheLinkUp) {
   EXPECT_FALSE(down.Status.has_value());
 }
 
-// Mended: minutes filed while no frame comes are gaps (QFE 0), not the last
-// values again, after a loss as after a restart.
+// Mended: minutes filed while no frame comes are minutes without a record
+// (gaps for every quantity), not the last values again, after a loss as
+// after a restart.
 TEST_F(ArchiveFixture, MinutesWithoutAFrameAreGaps) {
   // A term file of an earlier run: record 180 holds an earlier minute.
   TermMinuteTable earlier{};
@@ -206,7 +207,7 @@ TEST_F(ArchiveFixture, MinutesWithoutAFrameAreGaps) {
   EXPECT_FLOAT_EQ(archives.ReceivedValues.QfeHpa1, 990.0F);
   EXPECT_FLOAT_EQ(archives.TermMinutes[100].QfeHpa1, 990.0F);
   Tick(At(2026, 3, 25, 14, 38, 0));
-  EXPECT_EQ(archives.TermMinutes[158].QfeHpa1, 0.0F);
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[158]));
 
   Frame(At(2026, 3, 25, 14, 38, 10), Values(1013.2F));
   Tick(At(2026, 3, 25, 14, 39, 0));
@@ -214,8 +215,8 @@ TEST_F(ArchiveFixture, MinutesWithoutAFrameAreGaps) {
 
   Tick(At(2026, 3, 25, 14, 39, 11));  // the loss
   Tick(At(2026, 3, 25, 14, 40, 0));
-  EXPECT_EQ(archives.TermMinutes[160].QfeHpa1, 0.0F);
-  EXPECT_FLOAT_EQ(archives.TermMinutes[160].WindMean1, 5.0F);  // the values stay, the minute is a gap
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[160]));
+  EXPECT_FLOAT_EQ(archives.ReceivedValues.WindMean1, 5.0F);  // the values shown stay
 }
 
 // Mended: the term file was written only at the term's end and at the exit,
@@ -271,8 +272,8 @@ TEST_F(ArchiveFixture, ExitMarksTheMinutesFromTheRunningOneOn) {
   for (auto& m : archives.TermMinutes) m = Values(1013.2F);
   MarkMinutesAfterExit(archives);
   EXPECT_FLOAT_EQ(archives.TermMinutes[156].QfeHpa1, 1013.2F);
-  EXPECT_EQ(archives.TermMinutes[157].QfeHpa1, 0.0F);
-  EXPECT_EQ(archives.TermMinutes[179].QfeHpa1, 0.0F);
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[157]));
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[179]));
 }
 
 // Mended: a short or damaged file gives its whole records and blanks for
