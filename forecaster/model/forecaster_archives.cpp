@@ -231,7 +231,9 @@ void WriteTermArchive(ForecasterArchives& a, const zv::ProgramFolders& folders, 
 
 QByteArray RunningTermFileBytes(const TermMinuteTable& minutes, int slot) {
   TermMinuteTable running = minutes;
-  for (int k = std::max(slot + 1, 0); k < kTermMinutes; ++k) running[static_cast<std::size_t>(k)].QfeHpa1 = 0;
+  // The minutes after the one filed still hold an earlier term's values: each
+  // is written as a minute with no record, a gap for every quantity.
+  for (int k = std::max(slot + 1, 0); k < kTermMinutes; ++k) running[static_cast<std::size_t>(k)] = {};
   return TermFileBytes(running);
 }
 

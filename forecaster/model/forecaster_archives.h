@@ -15,7 +15,7 @@
 //   program killed mid-term loses at most the running minute; a term file
 //   that is missing (the term's first minute filed) or short is written
 //   whole from the minutes in memory, the minutes after the one filed as
-//   gaps (no QFE): they still hold an earlier term's minutes. At the term's
+//   minutes with no record: they still hold an earlier term's. At the term's
 //   end and at the exit the whole term is written again.
 // - A write or a folder that fails is kept and tried again at the next
 //   filing (every minute), and reported once (ArchiveFaults) until every

@@ -254,6 +254,9 @@ TEST_F(ArchiveFixture, EachMinuteReachesTheTermFileAsItIsFiled) {
       const TermMinuteTable kept = ReadTermFile(disk).Minutes;
       for (int m = 38; m <= minute; ++m) EXPECT_FLOAT_EQ(kept[120 + m].QfeHpa1, 1000.0F + m) << m;
       EXPECT_EQ(kept[120 + minute + 1].QfeHpa1, c.notYet) << "a minute not filed yet";
+      if (c.notYet == 0.0F) {
+        EXPECT_TRUE(HoldsNoRecord(kept[120 + minute + 1])) << "a gap for every quantity";
+      }
       EXPECT_FLOAT_EQ(kept[100].QfeHpa1, c.before100) << "an earlier minute stays as it was";
     }
     EXPECT_TRUE(archives.Pending.empty());
