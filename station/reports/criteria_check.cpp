@@ -161,7 +161,9 @@ void SpeciCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   }
   if (!in.CeilingPresent || in.SpeciCloudBaseThresholds.empty()) return;
   if (!small && x < band.WorseThreshold) v.Fire(kCloudBaseDown, kCloudBaseDownCriterion, v.Worse(3));
-  if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpeciCloudBaseUp, kCloudBaseUpCriterion, v.Better(3));
+  if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) {
+    v.Fire(kSpeciCloudBaseUp, kCloudBaseUpCriterion, v.Better(3));
+  }
 }
 
 // ---- The SPECIAL check ----
@@ -187,7 +189,9 @@ void SpecialCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   }
   if (!in.CeilingPresent || !Takes(in, BandCloudBase)) return;
   if (!(x > 0 && x < 10) && x < band.WorseThreshold) v.Fire(kCloudBaseDown, kCloudBaseDownCriterion, v.Worse(6));
-  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialCloudBaseUp, kCloudBaseUpCriterion, v.Better(6));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
+    v.Fire(kSpecialCloudBaseUp, kCloudBaseUpCriterion, v.Better(6));
+  }
 }
 
 // MOR; returns the MOR-code flag the RVR follows.
@@ -203,7 +207,9 @@ bool SpecialMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   if (!Takes(in, BandMor)) return morCode;
   SpecialBandRecord& band = out.SpecialBand[BandMor];
   if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, kMorDownCriterion, v.Worse(8));
-  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialMorUp, kMorUpCriterion, v.Better(8));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
+    v.Fire(kSpecialMorUp, kMorUpCriterion, v.Better(8));
+  }
   return morCode;
 }
 
@@ -230,7 +236,9 @@ void SpecialRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck&
   }
   SpecialBandRecord& band = out.SpecialBand[BandRvr];
   if (x < band.WorseThreshold) v.Fire(kSpeciRvrDown, kRvrDownCriterion, v.Worse(7));
-  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialRvrUp, kRvrUpCriterion, v.Better(7));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
+    v.Fire(kSpecialRvrUp, kRvrUpCriterion, v.Better(7));
+  }
 }
 
 void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
@@ -238,7 +246,9 @@ void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   const float w = RoundHalfUp(Reading(in.Labels.L_VMax10m));
   SpecialBandRecord& band = out.SpecialBand[BandWind];
   if (w >= band.WorseThreshold) v.Fire(kSpeciWindUp, kWindUpCriterion, v.Worse(9));
-  if (SpecialPersistence(band.ImproveCount, w < band.BetterThreshold)) v.Fire(kSpeciWindDown, kWindDownCriterion, v.Better(9));
+  if (SpecialPersistence(band.ImproveCount, w < band.BetterThreshold)) {
+    v.Fire(kSpeciWindDown, kWindDownCriterion, v.Better(9));
+  }
 }
 
 void SpecialCrossWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
@@ -256,7 +266,9 @@ void SpecialCrossWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   }
   const float c = std::fabs(RoundHalfUp(cross));
   if (c >= band.WorseThreshold) v.Fire(kCrossWindUp, kCrossWindUpCriterion, v.Worse(5));
-  if (SpecialPersistence(band.ImproveCount, c < band.BetterThreshold)) v.Fire(kCrossWindDown, kCrossWindDownCriterion, v.Better(5));
+  if (SpecialPersistence(band.ImproveCount, c < band.BetterThreshold)) {
+    v.Fire(kCrossWindDown, kCrossWindDownCriterion, v.Better(5));
+  }
 }
 
 }  // namespace

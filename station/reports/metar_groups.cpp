@@ -257,8 +257,8 @@ void AppendMetarCloud(const ReportInputs& in, MetarDraft& draft) {
   const double h1 = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
   // No height, also none within the meter's range: the amount with "///"
   // (the lower edge of the range is no height of the cloud).
-  const bool unknown =
-      h1 == 1 || IsCloudAboveRange(CloudBaseCodeInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex));
+  const int16_t code = CloudBaseCodeInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
+  const bool unknown = h1 == 1 || IsCloudAboveRange(code);
   text += unknown ? QStringLiteral("///") : MetarHeightCode(h1);
   draft.Reference.CloudBase = zv::CInt(h1);
   draft.Reference.CeilingFlag = in.CeilingPresent ? -1 : 0;

@@ -253,7 +253,8 @@ TEST(PrepareReport, BothReportsStateTheSameCloud) {
   in.Values.CloudAmount1 = QStringLiteral("BKN");
   const ReportProposal p = ostrel::PrepareReport(in, kRoutineReports, false);
   EXPECT_TRUE(p.ReportArea.txtMetar.contains(QStringLiteral(" BKN/// "))) << p.ReportArea.txtMetar.toStdString();
-  EXPECT_TRUE(p.ReportArea.txtMetRep.contains(QStringLiteral(" CLD BKN ////M "))) << p.ReportArea.txtMetRep.toStdString();
+  EXPECT_TRUE(p.ReportArea.txtMetRep.contains(QStringLiteral(" CLD BKN ////M ")))
+      << p.ReportArea.txtMetRep.toStdString();
 }
 
 // A wind not measured is missing, never calm: the MET REPORT's end without
@@ -270,7 +271,8 @@ TEST(PrepareReport, NoCalmWithoutAMeasuredWind) {
                   .ReportArea.txtMetRep.contains(QStringLiteral("TDZ /////MPS END /////MPS VIS")));
   // A measured calm stays calm.
   in.Labels.L_Vsr2m(2).Caption = ostrel::WindSpeedCaption(0.0F);
-  EXPECT_TRUE(ostrel::PrepareReport(in, kRoutineReports, false).ReportArea.txtMetRep.contains(QStringLiteral("END CALM")));
+  EXPECT_TRUE(
+      ostrel::PrepareReport(in, kRoutineReports, false).ReportArea.txtMetRep.contains(QStringLiteral("END CALM")));
 }
 
 TEST(PrepareReport, TheWindGroupWritesTheGustOfBothEnds) {
