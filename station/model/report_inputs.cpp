@@ -61,6 +61,10 @@ ReportInputs ReportInputsOf(const Station& station) {
   in.SpeciMorThresholds = reports.SpeciMorThresholds;
   in.SpeciRvrThresholds = reports.SpeciRvrThresholds;
   in.SpeciCloudBaseThresholds = reports.SpeciCloudBaseThresholds;
+  in.SpeciReferenceSent = reports.SpeciReferenceSent;
+  in.SpecialReferenceSent = reports.SpecialReferenceSent;
+  in.SpeciCriteriaHeld = reports.SpeciCriteriaHeld;
+  in.SpecialCriteriaHeld = reports.SpecialCriteriaHeld;
   return in;
 }
 

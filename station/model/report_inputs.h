@@ -92,6 +92,14 @@ struct ReportInputs {
   int16_t RefCeilingFlag = 0;  // the ceiling flag of the bands' reference
   SpecialThresholds Thresholds;
   std::vector<int32_t> SpeciWindThresholds, SpeciMorThresholds, SpeciRvrThresholds, SpeciCloudBaseThresholds;
+  // A report of each family has been sent since the start: the bands stand
+  // around a reference (the checks propose nothing before).
+  bool SpeciReferenceSent = false;
+  bool SpecialReferenceSent = false;
+  // The criteria that held at the last check of each kind (Criterion bits of
+  // station/reports/criteria_check.h).
+  uint16_t SpeciCriteriaHeld = 0;
+  uint16_t SpecialCriteriaHeld = 0;
 };
 
 // The snapshot of `station` now.

@@ -57,9 +57,14 @@ void MarkWindSensor(MainWindowLabels& labels, int end) {
 }
 
 void ClearWindLabels(MainWindowLabels& labels, int end) {
-  for (LabelState* l : {&labels.L_Fmgn(end), &labels.L_Vmgn(end), &labels.L_Fsr2m(end), &labels.L_VMax2m(end),
-                        &labels.L_FMin2m(end), &labels.L_FMax2m(end), &labels.L_VPMax2m(end),
-                        &labels.L_VMaxProd(end)}) {
+  labels.L_Fmgn(end).Caption.clear();
+  labels.L_Vmgn(end).Caption.clear();
+  ClearWind2MinLabels(labels, end);
+}
+
+void ClearWind2MinLabels(MainWindowLabels& labels, int end) {
+  for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_VMax2m(end), &labels.L_FMin2m(end), &labels.L_FMax2m(end),
+                        &labels.L_VPMax2m(end), &labels.L_VMaxProd(end)}) {
     l->Caption.clear();
   }
   ClearMeanSpeed(labels, end);

@@ -33,6 +33,10 @@ void MarkWindSensor(MainWindowLabels& labels, int end);
 // emptied (L_Fmgn, L_Vmgn, L_Fsr2m, L_Vsr2m, L_VMax2m, L_FMin2m, L_FMax2m,
 // L_VPMax2m, L_VMaxProd).
 void ClearWindLabels(MainWindowLabels& labels, int end);
+// The 2-minute wind of `end` is missing: its captions emptied (L_Fsr2m,
+// L_Vsr2m, L_VMax2m, L_FMin2m, L_FMax2m, L_VPMax2m, L_VMaxProd), so that
+// nothing reads a wind of before the gap.
+void ClearWind2MinLabels(MainWindowLabels& labels, int end);
 // L_MDV(point) of manual MOR: black text on light cyan.
 void MarkMorManual(MainWindowLabels& labels, int point);
 // L_MDV(point) of a MOR meter: light cyan text on dark green.

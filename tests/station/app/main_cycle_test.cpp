@@ -89,17 +89,18 @@ TEST(MainCycle, DayChangeGivesTheJournalsOfBothDaysAndANewDayFolder) {
   const QDateTime day1 = WallTime(2026, 12, 10);
   const QDateTime day2 = WallTime(2026, 12, 11);
   w.RunSeconds(20);
-  // A start at night: the lights chosen in the night dialog, then night.
+  // A start at night: night, then the lights chosen in the night dialog.
   EXPECT_EQ(JournalTexts(w.Journal(day1)),
-            (QStringList{Q("Начали работу с системой"), Q("Огни на ВПП установлены в режим 10%"),
-                         Q("Автоматически установлено время суток - НОЧЬ"),
+            (QStringList{Q("Начали работу с системой"), Q("Автоматически установлено время суток - НОЧЬ"),
+                         Q("Огни на ВПП установлены в режим 10%"),
                          Q("Сутки окончились. Система продолжает работу")}));
   // The new day's journal begins with its opening line; the term of 00:00 then proposes its reports.
   const QStringList journal2 = w.Journal(day2);
   ASSERT_EQ(journal2.size(), 3);
   EXPECT_EQ(journal2[0], Q("00:00:00 Начат новый суточный журнал. Система продолжает работу="));
   EXPECT_TRUE(journal2[1].startsWith(Q("00:00:00 Предложено MET REPORT ZQDM 110000Z "))) << journal2[1].toStdString();
-  EXPECT_EQ(journal2[2], Q("00:00:00 Предложено METAR ZQDM 110000Z 14003MPS 9999 SKC ="));
+  // Ten seconds after the start the wind has no 2-minute mean yet: missing.
+  EXPECT_EQ(journal2[2], Q("00:00:00 Предложено METAR ZQDM 110000Z /////MPS 9999 SKC ="));
   EXPECT_TRUE(QFileInfo(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb")).isFile());
   EXPECT_EQ(w.Trace(day2).value(0), QStringLiteral("00:00:00 ;Lab_DaTime"));
   // The finished day's trace, compressed by now, holds the day's last second.

@@ -155,6 +155,19 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     e.unread = {QStringLiteral("RERA")};
     cases.push_back({in, e});
   }
+  // A cloud base above the meter's range: the amount, no height.
+  {
+    ReportInputs in = FullReportSnapshot();
+    in.Values.CloudAmount1 = QStringLiteral("BKNCB");
+    in.Values.CloudBase[ostrel::EndMeterIndex(1, 1)] = zv::CloudAbove2000;
+    in.Labels.L_HNDL(1).Caption = QStringLiteral(" 2400  OVC");
+    Expected e;
+    e.speed = 5, e.degrees = 270, e.visibility = 600, e.rvr = QStringLiteral("12::550:-1:N");
+    e.clouds = {QStringLiteral("BKN:-1:CB"), QStringLiteral("OVC:8000")};
+    e.temperature = 12, e.dewPoint = 8, e.qnh = 1013;
+    e.unread = {QStringLiteral("RERA")};
+    cases.push_back({in, e});
+  }
   // CAVOK and calm; a SPECI.
   {
     ReportInputs in = FullReportSnapshot();
