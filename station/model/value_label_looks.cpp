@@ -95,4 +95,20 @@ void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values) {
   reset(0);
 }
 
+QColor StaleText() { return QColor(255, 0, 0); }
+
+void UnmarkStaleWind(MainWindowLabels& labels) {
+  for (int end : {1, 2}) {
+    const QColor own = HasManualWindLook(labels, end) ? zv::PaletteColour(0) : zv::PaletteColour(11);
+    for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_Vsr2m(end)}) {
+      if (l->Fore == StaleText()) l->Fore = own;
+    }
+  }
+}
+
+void UnmarkStaleCloudBase(MainWindowLabels& labels) {
+  LabelState& l = labels.L_NGO(0);
+  if (l.Fore == StaleText()) l.Fore = zv::PaletteColour(11);
+}
+
 }  // namespace ostrel

@@ -46,4 +46,13 @@ void MarkMorSensor(MainWindowLabels& labels, int point);
 // -1015 ("////") and ManualRvr -1000.
 void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values);
 
+// The text colour the stale-value marking paints (red).
+QColor StaleText();
+// A fresh value of the wind or of the cloud base came in: the labels of its
+// group that the stale-value marking painted red take back the text colour
+// of their look (the wind: light cyan, black in the manual-wind look; the
+// main point's cloud base L_NGO(0): light cyan). Other looks are left alone.
+void UnmarkStaleWind(MainWindowLabels& labels);
+void UnmarkStaleCloudBase(MainWindowLabels& labels);
+
 }  // namespace ostrel

@@ -9,6 +9,7 @@
 #include "station/model/main_settings.h"
 #include "station/model/station.h"
 #include "station/model/value_helpers.h"
+#include "station/model/value_label_looks.h"
 #include "station/model/value_texts.h"
 #include "station/processing/report_wind.h"
 #include "station/processing/samples.h"
@@ -227,6 +228,7 @@ void StoreWindSample(WindProcessing& wind, int end, int meter, float speed, floa
 void ProcessWindSample(Station& station, int16_t course, int16_t slot, float speed, float direction) {
   if (course < 1 || course > 2 || slot < 1 || slot > 2) return;
   MarkFresh(station.FreshnessCounters, FreshWind);
+  UnmarkStaleWind(station.Labels);
   WindProcessing& wind = station.Wind;
   CurrentValuesRecord& values = station.CurrentValues;
   const qint64 now = station.Clock.Now().toMSecsSinceEpoch();

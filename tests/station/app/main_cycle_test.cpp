@@ -16,6 +16,7 @@
 #include "platform/database.h"
 #include "station/model/daily_database.h"
 #include "station/model/hour_store.h"
+#include "station/processing/samples.h"
 #include "tests/support/cycle_station.h"
 #include "tests/support/utf8.h"
 
@@ -276,6 +277,26 @@ TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
   EXPECT_NE(Text(w.form->L_ITV(1)), red);
   w.RunUntil(WallTime(2026, 12, 10, 9, 46, 0));
   EXPECT_EQ(Text(w.form->L_ITV(1)), red);
+}
+
+TEST(MainCycle, AFreshValueTakesTheRedOfItsStaleGroupAway) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20), CycleStation::Meters::None);
+  ASSERT_TRUE(w.Start());
+  w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
+  const QColor red(255, 0, 0);
+  ASSERT_EQ(Text(w.form->L_Vsr2m(1)), red);
+  ASSERT_EQ(Text(w.form->L_NGO(0)), red);
+  // Samples of a wind meter and of the main point's cloud-base meter: both
+  // groups are fresh again and no longer look stale, also at the next minute.
+  ostrel::ProcessWindSample(*w.station, 1, 1, 3.0F, 200.0F);
+  ostrel::ProcessCloudSample(*w.station, 0, 1, 600.0F, 0.0F);
+  w.RunUntil(WallTime(2026, 12, 10, 9, 17, 0));
+  for (int end : {1, 2}) {
+    EXPECT_NE(Text(w.form->L_Fsr2m(end)), red) << end;
+    EXPECT_NE(Text(w.form->L_Vsr2m(end)), red) << end;
+  }
+  EXPECT_NE(Text(w.form->L_NGO(0)), red);
+  EXPECT_EQ(Text(w.form->L_ITV(0)), red);  // no temperature came
 }
 
 TEST(MainCycle, HeartbeatAndBackupMarker) {
