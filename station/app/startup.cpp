@@ -315,8 +315,7 @@ StartResult Main(Station& station, Form1& form) {
   ShowCourseInUse(station, form);
 
   // Season of the runway-state label: transparent April to September.
-  const int month = station.Times.NowTime.date().month();
-  Form1::SetBackStyle(form.L_HNDL(4), month > 3 && month < 10 ? 0 : 1);
+  Form1::SetBackStyle(form.L_HNDL(4), RunwayStateBackStyle(station.Times.NowTime.date().month()));
 
   // Clouds: sky clear, no ceiling.
   station.CurrentValues.CloudAmount1 = QStringLiteral("SKC");
