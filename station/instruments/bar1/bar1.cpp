@@ -4,7 +4,7 @@
 
 #include "platform/devices.h"
 #include "platform/numtext.h"
-#include "station/instruments/base/meter_type.h"
+#include "station/instruments/base/answer_intake.h"
 #include "station/model/station.h"
 
 namespace ostrel {
@@ -52,18 +52,7 @@ BaroReading ReadBaroFrame(QByteArrayView frame) {
 
 int16_t DecodeBaroAnswer(Station& st, int32_t complex, float& pressure) {
   zv::Devices& devices = *st.Devices;
-  const ExchangeState e = AskExchange(devices, complex);
-  if (e.State >= zv::Devices::kNoAnswer) {
-    if (e.Command != kCommandMeasure) devices._dvAddRequest(complex, e.Command, e.Parameter);
-    devices._dvKillCurrentKadr(complex);
-    return kPollBad;
-  }
-  if (e.State != zv::Devices::kFinished) return static_cast<int16_t>(e.State);
-  if (e.Command != kCommandMeasure) {
-    if (e.Command != kCommandMorSwitch) ReadAnswerFrame(devices, complex, 0, 32);
-    devices._dvKillCurrentKadr(complex);
-    return kPollNothing;
-  }
+  if (const auto taken = TakeAnswer(devices, complex, {.Requeue = CommandSet::NotZero})) return *taken;
   const BaroReading reading = ReadBaroFrame(ReadAnswerFrame(devices, complex, 0, 64));
   pressure = reading.Pressure;
   int16_t result = kPollBad;
