@@ -12,13 +12,6 @@ namespace {
 
 bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
 // Reads digits of `base` from text[i..] (skipping blanks) into a value of at
 // most 32 bits. Returns the value; `i` ends after the last digit taken.
 quint32 ReadRadix(QStringView text, qsizetype& i, int base) {

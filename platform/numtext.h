@@ -29,6 +29,17 @@ namespace zv {
 // sign; one below it reads as 0. The result is never -0.
 double Val(QStringView text);
 
+// The value of a hexadecimal digit ("0".."9", "A".."F", "a".."f"), -1 for
+// any other character. Bytes of a frame pass as they are: a byte above 127
+// is no digit.
+constexpr int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+constexpr int HexDigit(char c) { return HexDigit(static_cast<char16_t>(static_cast<unsigned char>(c))); }
+
 // A hexadecimal field: blanks, tabs and line feeds skipped, then the
 // hexadecimal digits (either case) up to the first other character, as an
 // unsigned value ("0F" 15, "ff" 255, "1G" 1, "" 0). Digits beyond 32 bits

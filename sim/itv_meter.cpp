@@ -10,20 +10,16 @@ namespace {
 
 // A nibble in the older protocol's digits: "0".."9", ":".."?".
 char OlderDigit(unsigned nibble) { return static_cast<char>('0' + (nibble & 15)); }
-char HexDigit(unsigned nibble) { return "0123456789ABCDEF"[nibble & 15]; }
 
-// Bytes written as digit pairs, in either protocol's digits.
+// Bytes written as digit pairs, in either protocol's digits (the newer's
+// are hexadecimal, upper case).
 QByteArray Digits(ItvFormat format, const QByteArray& bytes) {
+  if (format != ItvFormat::kOlder) return bytes.toHex().toUpper();
   QByteArray out;
   for (const char b : bytes) {
     const auto u = static_cast<unsigned char>(b);
-    if (format == ItvFormat::kOlder) {
-      out.append(OlderDigit(u >> 4));
-      out.append(OlderDigit(u));
-    } else {
-      out.append(HexDigit(u >> 4));
-      out.append(HexDigit(u));
-    }
+    out.append(OlderDigit(u >> 4));
+    out.append(OlderDigit(u));
   }
   return out;
 }

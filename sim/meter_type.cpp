@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/codepage.h"
+#include "platform/numtext.h"
 #include "sim/bar1_meter.h"
 #include "sim/dvo_meter.h"
 #include "sim/fi1_meter.h"
@@ -17,14 +18,6 @@
 
 namespace sim {
 namespace {
-
-int HexDigit(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-  return -1;
-}
 
 // A quoted text starting at `pos` (on the opening quote); advances past the
 // closing quote. Characters go out in cp1251, \xHH as the byte itself. With
@@ -91,8 +84,8 @@ std::optional<QByteArray> QuotedText(const QString& text, qsizetype& pos, QStrin
       case '\\': pending += u'\\'; break;
       case '"': pending += u'"'; break;
       case 'x': {
-        const int hi = pos + 1 < text.size() ? HexDigit(text[pos + 1]) : -1;
-        const int lo = pos + 2 < text.size() ? HexDigit(text[pos + 2]) : -1;
+        const int hi = pos + 1 < text.size() ? zv::HexDigit(text[pos + 1].unicode()) : -1;
+        const int lo = pos + 2 < text.size() ? zv::HexDigit(text[pos + 2].unicode()) : -1;
         if (hi < 0 || lo < 0) {
           Fail(error, QStringLiteral("\\x needs two hexadecimal digits"));
           return std::nullopt;
@@ -142,8 +135,8 @@ std::optional<std::vector<AnswerItem>> ParseAnswerItems(const QString& text, QSt
         return std::nullopt;
       }
       for (qsizetype i = 0; i < digits.size(); i += 2) {
-        const int hi = HexDigit(digits[i]);
-        const int lo = HexDigit(digits[i + 1]);
+        const int hi = zv::HexDigit(digits[i].unicode());
+        const int lo = zv::HexDigit(digits[i + 1].unicode());
         if (hi < 0 || lo < 0) {
           Fail(error, QStringLiteral("not a hexadecimal byte: %1").arg(digits.mid(i, 2)));
           return std::nullopt;

@@ -11,13 +11,6 @@ namespace ostrel {
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // Characters 3..8 as three hexadecimal byte pairs, most significant first;
 // a pair that is not two hexadecimal digits counts 0 (as the protocol
 // files' HexToLong reads them).
@@ -26,8 +19,8 @@ int32_t PressureField(QByteArrayView frame) {
   for (qsizetype at : {2, 4, 6}) {
     int pair = 0;
     if (at + 1 < frame.size()) {
-      const int hi = HexDigit(frame[at]);
-      const int lo = HexDigit(frame[at + 1]);
+      const int hi = zv::HexDigit(frame[at]);
+      const int lo = zv::HexDigit(frame[at + 1]);
       if (hi >= 0 && lo >= 0) pair = hi * 16 + lo;
     }
     value = value * 256 + pair;
