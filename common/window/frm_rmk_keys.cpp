@@ -4,12 +4,8 @@ namespace zv {
 
 namespace {
 
-constexpr RmkKey T(int index, const char16_t* caption, const char16_t* tooltip = u"") {
-  return {RmkKey::Text, index, caption, tooltip};
-}
-constexpr RmkKey B(int index, const char16_t* caption, const char16_t* tooltip = u"") {
-  return {RmkKey::Button, index, caption, tooltip};
-}
+using key_table::B;
+using key_table::T;
 
 }  // namespace
 
