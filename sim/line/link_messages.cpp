@@ -2,6 +2,7 @@
 
 #include "common/link/forecaster_reply.h"
 #include "common/link/observer_data_frame.h"
+#include "common/link/receive_buffer.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 
@@ -64,19 +65,15 @@ std::vector<QByteArray> MessageCutter::Take(QByteArrayView bytes) {
       break;
     }
     buffer_.remove(0, s);
-    qsizetype end = -1;  // one past the message
-    if (kind_ == Kind::kFrame) {
-      const qsizetype e = buffer_.indexOf(">}", 2);
-      if (e >= 0) end = e + 2;
-    } else {
-      const qsizetype e = buffer_.indexOf(']', 1);
-      if (e >= 0 && e + 1 < buffer_.size()) end = e + 2;
-    }
-    if (end < 0) {
+    // The message is cut as the workstations cut it (common/link); its
+    // checksum is judged by the monitor line, not here.
+    const auto message = kind_ == Kind::kFrame ? zv::FirstFrame(buffer_) : zv::FirstReply(buffer_);
+    if (!message) {
       if (buffer_.size() > kLimit) buffer_.clear();
       break;
     }
-    out.push_back(buffer_.left(end));
+    const qsizetype end = message->size();
+    out.push_back(message->toByteArray());
     buffer_.remove(0, end);
   }
   return out;
