@@ -149,7 +149,7 @@ TEST(FormatNumber, NegativeHalfTrickOfTemperatures) {
 }
 
 TEST(FormatNumber, SingleUsesSevenDigitsAndEdgeCases) {
-  // The Single 2.675 is 2.67499995..., but the original wrote it with 7
+  // The Single 2.675 is 2.67499995..., but a Single is written with 7
   // digits before rounding.
   EXPECT_EQ(zv::FormatSingle(2.675f, u"0.00"), QStringLiteral("2.68"));
   EXPECT_EQ(zv::FormatSingle(0.1f, u"0.000000000"), QStringLiteral("0.100000000"));
