@@ -53,6 +53,13 @@ int64_t PseudoTerminal::Read(char* data, int64_t max) {
   }
 }
 
+QByteArray PseudoTerminal::ReadAll() {
+  QByteArray out;
+  char buf[4096];
+  for (int64_t n; (n = Read(buf, sizeof buf)) > 0;) out.append(buf, static_cast<qsizetype>(n));
+  return out;
+}
+
 bool PseudoTerminal::Write(const QByteArray& bytes) {
   if (master_ < 0) return false;
   qsizetype pos = 0;

@@ -29,6 +29,8 @@ class PseudoTerminal {
 
   // What the engine sent, at most `max` bytes; never waits. -1 when the line is down.
   int64_t Read(char* data, int64_t max);
+  // Everything the engine sent that waits now; never waits.
+  QByteArray ReadAll();
   // Writes the bytes without waiting; false when the line could not take
   // them all (nobody reads the other side) or is down.
   bool Write(const QByteArray& bytes);

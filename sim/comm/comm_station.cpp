@@ -55,12 +55,7 @@ class CommStation::End {
 class CommStation::PtyEnd final : public End {
  public:
   bool Open(QString* error) { return pty_.Open(error); }
-  QByteArray Read() override {
-    QByteArray bytes;
-    char buf[512];
-    for (int64_t n; (n = pty_.Read(buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<qsizetype>(n));
-    return bytes;
-  }
+  QByteArray Read() override { return pty_.ReadAll(); }
   void Write(const QByteArray& bytes) override { pty_.Write(bytes); }
   QString Path() const override { return pty_.SlavePath(); }
   int PollFd() const override { return pty_.MasterFd(); }

@@ -29,12 +29,7 @@ class LineJoiner::PtyEnd final : public EndPort {
   bool Open(QString* error) { return pty_.Open(error); }
   QString Path() const override { return pty_.SlavePath(); }
   int PollFd() const override { return pty_.MasterFd(); }
-  QByteArray Read() override {
-    QByteArray out;
-    char buf[4096];
-    for (int64_t n; (n = pty_.Read(buf, sizeof buf)) > 0;) out.append(buf, static_cast<qsizetype>(n));
-    return out;
-  }
+  QByteArray Read() override { return pty_.ReadAll(); }
   void Write(const QByteArray& bytes) override { pty_.Write(bytes); }
   int64_t Unread() const override { return pty_.Unread(); }
   void DropUnread() override { pty_.DropUnread(); }

@@ -1,8 +1,5 @@
 #include "sim/line/scripted_forecaster.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 #include <algorithm>
 
 #include "platform/clock.h"
@@ -55,43 +52,30 @@ std::optional<ForecasterScript::Trend> TrendOf(const QString& value, QString* wh
 
 std::optional<ForecasterScript> ParseForecasterScript(const QString& text, QString* error) {
   ForecasterScript script;
-  const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-  for (int i = 0; i < lines.size(); ++i) {
-    auto fail = [&](const QString& why) -> std::optional<ForecasterScript> {
-      if (error) *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
-      return std::nullopt;
-    };
-    if (lines[i].trimmed().startsWith(u';')) continue;
-    const QString line = StripComment(lines[i]).trimmed();
-    if (line.isEmpty() || line == u"[forecaster]") continue;
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq < 0) return fail(QStringLiteral("expected key = value"));
-    const QString key = line.left(eq).trimmed();
-    const QString value = line.mid(eq + 1).trimmed();
+  const auto take = [&](const QString& key, const QString& value) -> QString {
     if (key == u"mode") {
-      if (value != u"normal" && value != u"silent") return fail(QStringLiteral("mode is normal or silent"));
+      if (value != u"normal" && value != u"silent") return QStringLiteral("mode is normal or silent");
       script.silent = value == u"silent";
     } else if (key == u"trend") {
       QString why;
       const auto trend = TrendOf(value, &why);
-      if (!trend) return fail(why);
+      if (!trend) return why;
       script.trends.push_back(*trend);
     } else {
-      return fail(QStringLiteral("unknown key ") + key);
+      return QStringLiteral("unknown key ") + key;
     }
-  }
+    return QString();
+  };
+  if (!ReadScriptEntries(text, {u"[forecaster]", true}, error, take)) return std::nullopt;
   std::stable_sort(script.trends.begin(), script.trends.end(),
                    [](const ForecasterScript::Trend& a, const ForecasterScript::Trend& b) { return a.at < b.at; });
   return script;
 }
 
 std::optional<ForecasterScript> LoadForecasterScript(const QString& path, QString* error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = path + QStringLiteral(": ") + f.errorString();
-    return std::nullopt;
-  }
-  return ParseForecasterScript(QString::fromUtf8(f.readAll()), error);
+  const auto text = ReadScriptFile(path, error);
+  if (!text) return std::nullopt;
+  return ParseForecasterScript(*text, error);
 }
 
 ScriptedForecaster::ScriptedForecaster(std::unique_ptr<zv::SerialLine> line, ForecasterScript script,

@@ -6,12 +6,7 @@
 namespace sim {
 
 bool Bar1Meter::Configure(const QString& key, const QString& value, QString* error) {
-  if (key == u"pressure") {
-    auto q = Quantity::Parse(value, error);
-    if (!q) return false;
-    pressure_ = *q;
-    return true;
-  }
+  if (key == u"pressure") return Quantity::ParseInto(value, &pressure_, error);
   if (key == u"fault") return faults_.Configure(value, {AnswerFault::kStatus}, error);
   if (error) *error = QStringLiteral("unknown key %1 (the БАР1 takes pressure, fault)").arg(key);
   return false;

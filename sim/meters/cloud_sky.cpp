@@ -18,10 +18,7 @@ std::optional<bool> CloudSky::Configure(const QString& key, const QString& value
   else if (key == u"layer3") target = &layers_[2];
   else if (key == u"vv") target = &vv_;
   if (!target) return std::nullopt;
-  auto q = Quantity::Parse(value, error);
-  if (!q) return false;
-  *target = *q;
-  return true;
+  return Quantity::ParseInto(value, target, error);
 }
 
 SkyView CloudSky::At(const QDateTime& time, std::mt19937& rng) const {

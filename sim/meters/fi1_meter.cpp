@@ -19,12 +19,7 @@ double Fi1Meter::Transmittance(double mor, double base) {
 }
 
 bool Fi1Meter::Configure(const QString& key, const QString& value, QString* error) {
-  if (key == u"mor") {
-    auto q = Quantity::Parse(value, error);
-    if (!q) return false;
-    mor_ = *q;
-    return true;
-  }
+  if (key == u"mor") return Quantity::ParseInto(value, &mor_, error);
   if (key == u"base") {
     const QString v = value.trimmed().toLower();
     if (v == u"long") {

@@ -133,12 +133,9 @@ bool ItvMeter::Configure(const QString& key, const QString& value, QString* erro
     }
     return true;
   }
-  if (key == u"temperature" || key == u"humidity" || key == u"rain") {
-    auto q = Quantity::Parse(value, error);
-    if (!q) return false;
-    (key == u"temperature" ? temperature_ : key == u"humidity" ? humidity_ : rain_) = *q;
-    return true;
-  }
+  if (key == u"temperature") return Quantity::ParseInto(value, &temperature_, error);
+  if (key == u"humidity") return Quantity::ParseInto(value, &humidity_, error);
+  if (key == u"rain") return Quantity::ParseInto(value, &rain_, error);
   if (key == u"r0") return ParseSimNumber(value, &r0_, error);
   if (key == u"a") return ParseSimNumber(value, &a_, error);
   if (key == u"b") return ParseSimNumber(value, &b_, error);

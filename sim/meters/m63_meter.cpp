@@ -7,13 +7,7 @@
 namespace sim {
 
 bool M63Meter::Configure(const QString& key, const QString& value, QString* error) {
-  if (key == u"speed" || key == u"direction") {
-    auto q = Quantity::Parse(value, error);
-    if (!q) return false;
-    (key == u"speed" ? speed_ : direction_) = *q;
-    return true;
-  }
-  if (auto gust = gusts_.Configure(key, value, error)) return *gust;
+  if (auto wind = wind_.Configure(key, value, error)) return *wind;
   if (key == u"speed.scale") return ParseSimNumber(value, &speedScale_, error);
   if (key == u"direction.scale") return ParseSimNumber(value, &directionScale_, error);
   if (key == u"halfrange") return ParseFlag(value, &halfRange_, error);
@@ -40,9 +34,8 @@ AnswerItem M63Meter::Answer(const FrameRequest& request) {
   if (request.command != 0) return {AnswerItem::kSilent, {}, {}};
   if (request.frame == 0) {
     faults_.StartMeasurement();
-    const QTime time = request.wallTime.time();
-    speedNow_ = std::max(0.0, speed_.At(time, *request.rng)) + gusts_.At(request.wallTime, *request.rng);
-    directionNow_ = std::fmod(direction_.At(time, *request.rng), 360.0);
+    speedNow_ = wind_.Speed(request.wallTime, *request.rng);
+    directionNow_ = std::fmod(wind_.Direction(request.wallTime, *request.rng), 360.0);
     if (directionNow_ < 0) directionNow_ += 360;
   }
   const bool closed = halfRange_ && directionNow_ >= 180;

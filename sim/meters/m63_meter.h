@@ -32,9 +32,7 @@ class M63Meter : public MeterType {
   AnswerItem Answer(const FrameRequest& request) override;
 
  private:
-  Quantity speed_{3.0};
-  Quantity direction_{270.0};
-  WindGusts gusts_;
+  SimulatedWind wind_;
   double speedScale_ = 1;
   double directionScale_ = 1;
   unsigned bit_ = 8;

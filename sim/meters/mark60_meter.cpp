@@ -30,13 +30,7 @@ QByteArray Mark60Meter::Frame(double speed, double direction, uint8_t status) {
 }
 
 bool Mark60Meter::Configure(const QString& key, const QString& value, QString* error) {
-  if (key == u"speed" || key == u"direction") {
-    auto q = Quantity::Parse(value, error);
-    if (!q) return false;
-    (key == u"speed" ? speed_ : direction_) = *q;
-    return true;
-  }
-  if (auto gust = gusts_.Configure(key, value, error)) return *gust;
+  if (auto wind = wind_.Configure(key, value, error)) return *wind;
   if (key == u"heater.lf") return ParseFlag(value, &lfHeater_, error);
   if (key == u"heater.hf") return ParseFlag(value, &hfHeater_, error);
   if (key == u"fault")
@@ -58,9 +52,8 @@ AnswerItem Mark60Meter::Answer(const FrameRequest& request) {
     return {AnswerItem::kBytes, QByteArrayLiteral("/AOK."), {}};
   }
   const FrameFault fault = faults_.StartMeasurement();
-  const QTime time = request.wallTime.time();
-  const double speed = std::max(0.0, speed_.At(time, *request.rng)) + gusts_.At(request.wallTime, *request.rng);
-  const double direction = direction_.At(time, *request.rng);
+  const double speed = wind_.Speed(request.wallTime, *request.rng);
+  const double direction = wind_.Direction(request.wallTime, *request.rng);
   uint8_t status = 0x07;
   if (hfHeater_) status |= 0x48;
   if (lfHeater_) status |= 0x10;

@@ -30,9 +30,7 @@ class Mark60Meter : public MeterType {
   static QByteArray Frame(double speed, double direction, uint8_t status);
 
  private:
-  Quantity speed_{3.0};
-  Quantity direction_{270.0};
-  WindGusts gusts_;
+  SimulatedWind wind_;
   bool lfHeater_ = false;
   bool hfHeater_ = false;
   FrameFaults faults_;

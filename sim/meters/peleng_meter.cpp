@@ -44,18 +44,9 @@ QByteArray PelengMeter::Message(int status, int mode, double far, double near, i
 }
 
 bool PelengMeter::Configure(const QString& key, const QString& value, QString* error) {
-  if (key == u"mor" || key == u"near" || key == u"far") {
-    auto q = Quantity::Parse(value, error);
-    if (!q) return false;
-    if (key == u"mor") {
-      mor_ = *q;
-    } else if (key == u"near") {
-      near_ = *q;
-    } else {
-      far_ = *q;
-    }
-    return true;
-  }
+  if (key == u"mor") return Quantity::ParseInto(value, &mor_, error);
+  if (key == u"near") return Quantity::ParseInto(value, &near_, error);
+  if (key == u"far") return Quantity::ParseInto(value, &far_, error);
   if (key == u"base") {
     const QString v = value.trimmed().toLower();
     if (v == u"near") {

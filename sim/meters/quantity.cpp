@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace sim {
 
@@ -17,6 +18,20 @@ std::optional<double> Number(const QString& text) {
 }
 
 }  // namespace
+
+bool Quantity::ParseInto(const QString& text, Quantity* into, QString* error) {
+  auto q = Parse(text, error);
+  if (!q) return false;
+  *into = std::move(*q);
+  return true;
+}
+
+bool Quantity::ParseInto(const QString& text, std::optional<Quantity>* into, QString* error) {
+  auto q = Parse(text, error);
+  if (!q) return false;
+  *into = std::move(q);
+  return true;
+}
 
 std::optional<Quantity> Quantity::Parse(const QString& text, QString* error) {
   auto fail = [&](const QString& why) -> std::optional<Quantity> {

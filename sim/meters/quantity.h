@@ -30,6 +30,10 @@ class Quantity {
 
   // Nothing, with the reason in `error`, for a text that is none of the forms.
   static std::optional<Quantity> Parse(const QString& text, QString* error);
+  // Parse into `*into`, the scenario keys' way: false (and `*into` as it
+  // was) for a text that is no quantity, the reason in `error`.
+  static bool ParseInto(const QString& text, Quantity* into, QString* error);
+  static bool ParseInto(const QString& text, std::optional<Quantity>* into, QString* error);
 
   // The value at `time` of the day, with its noise drawn from `rng`.
   double At(const QTime& time, std::mt19937& rng) const;

@@ -4,12 +4,7 @@ namespace sim {
 
 bool SoilMeter::Configure(const QString& key, const QString& value, QString* error) {
   if (key == u"format") return ParseItvFormat(value, &format_, error);
-  if (key == u"temperature") {
-    auto q = Quantity::Parse(value, error);
-    if (!q) return false;
-    temperature_ = *q;
-    return true;
-  }
+  if (key == u"temperature") return Quantity::ParseInto(value, &temperature_, error);
   if (key == u"r0") return ParseSimNumber(value, &r0_, error);
   if (key == u"a") return ParseSimNumber(value, &a_, error);
   if (key == u"b") return ParseSimNumber(value, &b_, error);

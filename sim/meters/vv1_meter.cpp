@@ -33,12 +33,7 @@ QByteArray Vv1Meter::Frame(const QByteArray& body) {
 }
 
 bool Vv1Meter::Configure(const QString& key, const QString& value, QString* error) {
-  if (key == u"mor") {
-    auto q = Quantity::Parse(value, error);
-    if (!q) return false;
-    mor_ = *q;
-    return true;
-  }
+  if (key == u"mor") return Quantity::ParseInto(value, &mor_, error);
   if (key == u"spread") {
     bool ok = false;
     const double v = value.trimmed().toDouble(&ok);

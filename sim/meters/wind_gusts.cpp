@@ -13,10 +13,7 @@ constexpr int kLatestStart = 60 - kGustSeconds;
 
 std::optional<bool> WindGusts::Configure(const QString& key, const QString& value, QString* error) {
   if (key != u"gust") return std::nullopt;
-  auto q = Quantity::Parse(value, error);
-  if (!q) return false;
-  excess_ = *q;
-  return true;
+  return Quantity::ParseInto(value, &excess_, error);
 }
 
 double WindGusts::Shape(int secondOfDay) {
@@ -34,6 +31,20 @@ double WindGusts::At(const QDateTime& wallTime, std::mt19937& rng) const {
   const double share = Shape(wallTime.time().msecsSinceStartOfDay() / 1000);
   if (share == 0) return 0;
   return share * std::max(0.0, excess_->At(wallTime.time(), rng));
+}
+
+std::optional<bool> SimulatedWind::Configure(const QString& key, const QString& value, QString* error) {
+  if (key == u"speed") return Quantity::ParseInto(value, &speed_, error);
+  if (key == u"direction") return Quantity::ParseInto(value, &direction_, error);
+  return gusts_.Configure(key, value, error);
+}
+
+double SimulatedWind::Speed(const QDateTime& wallTime, std::mt19937& rng) const {
+  return std::max(0.0, speed_.At(wallTime.time(), rng)) + gusts_.At(wallTime, rng);
+}
+
+double SimulatedWind::Direction(const QDateTime& wallTime, std::mt19937& rng) const {
+  return direction_.At(wallTime.time(), rng);
 }
 
 }  // namespace sim

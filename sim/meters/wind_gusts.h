@@ -36,4 +36,22 @@ class WindGusts {
   std::optional<Quantity> excess_;
 };
 
+// The wind a simulated wind meter measures, from its scenario keys `speed`
+// (m/s, 3 when not given), `direction` (degrees, 270) and `gust` (above).
+class SimulatedWind {
+ public:
+  // Nothing when `key` is none of the wind's keys; else whether its value was
+  // good (the reason in `error` when not).
+  std::optional<bool> Configure(const QString& key, const QString& value, QString* error);
+  // The speed measured at `wallTime`: the mean (never below 0) and the gust.
+  double Speed(const QDateTime& wallTime, std::mt19937& rng) const;
+  // The direction at `wallTime` as the scenario gives it.
+  double Direction(const QDateTime& wallTime, std::mt19937& rng) const;
+
+ private:
+  Quantity speed_{3.0};
+  Quantity direction_{270.0};
+  WindGusts gusts_;
+};
+
 }  // namespace sim

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -40,35 +39,24 @@ std::optional<RadarScript::Drop> RadarDropOf(const QString& value, QString* why)
 
 std::optional<RadarScript> ParseRadarScript(const QString& text, QString* error) {
   RadarScript script;
-  const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-  for (int i = 0; i < lines.size(); ++i) {
-    auto fail = [&](const QString& why) -> std::optional<RadarScript> {
-      if (error) *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
-      return std::nullopt;
-    };
-    const QString line = StripComment(lines[i]).trimmed();
-    if (line.isEmpty() || line == u"[radar]") continue;
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq < 0) return fail(QStringLiteral("expected key = value"));
-    const QString key = line.left(eq).trimmed();
-    if (key != u"drop") return fail(QStringLiteral("unknown key ") + key);
+  const auto take = [&](const QString& key, const QString& value) -> QString {
+    if (key != u"drop") return QStringLiteral("unknown key ") + key;
     QString why;
-    const auto drop = RadarDropOf(line.mid(eq + 1).trimmed(), &why);
-    if (!drop) return fail(why);
+    const auto drop = RadarDropOf(value, &why);
+    if (!drop) return why;
     script.drops.push_back(*drop);
-  }
+    return QString();
+  };
+  if (!ReadScriptEntries(text, {u"[radar]"}, error, take)) return std::nullopt;
   std::stable_sort(script.drops.begin(), script.drops.end(),
                    [](const RadarScript::Drop& a, const RadarScript::Drop& b) { return a.at < b.at; });
   return script;
 }
 
 std::optional<RadarScript> LoadRadarScript(const QString& path, QString* error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = path + QStringLiteral(": ") + f.errorString();
-    return std::nullopt;
-  }
-  return ParseRadarScript(QString::fromUtf8(f.readAll()), error);
+  const auto text = ReadScriptFile(path, error);
+  if (!text) return std::nullopt;
+  return ParseRadarScript(*text, error);
 }
 
 QByteArray RadarFileOf(const QString& text) {

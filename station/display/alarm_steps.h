@@ -27,8 +27,8 @@ TitleBlinkStep BlinkTitle(TitleBlinkState& state, const QColor& titleColour, con
 // `buttonFace`.
 QColor NextMrlButtonColour(const QColor& current, const QColor& buttonFace);
 
-// The quick-look window closes when F10 or F11 is released (virtual key
-// codes 121 and 122).
+// The quick-look window closes when F10 or F11 is released (key codes 121
+// and 122 of the original platform).
 bool QuickLookClosesOnKeyUp(int keyCode);
 
 }  // namespace ostrel

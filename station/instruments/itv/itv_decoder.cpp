@@ -110,28 +110,20 @@ int16_t DecodeItv(Station& st, int16_t channel, int32_t complex, float& value, I
 
 ItvFrameReading ReadItvFrame(QByteArrayView frame, int channel, ItvProtocol protocol) {
   ItvFrameReading out;
-  if (protocol == ItvProtocol::Older) {
-    if (!CheckItvFrame(frame)) return out;
-    if (channel == kPrecipitation) {
-      if (!ItvFieldIs(frame, 6, "6630")) return out;
-      const PrecipitationField f = ReadPrecipitationField(frame, true);
-      out.kind = ItvFrameReading::kCount;
-      out.Count = f.Count;
-      out.Status = f.Status;
-      return out;
-    }
-    if (!ItvFieldIs(frame, 6, "6611") || ItvFieldIs(frame, 10, "??")) return out;
-    out.kind = ItvFrameReading::kRaw;
-    out.Raw = HexToItvFloat(ItvField(frame, 10, 8));
-    return out;
-  }
-  if (!HexByteSumOk(frame) || !HexSumOk(frame)) return out;
+  const bool older = protocol == ItvProtocol::Older;
+  if (older ? !CheckItvFrame(frame) : (!HexByteSumOk(frame) || !HexSumOk(frame))) return out;
   if (channel == kPrecipitation) {
     if (!ItvFieldIs(frame, 6, "6630")) return out;
-    const PrecipitationField f = ReadPrecipitationField(frame, false);
+    const PrecipitationField f = ReadPrecipitationField(frame, older);
     out.kind = ItvFrameReading::kCount;
     out.Count = f.Count;
     out.Status = f.Status;
+    return out;
+  }
+  if (older) {
+    if (!ItvFieldIs(frame, 6, "6611") || ItvFieldIs(frame, 10, "??")) return out;
+    out.kind = ItvFrameReading::kRaw;
+    out.Raw = HexToItvFloat(ItvField(frame, 10, 8));
     return out;
   }
   if (frame.size() >= 7 && StrictHexByte(frame[5], frame[6]) == uint8_t{0xFF}) {
