@@ -113,8 +113,8 @@ std::unique_ptr<Clock> ProgramClock(const char* envName);
 // Builds a wall-clock time (time spec UTC) from its parts.
 QDateTime WallTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-// Date-times as the original platform stored them: days since 30 December
-// 1899, the fraction being the time of day.
+// Date-times as the stored files hold them: days since 30 December 1899, the
+// fraction being the time of day.
 double ToOleDate(const QDateTime& t);
 QDateTime FromOleDate(double days);
 

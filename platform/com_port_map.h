@@ -10,7 +10,8 @@
 // the exchange engine and the serial-line layer then open that line's port
 // end by the name, exactly as they would open the tty.
 //
-// A copy of the map shares its in-memory lines with the original.
+// A copy of the map shares its in-memory lines with the map it was copied
+// from.
 #include <QString>
 #include <QStringView>
 

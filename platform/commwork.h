@@ -1,7 +1,7 @@
 #pragma once
-// The serial-line layer of the observer's workstation, with the calls of the
-// original serial-port library: the observer's link line, the
-// communications-station line and the ПЕЛЕНГ meters use it.
+// The serial-line layer of the observer's workstation, with the calls of a
+// serial-port library (open, set state, read, write): the observer's link
+// line, the communications-station line and the ПЕЛЕНГ meters use it.
 //
 // "COM" + n names a line; the ComPortMap (platform/com_port_map.h) turns it
 // into a serial line (platform/serial_line.h): a tty (/dev/ttyS(n-1) unless

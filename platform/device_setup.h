@@ -77,7 +77,8 @@ bool CheckSetFlagBehaviour(ComplexSpec& c, int32_t command, int32_t releaseAtEnd
 // Whether a frame runs for a request with this parameter (the DEL rule).
 bool KadrIncluded(const KadrSpec& kadr, int32_t parameter);
 
-// The set-up calls, in the original argument order. Handles are positive;
+// The set-up calls, in the argument order of the exchange engine's calls
+// (docs/devices.md). Handles are positive;
 // every call gives 0 on failure.
 class ExchangeSetup {
  public:

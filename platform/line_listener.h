@@ -1,7 +1,7 @@
 #pragma once
 // A serial line that a program only listens to (the controller's display and
-// the forecaster's workstation on the observer's data line): the receive
-// event of the original serial-port control.
+// the forecaster's workstation on the observer's data line): a receive event
+// whenever bytes arrived, as a serial-port control gives it.
 //
 // The port name ("COM2") becomes a line through the ComPortMap (a tty, or an
 // in-memory line a test attached). Open opens it with its settings or tells

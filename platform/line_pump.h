@@ -2,7 +2,7 @@
 // Deterministic running of serial-line work: no threads, no real time.
 //
 // In this mode the exchange engine (platform/devices.h) and the instrument
-// simulator (sim/simulator.h) do their line work only when their owner calls
+// simulator (sim/meters/simulator.h) do their line work only when their owner calls
 // Pump(): everything due at the steady clock's current time (bytes that
 // arrived, answers whose time has come, pauses that ended). NextDue() tells
 // when more falls due if nothing else happens.

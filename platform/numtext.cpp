@@ -12,13 +12,6 @@ namespace {
 
 bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
-
 // Reads digits of `base` from text[i..] (skipping blanks) into a value of at
 // most 32 bits. Returns the value; `i` ends after the last digit taken.
 quint32 ReadRadix(QStringView text, qsizetype& i, int base) {
@@ -35,8 +28,8 @@ quint32 ReadRadix(QStringView text, qsizetype& i, int base) {
   return static_cast<quint32>(v);
 }
 
-// The digits from text[i] on, after "&H" or "&O", typed as VB typed the
-// literal: Integer up to &HFFFF, else Long; a trailing "&" makes it a Long.
+// The digits from text[i] on, after "&H" or "&O", typed as a literal is:
+// Integer up to &HFFFF, else Long; a trailing "&" makes it a Long.
 double ValRadix(QStringView text, qsizetype i, int base) {
   const quint32 v = ReadRadix(text, i, base);
   while (i < text.size() && IsSkipped(text[i].unicode())) ++i;
@@ -53,8 +46,8 @@ struct Decimal {
   int exp10 = 0;
 };
 
-// The value written with `sig` significant digits (as the original did
-// before formatting: 15 for a Double, 7 for a Single).
+// The value written with `sig` significant digits, the first step of every
+// format: 15 for a Double, 7 for a Single.
 Decimal ToDecimal(double x, int sig) {
   Decimal d;
   d.negative = std::signbit(x) && x != 0;

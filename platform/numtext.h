@@ -1,11 +1,13 @@
 #pragma once
-// Numbers and times as text, the way the original platform (Visual Basic 6)
-// read and wrote them. "." is the decimal point always, whatever the locale;
+// Numbers and times as text, read and written by the rules of the system's
+// number functions (Val, Format, Str, CInt ...): the files, frames and
+// captions the three programs and their users exchange depend on these forms
+// byte for byte. "." is the decimal point always, whatever the locale;
 // nothing here depends on the C or Qt locale.
 //
 // Type words: Integer is int16_t, Long int32_t, Single float, Double double.
-// Where the original raised an overflow error these functions saturate to the
-// type's range, so a wild instrument value can never wrap into a plausible one.
+// A value beyond a type's range saturates to that range (it is no error), so
+// a wild instrument value can never wrap into a plausible one.
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -22,12 +24,23 @@ namespace zv {
 // character that cannot continue the number. No digits read as 0.
 // " 1 2.5x" is 12.5, "abc" 0, "-3.5e2" -350, "1e" 1, "1e+x" 1.
 // "&H" (hexadecimal) and "&O" (octal) prefixes, either case, read an integer
-// typed as VB typed it: a value up to &HFFFF is an Integer ("&HFFFF" is -1,
+// typed as a literal is: a value up to &HFFFF is an Integer ("&HFFFF" is -1,
 // "&H8000" -32768), a larger one up to &HFFFFFFFF a Long; a trailing "&"
 // makes it a Long ("&HFFFF&" is 65535). Digits beyond 32 bits end the number.
 // A decimal number beyond the double range reads as the largest double of its
 // sign; one below it reads as 0. The result is never -0.
 double Val(QStringView text);
+
+// The value of a hexadecimal digit ("0".."9", "A".."F", "a".."f"), -1 for
+// any other character. Bytes of a frame pass as they are: a byte above 127
+// is no digit.
+constexpr int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+constexpr int HexDigit(char c) { return HexDigit(static_cast<char16_t>(static_cast<unsigned char>(c))); }
 
 // A hexadecimal field: blanks, tabs and line feeds skipped, then the
 // hexadecimal digits (either case) up to the first other character, as an
@@ -37,18 +50,19 @@ quint32 ValHex(QStringView text);
 
 // ---- Rounding and conversions ----
 
-// Round (VB Round, CInt, CLng): halves to the even neighbour: 7.5 -> 8,
+// Round (Round, CInt, CLng): halves to the even neighbour: 7.5 -> 8,
 // 8.5 -> 8, -2.5 -> -2. Decided on the binary value: 0.5000001 -> 1.
 double RoundHalfEven(double x);
 // Halves away from zero: 2.5 -> 3, -2.5 -> -3.
 double RoundHalfAway(double x);
 
-// CInt / CLng: RoundHalfEven, then saturated to the type's range (VB raised
-// an overflow error there); NaN gives 0.
+// CInt / CLng: RoundHalfEven, then saturated to the type's range; NaN gives
+// 0.
 int16_t CInt(double x);
 int32_t CLng(double x);
-// CSng: to single precision, saturated at the largest finite Single. Storing
-// a value into a Single variable of the original is CSng.
+// CSng: to single precision, saturated at the largest finite Single. A value
+// kept as a Single (a field the files hold in single precision) goes through
+// CSng.
 float CSng(double x);
 
 // ---- Writing numbers ----
@@ -68,9 +82,9 @@ float CSng(double x);
 //   significant digit follows ("#0.0#": 1.5 -> "1.5", 1.25 -> "1.25").
 // - The point stays even when no decimal shows (25 "##0.##" -> "25.").
 // - A negative value keeps its "-" in front even when it rounds to zero
-//   (-0.3 "#0" -> "-0"), as the original did.
+//   (-0.3 "#0" -> "-0"), as the files have it.
 // - An empty pattern gives CStrNumber(value); a value that is not finite
-//   (never produced by the original) gives the empty text.
+//   (no computation of the system makes one) gives the empty text.
 QString FormatNumber(double value, QStringView pattern);
 QString FormatSingle(float value, QStringView pattern);
 

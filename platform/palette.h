@@ -1,5 +1,6 @@
 #pragma once
-// Colours as the original platform gave them.
+// Colours as the settings and tables write them: palette numbers and
+// &HBBGGRR values.
 //
 // Palette colour n (0..15) is the classic 16-colour palette (QBColor).
 // A colour value is written &HBBGGRR: red in the low byte, blue in the third.
@@ -17,7 +18,7 @@ namespace zv {
 // 4 red, 5 magenta, 6 brown (128,128,0), 7 white (192,192,192), 8 grey,
 // 9 light blue (0,0,255), 10 light green (0,255,0), 11 light cyan,
 // 12 light red, 13 light magenta, 14 light yellow, 15 bright white.
-// A number outside 0..15 (the original raised an error) gives black.
+// A number outside 0..15 (a fault of the setting) gives black.
 QColor PaletteColour(int n);
 
 // &HBBGGRR to a colour; a system colour value gives SystemColour(low byte).

@@ -117,8 +117,8 @@ std::optional<QString> MakeOneFolder(const ProgramFolders& folders, const QStrin
   QString fs = folders.FsPath(windowsFolder);
   while (fs.size() > 1 && fs.endsWith(QLatin1Char('/'))) fs.chop(1);
   if (QFileInfo(fs).isDir()) return std::nullopt;
-  // A drive root counts as existing, as it does on the original platform:
-  // the folder that stands for the drive is made when needed.
+  // A drive root counts as existing, as a drive does: the folder that stands
+  // for the drive is made when needed.
   static const QRegularExpression driveChild(QStringLiteral("^(?:([A-Za-z]):)?[\\\\/][^\\\\/]+[\\\\/]*$"));
   const auto m = driveChild.match(windowsFolder);
   if (m.hasMatch() && !windowsFolder.startsWith(QLatin1Char('/'))) {

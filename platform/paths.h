@@ -3,8 +3,7 @@
 //
 // The program folder is the executable's folder unless the environment names
 // another (OSTREL_HOME, KESTAN_HOME, PRENTA_HOME). At start the program makes
-// it the current folder, as the original platform did, so relative paths of
-// the settings resolve there.
+// it the current folder, so relative paths of the settings resolve there.
 //
 // The system builds Windows paths ("BASE\2026_12\10_12\GUR10_12.GUR",
 // "c:\Ostrel.sys", "IZMERIT\MDV0M.KOM") exactly as its settings and formats
@@ -76,8 +75,9 @@ ProgramFolders ProgramFoldersOf(const char* homeEnv);
 // current folder.
 ProgramFolders FoldersIn(const QString& home);
 
-// Makes Home (when missing) and makes it the current folder, as the
-// original platform did. False when it does not exist and cannot be made.
+// Makes Home (when missing) and makes it the current folder, so relative
+// paths of the settings resolve there. False when it does not exist and
+// cannot be made.
 bool EnterProgramHome(const ProgramFolders& folders);
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
-// Private-profile (ini) files read with the original platform's semantics
-// (GetPrivateProfileString / GetPrivateProfileInt), not QSettings:
+// Private-profile (ini) files read by the rules of GetPrivateProfileString /
+// GetPrivateProfileInt, which the settings files are written for (not
+// QSettings):
 // - the file is cp1251 text with CR LF, LF or CR line ends; a missing or
 //   unreadable file reads as an empty profile;
 // - "[name]" opens a section; "key=value" lines belong to the last section;
@@ -54,8 +55,8 @@ class Profile {
   QHash<QString, qsizetype> index_;  // folded section name -> sections_
 };
 
-// One read of the file per call, as the original functions did: code that
-// reads a key again later sees the file as it is then.
+// One read of the file per call: code that reads a key again later sees the
+// file as it is then (a user may edit the file while the program runs).
 QString GetPrivateProfileString(const QString& fsPath, QStringView section, QStringView key,
                                 QStringView defaultText = {});
 int GetPrivateProfileInt(const QString& fsPath, QStringView section, QStringView key, int defaultValue = -1);

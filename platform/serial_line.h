@@ -25,7 +25,7 @@
 
 namespace zv {
 
-// Line settings with the codes of the original platform.
+// Line settings with the codes the settings files and protocol files use.
 struct TtySettings {
   int32_t baud = 9600;
   int32_t parity = 0;  // 0 none, 1 odd, 2 even, 3 mark, 4 space

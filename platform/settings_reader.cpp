@@ -10,8 +10,8 @@ namespace settings_detail {
 
 namespace {
 
-// A number rounded as the original's assignment to an integer variable did
-// (halves to even), when it lies in [lo, hi].
+// A number rounded as a whole-number setting is taken (halves to even,
+// CInt), when it lies in [lo, hi].
 bool Rounded(const SettingValue& v, double lo, double hi, double& out) {
   if (!std::isfinite(v.number)) return false;
   out = RoundHalfEven(v.number);

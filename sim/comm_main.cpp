@@ -29,8 +29,8 @@
 #include "platform/numtext.h"
 #include "platform/profile.h"
 #include "platform/steady_clock.h"
-#include "sim/comm_station.h"
-#include "sim/tool_main.h"
+#include "sim/comm/comm_station.h"
+#include "sim/base/tool_main.h"
 #include "station/reports/telegrams.h"
 
 namespace {

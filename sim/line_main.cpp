@@ -5,7 +5,7 @@
 //
 // Prints one line "END=/dev/pts/N" per end (ostrel, kestan, prenta), then
 // "ready". With --forecaster the scripted forecaster plays Prenta's end
-// (sim/scripted_forecaster.h), on the clock of --clock (the form of
+// (sim/line/scripted_forecaster.h), on the clock of --clock (the form of
 // OSTREL_CLOCK; by default the system's time), which also stamps the lines
 // of the line monitor FILE. Control lines on standard input ("forecaster
 // silent", "forecaster normal", "trend "A" "B"", "quit") are answered "ok"
@@ -23,10 +23,10 @@
 #include "platform/clock.h"
 #include "platform/steady_clock.h"
 #include "platform/tty.h"
-#include "sim/control_input.h"
-#include "sim/line_joiner.h"
-#include "sim/scripted_forecaster.h"
-#include "sim/tool_main.h"
+#include "sim/base/control_input.h"
+#include "sim/line/line_joiner.h"
+#include "sim/line/scripted_forecaster.h"
+#include "sim/base/tool_main.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 
 #include "platform/clock.h"
 #include "platform/steady_clock.h"
-#include "sim/control_input.h"
-#include "sim/scenario.h"
-#include "sim/simulator.h"
-#include "sim/tool_main.h"
+#include "sim/base/control_input.h"
+#include "sim/meters/scenario.h"
+#include "sim/meters/simulator.h"
+#include "sim/base/tool_main.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/devices.h"
 #include "platform/tty.h"
-#include "sim/tool_main.h"
+#include "sim/base/tool_main.h"
 #include "station/model/operator_dialogs.h"
 #include "station/instruments/kom_file.h"
 

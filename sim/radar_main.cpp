@@ -1,5 +1,5 @@
 // zorvek-radar: the weather-radar system of the demo station, dropping its
-// telegrams into the workstation's radar folder (sim/radar_station.h).
+// telegrams into the workstation's radar folder (sim/radar/radar_station.h).
 //
 //   zorvek-radar --folder DIR [--script FILE] [--clock YYYY-MM-DDThh:mm:ss[xN]]
 //
@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 #include "platform/clock.h"
-#include "sim/control_input.h"
-#include "sim/radar_station.h"
-#include "sim/tool_main.h"
+#include "sim/base/control_input.h"
+#include "sim/radar/radar_station.h"
+#include "sim/base/tool_main.h"
 
 namespace {
 

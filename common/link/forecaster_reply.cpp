@@ -28,6 +28,14 @@ bool CheckReplyChecksum(QByteArrayView replyText) {
   return ReplyChecksum(replyText.chopped(1)) == replyText.back();
 }
 
+std::optional<QByteArrayView> FirstReply(QByteArrayView text) {
+  const qsizetype open = text.indexOf('[');
+  if (open < 0) return std::nullopt;
+  const qsizetype close = text.indexOf(']', open);
+  if (close < 0 || close + 1 >= text.size()) return std::nullopt;
+  return text.sliced(open, close + 2 - open);
+}
+
 std::optional<ForecasterReply> ReadForecasterReply(QByteArrayView received) {
   const qsizetype open = received.indexOf('[');
   const qsizetype close = received.indexOf(']');
@@ -61,11 +69,11 @@ std::vector<ForecasterReply> ReadForecasterReplies(QByteArray& pending, QByteArr
       break;
     }
     from = open;
-    const qsizetype close = pending.indexOf(']', open);
-    if (close < 0 || close + 1 >= pending.size()) break;  // the rest is still coming
-    const QByteArrayView text = QByteArrayView(pending).sliced(open, close + 2 - open);
-    if (CheckReplyChecksum(text)) {
-      if (auto reply = ReadForecasterReply(text)) replies.push_back(std::move(*reply));
+    const auto text = FirstReply(QByteArrayView(pending).sliced(open));
+    if (!text) break;  // the rest is still coming
+    const qsizetype close = open + text->size() - 2;
+    if (CheckReplyChecksum(*text)) {
+      if (auto reply = ReadForecasterReply(*text)) replies.push_back(std::move(*reply));
       from = close + 2;
       continue;
     }

@@ -57,6 +57,11 @@ QByteArray WriteForecasterReply(const TrendReply& trend, bool refresh);
 // byte) is the sum of the bytes before it.
 bool CheckReplyChecksum(QByteArrayView replyText);
 
+// The first reply of a text as it stands on the line, good or not: from the
+// first "[" through the first "]" after it and the one byte after that (the
+// checksum); nothing while no such "]" with a byte after it stands there.
+std::optional<QByteArrayView> FirstReply(QByteArrayView text);
+
 // Takes the reply out of one text: the first "[" and the first "]" (which
 // must come after it), and the one byte after the "]" as the checksum.
 // Nothing when there is no such pair, no byte after the "]" yet, or the

@@ -20,10 +20,10 @@ const QColor kTextBack(192, 255, 0);
 
 // A key never takes the focus: the caret stays in the text box, and Enter
 // stays with "Ввести RMK".
-QPushButton* KeyButton(QWidget* parent, const RmkKey& k) {
+QPushButton* KeyButton(QWidget* parent, const KeypadKey& k) {
   const QString caption = QString::fromUtf16(k.Caption);
   auto* key = new QPushButton(caption, parent);
-  key->setObjectName(QStringLiteral("%1_%2").arg(k.In == RmkKey::Text ? u"Text" : u"Button").arg(k.Index));
+  key->setObjectName(QStringLiteral("%1_%2").arg(k.In == KeypadKey::Text ? u"Text" : u"Button").arg(k.Index));
   key->setFocusPolicy(Qt::NoFocus);
   key->setAutoDefault(false);
   key->setToolTip(QString::fromUtf16(k.Tooltip));
@@ -63,11 +63,11 @@ frmRMK::frmRMK(const QString& text, const QString& caption, const std::vector<Rm
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       const RmkKeyRow& row = rows[static_cast<size_t>(r)];
       int c = row.AtRightEnd ? columns - static_cast<int>(row.Keys.size()) : 0;
-      for (const RmkKey& k : row.Keys) {
+      for (const KeypadKey& k : row.Keys) {
         QPushButton* key = KeyButton(this, k);
         grid->addWidget(key, r, c++);
         const int index = k.Index;
-        if (k.In == RmkKey::Text) {
+        if (k.In == KeypadKey::Text) {
           Text.at(static_cast<size_t>(index)) = key;
           connect(key, &QPushButton::clicked, this, [this, index] { Text_Click(index); });
         } else {

@@ -4,19 +4,41 @@ namespace zv {
 
 namespace {
 
-constexpr RmkKey T(int index, const char16_t* caption, const char16_t* tooltip = u"") {
-  return {RmkKey::Text, index, caption, tooltip};
+using key_table::B;
+using key_table::T;
+
+// The rows both variants of the left keypad share: the directions and
+// their words on top, the weather and cloud keys below.
+RmkKeyRow DirectionRow() {
+  return {{B(34, u"N"), B(33, u"S"), B(32, u"W"), B(31, u"E"), B(29, u"NW"), B(18, u"NE"), B(16, u"SW"), B(14, u"SE"),
+           B(35, u"MOV"), B(5, u"D"), B(6, u"A"), B(4, u"H")}};
 }
-constexpr RmkKey B(int index, const char16_t* caption, const char16_t* tooltip = u"") {
-  return {RmkKey::Button, index, caption, tooltip};
+
+std::vector<RmkKeyRow> WeatherAndCloudRows() {
+  return {
+      {{B(7, u"DZ"), B(8, u"RA"), B(9, u"SN"), B(10, u"SG"), B(11, u"PL"), B(12, u"IC"), B(13, u"GR"), B(15, u"DS"),
+        B(17, u"SS"), B(20, u"PO"), B(21, u"FC")}},
+      {{B(19, u"FG"), B(22, u"BR"), B(23, u"SA"), B(24, u"DU"), B(25, u"HZ"), B(26, u"FU"), B(27, u"VA"),
+        B(28, u"SQ"), B(53, u"GS")}},
+      {{B(2, u"BCFG"), B(1, u"MIFG"), B(0, u"PRFG")}},
+      {{T(31, u"SKC"), T(32, u"NSC"), T(33, u"CB"), T(34, u"TCU")}},
+      {{T(35, u"560001"), T(36, u"FEW", u"Облачность несколько облаков (незначительная)"),
+        T(37, u"SCT", u"Облачность рассеянная"), T(38, u"BKN", u"Облачность разорванная значительная "),
+        T(39, u"OVC", u"Облачность сплошная"), T(40, u"VV")}},
+  };
+}
+
+// The rows above and the shared rows below, in order.
+std::vector<RmkKeyRow> LeftRows(std::vector<RmkKeyRow> rows) {
+  rows.insert(rows.begin(), DirectionRow());
+  for (RmkKeyRow& row : WeatherAndCloudRows()) rows.push_back(std::move(row));
+  return rows;
 }
 
 }  // namespace
 
 const std::vector<RmkKeyRow>& RmkKeypadLeftRows() {
-  static const std::vector<RmkKeyRow> rows = {
-      {{B(34, u"N"), B(33, u"S"), B(32, u"W"), B(31, u"E"), B(29, u"NW"), B(18, u"NE"), B(16, u"SW"), B(14, u"SE"),
-        B(35, u"MOV"), B(5, u"D"), B(6, u"A"), B(4, u"H")}},
+  static const std::vector<RmkKeyRow> rows = LeftRows({
       {{T(3, u"FM", u"С...(время, когда начнется прогноз.явление)"),
         T(4, u"TL", u"До..., (время окончания прогноз.явления)"),
         T(5, u"AT", u"На.., В... (время прогнозир. изменения погоды)"), T(41, u"G"), T(42, u"P"), T(20, u"VRB"),
@@ -26,23 +48,12 @@ const std::vector<RmkKeyRow>& RmkKeypadLeftRows() {
       {{B(36, u"OBST", u"информация о закрытии облаками преград")}, true},
       {{T(43, u"NSW"), T(44, u"CAVOK", u"погода хорошая"), T(45, u"FZ"), T(46, u"SH"), T(47, u"TS"), T(48, u"BL"),
         T(49, u"DR"), B(30, u"AND", u"\"И\"")}},
-      {{B(7, u"DZ"), B(8, u"RA"), B(9, u"SN"), B(10, u"SG"), B(11, u"PL"), B(12, u"IC"), B(13, u"GR"), B(15, u"DS"),
-        B(17, u"SS"), B(20, u"PO"), B(21, u"FC")}},
-      {{B(19, u"FG"), B(22, u"BR"), B(23, u"SA"), B(24, u"DU"), B(25, u"HZ"), B(26, u"FU"), B(27, u"VA"),
-        B(28, u"SQ"), B(53, u"GS")}},
-      {{B(2, u"BCFG"), B(1, u"MIFG"), B(0, u"PRFG")}},
-      {{T(31, u"SKC"), T(32, u"NSC"), T(33, u"CB"), T(34, u"TCU")}},
-      {{T(35, u"560001"), T(36, u"FEW", u"Облачность несколько облаков (незначительная)"),
-        T(37, u"SCT", u"Облачность рассеянная"), T(38, u"BKN", u"Облачность разорванная значительная "),
-        T(39, u"OVC", u"Облачность сплошная"), T(40, u"VV")}},
-  };
+  });
   return rows;
 }
 
 const std::vector<RmkKeyRow>& ForecasterRmkKeypadLeftRows() {
-  static const std::vector<RmkKeyRow> rows = {
-      {{B(34, u"N"), B(33, u"S"), B(32, u"W"), B(31, u"E"), B(29, u"NW"), B(18, u"NE"), B(16, u"SW"), B(14, u"SE"),
-        B(35, u"MOV"), B(5, u"D"), B(6, u"A"), B(4, u"H")}},
+  static const std::vector<RmkKeyRow> rows = LeftRows({
       {{T(5, u"AT", u"На.., В... (время прогнозир. изменения погоды)"), T(41, u"G"), T(42, u"P"), T(20, u"VRB"),
         T(6, u"MPS"), T(21, u"KT"), T(22, u"FT")}},
       {{T(7, u"+"), T(8, u"1"), T(9, u"2"), T(10, u"3"), T(11, u"4"), T(12, u"5"), T(13, u"6"), T(14, u"7"),
@@ -50,16 +61,7 @@ const std::vector<RmkKeyRow>& ForecasterRmkKeypadLeftRows() {
       {{B(36, u"AND", u"\"И\"")}, true},
       {{T(43, u"NSW"), T(44, u"CAVOK", u"погода хорошая"), T(45, u"FZ"), T(46, u"SH"), T(47, u"TS"), T(48, u"BL"),
         T(49, u"DR"), B(30, u"END")}},
-      {{B(7, u"DZ"), B(8, u"RA"), B(9, u"SN"), B(10, u"SG"), B(11, u"PL"), B(12, u"IC"), B(13, u"GR"), B(15, u"DS"),
-        B(17, u"SS"), B(20, u"PO"), B(21, u"FC")}},
-      {{B(19, u"FG"), B(22, u"BR"), B(23, u"SA"), B(24, u"DU"), B(25, u"HZ"), B(26, u"FU"), B(27, u"VA"),
-        B(28, u"SQ"), B(53, u"GS")}},
-      {{B(2, u"BCFG"), B(1, u"MIFG"), B(0, u"PRFG")}},
-      {{T(31, u"SKC"), T(32, u"NSC"), T(33, u"CB"), T(34, u"TCU")}},
-      {{T(35, u"560001"), T(36, u"FEW", u"Облачность несколько облаков (незначительная)"),
-        T(37, u"SCT", u"Облачность рассеянная"), T(38, u"BKN", u"Облачность разорванная значительная "),
-        T(39, u"OVC", u"Облачность сплошная"), T(40, u"VV")}},
-  };
+  });
   return rows;
 }
 

@@ -5,18 +5,12 @@
 // Russian tooltip (none on the digit, sign and unit keys).
 #include <vector>
 
+#include "common/keypad_keys.h"
+
 namespace zv {
 
-struct RmkKey {
-  enum Array { Text, Button };
-  Array In;
-  int Index;
-  const char16_t* Caption;
-  const char16_t* Tooltip;  // empty: none
-};
-
 struct RmkKeyRow {
-  std::vector<RmkKey> Keys;
+  std::vector<KeypadKey> Keys;
   bool AtRightEnd = false;  // the row's keys stand at the right end of the block
 };
 

@@ -8,12 +8,8 @@ namespace prenta {
 
 namespace {
 
-constexpr KeypadKey T(int index, const char16_t* caption, const char16_t* hint = u"") {
-  return {KeypadKey::Text, index, caption, hint};
-}
-constexpr KeypadKey B(int index, const char16_t* caption, const char16_t* hint = u"") {
-  return {KeypadKey::Button, index, caption, hint};
-}
+using zv::key_table::B;
+using zv::key_table::T;
 
 constexpr std::array kRow1{
     T(0, u"NOSIG", u"Нет значительных изменений"),
@@ -104,12 +100,12 @@ const std::array<KeypadRow, 10> kRows{kRow1, kRow2, kRow3, kRow4, kRow5, kRow6, 
 
 std::span<const KeypadRow> TrendKeypadRows() { return kRows; }
 
-bool KeypadKeyBold(const KeypadKey& key) {
+bool KeypadKeyBold(const zv::KeypadKey& key) {
   const QStringView caption(key.Caption);
   return caption == u"NOSIG" || caption == u"KT" || caption == u"FT";
 }
 
-bool KeypadKeyLarge(const KeypadKey& key) {
+bool KeypadKeyLarge(const zv::KeypadKey& key) {
   const QStringView caption(key.Caption);
   return caption == u"-" || caption == u"/";
 }

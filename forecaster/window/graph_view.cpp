@@ -11,7 +11,7 @@ QColor Rgb(unsigned rgb) { return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8)
 void PaintGraphPicture(QPainter& painter, const GraphPicture& picture, int width, int height) {
   painter.save();
   painter.fillRect(QRect(0, 0, width, height), Rgb(picture.Background));
-  // Lines stand on whole pixels, as on the original picture box.
+  // Lines stand on whole pixels: the graph's thin lines stay sharp.
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.scale(double(width) / kGraphWidth, double(height) / kGraphHeight);
   painter.setClipRect(QRectF(0, 0, kGraphWidth, kGraphHeight));

@@ -57,18 +57,11 @@ std::optional<QByteArray> ValueOf(const QByteArray& line, const char* key) {
 
 double Number(const QByteArray& text) { return zv::Val(zv::FromCp1251(text)); }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // Two hexadecimal digits at `at`; -1 when they are not there.
 int HexPair(QByteArrayView text, qsizetype at) {
   if (at + 2 > text.size()) return -1;
-  const int hi = HexDigit(text[at]);
-  const int lo = HexDigit(text[at + 1]);
+  const int hi = zv::HexDigit(text[at]);
+  const int lo = zv::HexDigit(text[at + 1]);
   return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
 }
 
@@ -363,9 +356,9 @@ int32_t HexToLong(QStringView text) {
   uint32_t value = 0;
   for (qsizetype at : {0, 2, 4}) {
     int pair = -1;
-    if (at + 2 <= text.size() && text[at].unicode() < 128 && text[at + 1].unicode() < 128) {
-      const int hi = HexDigit(static_cast<char>(text[at].unicode()));
-      const int lo = HexDigit(static_cast<char>(text[at + 1].unicode()));
+    if (at + 2 <= text.size()) {
+      const int hi = zv::HexDigit(text[at].unicode());
+      const int lo = zv::HexDigit(text[at + 1].unicode());
       if (hi >= 0 && lo >= 0) pair = hi * 16 + lo;
     }
     value = value * 256 + static_cast<uint32_t>(pair < 0 ? 0 : pair);

@@ -35,8 +35,8 @@ const QString kImpossible = QStringLiteral("Без этого работа си�
 const QString kPortBusy = QStringLiteral("Он или не существует, или занят другой задачей");
 
 // Makes the archive folder when it does not exist: one level, its parent must
-// exist. A drive root counts as existing (as it does on the original
-// platform), so the folder that stands for the drive is made when needed.
+// exist. A drive root counts as existing (as a drive does), so the folder
+// that stands for the drive is made when needed.
 bool MakeArchiveFolder(const zv::ProgramFolders& folders, const QString& windowsFolder) {
   QString fs = folders.FsPath(windowsFolder);
   while (fs.size() > 1 && fs.endsWith(QLatin1Char('/'))) fs.chop(1);
@@ -149,8 +149,9 @@ std::vector<zv::SettingEntry> MainSettingsTable(Reading& x) {
            QStringLiteral("Укажите параметр Heigh_BAR=NNN в секции VELK_ALL в файле velk2_n.INI"),
            QStringLiteral("По умолчанию эта величина равна официальной высоте аэродрома")))},
       {.section = kVelkAll, .key = "Write_DAT_Files", .kind = SettingKind::Flag, .target = zv::Into(s.WriteDatFiles)},
-      // The daily bound of each raw-frame log (not a setting of the original
-      // files: a line flooded with noise must not fill the disk).
+      // The daily bound of each raw-frame log (a setting of this system's own,
+      // absent from older files: a line flooded with noise must not fill the
+      // disk).
       {.section = kVelkAll, .key = "DAT_Limit_KB", .kind = SettingKind::Long,
        .target = zv::Into(s.RawLogLimitKb).Preset(kDefaultRawLogLimitKb), .accept = zv::Range(64, 1048576)},
       {.section = kVelkAll, .key = "PlayBeep", .kind = SettingKind::Flag, .target = zv::Into(s.BeepsOnly)},

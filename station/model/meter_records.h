@@ -58,8 +58,8 @@ enum MeterCommand : int32_t {
   kCommandLfHeaterOff = 5,
 };
 
-// One meter of the MOR, cloud-base or wind group. Booleans of the original
-// 16-bit flags are bool here.
+// One meter of the MOR, cloud-base or wind group. Flags are bool here (the
+// settings write them as 16-bit numbers).
 struct MeterRecord {
   QString ParamName;      // name of the measured parameter at this place (tooltip, dialog caption)
   QString MeterName;      // name in link messages and journal lines; empty without Name_Param

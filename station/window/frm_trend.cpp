@@ -58,9 +58,9 @@ frmTrend::frmTrend(Station& station, QWidget* parent) : QDialog(parent), station
   weatherGrid->setSpacing(2);
   int textAt = 0;
   int buttonAt = 0;
-  for (const TrendKey& k : TrendKeypadKeys()) {
+  for (const zv::KeypadKey& k : TrendKeypadKeys()) {
     const QString caption = QString::fromUtf16(k.Caption);
-    const bool inText = k.In == TrendKey::Text;
+    const bool inText = k.In == zv::KeypadKey::Text;
     QPushButton* key = KeyButton(inText ? vocabulary : weather, caption,
                                  QStringLiteral("%1_%2").arg(inText ? u"Text" : u"Button").arg(k.Index));
     key->setToolTip(QString::fromUtf16(k.Tooltip));

@@ -6,12 +6,8 @@ namespace ostrel {
 
 namespace {
 
-constexpr TrendKey T(int index, const char16_t* caption, const char16_t* tooltip = u"") {
-  return {TrendKey::Text, index, caption, tooltip};
-}
-constexpr TrendKey B(int index, const char16_t* caption, const char16_t* tooltip = u"") {
-  return {TrendKey::Button, index, caption, tooltip};
-}
+using zv::key_table::B;
+using zv::key_table::T;
 
 constexpr std::array kKeys{
     // ---- Text(0..59, 61..69, 72..76): the vocabulary keys ----
@@ -133,6 +129,6 @@ static_assert(kKeys.size() == 112);
 
 }  // namespace
 
-std::span<const TrendKey> TrendKeypadKeys() { return kKeys; }
+std::span<const zv::KeypadKey> TrendKeypadKeys() { return kKeys; }
 
 }  // namespace ostrel

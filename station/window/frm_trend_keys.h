@@ -5,17 +5,11 @@
 // and its Russian tooltip (none on the digit, sign and unit keys).
 #include <span>
 
+#include "common/keypad_keys.h"
+
 namespace ostrel {
 
-struct TrendKey {
-  enum Array { Text, Button };
-  Array In;
-  int Index;
-  const char16_t* Caption;
-  const char16_t* Tooltip;  // empty: none
-};
-
 // The 112 keys, each array in index order.
-std::span<const TrendKey> TrendKeypadKeys();
+std::span<const zv::KeypadKey> TrendKeypadKeys();
 
 }  // namespace ostrel

@@ -27,7 +27,7 @@
 #include "platform/devices.h"
 #include "platform/line_pump.h"
 #include "platform/steady_clock.h"
-#include "sim/simulator.h"
+#include "sim/meters/simulator.h"
 #include "station/instruments/kom_file.h"
 #include "station/model/operator_dialogs.h"
 

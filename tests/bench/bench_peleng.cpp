@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "sim/peleng_meter.h"
+#include "sim/meters/peleng_meter.h"
 #include "station/instruments/meter_poll.h"
 #include "station/instruments/peleng/peleng.h"
 #include "station/model/archive_folders.h"

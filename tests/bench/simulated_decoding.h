@@ -10,8 +10,8 @@
 
 #include "platform/devices.h"
 #include "platform/line_pump.h"
-#include "sim/scenario.h"
-#include "sim/simulator.h"
+#include "sim/meters/scenario.h"
+#include "sim/meters/simulator.h"
 #include "station/instruments/base/meter_type.h"
 #include "station/instruments/kom_file.h"
 #include "station/model/station.h"

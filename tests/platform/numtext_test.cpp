@@ -58,6 +58,14 @@ TEST(ValHex, ReadsBase16EitherCase) {
   for (const auto& c : cases) EXPECT_EQ(zv::ValHex(Q(c.text)), c.value) << c.text;
 }
 
+TEST(HexDigit, DigitsOfEitherCaseAndNothingElse) {
+  static_assert(zv::HexDigit('7') == 7 && zv::HexDigit(u'b') == 11 && zv::HexDigit('F') == 15);
+  for (const char c : {'/', ':', '@', 'G', '`', 'g', ' ', '\0', '\xC1', '\xFF'}) EXPECT_EQ(zv::HexDigit(c), -1) << int(c);
+  // A character whose low byte is a digit is none.
+  EXPECT_EQ(zv::HexDigit(u'\u0141'), -1);
+  EXPECT_EQ(zv::HexDigit(u'\uFF21'), -1);
+}
+
 TEST(Rounding, HalfEvenAndHalfAway) {
   const struct {
     double x, even, away;
@@ -141,7 +149,7 @@ TEST(FormatNumber, NegativeHalfTrickOfTemperatures) {
 }
 
 TEST(FormatNumber, SingleUsesSevenDigitsAndEdgeCases) {
-  // The Single 2.675 is 2.67499995..., but the original wrote it with 7
+  // The Single 2.675 is 2.67499995..., but a Single is written with 7
   // digits before rounding.
   EXPECT_EQ(zv::FormatSingle(2.675f, u"0.00"), QStringLiteral("2.68"));
   EXPECT_EQ(zv::FormatSingle(0.1f, u"0.000000000"), QStringLiteral("0.100000000"));

@@ -15,7 +15,7 @@
 #include "platform/memory_line.h"
 #include "platform/serial_line.h"
 #include "platform/steady_clock.h"
-#include "sim/comm_station.h"
+#include "sim/comm/comm_station.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "platform/steady_clock.h"
 #include "platform/tod.h"
-#include "sim/quantity.h"
-#include "sim/scenario.h"
-#include "sim/simulator.h"
+#include "sim/meters/quantity.h"
+#include "sim/meters/scenario.h"
+#include "sim/meters/simulator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (the routes of the one line, an end nobody reads, the line monitor, the
 // forecaster's answers and TREND times) and, in the tests named *Pty*, on
 // pseudo-terminals as the demo runs them.
-#include "sim/line_joiner.h"
+#include "sim/line/line_joiner.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -19,7 +19,7 @@
 #include "platform/memory_line.h"
 #include "platform/steady_clock.h"
 #include "platform/tty.h"
-#include "sim/scripted_forecaster.h"
+#include "sim/line/scripted_forecaster.h"
 #include "tests/support/link_bodies.h"
 
 namespace {

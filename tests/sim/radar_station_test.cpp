@@ -9,7 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
-#include "sim/radar_station.h"
+#include "sim/radar/radar_station.h"
 #include "station/reports/radar_telegrams.h"
 #include "tests/support/utf8.h"
 

@@ -3,7 +3,7 @@
 // steady clock (no thread, no real time, exact times); the tests named *Pty*
 // run them as the program does, on pseudo-terminals with threads and real
 // time, one test at a time.
-#include "sim/simulator.h"
+#include "sim/meters/simulator.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +20,10 @@
 #include "platform/line_pump.h"
 #include "platform/memory_line.h"
 #include "platform/steady_clock.h"
-#include "sim/meter_type.h"
-#include "sim/peleng_meter.h"
-#include "sim/quantity.h"
-#include "sim/scenario.h"
+#include "sim/meters/meter_type.h"
+#include "sim/meters/peleng_meter.h"
+#include "sim/meters/quantity.h"
+#include "sim/meters/scenario.h"
 #include "station/instruments/kom_file.h"
 #include "support/recording_dialogs.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "sim/tool_main.h"
+#include "sim/base/tool_main.h"
 
 namespace {
 

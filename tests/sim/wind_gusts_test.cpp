@@ -9,8 +9,8 @@
 #include <map>
 
 #include "platform/clock.h"
-#include "sim/meter_type.h"
-#include "sim/wind_gusts.h"
+#include "sim/meters/meter_type.h"
+#include "sim/meters/wind_gusts.h"
 
 namespace {
 

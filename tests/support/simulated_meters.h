@@ -14,8 +14,8 @@
 
 #include "platform/line_pump.h"
 #include "platform/steady_clock.h"
-#include "sim/scenario.h"
-#include "sim/simulator.h"
+#include "sim/meters/scenario.h"
+#include "sim/meters/simulator.h"
 #include "station/model/station.h"
 
 namespace testing_support {

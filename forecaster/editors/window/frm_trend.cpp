@@ -81,11 +81,11 @@ frmTrend::frmTrend(const TrendTexts& boxes, QWidget* parent) : QDialog(parent), 
   int r = 0;
   for (const KeypadRow& row : TrendKeypadRows()) {
     int c = 0;
-    for (const KeypadKey& k : row) {
-      const bool inText = k.In == KeypadKey::Text;
+    for (const zv::KeypadKey& k : row) {
+      const bool inText = k.In == zv::KeypadKey::Text;
       QPushButton* key = KeyButton(this, QString::fromUtf16(k.Caption),
                                    QStringLiteral("%1_%2").arg(inText ? u"Text" : u"Button").arg(k.Index));
-      key->setToolTip(QString::fromUtf16(k.Hint));
+      key->setToolTip(QString::fromUtf16(k.Tooltip));
       if (KeypadKeyBold(k) || KeypadKeyLarge(k)) {
         QFont f = key->font();
         f.setBold(KeypadKeyBold(k));

@@ -4,19 +4,12 @@
 
 #include "platform/devices.h"
 #include "platform/numtext.h"
-#include "station/instruments/base/meter_type.h"
+#include "station/instruments/base/answer_intake.h"
 #include "station/model/station.h"
 
 namespace ostrel {
 
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // Characters 3..8 as three hexadecimal byte pairs, most significant first;
 // a pair that is not two hexadecimal digits counts 0 (as the protocol
@@ -26,8 +19,8 @@ int32_t PressureField(QByteArrayView frame) {
   for (qsizetype at : {2, 4, 6}) {
     int pair = 0;
     if (at + 1 < frame.size()) {
-      const int hi = HexDigit(frame[at]);
-      const int lo = HexDigit(frame[at + 1]);
+      const int hi = zv::HexDigit(frame[at]);
+      const int lo = zv::HexDigit(frame[at + 1]);
       if (hi >= 0 && lo >= 0) pair = hi * 16 + lo;
     }
     value = value * 256 + pair;
@@ -52,18 +45,7 @@ BaroReading ReadBaroFrame(QByteArrayView frame) {
 
 int16_t DecodeBaroAnswer(Station& st, int32_t complex, float& pressure) {
   zv::Devices& devices = *st.Devices;
-  const ExchangeState e = AskExchange(devices, complex);
-  if (e.State >= zv::Devices::kNoAnswer) {
-    if (e.Command != kCommandMeasure) devices._dvAddRequest(complex, e.Command, e.Parameter);
-    devices._dvKillCurrentKadr(complex);
-    return kPollBad;
-  }
-  if (e.State != zv::Devices::kFinished) return static_cast<int16_t>(e.State);
-  if (e.Command != kCommandMeasure) {
-    if (e.Command != kCommandMorSwitch) ReadAnswerFrame(devices, complex, 0, 32);
-    devices._dvKillCurrentKadr(complex);
-    return kPollNothing;
-  }
+  if (const auto taken = TakeAnswer(devices, complex, {.Requeue = CommandSet::NotZero})) return *taken;
   const BaroReading reading = ReadBaroFrame(ReadAnswerFrame(devices, complex, 0, 64));
   pressure = reading.Pressure;
   int16_t result = kPollBad;

@@ -3,26 +3,53 @@
 #include <algorithm>
 
 #include "platform/devices.h"
-#include "station/instruments/base/meter_type.h"
 
 namespace ostrel {
 
-std::optional<int16_t> TakeAnswer(zv::Devices& devices, int32_t complex, RequeueFailed rule, bool* finished) {
-  const ExchangeState s = AskExchange(devices, complex);
-  if (finished) *finished = s.State == zv::Devices::kFinished;
-  if (s.State >= zv::Devices::kNoAnswer) {
-    const bool again = rule == RequeueFailed::AboveZero ? s.Command > 0 : s.Command != 0;
-    if (again) devices._dvAddRequest(complex, s.Command, s.Parameter);
-    devices._dvKillCurrentKadr(complex);
-    return kPollBad;
-  }
-  if (s.State != zv::Devices::kFinished) return static_cast<int16_t>(s.State);
-  if (s.Command != kCommandMeasure) {
+namespace {
+
+std::optional<int16_t> Take(zv::Devices& devices, int32_t complex, const AnswerRules& rules,
+                            const std::function<void(const ExchangeState&)>* failed, ExchangeState* seen) {
+  for (int look = 0; look <= zv::Devices::kMaxQueue; ++look) {
+    const ExchangeState s = AskExchange(devices, complex);
+    if (seen) *seen = s;
+    if (s.State >= zv::Devices::kNoAnswer) {
+      if (InCommandSet(rules.Requeue, s.Command)) devices._dvAddRequest(complex, s.Command, s.Parameter);
+      if (failed) (*failed)(s);
+      devices._dvKillCurrentKadr(complex);
+      if (InCommandSet(rules.LookPast, s.Command)) continue;
+      return kPollBad;
+    }
+    if (s.State != zv::Devices::kFinished) return static_cast<int16_t>(s.State);
+    if (s.Command == kCommandMeasure || rules.Other == OtherAnswer::Decode) return std::nullopt;
     // The answer to a switch or service command carries nothing to decode.
     devices._dvKillCurrentKadr(complex);
-    return kPollNothing;
+    if (rules.Other == OtherAnswer::Dismiss) return kPollNothing;
   }
-  return std::nullopt;
+  return kPollNothing;
+}
+
+}  // namespace
+
+bool InCommandSet(CommandSet set, int32_t command) {
+  switch (set) {
+    case CommandSet::None: return false;
+    case CommandSet::One: return command == 1;
+    case CommandSet::AboveZero: return command > 0;
+    case CommandSet::AboveOne: return command > 1;
+    case CommandSet::NotZero: return command != 0;
+  }
+  return false;
+}
+
+std::optional<int16_t> TakeAnswer(zv::Devices& devices, int32_t complex, const AnswerRules& rules,
+                                  ExchangeState* seen) {
+  return Take(devices, complex, rules, nullptr, seen);
+}
+
+std::optional<int16_t> TakeAnswer(zv::Devices& devices, int32_t complex, const AnswerRules& rules,
+                                  const std::function<void(const ExchangeState&)>& failed, ExchangeState* seen) {
+  return Take(devices, complex, rules, &failed, seen);
 }
 
 QByteArray ReceivedFrame(zv::Devices& devices, int32_t complex, int kadr, int size) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/codepage.h"
+#include "platform/numtext.h"
 
 namespace ostrel {
 
@@ -13,13 +14,6 @@ namespace {
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -98,7 +92,7 @@ FrameHex ReadFrameHex(QByteArrayView field) {
   for (qsizetype i = 0; i < field.size() && digits < 8; ++i) {
     const char c = field[i];
     if (IsSkipped(c)) continue;
-    const int v = HexValue(c);
+    const int v = zv::HexDigit(c);
     if (v < 0) break;
     result.Value = result.Value * 16 + static_cast<uint32_t>(v);
     ++digits;

@@ -84,8 +84,8 @@ ExchangeState AskExchange(zv::Devices& devices, int32_t complex);
 // Frame `kadr` of the finished request, read into a buffer of `size`
 // characters that is first filled with `fill` (NUL characters unless a
 // decoder reads its frames into a blank-padded buffer): the whole buffer, as
-// the decoders of the original read it (a shorter answer is followed by the
-// fill).
+// the decoders read it, fixed positions counted from its start (a shorter
+// answer is followed by the fill).
 QByteArray ReadAnswerFrame(zv::Devices& devices, int32_t complex, int kadr, int size, char fill = '\0');
 
 // A status-line text of a meter message: the time of `now` "hh:mm:ss", a

@@ -88,9 +88,9 @@ void ShowDvoAnswer(const DvoAnswer& a, int slot, CloudMeterServiceSink* service,
 int16_t DecodeDvoAnswer(MeterTick& tick, DecodeOutputs& out) {
   zv::Devices& devices = tick.Devices;
   const int32_t complex = tick.Record.Complex;
-  bool finished = false;
-  const auto taken = TakeAnswer(devices, complex, RequeueFailed::AboveZero, &finished);
-  if (finished) out.Value2 = 0;
+  ExchangeState seen;
+  const auto taken = TakeAnswer(devices, complex, {.Requeue = CommandSet::AboveZero}, &seen);
+  if (seen.State == zv::Devices::kFinished) out.Value2 = 0;
   if (taken) return *taken;
 
   const QByteArray frame3 = ReceivedFrame(devices, complex, 3, kBuffer);

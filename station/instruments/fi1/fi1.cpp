@@ -5,6 +5,7 @@
 #include "platform/devices.h"
 #include "platform/numtext.h"
 #include "platform/palette.h"
+#include "station/instruments/base/answer_intake.h"
 #include "station/instruments/base/frame_fields.h"
 #include "station/instruments/base/mor_windows.h"
 #include "station/model/main_settings.h"
@@ -55,64 +56,52 @@ int16_t DecodeFi1Answer(MeterTick& tick, DecodeOutputs& out) {
   zv::Devices& devices = tick.Devices;
   const int32_t complex = tick.Record.Complex;
   // Answers and failures of other commands (the switch request) are dropped
-  // and the next request looked at; the queue bounds the looks.
-  for (int look = 0; look <= zv::Devices::kMaxQueue; ++look) {
-    const ExchangeState e = AskExchange(devices, complex);
-    if (e.State >= zv::Devices::kNoAnswer) {
-      devices._dvKillCurrentKadr(complex);
-      if (e.Command != kCommandMeasure) continue;
-      return kPollBad;
-    }
-    if (e.State < zv::Devices::kFinished) return static_cast<int16_t>(e.State);
-    if (e.Command != kCommandMeasure) {
-      ReadAnswerFrame(devices, complex, 0, kFrameSize, ' ');
-      devices._dvKillCurrentKadr(complex);
-      continue;
-    }
+  // and the next request looked at.
+  if (const auto taken = TakeAnswer(devices, complex,
+                                    {.LookPast = CommandSet::NotZero, .Other = OtherAnswer::LookPast}))
+    return *taken;
 
-    const QByteArray frame0 = ReadAnswerFrame(devices, complex, 0, kFrameSize, ' ');
-    const QByteArray frame1 = ReadAnswerFrame(devices, complex, 1, kFrameSize, ' ');
-    const Fi1Answer a = DecodeFi1Frames(frame0, frame1, tick.Record);
-    if (a.Result != kPollGood) {
-      devices._dvKillCurrentKadr(complex);
-      return kPollBad;
-    }
-    if (tick.Freshness) MarkFresh(*tick.Freshness, FreshMor);
-    if (a.MorComputed && tick.Settings.WriteDatFiles)
-      tick.Logs.Log(RawLog::Fi1, zv::StrSingle(a.Mor) + QLatin1Char(' ') + FrameText(FrameField(frame0, 1, 9)),
-                    tick.Place, tick.Slot);
-
-    const int slot = tick.Slot;
-    MorMeterControlSink* form4 = tick.Windows.SinkFor(tick.Windows.MorControl, tick.Place);
-    if (tick.ActiveMeter != slot) form4 = nullptr;
-    MorMeterServiceSink* form7 = tick.Windows.SinkFor(tick.Windows.MorService, tick.Place);
-    if (form4 || form7) {
-      const QString percent = zv::FormatSingle(a.Transmittance * 100, u"##0.##");
-      const QString mor = zv::FormatSingle(a.Mor, u"###0.##");
-      const QString base = a.BaseFlag > 3 ? QStringLiteral("ОБ") : QStringLiteral("ОД");
-      const QString sound = QStringLiteral("Измеритель исправен");
-      const int first = slot == 1 ? 0 : 3;
-      if (form4) form4->SetLabel2(percent);
-      if (form7) {
-        form7->SetLDiv(first, percent);
-        form7->SetLind(slot, sound, zv::PaletteColour(2));
-      }
-      if (form4) {
-        form4->SetLabel4(mor);
-        form4->SetLabel3(base);
-      }
-      if (form7) {
-        form7->SetLDiv(first + 1, mor);
-        form7->SetLDiv(first + 2, base);
-        form7->SetLind(slot, sound, zv::PaletteColour(2));
-      }
-    }
-    out.Value1 = a.Mor;
-    out.Value2 = a.BaseFlag;
+  const QByteArray frame0 = ReadAnswerFrame(devices, complex, 0, kFrameSize, ' ');
+  const QByteArray frame1 = ReadAnswerFrame(devices, complex, 1, kFrameSize, ' ');
+  const Fi1Answer a = DecodeFi1Frames(frame0, frame1, tick.Record);
+  if (a.Result != kPollGood) {
     devices._dvKillCurrentKadr(complex);
-    return kPollGood;
+    return kPollBad;
   }
-  return kPollNothing;
+  if (tick.Freshness) MarkFresh(*tick.Freshness, FreshMor);
+  if (a.MorComputed && tick.Settings.WriteDatFiles)
+    tick.Logs.Log(RawLog::Fi1, zv::StrSingle(a.Mor) + QLatin1Char(' ') + FrameText(FrameField(frame0, 1, 9)),
+                  tick.Place, tick.Slot);
+
+  const int slot = tick.Slot;
+  MorMeterControlSink* form4 = tick.Windows.SinkFor(tick.Windows.MorControl, tick.Place);
+  if (tick.ActiveMeter != slot) form4 = nullptr;
+  MorMeterServiceSink* form7 = tick.Windows.SinkFor(tick.Windows.MorService, tick.Place);
+  if (form4 || form7) {
+    const QString percent = zv::FormatSingle(a.Transmittance * 100, u"##0.##");
+    const QString mor = zv::FormatSingle(a.Mor, u"###0.##");
+    const QString base = a.BaseFlag > 3 ? QStringLiteral("ОБ") : QStringLiteral("ОД");
+    const QString sound = QStringLiteral("Измеритель исправен");
+    const int first = slot == 1 ? 0 : 3;
+    if (form4) form4->SetLabel2(percent);
+    if (form7) {
+      form7->SetLDiv(first, percent);
+      form7->SetLind(slot, sound, zv::PaletteColour(2));
+    }
+    if (form4) {
+      form4->SetLabel4(mor);
+      form4->SetLabel3(base);
+    }
+    if (form7) {
+      form7->SetLDiv(first + 1, mor);
+      form7->SetLDiv(first + 2, base);
+      form7->SetLind(slot, sound, zv::PaletteColour(2));
+    }
+  }
+  out.Value1 = a.Mor;
+  out.Value2 = a.BaseFlag;
+  devices._dvKillCurrentKadr(complex);
+  return kPollGood;
 }
 
 }  // namespace ostrel

@@ -6,9 +6,8 @@
 
 #include "platform/devices.h"
 #include "platform/numtext.h"
-#include "station/instruments/base/meter_type.h"
+#include "station/instruments/base/answer_intake.h"
 #include "station/instruments/base/pressure_windows.h"
-#include "station/instruments/itv/itv_answer.h"
 #include "station/instruments/itv/itv_numbers.h"
 #include "station/instruments/itv/resistance_temperature.h"
 #include "station/model/operator_dialogs.h"
@@ -27,33 +26,29 @@ int16_t DecodeItv(Station& st, int16_t channel, int32_t complex, float& value, I
   ItvMeterRecord& rec = st.Meters.ItvMeters[static_cast<size_t>(channel)];
   zv::Devices& devices = *st.Devices;
   state.ItvFrameOk = true;
-  const ExchangeState e = AskExchange(devices, complex);
-  if (e.State >= zv::Devices::kNoAnswer) {
-    if (e.Command > 0) {
-      // A control command is repeated a few times; then the observer is told,
-      // after the poll (a notice never waits inside it), and the next failing
-      // command gets its repeats again.
-      ++rec.RetryCounter;
-      if (rec.RetryCounter < kItvCommandRetries) {
-        devices._dvAddRequest(complex, e.Command, e.Parameter);
-      } else {
-        st.Dialogs.ShowMessage(QString::fromUtf16(kItvCommandFailed1) + LineBreak +
-                                 QString::fromUtf16(kItvCommandFailed2));
-        rec.RetryCounter = 0;
-      }
+  const auto failed = [&](const ExchangeState& e) {
+    if (e.Command <= 0) return;
+    // A control command is repeated a few times; then the observer is told,
+    // after the poll (a notice never waits inside it), and the next failing
+    // command gets its repeats again.
+    ++rec.RetryCounter;
+    if (rec.RetryCounter < kItvCommandRetries) {
+      devices._dvAddRequest(complex, e.Command, e.Parameter);
+    } else {
+      st.Dialogs.ShowMessage(QString::fromUtf16(kItvCommandFailed1) + LineBreak +
+                             QString::fromUtf16(kItvCommandFailed2));
+      rec.RetryCounter = 0;
     }
-    devices._dvKillCurrentKadr(complex);
-    return kPollBad;
-  }
-  if (e.State != zv::Devices::kFinished) return static_cast<int16_t>(e.State);
+  };
+  ExchangeState e;
+  if (const auto taken = TakeAnswer(devices, complex, {.Other = OtherAnswer::Decode}, failed, &e)) return *taken;
   if (e.Command != kCommandMeasure) {
     rec.RetryCounter = 0;  // a control command carried out: the next one gets its repeats
-    if (e.Command != kCommandMorSwitch) ReadItvAnswerFrame(devices, complex);
     devices._dvKillCurrentKadr(complex);
     return kPollUnderWay;
   }
 
-  const QByteArray frame = ReadItvAnswerFrame(devices, complex);
+  const QByteArray frame = ReceivedFrame(devices, complex, 0, kItvFrameBuffer);
   const ItvFrameReading reading = ReadItvFrame(frame, channel, protocol);
   int16_t result = kPollBad;
   const MeterWindows& windows = st.MeterWindowSinks;
@@ -115,28 +110,20 @@ int16_t DecodeItv(Station& st, int16_t channel, int32_t complex, float& value, I
 
 ItvFrameReading ReadItvFrame(QByteArrayView frame, int channel, ItvProtocol protocol) {
   ItvFrameReading out;
-  if (protocol == ItvProtocol::Older) {
-    if (!CheckItvFrame(frame)) return out;
-    if (channel == kPrecipitation) {
-      if (!ItvFieldIs(frame, 6, "6630")) return out;
-      const PrecipitationField f = ReadPrecipitationField(frame, true);
-      out.kind = ItvFrameReading::kCount;
-      out.Count = f.Count;
-      out.Status = f.Status;
-      return out;
-    }
-    if (!ItvFieldIs(frame, 6, "6611") || ItvFieldIs(frame, 10, "??")) return out;
-    out.kind = ItvFrameReading::kRaw;
-    out.Raw = HexToItvFloat(ItvField(frame, 10, 8));
-    return out;
-  }
-  if (!HexByteSumOk(frame) || !HexSumOk(frame)) return out;
+  const bool older = protocol == ItvProtocol::Older;
+  if (older ? !CheckItvFrame(frame) : (!HexByteSumOk(frame) || !HexSumOk(frame))) return out;
   if (channel == kPrecipitation) {
     if (!ItvFieldIs(frame, 6, "6630")) return out;
-    const PrecipitationField f = ReadPrecipitationField(frame, false);
+    const PrecipitationField f = ReadPrecipitationField(frame, older);
     out.kind = ItvFrameReading::kCount;
     out.Count = f.Count;
     out.Status = f.Status;
+    return out;
+  }
+  if (older) {
+    if (!ItvFieldIs(frame, 6, "6611") || ItvFieldIs(frame, 10, "??")) return out;
+    out.kind = ItvFrameReading::kRaw;
+    out.Raw = HexToItvFloat(ItvField(frame, 10, 8));
     return out;
   }
   if (frame.size() >= 7 && StrictHexByte(frame[5], frame[6]) == uint8_t{0xFF}) {

@@ -32,6 +32,10 @@ inline ItvProtocol ItvProtocolOf(int16_t typeItv) { return typeItv == 0 ? ItvPro
 // enters a sum.
 inline constexpr float kNoPrecipitationAmount = -99999.0F;
 
+// The answers of the ИТВ family (the ИТВ channels and the soil sensors) are
+// one frame, read into a buffer of this many characters (ReceivedFrame).
+inline constexpr int kItvFrameBuffer = 32;
+
 // What a frame of a channel holds.
 struct ItvFrameReading {
   enum Kind {

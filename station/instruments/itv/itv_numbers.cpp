@@ -2,22 +2,17 @@
 
 #include <cmath>
 
+#include "platform/numtext.h"
+
 namespace ostrel {
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // A pair read as "&H" & pair reads it: as far as it is hexadecimal.
 int LenientHexPair(char first, char second) {
-  const int hi = HexDigit(first);
+  const int hi = zv::HexDigit(first);
   if (hi < 0) return 0;
-  const int lo = HexDigit(second);
+  const int lo = zv::HexDigit(second);
   return lo < 0 ? hi : hi * 16 + lo;
 }
 
@@ -55,8 +50,8 @@ bool HexSumOk(QByteArrayView frame) { return PairSum(frame, frame.size() - 1, St
 bool HexByteSumOk(QByteArrayView frame) { return PairSum(frame, frame.size() - 2, StrictPairOrZero) % 256 == 0; }
 
 std::optional<uint8_t> StrictHexByte(char first, char second) {
-  const int hi = HexDigit(first);
-  const int lo = HexDigit(second);
+  const int hi = zv::HexDigit(first);
+  const int lo = zv::HexDigit(second);
   if (hi < 0 || lo < 0) return std::nullopt;
   return static_cast<uint8_t>(hi * 16 + lo);
 }
@@ -64,7 +59,7 @@ std::optional<uint8_t> StrictHexByte(char first, char second) {
 bool AllHexDigits(QByteArrayView text) {
   if (text.isEmpty()) return false;
   for (const char c : text) {
-    if (HexDigit(c) < 0) return false;
+    if (zv::HexDigit(c) < 0) return false;
   }
   return true;
 }
@@ -106,7 +101,7 @@ PrecipitationField ReadPrecipitationField(QByteArrayView frame, bool shiftedDigi
   // Each part as far as it is hexadecimal, as "&H" & text reads it.
   unsigned count = 0;
   for (int i = 0; i < 4; ++i) {
-    const int d = HexDigit(field[i]);
+    const int d = zv::HexDigit(field[i]);
     if (d < 0) break;
     count = count * 16 + static_cast<unsigned>(d);
   }

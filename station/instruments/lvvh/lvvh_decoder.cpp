@@ -127,7 +127,7 @@ void ShowLvvhAnswer(const LvvhAnswer& a, const QByteArray& frame, int slot, Clou
 int16_t DecodeLvvhAnswer(MeterTick& tick, DecodeOutputs& out) {
   zv::Devices& devices = tick.Devices;
   const int32_t complex = tick.Record.Complex;
-  if (const auto taken = TakeAnswer(devices, complex, RequeueFailed::NotZero)) return *taken;
+  if (const auto taken = TakeAnswer(devices, complex, {.Requeue = CommandSet::NotZero})) return *taken;
 
   const QByteArray frame = ReceivedFrame(devices, complex, 0, kBuffer);
   tick.Logs.Log(RawLog::Lvvh, zv::FromCp1251(frame), tick.Place, tick.Slot);

@@ -6,6 +6,7 @@
 
 #include "platform/devices.h"
 #include "platform/numtext.h"
+#include "station/instruments/base/answer_intake.h"
 #include "station/instruments/base/frame_fields.h"
 #include "station/instruments/base/wind_windows.h"
 #include "station/model/main_settings.h"
@@ -72,18 +73,7 @@ int16_t DecodeM63Answer(MeterTick& tick, DecodeOutputs& out) {
   zv::Devices& devices = tick.Devices;
   MeterRecord& record = tick.Record;
   const int32_t complex = record.Complex;
-  const ExchangeState e = AskExchange(devices, complex);
-  if (e.State >= zv::Devices::kNoAnswer) {
-    if (e.Command > 0) devices._dvAddRequest(complex, e.Command, e.Parameter);
-    devices._dvKillCurrentKadr(complex);
-    return kPollBad;
-  }
-  if (e.State < zv::Devices::kFinished) return static_cast<int16_t>(e.State);
-  if (e.Command != kCommandMeasure) {
-    if (e.Command != 1) ReadAnswerFrame(devices, complex, 0, kFrameSize);
-    devices._dvKillCurrentKadr(complex);
-    return kPollNothing;
-  }
+  if (const auto taken = TakeAnswer(devices, complex, {.Requeue = CommandSet::AboveZero})) return *taken;
 
   const QByteArray frame0 = ReadAnswerFrame(devices, complex, 0, kFrameSize);
   if (tick.Settings.WriteDatFiles) tick.Logs.Log(RawLog::M63, FrameText(frame0), tick.Place, tick.Slot);

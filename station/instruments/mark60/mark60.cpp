@@ -6,6 +6,7 @@
 
 #include "platform/devices.h"
 #include "platform/numtext.h"
+#include "station/instruments/base/answer_intake.h"
 #include "station/instruments/base/frame_fields.h"
 #include "station/instruments/base/wind_windows.h"
 #include "station/model/main_settings.h"
@@ -199,33 +200,18 @@ int16_t DecodeMeasuringAnswer(MeterTick& tick, DecodeOutputs& out) {
   return kPollGood;
 }
 
-// At most this many looks at the exchange in one call: failed heater
-// commands are dropped one after another, and the queue holds no more.
-constexpr int kMaxLooks = zv::Devices::kMaxQueue + 1;
-
 }  // namespace
 
 int16_t DecodeMark60Answer(MeterTick& tick, DecodeOutputs& out) {
   zv::Devices& devices = tick.Devices;
   const int32_t complex = tick.Record.Complex;
   try {
-    for (int look = 0; look < kMaxLooks; ++look) {
-      const ExchangeState e = AskExchange(devices, complex);
-      if (e.State >= zv::Devices::kNoAnswer) {
-        // A failed command 1 is asked again; a failed heater command is
-        // dropped and the next request looked at.
-        if (e.Command == 1) devices._dvAddRequest(complex, e.Command, e.Parameter);
-        devices._dvKillCurrentKadr(complex);
-        if (e.Command >= 2) continue;
-        return kPollBad;
-      }
-      if (e.State < zv::Devices::kFinished) return static_cast<int16_t>(e.State);
-      if (e.Command == kCommandMeasure) return DecodeMeasuringAnswer(tick, out);
-      if (e.Command != 1) ReadAnswerFrame(devices, complex, 0, kFrameSize);
-      devices._dvKillCurrentKadr(complex);
-      return kPollNothing;
-    }
-    return kPollNothing;
+    // A failed command 1 is asked again; a failed heater command is dropped
+    // and the next request looked at.
+    if (const auto taken =
+            TakeAnswer(devices, complex, {.Requeue = CommandSet::One, .LookPast = CommandSet::AboveOne}))
+      return *taken;
+    return DecodeMeasuringAnswer(tick, out);
   } catch (...) {
     // Whatever went wrong decoding this answer (a window that failed), the
     // answer is lost, never the meter's poll.

@@ -169,7 +169,7 @@ void ShowProminAnswer(const ProminAnswer& a, const QByteArray& frame, int slot, 
 int16_t DecodeProminAnswer(MeterTick& tick, DecodeOutputs& out) {
   zv::Devices& devices = tick.Devices;
   const int32_t complex = tick.Record.Complex;
-  if (const auto taken = TakeAnswer(devices, complex, RequeueFailed::NotZero)) return *taken;
+  if (const auto taken = TakeAnswer(devices, complex, {.Requeue = CommandSet::NotZero})) return *taken;
 
   const QByteArray frame = ReceivedFrame(devices, complex, 0, kBuffer);
   tick.Logs.Log(RawLog::Promin, zv::FromCp1251(frame), tick.Place, tick.Slot);

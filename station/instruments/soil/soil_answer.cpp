@@ -5,8 +5,8 @@
 
 #include "platform/devices.h"
 #include "platform/numtext.h"
-#include "station/instruments/base/meter_type.h"
-#include "station/instruments/itv/itv_answer.h"
+#include "station/instruments/base/answer_intake.h"
+#include "station/instruments/itv/itv_decoder.h"
 #include "station/instruments/itv/itv_numbers.h"
 #include "station/instruments/itv/resistance_temperature.h"
 #include "station/model/operator_dialogs.h"
@@ -22,13 +22,9 @@ int16_t ParseSoilAnswer(Station& st, int16_t sensor, int32_t complex, float& val
   ItvMeterState& itv = st.MeterTypes.Itv;
   zv::Devices& devices = *st.Devices;
   itv.ItvFrameOk = true;
-  const ExchangeState e = AskExchange(devices, complex);
-  if (e.State >= zv::Devices::kNoAnswer) {
-    devices._dvKillCurrentKadr(complex);
-    return kPollBad;
-  }
-  if (e.State != zv::Devices::kFinished) return static_cast<int16_t>(e.State);
-  const QByteArray frame = ReadItvAnswerFrame(devices, complex);
+  // Whatever command the answer is to, it is read as a sensor's frame.
+  if (const auto taken = TakeAnswer(devices, complex, {.Other = OtherAnswer::Decode})) return *taken;
+  const QByteArray frame = ReceivedFrame(devices, complex, 0, kItvFrameBuffer);
   const SoilFrameReading reading = format == Format::A ? ReadSoilFrameA(frame) : ReadSoilFrameB(frame);
   itv.ItvFrameOk = reading.FrameOk;
   int16_t result = kPollBad;

@@ -4,6 +4,7 @@
 
 #include "platform/devices.h"
 #include "platform/numtext.h"
+#include "station/instruments/base/answer_intake.h"
 #include "station/instruments/base/frame_fields.h"
 #include "station/instruments/base/mor_windows.h"
 #include "station/model/main_settings.h"
@@ -122,51 +123,44 @@ int16_t DecodeVv1Answer(MeterTick& tick, DecodeOutputs& out) {
   zv::Devices& devices = tick.Devices;
   const int32_t complex = tick.Record.Complex;
   // Failures of commands other than measuring are dropped and the next
-  // request looked at; the queue bounds the looks.
-  for (int look = 0; look <= zv::Devices::kMaxQueue; ++look) {
-    const ExchangeState e = AskExchange(devices, complex);
-    if (e.State >= zv::Devices::kNoAnswer) {
-      devices._dvKillCurrentKadr(complex);
-      if (e.Command != kCommandMeasure) continue;
-      return kPollBad;
-    }
-    if (e.State < zv::Devices::kFinished) return static_cast<int16_t>(e.State);
+  // request looked at; an answer of any command is read as a measurement.
+  if (const auto taken = TakeAnswer(devices, complex,
+                                    {.LookPast = CommandSet::NotZero, .Other = OtherAnswer::Decode}))
+    return *taken;
 
-    const QByteArray frame = ReadAnswerFrame(devices, complex, 0, kFrameSize, ' ');
-    if (tick.Settings.WriteDatFiles) tick.Logs.Log(RawLog::Vv1, FrameText(frame), tick.Place, tick.Slot);
-    const Vv1Answer a = DecodeVv1Frame(frame);
-    // A malformed frame is a bad answer like any other: the meter stays on
-    // its line and is asked again at its next period.
-    if (a.Fault == Vv1Fault::Checksum)
-      TellMeterFault(tick, QStringLiteral("Ошибка контрольной суммы принятого кадра в измерителе "),
-                     QStringLiteral(" Ошибка контрольной суммы принятого кадра в измерителе "));
-    if (a.Fault != Vv1Fault::None && a.Fault != Vv1Fault::Meter) {
-      devices._dvKillCurrentKadr(complex);
-      return kPollBad;
-    }
-
-    MorMeterServiceSink* form7 = tick.Windows.SinkFor(tick.Windows.MorService, tick.Place);
-    if (form7) ShowVv1Fields(*form7, tick.Slot, a);
-    if (a.Fault == Vv1Fault::Meter) {
-      tick.Journal.WriteJournal(tick.Record.MeterName + QStringLiteral(" Измеритель неисправен! "));
-      tick.Services.SetStatusLine(
-          14, false,
-          NamedStatusText(tick, QStringLiteral(
-                                    " Измеритель неисправен! Детальная информация в окне сервиса измерителя. ")));
-      devices._dvKillCurrentKadr(complex);
-      return kPollBad;
-    }
-    if (a.HeaterFault) tick.Services.SetStatusLine(14, false, NamedStatusText(tick, Vv1HeaterText()));
-    const QString glass = Vv1GlassText(a.Glass);
-    if (!glass.isEmpty()) tick.Services.SetStatusLine(14, false, NamedStatusText(tick, glass));
-
-    MorMeterControlSink* form4 = tick.Windows.SinkFor(tick.Windows.MorControl, tick.Place);
-    if (form4 && tick.ActiveMeter == tick.Slot) form4->SetLabel4(zv::CStrSingle(a.Mor));
-    out.Value1 = a.Mor;
+  const QByteArray frame = ReadAnswerFrame(devices, complex, 0, kFrameSize, ' ');
+  if (tick.Settings.WriteDatFiles) tick.Logs.Log(RawLog::Vv1, FrameText(frame), tick.Place, tick.Slot);
+  const Vv1Answer a = DecodeVv1Frame(frame);
+  // A malformed frame is a bad answer like any other: the meter stays on
+  // its line and is asked again at its next period.
+  if (a.Fault == Vv1Fault::Checksum)
+    TellMeterFault(tick, QStringLiteral("Ошибка контрольной суммы принятого кадра в измерителе "),
+                   QStringLiteral(" Ошибка контрольной суммы принятого кадра в измерителе "));
+  if (a.Fault != Vv1Fault::None && a.Fault != Vv1Fault::Meter) {
     devices._dvKillCurrentKadr(complex);
-    return kPollGood;
+    return kPollBad;
   }
-  return kPollNothing;
+
+  MorMeterServiceSink* form7 = tick.Windows.SinkFor(tick.Windows.MorService, tick.Place);
+  if (form7) ShowVv1Fields(*form7, tick.Slot, a);
+  if (a.Fault == Vv1Fault::Meter) {
+    tick.Journal.WriteJournal(tick.Record.MeterName + QStringLiteral(" Измеритель неисправен! "));
+    tick.Services.SetStatusLine(
+        14, false,
+        NamedStatusText(tick, QStringLiteral(
+                                  " Измеритель неисправен! Детальная информация в окне сервиса измерителя. ")));
+    devices._dvKillCurrentKadr(complex);
+    return kPollBad;
+  }
+  if (a.HeaterFault) tick.Services.SetStatusLine(14, false, NamedStatusText(tick, Vv1HeaterText()));
+  const QString glass = Vv1GlassText(a.Glass);
+  if (!glass.isEmpty()) tick.Services.SetStatusLine(14, false, NamedStatusText(tick, glass));
+
+  MorMeterControlSink* form4 = tick.Windows.SinkFor(tick.Windows.MorControl, tick.Place);
+  if (form4 && tick.ActiveMeter == tick.Slot) form4->SetLabel4(zv::CStrSingle(a.Mor));
+  out.Value1 = a.Mor;
+  devices._dvKillCurrentKadr(complex);
+  return kPollGood;
 }
 
 }  // namespace ostrel

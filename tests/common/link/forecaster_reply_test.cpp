@@ -77,6 +77,28 @@ TEST(ForecasterReply, ReaderTakesTheFirstBracketPairWithItsChecksum) {
   EXPECT_FALSE(zv::ReadForecasterReply(Reply("OK;TM:NOSIG"))->Complete);
 }
 
+// Where a reply stands on the line, good or not: the cut the observer's
+// reading and the line monitor of the tools share.
+TEST(ForecasterReply, FirstReplyIsTheBracketPairAndTheByteAfterIt) {
+  const QByteArray bad = "[OK;]" + QByteArray(1, '\x8E');
+  const struct {
+    const char* what;
+    QByteArray text;
+    std::optional<QByteArray> reply;
+  } cases[] = {
+      {"a good reply among fill bytes", FillBytes(3) + Reply("OK;") + FillBytes(2), Reply("OK;")},
+      {"a bad checksum is cut all the same", bad + Reply("OK;"), bad},
+      {"checksum byte not arrived yet", "xx[OK;]", std::nullopt},
+      {"a closing bracket before the opening one", "]x[OK;]" + QByteArray(1, 'c'), "[OK;]c"},
+      {"no opening bracket", "OK;]x", std::nullopt},
+      {"the first of two", Reply("OK;") + Reply("NO;"), Reply("OK;")},
+  };
+  for (const auto& c : cases) {
+    const auto cut = zv::FirstReply(c.text);
+    EXPECT_EQ(cut ? std::optional(cut->toByteArray()) : std::nullopt, c.reply) << c.what;
+  }
+}
+
 // The observer's reading over several reads: each case is a series of
 // reads, with the TREND for METAR of every reply taken after each read, and
 // the bytes kept at the end.

@@ -20,7 +20,7 @@
 #include "controller/window/winder.h"
 #include "platform/memory_line.h"
 #include "platform/numtext.h"
-#include "sim/line_joiner.h"
+#include "sim/line/line_joiner.h"
 #include "station/window/form1.h"
 #include "tests/support/controller_fixture.h"
 #include "tests/support/cycle_station.h"

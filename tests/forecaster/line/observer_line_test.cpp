@@ -19,7 +19,7 @@
 #include "forecaster/window/form1.h"
 #include "platform/memory_line.h"
 #include "platform/sound.h"
-#include "sim/line_joiner.h"
+#include "sim/line/line_joiner.h"
 #include "station/window/form1.h"
 #include "tests/support/cycle_station.h"
 #include "tests/support/demo_link_port.h"

@@ -18,7 +18,7 @@
 #include "common/window/form_msg.h"
 #include "platform/database.h"
 #include "platform/numtext.h"
-#include "sim/scenario.h"
+#include "sim/meters/scenario.h"
 #include "station/model/daily_database.h"
 #include "station/window/operator_boxes.h"
 #include "tests/support/cycle_station.h"

@@ -19,7 +19,7 @@
 
 #include "platform/codepage.h"
 #include "platform/memory_line.h"
-#include "sim/comm_station.h"
+#include "sim/comm/comm_station.h"
 #include "station/app/report_runs.h"
 #include "station/model/core_commands.h"
 #include "station/model/file_writing.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/devices.h"
-#include "sim/simulator.h"
+#include "sim/meters/simulator.h"
 #include "station/instruments/itv_poll.h"
 #include "station/instruments/soil_sensors.h"
 #include "tests/station/instruments/meteo_line_fixture.h"

@@ -651,8 +651,8 @@ TEST_F(MainSettingsTest, ArchiveFolderIsMadeOneLevelOnlyOrTheProgramEnds) {
   EXPECT_EQ(s_.LinkPort, 0);
 }
 
-// A drive root exists on the original platform; here the folder standing for
-// the drive is made with the archive folder.
+// A drive root always exists; here the folder standing for the drive is made
+// with the archive folder.
 TEST_F(MainSettingsTest, ArchiveFolderRightUnderADriveIsMade) {
   const QString drive = dir_.filePath(QStringLiteral("drive-d"));
   qputenv("ZORVEK_DRIVE_D", drive.toUtf8());

@@ -93,8 +93,8 @@ TEST(TrendKeypad, KeysAsDesigned) {
   const std::set<QString> untipped{Q("+"), Q("0"), Q("1"), Q("2"), Q("3"), Q("4"), Q("5"), Q("6"), Q("7"),
                                    Q("8"), Q("9"), Q("00"), Q("-"), Q("/"), Q("KT"), Q("FT"), Q("G"), Q("P"),
                                    Q("560001")};
-  for (const TrendKey& k : TrendKeypadKeys()) {
-    QPushButton* key = k.In == TrendKey::Text ? keypad.Text(k.Index) : keypad.Button(k.Index);
+  for (const zv::KeypadKey& k : TrendKeypadKeys()) {
+    QPushButton* key = k.In == zv::KeypadKey::Text ? keypad.Text(k.Index) : keypad.Button(k.Index);
     ASSERT_NE(key, nullptr) << k.Index;
     ++count;
     EXPECT_EQ(key->toolTip().isEmpty(), untipped.contains(key->text())) << key->text().toStdString();

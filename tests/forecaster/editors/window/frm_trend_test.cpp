@@ -45,12 +45,12 @@ TEST_F(Keypad, OpensWithItsCaptionsAndKeys) {
   EXPECT_TRUE(keypad->Command1->isDefault());
   int keys = 0;
   for (const prenta::KeypadRow& row : prenta::TrendKeypadRows()) {
-    for (const prenta::KeypadKey& k : row) {
+    for (const zv::KeypadKey& k : row) {
       const auto i = static_cast<size_t>(k.Index);
-      QPushButton* key = k.In == prenta::KeypadKey::Text ? keypad->Text.at(i) : keypad->Button.at(i);
+      QPushButton* key = k.In == zv::KeypadKey::Text ? keypad->Text.at(i) : keypad->Button.at(i);
       ASSERT_NE(key, nullptr);
       EXPECT_EQ(key->text(), QString::fromUtf16(k.Caption));
-      EXPECT_EQ(key->toolTip(), QString::fromUtf16(k.Hint));
+      EXPECT_EQ(key->toolTip(), QString::fromUtf16(k.Tooltip));
       ++keys;
     }
   }
