@@ -35,7 +35,6 @@ class QAbstractAxis;
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 class CloudChartPage : public QWidget {
@@ -67,6 +66,9 @@ class CloudChartPage : public QWidget {
   void DrawStatisticsGraph(int point);
   // Every 10 s: the failure marks, then the chart of the chosen point.
   void Timer3_Timer();
+  // The page brought to the front: the captions of the choice of point
+  // (OptViborIzm), then the chart of the point chosen.
+  void ShowCaptions();
   void OcifrovkaOpt_Click();
   void LogScaleCheck_Click();
   void OgrVisCheck_Click();
@@ -90,11 +92,5 @@ class CloudChartPage : public QWidget {
   CloudChartView shown_;
 };
 
-// Draws the chart of `point` 0..2 on the main window's chart page.
-void DrawStatisticsGraph(Station& station, Form1& form, int16_t point);
-
-// The captions of the choice of point (OptViborIzm), then the chart of the
-// point chosen.
-void ShowCloudStatCaptions(Station& station, Form1& form);
 
 }  // namespace ostrel

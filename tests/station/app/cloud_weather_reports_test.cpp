@@ -23,7 +23,7 @@ using zv::WallTime;
 TEST(CloudWeatherReports, TheNextTermCarriesWhatTheObserverEntered) {
   CycleStation w(WallTime(2026, 12, 10, 9, 28, 30), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   f.ModalWindowHook = [](QDialog& dialog) {
     if (auto* clouds = qobject_cast<ostrel::FrmOblN*>(&dialog)) {

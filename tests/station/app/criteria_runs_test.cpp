@@ -60,7 +60,7 @@ int Count(const QStringList& lines, const QString& head) {
 TEST(CriteriaRuns, StartShowsTheDemoBands) {
   CycleStation w(WallTime(2026, 12, 10, 9, 5, 0), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   EXPECT_TRUE(CriteriaNotices(w).empty()) << CriteriaNotices(w).join(u'|').toStdString();
   // Until a METAR is sent: the first items, no improvement threshold.
   EXPECT_EQ(f.TextPB(0)->text(), QStringLiteral("5"));
@@ -76,7 +76,7 @@ TEST(CriteriaRuns, StartShowsTheDemoBands) {
   EXPECT_EQ(f.TextPB(8)->text(), QStringLiteral("5000"));
   EXPECT_EQ(f.TextPB(7)->text(), QStringLiteral("800"));
   EXPECT_EQ(Back(f.TextPB(8)), zv::PaletteColour(7));
-  EXPECT_TRUE(f.SSTab1->isTabEnabled(ostrel::Form1::kPageTable));
+  EXPECT_TRUE(f.SSTab1->isTabEnabled(ostrel::kPageTable));
 }
 
 TEST(CriteriaRuns, FaultyListsAreLeftOutWithTheirNotices) {
@@ -87,7 +87,7 @@ TEST(CriteriaRuns, FaultyListsAreLeftOutWithTheirNotices) {
                                                 "[MDV]\r\nday=5000,3000,\r\n[RVR]\r\nday=800,550\r\n"
                                                 "[NGO]\r\nday=300,150\r\n")));
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   const QStringList notices = CriteriaNotices(w);
   ASSERT_EQ(notices.size(), 2) << notices.join(u'|').toStdString();
   EXPECT_TRUE(notices[0].startsWith(Q("Отсутствуют значения в секции [RVR_SPECI], параметр \"rvr\" файла ")));
@@ -110,8 +110,8 @@ TEST(CriteriaRuns, NoThresholdFileNoTableTab) {
   const QStringList notices = CriteriaNotices(w);
   ASSERT_EQ(notices.size(), 5);
   EXPECT_TRUE(notices[4].startsWith(Q("  Не найден файл порогов для SPECIAL - ")));
-  EXPECT_FALSE(w.form->SSTab1->isTabEnabled(ostrel::Form1::kPageTable));
-  EXPECT_EQ(w.form->TextPB(1)->text(), QString());
+  EXPECT_FALSE(w.Controls().SSTab1->isTabEnabled(ostrel::kPageTable));
+  EXPECT_EQ(w.Controls().TextPB(1)->text(), QString());
 }
 
 TEST(CriteriaRuns, LightsAndTimeOfDayRenewTheBands) {
@@ -123,7 +123,7 @@ TEST(CriteriaRuns, LightsAndTimeOfDayRenewTheBands) {
   ASSERT_TRUE(WriteThresholds(w, text));
   ASSERT_TRUE(w.Start());
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::ChooseLights(s, true, 2, ostrel::RvrCallsOf(s));
   s.References.LastMetarRef.Rvr = 400;
   ostrel::ComputeMetarCriteriaBands(s);
@@ -162,7 +162,7 @@ TEST(CriteriaRuns, AnHourOfFogProposesOncePerCrossing) {
     ostrel::Station& s = *w.station;
     ostrel::ShowRvr(s, 2000);
     w.RunUntil(WallTime(2026, 12, 10, 9, 30, 2));
-    if (c.send) w.form->cmSendMETAR->click();
+    if (c.send) w.Controls().cmSendMETAR->click();
     for (const auto& step : script) {
       w.RunUntil(WallTime(2026, 12, 10, step.hour, step.minute, 0).addSecs(-1));
       ostrel::ShowRvr(s, static_cast<float>(step.mor));
@@ -183,7 +183,7 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   CycleStation w(WallTime(2026, 12, 10, 9, 5, 30), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ASSERT_TRUE(s.Minute.SpeciWatch);
   ostrel::ShowRvr(s, 2000);
   // A METAR of MOR 2000 m sent: the band 1500 / 3000.

@@ -54,7 +54,7 @@ struct Day : CycleStation {
 
 TEST(DaylightControls, ForcingTwilightWhileBrightDayIsForced) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ASSERT_FALSE(f.cbYarkiyDen->isHidden());
   f.cbYarkiyDen->setChecked(true);
   EXPECT_EQ(w.station->Daylight.TimeOfDay, 3);
@@ -93,7 +93,7 @@ TEST(DaylightControls, DayAnswersEverySecondGiveOneLinePerChange) {
 TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   Day w;
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   s.Settings.RvrOldMethod = true;
   s.Reports.SpeciRvrThresholds = {99999, 800, -1};
   f.ComboOgni->setCurrentIndex(2);
@@ -132,7 +132,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
 TEST(DaylightControls, LoneLowIntensityLightsForceNightWithoutCalculator) {
   Day w;
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   s.Settings.RvrOldMethod = true;
   s.Settings.TimeOfDayCalc = 0;
   const int from = w.Mark();
@@ -155,7 +155,7 @@ TEST(DaylightControls, LoneLowIntensityLightsForceNightWithoutCalculator) {
 
 TEST(DaylightControls, NewMethodLightsOffKeepBrightDay) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   f.OptionDay_Nightnew(3)->setChecked(true);
   f.ComboOgniNew->setCurrentIndex(2);
   f.ComboOgniNew->setCurrentIndex(0);
@@ -177,7 +177,7 @@ TEST(DaylightControls, StartAtNightAsksForTheLights) {
   EXPECT_EQ(d->ComboOgniNew->currentIndex(), 0);  // "10%" preselected
   d->ComboOgniNew->setCurrentIndex(2);
   d->Command1->click();
-  EXPECT_EQ(w.form->ComboOgniNew->currentIndex(), 3);
+  EXPECT_EQ(w.Controls().ComboOgniNew->currentIndex(), 3);
   EXPECT_EQ(w.station->Daylight.LightsStage, 3);
   EXPECT_EQ(w.station->Daylight.TimeOfDay, 2);
   EXPECT_EQ(Lines(w), (QStringList{Q("Начали работу с системой"), Q("Автоматически установлено время суток - НОЧЬ"),
@@ -267,7 +267,7 @@ TEST(DaylightControls, NightDialogOfTheOldMethodAndClosedWithoutChoice) {
     ini.close();
     ASSERT_TRUE(w.Start());
     ASSERT_TRUE(w.station->Settings.RvrOldMethod);
-    EXPECT_EQ(w.form->ComboOgni->currentIndex(), 7);
+    EXPECT_EQ(w.Controls().ComboOgni->currentIndex(), 7);
     EXPECT_EQ(w.station->Daylight.LightsStage, 7);
   }
   {
@@ -282,7 +282,7 @@ TEST(DaylightControls, NightDialogOfTheOldMethodAndClosedWithoutChoice) {
 TEST(DaylightControls, RunwayEndSwitchJournalsAndRewritesTheRunwayState) {
   Day w;
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   EXPECT_EQ(f.FrameV(0)->title(), Q("Рабочий курс 13"));
   s.Labels.L_HNDL(4).Caption = QStringLiteral("R13/290050");
   s.Labels.L_SDVIG_Vetra.Caption = QStringLiteral("WS RWY13");
@@ -303,11 +303,11 @@ TEST(DaylightControls, RunwayEndSwitchJournalsAndRewritesTheRunwayState) {
 TEST(DaylightControls, ClearButtonEmptiesTheLinkLostStatusLine) {
   Day w;
   ostrel::ForecasterLinkLost(*w.station);
-  ASSERT_FALSE(w.form->LabelMSG->text().isEmpty());
+  ASSERT_FALSE(w.Controls().LabelMSG->text().isEmpty());
   for (int i = 0; i < 2; ++i) {
-    w.form->CommClsMsg->click();
-    EXPECT_EQ(w.form->LabelMSG->text(), QString());
-    EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::ColourFromBgr(0x4000));
+    w.Controls().CommClsMsg->click();
+    EXPECT_EQ(w.Controls().LabelMSG->text(), QString());
+    EXPECT_EQ(w.Controls().LabelMSG->palette().color(QPalette::Window), zv::ColourFromBgr(0x4000));
   }
   EXPECT_EQ(w.station->Services.StatusText(), QString());
 }
@@ -317,14 +317,14 @@ TEST(DaylightControls, HotKeysShowTheValuesOfEitherEnd) {
   ostrel::Station& s = *w.station;
   s.Labels.L_RVR(1).Caption = QStringLiteral("550");
   s.Labels.L_RVR(2).Caption = QStringLiteral("600");
-  w.form->OptionKurs(1)->setChecked(true);  // end 2 in use
+  w.Controls().OptionKurs(1)->setChecked(true);  // end 2 in use
   const std::array<int16_t, 3> mor{900, 700, 800};
   for (int point = 0; point <= 2; ++point) {
     s.CurrentValues.Mor[ostrel::MorIndex(point, s.Meters.ActiveMorMeter[static_cast<size_t>(point)])] =
         mor[static_cast<size_t>(point)];
   }
   QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-  QCoreApplication::sendEvent(w.form->Messa, &f11);
+  QCoreApplication::sendEvent(w.Controls().Messa, &f11);
   ASSERT_NE(w.form->OsnZnach, nullptr);
   EXPECT_TRUE(w.form->OsnZnach->isVisible());
   EXPECT_EQ(w.form->OsnZnach->Frame2->title(), Q("Текущие данные (противоположный курс)"));
@@ -348,7 +348,7 @@ TEST(DaylightControls, HotKeysShowTheValuesOfEitherEnd) {
 // memory of the last key.
 TEST(DaylightControls, HotKeyHeldKeepsTheQuickLookAndEveryPressIsSeen) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   std::optional<QKeyEvent> key;  // one place for every key event, as the window system's
   auto send = [&](QWidget* to, QEvent::Type type) {
     key.emplace(type, Qt::Key_F10, Qt::NoModifier);
@@ -379,7 +379,7 @@ TEST(DaylightControls, HotKeyHeldKeepsTheQuickLookAndEveryPressIsSeen) {
 
 TEST(DaylightControls, ShiftAltAndShiftCtrlChooseTheNextLayout) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   auto kept = std::make_unique<zv::KeptKeyboardLayouts>(
       QStringList{QStringLiteral("us"), QStringLiteral("de"), QStringLiteral("ru")});
   zv::KeptKeyboardLayouts* layouts = kept.get();
@@ -416,7 +416,7 @@ TEST(DaylightControls, ShiftAltAndShiftCtrlChooseTheNextLayout) {
 
 TEST(DaylightControls, CoreCommandsOfTheMainWindow) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   f.Text1->setText(QStringLiteral("300,5"));
   f.Command9->click();
@@ -432,7 +432,7 @@ TEST(DaylightControls, CoreCommandsOfTheMainWindow) {
   EXPECT_TRUE(ownEnabled(f.Command6));
   EXPECT_FALSE(f.PochvaDatchTimer->isActive());
   // The chart's page shows the choices with the courses.
-  f.SSTab1->setCurrentIndex(ostrel::Form1::kPageCloudChart);
+  f.SSTab1->setCurrentIndex(ostrel::kPageCloudChart);
   EXPECT_EQ(f.OptViborIzm(1)->text(), Q("Высота НГО курс 125"));
   EXPECT_EQ(f.OptViborIzm(2)->text(), Q("Высота НГО курс 305"));
   ostrel::DisableSendSvodka(s);

@@ -93,7 +93,7 @@ TEST(LinkExchange, FramesAtTheQuarterMinutesEachAnsweredAndTheTrendTakenOnce) {
 
   // The last frame carries what the window shows.
   const zv::ObserverDataBody& last = w.heard.back();
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   using F = zv::ObserverDataField;
   EXPECT_FALSE(last.Field(F::WindMean1).isEmpty());
   EXPECT_EQ(last.Field(F::WindMean1), f.L_Vsr2m(1)->text());
@@ -123,8 +123,8 @@ TEST(LinkExchange, SilentForecasterIsLostOnceAndRestoredByItsNextAnswer) {
   EXPECT_TRUE(w.station->Reports.ForecasterLinkUp);
   w.RunTo(WallTime(2026, 12, 10, 9, 29, 51));  // 61 s without an answer
   EXPECT_FALSE(w.station->Reports.ForecasterLinkUp);
-  EXPECT_EQ(w.form->LabelMSG->text(), Q("09:29:51 - Потеряна связь с АРМ синоптика"));
-  EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(12));
+  EXPECT_EQ(w.Controls().LabelMSG->text(), Q("09:29:51 - Потеряна связь с АРМ синоптика"));
+  EXPECT_EQ(w.Controls().LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(12));
   w.RunTo(WallTime(2026, 12, 10, 9, 33, 0));
   w.PumpLine();
   EXPECT_EQ(w.JournalCount(Q("*** Потеряна связь с АРМ синоптика ***")), 1);
@@ -137,8 +137,8 @@ TEST(LinkExchange, SilentForecasterIsLostOnceAndRestoredByItsNextAnswer) {
   w.RunTo(WallTime(2026, 12, 10, 9, 33, 30));
   EXPECT_TRUE(w.station->Reports.ForecasterLinkUp);
   EXPECT_EQ(w.JournalCount(Q("*** Восстановлена связь с АРМ синоптика ***")), 1);
-  EXPECT_EQ(w.form->LabelMSG->text(), Q("09:33:30 - Восстановлена связь с АРМ синоптика"));
-  EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(7));
+  EXPECT_EQ(w.Controls().LabelMSG->text(), Q("09:33:30 - Восстановлена связь с АРМ синоптика"));
+  EXPECT_EQ(w.Controls().LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(7));
   EXPECT_EQ(w.JournalCount(Q("*** Потеряна связь с АРМ синоптика ***")), 1);
 }
 
@@ -151,7 +151,7 @@ namespace {
 // box without a METAR sends nothing and the frames keep the last METAR.
 TEST(LinkExchange, SentReportsReachTheNextFrames) {
   LinkedDemo w(WallTime(2026, 12, 10, 9, 29, 50), "");
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   w.RunTo(WallTime(2026, 12, 10, 9, 30, 2));
   const QString metar = f.txtMetar->toPlainText();

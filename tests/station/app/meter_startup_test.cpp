@@ -62,8 +62,8 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
   EXPECT_TRUE(st.RawLogs.WriteDatFiles);  // the demo keeps its raw-frame logs
   // The readers' effects reached the window: both wind roses shown, the
   // MOR of the runway end in use with its tooltip.
-  EXPECT_FALSE(w.form->Winder1(1)->isHidden());
-  EXPECT_EQ(w.form->L_MDV(1)->toolTip(), Q("МДВ ВПП 125"));
+  EXPECT_FALSE(w.Controls().Winder1(1)->isHidden());
+  EXPECT_EQ(w.Controls().L_MDV(1)->toolTip(), Q("МДВ ВПП 125"));
   w.RunSeconds(60);
   // Every meter the simulator plays answers: no link is lost, and the
   // values come through.

@@ -37,7 +37,7 @@ TEST(PelengDemo, TheMeterShowsTheScenariosMorAndItsLineIsLogged) {
   EXPECT_NEAR(mor, 190, 25);
   EXPECT_EQ(st.Labels.L_MDV_Dop(0).Caption, zv::FormatSingle(mor, u"#0000"));
   EXPECT_FALSE(st.Labels.L_MDV(0).Caption.isEmpty());
-  EXPECT_EQ(w.form->L_MDV(0)->text(), st.Labels.L_MDV(0).Caption);
+  EXPECT_EQ(w.Controls().L_MDV(0)->text(), st.Labels.L_MDV(0).Caption);
   EXPECT_TRUE(st.MeterTypes.Peleng[ostrel::MorIndex(0, 1)].ModeCode == 0);  // the near base in the fog
   for (const QString& line : w.Journal(w.clock.Now())) EXPECT_FALSE(line.contains(Q("измерител"))) << line.toStdString();
 

@@ -48,7 +48,7 @@ QStringList Heads(const QStringList& lines, int words) {
 TEST(ReportRuns, TheTermProposesBothReports) {
   CycleStation w(WallTime(2026, 12, 10, 9, 28, 30), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   const qsizetype before = w.Journal(w.clock.Now()).size();
   w.RunUntil(WallTime(2026, 12, 10, 9, 29, 0));
@@ -79,7 +79,7 @@ TEST(ReportRuns, TheTermProposesBothReports) {
 TEST(ReportRuns, ComposeButtonsDuringTheSpeciWatch) {
   CycleStation w(WallTime(2026, 12, 10, 9, 20, 0), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   ASSERT_TRUE(s.Minute.SpeciWatch);
   f.txtMetar->setReadOnly(true);
@@ -115,7 +115,7 @@ TEST(ReportRuns, ComposeButtonsDuringTheSpeciWatch) {
 TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
   CycleStation w(WallTime(2026, 12, 10, 9, 58, 50), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   w.RunUntil(WallTime(2026, 12, 10, 9, 59, 0));
   ASSERT_TRUE(s.Minute.MetarTermWindow);
@@ -150,11 +150,11 @@ TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
 TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
   CycleStation w(WallTime(2026, 12, 11, 1, 10, 0), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   EXPECT_EQ(f.GenSynop->toolTip(), Q("Сформировать сообщение по текущим данным"));
   // The SYNOP page is out of use at start, as the workstation has it; in use, its button composes.
-  f.SSTab1->setTabEnabled(ostrel::Form1::kPageSynop, true);
+  f.SSTab1->setTabEnabled(ostrel::kPageSynop, true);
   ASSERT_TRUE(f.GenSynop->isEnabled());
   f.GenSynop->click();
   // No record stamped at 00:00:00 (the station started later): "42///".
@@ -172,7 +172,7 @@ TEST(ReportRuns, TheThreeHourTermComposesTheSynopFromTheTermsRecord) {
   CycleStation w(WallTime(2026, 12, 10, 5, 56, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 6, 0, 1));
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   ASSERT_TRUE(s.Database);
   const auto rows = s.Database->OpenParamRecordset(
@@ -204,7 +204,7 @@ TEST(ReportRuns, TheThreeHourTermComposesTheSynopFromTheTermsRecord) {
 TEST(ReportRuns, TheSynopBoxIsEditedBetweenADoubleClickAndLeavingIt) {
   CycleStation w(WallTime(2026, 12, 10, 10, 47, 0), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   QPlainTextEdit* box = f.TextSynop;
   const auto leave = [box](Qt::FocusReason reason) {
@@ -235,7 +235,7 @@ TEST(ReportRuns, TheSynopBoxIsEditedBetweenADoubleClickAndLeavingIt) {
   leave(Qt::TabFocusReason);
   EXPECT_EQ(s.Reports.Telegrams.SynopTelegramText, QStringLiteral("AAXX 10091 99000 42458 10012="));
 
-  f.SSTab1->setTabEnabled(ostrel::Form1::kPageSynop, true);
+  f.SSTab1->setTabEnabled(ostrel::kPageSynop, true);
   f.GenSynop->click();
   EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("AAXX 10091 "))) << box->toPlainText().toStdString();
   EXPECT_TRUE(box->isReadOnly());
@@ -252,7 +252,7 @@ TEST(ReportRuns, TheFoggyMorningMetarCarriesTheTenMinuteValues) {
   CycleStation w(WallTime(2026, 12, 10, 3, 17, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 3, 29, 0));
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   const QString metar = f.txtMetar->toPlainText();
   const QStringList g = metar.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -41,7 +41,7 @@ void Measured(ostrel::Station& s) {
     m.CloudMeters[static_cast<std::size_t>(ostrel::MorIndex(e, 1))].MeterType = ostrel::kDvo;
     m.CloudMeters[static_cast<std::size_t>(ostrel::MorIndex(e, 1))].PollPeriod = 60;
     for (int k = 0; k < 2; ++k) ostrel::AddCloudSample2Min(s, static_cast<int16_t>(e), 1, 90);
-    s.Roses.Winder1(e).SetWind(140, 119, 161, 150);
+    s.Screen.Roses.Winder1(e).SetWind(140, 119, 161, 150);
   }
   for (int p = 0; p <= 2; ++p) {
     v.CloudSample[static_cast<std::size_t>(ostrel::PointMeterIndex(p, 1))] = 90;
@@ -63,7 +63,7 @@ TEST(ValueDisplayCycle, RefreshShowsTheValuesAndAQnhChangeBlinks) {
   ASSERT_TRUE(w.Start());
   Measured(*w.station);
   w.RunUntil(WallTime(2026, 12, 10, 6, 0, 15));
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   EXPECT_EQ(f.L_Fsr2m(1)->text(), QStringLiteral("140°"));
   EXPECT_EQ(f.L_Vsr2m(2)->text(), QStringLiteral("5.0 м/с"));
   EXPECT_EQ(f.L_MDV(0)->text(), QStringLiteral("350"));

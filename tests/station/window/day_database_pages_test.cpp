@@ -50,12 +50,9 @@ struct Pages : Window {
     fixture.clock.SetTo(kNow);
     station.Times.NowTime = kNow;
     station.Settings.RunwayCourse = 125;
-    form.lData->clear();
-    for (const QString& item : DataTableItems(125)) {
-      auto* row = new QListWidgetItem(item, form.lData);
-      row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-      row->setCheckState(Qt::Unchecked);
-    }
+    // The quantities as start-up lists them.
+    station.Screen.DataTableItems = DataTableItems(125);
+    form.Paint(station.Screen);
   }
   // Records every 15 s from `from` to `to` (included), point 1 main, point 0
   // and 2 reserve in use for MOR.
@@ -69,8 +66,8 @@ struct Pages : Window {
     }
   }
   void ShowPage(int index) {
-    form.SSTab1->setCurrentIndex(Form1::kPageMetar);
-    form.SSTab1->setCurrentIndex(index);
+    c.SSTab1->setCurrentIndex(ostrel::kPageMetar);
+    c.SSTab1->setCurrentIndex(index);
   }
   testing_support::SeededDay day;
 };
@@ -85,10 +82,10 @@ TEST(DataTablePage, ShowsTheCurrentHourWhenBroughtToTheFront) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-1845), kNow, 700);  // 08:59:15 .. 09:30:00
-  w.form.lData->item(11)->setCheckState(Qt::Checked);  // МДВ 13
-  w.form.lData->item(15)->setCheckState(Qt::Checked);  // RVR сер
-  w.ShowPage(Form1::kPageTable);
-  DataTablePage& page = *w.form.TablePage;
+  w.c.lData->item(11)->setCheckState(Qt::Checked);  // МДВ 13
+  w.c.lData->item(15)->setCheckState(Qt::Checked);  // RVR сер
+  w.ShowPage(ostrel::kPageTable);
+  DataTablePage& page = w.form.Table().Table();
   EXPECT_EQ(page.DatePicker->date(), kNow.date());
   EXPECT_EQ(page.TimePicker->time(), QTime(9, 0));
   EXPECT_EQ(Headers(page.dgData), (QStringList{"Время", "МДВ13", "RVRсер"}));
@@ -111,8 +108,8 @@ TEST(DataTablePage, ADayWithoutDataAsksAndADamagedFileIsNamed) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-60), kNow, 700);
-  DataTablePage& page = *w.form.TablePage;
-  w.ShowPage(Form1::kPageTable);
+  DataTablePage& page = w.form.Table().Table();
+  w.ShowPage(ostrel::kPageTable);
   ASSERT_EQ(page.dgData->model()->rowCount(), 5);
   // Yesterday has no day database: the question, the table as it was, no file made.
   const QDateTime yesterday = kNow.addDays(-1);
@@ -136,8 +133,8 @@ TEST(GraphsPage, MorOfThreePointsOverAnHour) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-3900), kNow, 400);
-  w.ShowPage(Form1::kPageGraphs);
-  GraphsPage& g = *w.form.GraphPage;
+  w.ShowPage(ostrel::kPageGraphs);
+  GraphsPage& g = w.form.Graphs();
   ASSERT_EQ(g.List2->count(), 3);
   EXPECT_EQ(g.List2->item(0)->text(), QStringLiteral("МК 125"));
   EXPECT_EQ(g.List2->item(2)->text(), QStringLiteral("МК 305"));
@@ -184,8 +181,8 @@ TEST(GraphsPage, ADatabaseThatCannotBeReadLeavesTheChartReset) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-60), kNow, 400);
-  w.ShowPage(Form1::kPageGraphs);
-  GraphsPage& g = *w.form.GraphPage;
+  w.ShowPage(ostrel::kPageGraphs);
+  GraphsPage& g = w.form.Graphs();
   g.cbBuildGraph->click();
   ASSERT_EQ(g.Series[0]->count(), 5);
   const QString file = w.station.Database->DailyDatabase()->FilePath();
@@ -212,7 +209,7 @@ struct ChartPage : Pages {
       AppendTimedSample(fixture.clock, std::chrono::minutes(10), 300 + 10 * i, station.Cloud.CloudStatSeries[1]);
       fixture.clock.AdvanceSeconds(25);
     }
-    page = form.CloudChart;
+    page = &form.CloudChart();
   }
   CloudChartPage* page = nullptr;
   // Red pieces of the failure bar drawn now.
@@ -306,13 +303,13 @@ TEST(CloudChartPage, AClickedPointBecomesTheManualCloudBaseInManualModeOnly) {
 
 TEST(CloudChartPage, CaptionsOfThePointsWhenBroughtToTheFront) {
   ChartPage w;
-  w.ShowPage(Form1::kPageCloudChart);
-  EXPECT_EQ(w.form.OptViborIzm(0)->text(), QStringLiteral("Высота НГО ОПН"));
-  EXPECT_EQ(w.form.OptViborIzm(1)->text(), QStringLiteral("Высота НГО курс 125"));
-  EXPECT_EQ(w.form.CloudChart->Pointers->count(), 20);
+  w.ShowPage(ostrel::kPageCloudChart);
+  EXPECT_EQ(w.c.OptViborIzm(0)->text(), QStringLiteral("Высота НГО ОПН"));
+  EXPECT_EQ(w.c.OptViborIzm(1)->text(), QStringLiteral("Высота НГО курс 125"));
+  EXPECT_EQ(w.form.CloudChart().Pointers->count(), 20);
   // Another point: its own (empty) series, its meter's header.
-  w.form.OptViborIzm(0)->setChecked(true);
-  EXPECT_EQ(w.form.CloudChart->Pointers->count(), 0);
+  w.c.OptViborIzm(0)->setChecked(true);
+  EXPECT_EQ(w.form.CloudChart().Pointers->count(), 0);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "station/model/operator_journal.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "tests/support/main_window_controls.h"
 #include "station/window/form4.h"
 #include "station/window/form7.h"
 #include "tests/support/station_fixture.h"
@@ -173,6 +174,7 @@ TEST(Form4Window, ManualMorThroughTheDialogAndTheDialogKeptHidden) {
 TEST(Form4Window, ShowModalKeepsTheDialogHiddenByEnterAndUnloadsItOnClosing) {
   MorStation m;
   Form1 main(m.station);
+  const testing_support::MainWindowControls mainControls(main);
   m.station.MeterWindowSinks.MeterDialogIndex = 1;
   QTimer::singleShot(0, [&main] {
     auto* dialog = main.findChild<Form4*>();
