@@ -278,8 +278,7 @@ StartResult Main(Station& station) {
   ShowCourseInUse(station);
 
   // Season of the runway-state label: transparent April to September.
-  const int month = station.Times.NowTime.date().month();
-  screen.RunwayStateOpaque = !(month > 3 && month < 10);
+  screen.RunwayStateOpaque = RunwayStateBackStyle(station.Times.NowTime.date().month()) == 1;
 
   // Clouds: sky clear, no ceiling.
   station.CurrentValues.CloudAmount1 = QStringLiteral("SKC");

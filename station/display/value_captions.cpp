@@ -72,9 +72,13 @@ void ShowWindValues(Station& station, int end) {
     return;
   }
   ShowMeanSpeed(l, end, v.WindSpeed2m[i]);
-  l.L_Fsr2m(end).Caption = DirectionCaption(v.WindDir2m[i]);
   const int dirMax = v.WindDirMax2m[i];
   const int dirMin = v.WindDirMin2m[i];
+  if (IsVariableSector(dirMax, dirMin)) {
+    ShowVariableDirection(l, end);
+  } else {
+    ShowMeanDirection(l, end, v.WindDir2m[i]);
+  }
   if (dirMax != dirMin) {
     l.L_FMax2m(end).Caption = DirectionCaption(dirMax);
     l.L_FMin2m(end).Caption = DirectionCaption(dirMin);
@@ -82,7 +86,6 @@ void ShowWindValues(Station& station, int end) {
     l.L_FMax2m(end).Caption.clear();
     l.L_FMin2m(end).Caption.clear();
   }
-  if (IsVariableSector(dirMax, dirMin)) l.L_Fsr2m(end).Caption = VariableDirectionCaption();
   l.L_VMax2m(end).Caption = SpeedCaption(v.WindMax2m[i]);
   l.L_VPMax2m(end).Caption = CrosswindCaption(v.CrossMax2m[i]);
   l.L_VMaxProd(end).Caption = SpeedCaption(v.AlongMax2m[i]);
@@ -135,9 +138,9 @@ void ShowPressureValues(Station& station) {
   MainWindowLabels& l = station.Labels;
   constexpr auto kNone = static_cast<float>(zv::NoData);
   if (v.StationPressure != kNone) l.L_BAR.Caption = PressureCaption(v.StationPressure);
-  if (v.QnhHpa != kNone) l.L_QNH.Caption = QnhCaption(v.QnhHpa);
-  if (v.QfeHpa1 != kNone) l.L_QFE(1).Caption = QfeCaption(v.QfeHpa1);
-  if (v.QfeHpa2 != kNone) l.L_QFE(2).Caption = QfeCaption(v.QfeHpa2);
+  if (v.QnhHpa != kNone) ShowQnh(l, v.QnhHpa);
+  if (v.QfeHpa1 != kNone) ShowQfe(l, 1, v.QfeHpa1);
+  if (v.QfeHpa2 != kNone) ShowQfe(l, 2, v.QfeHpa2);
 
   const QString tag = QnhTag(v.QnhHpa);
   if (tag == l.L_QNH_Tag) return;
@@ -152,9 +155,9 @@ void ShowTemperatureHumidity(Station& station) {
   const CurrentValuesRecord& v = station.CurrentValues;
   MainWindowLabels& l = station.Labels;
   constexpr auto kNone = static_cast<float>(zv::NoData);
-  if (v.AirTemperature != kNone) l.L_ITV(0).Caption = TemperatureCaption(v.AirTemperature);
+  if (v.AirTemperature != kNone) ShowTemperature(l, v.AirTemperature);
   if (v.RelHumidity != zv::NoData) l.L_ITV(1).Caption = HumidityCaption(v.RelHumidity);
-  if (v.DewPoint != kNone) l.L_TROSY.Caption = TemperatureCaption(v.DewPoint);
+  if (v.DewPoint != kNone) ShowDewPoint(l, v.DewPoint);
 }
 
 QString LowestPointMorText(const Station& station) {

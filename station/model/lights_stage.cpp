@@ -3,6 +3,7 @@
 #include "common/value_codes.h"
 #include "station/model/meter_links.h"
 #include "station/model/screen_updates.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
 #include "station/model/value_texts.h"
@@ -87,8 +88,8 @@ void ResetRvrBandsForLightsOff(Station& s) {
   r.SpeciBands[SpeciRvrRow].BetterThreshold = at(0);
   r.SpecialBand[BandRvr].BetterThreshold = r.Thresholds.SpecialRvrDay[1];
   r.SpecialBand[BandRvr].WorseThreshold = r.Thresholds.SpecialRvrDay[2];
-  s.Labels.L_RVRS.Caption.clear();
-  s.Labels.L_DRVR.Caption = NoRvrChangeCaption();
+  ClearRvr10m(s.Labels);
+  ShowNoRvrChange(s.Labels);
   s.TenMinute.Rvr10m = static_cast<int16_t>(zv::NoData);
   s.Labels.LabelToscRVR.Caption = NoRvr10mCaption();
 }

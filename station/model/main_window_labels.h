@@ -4,15 +4,21 @@
 // The captions are a shared format: the display refresh writes them, other
 // writers (the wind sample, the manual entries, the meter restore and fault
 // procedures, the runway-end switch) write the same labels in the same
-// forms, and the report composer and the data link read them back. The
-// window paints what is here (PaintMainWindowLabels, station/window), only
-// the fields that changed since it last painted; a field that was never set
-// leaves the label as the window built it.
+// forms, and the data link carries them as they are. The window paints what
+// is here (PaintMainWindowLabels, station/window), only the fields that
+// changed since it last painted; a field that was never set leaves the label
+// as the window built it.
+//
+// The numbers the reports and the criteria read are kept beside their
+// captions (ShownNumbers): the writer of such a caption writes the number it
+// shows in the same call (station/model/shown_numbers.h), and no report
+// parses a caption.
 #include <QColor>
 #include <QString>
 
 #include <array>
 #include <cassert>
+#include <optional>
 
 namespace ostrel {
 
@@ -48,16 +54,48 @@ class LabelArray {
   std::array<LabelState, Last - First + 1> items_{};
 };
 
+// The number a label shows, kept beside its caption: none while the caption
+// shows no number (empty, blank, or a form without digits as "VRB" or
+// " - нет").
+using ShownNumber = std::optional<double>;
+
+// A further cloud layer as its label (L_HNDL(1), (2)) shows it: the height
+// and the layer's code; while the label is empty, no code and height 0.
+struct ShownCloudLayer {
+  double Height = 0;
+  QString Code;
+  bool operator==(const ShownCloudLayer&) const = default;
+};
+
+// The numbers of the labels that the reports and the criteria read, each
+// exactly as its caption shows it (rounded as the caption rounds it).
+struct ShownNumbers {
+  // L_Vsr2m(end) and L_Fsr2m(end), index end - 1: the 2-minute mean speed
+  // (m/s) and direction (degrees; none for "VRB"). The report wind
+  // statistics also measure the gust against the speed the observer sees.
+  std::array<ShownNumber, 2> MeanSpeed, MeanDirection;
+  // L_Fsr10m, L_Vsr10m, L_VMax10m: the ten-minute wind of the end in use.
+  ShownNumber Direction10m, Speed10m, Gust10m;
+  // L_RVRS: the RVR after its "M" (below what can be measured); none for
+  // every other form.
+  ShownNumber RvrBelow10m;
+  // L_DRVR: the RVR change of the period, + up ("ув."), - down ("ум."); none
+  // for no change (" - нет"), no RVR (" ") and an empty caption.
+  ShownNumber RvrChange10m;
+  // L_HNDL(1), (2): the observer's second and third cloud layers.
+  std::array<ShownCloudLayer, 2> UpperCloud;
+  ShownNumber Temperature;         // L_ITV(0), °C
+  ShownNumber DewPoint;            // L_TROSY, °C
+  ShownNumber Qnh;                 // L_QNH, hPa
+  std::array<ShownNumber, 2> Qfe;  // L_QFE(end), hPa, index end - 1
+  bool operator==(const ShownNumbers&) const = default;
+};
+
 struct MainWindowLabels {
   // Wind per runway end 1..2: 2-minute mean direction and speed, sector
   // edges, maximum speed, maximum crosswind and along-runway components, the
   // last sample's direction and speed.
   LabelArray<1, 2> L_Fsr2m, L_Vsr2m, L_FMax2m, L_FMin2m, L_VMax2m, L_VPMax2m, L_VMaxProd, L_Fmgn, L_Vmgn;
-  // The number each end's L_Vsr2m shows (m/s, the number its caption begins
-  // with; 0 while it is empty), index end - 1. Kept with the caption by its
-  // writers (ShowMeanSpeed, ShowManualMeanSpeed, ClearMeanSpeed): the report
-  // wind statistics measure the gust against what the observer sees.
-  std::array<float, 2> MeanSpeedShown{};
   // MOR, RVR and cloud base per point 0..2; 2-minute cloud base per runway end.
   LabelArray<0, 2> L_MDV, L_RVR, L_NGO;
   LabelArray<1, 2> Ngo_Ruch;
@@ -84,6 +122,9 @@ struct MainWindowLabels {
   LabelArray<0, 4> L_HNDL;
   LabelState l_RE;
   LabelState L_SDVIG_Vetra;
+
+  // The numbers the labels above show that the reports read.
+  ShownNumbers Shown;
 
   bool operator==(const MainWindowLabels&) const = default;
 };

@@ -119,7 +119,7 @@ SendInputs SendInputsOf(const Station& station) {
   in.NowTime = station.Times.NowTime;
   in.DispatchMode = station.Settings.DispatchMode;
   in.ReportArea = station.ReportArea;
-  in.L_Fsr10m = station.Labels.L_Fsr10m.Caption;
+  in.Direction10m = station.Labels.Shown.Direction10m;
   in.References = station.References;
   in.Link = station.Link.Texts;
   in.TelegramTemplates = station.Reports.Telegrams.Templates.TelegramTemplates;

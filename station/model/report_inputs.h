@@ -175,7 +175,7 @@ struct SendInputs {
   QDateTime NowTime;
   int16_t DispatchMode = 1;
   MainWindowReportArea ReportArea;  // the boxes and reasons as shown
-  QString L_Fsr10m;                 // the ten-minute mean wind direction caption
+  ShownNumber Direction10m;         // the ten-minute mean wind direction L_Fsr10m shows
   ReportReferences References;
   LinkTexts Link;                   // the texts the next data frame carries
   std::array<QString, kTelegramTemplateCount> TelegramTemplates;

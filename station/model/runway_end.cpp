@@ -4,6 +4,7 @@
 #include "platform/palette.h"
 #include "station/model/screen_updates.h"
 #include "station/model/station.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/value_label_looks.h"
 #include "station/model/value_texts.h"
 
@@ -71,6 +72,8 @@ QString RunwayStateWithDesignator(const QString& label, const QString& designato
   return t.replace(1, 2, designator);
 }
 
+int RunwayStateBackStyle(int month) { return month > 3 && month < 10 ? 0 : 1; }
+
 void SetCourseInUse(Station& station) {
   RunwayEndState& r = station.RunwayEnd;
   r.CourseDesignator = CourseDesignatorOf(CourseOfEnd(station.Settings, r.CourseIndex));
@@ -116,11 +119,12 @@ void MoveManualWind(Station& station, int newEnd) {
   const double speed = zv::Val(w[0]);
   if (speed < 0) {
     ClearMeanSpeed(l, n);
-    for (auto* a : {&l.L_Fsr2m, &l.L_VMax2m, &l.L_VPMax2m, &l.L_VMaxProd}) (*a)(n).Caption.clear();
+    ClearMeanDirection(l, n);
+    for (auto* a : {&l.L_VMax2m, &l.L_VPMax2m, &l.L_VMaxProd}) (*a)(n).Caption.clear();
     return;
   }
   ShowManualMeanSpeed(l, n, speed);
-  l.L_Fsr2m(n).Caption = DirectionCaption(zv::Val(w[1]));
+  ShowManualMeanDirection(l, n, zv::Val(w[1]));
   l.L_VMax2m(n).Caption = SpeedCaption(zv::Val(w[2]));
   const double cross = -zv::Val(w[3]);
   const double along = -zv::Val(w[4]);

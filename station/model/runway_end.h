@@ -32,6 +32,11 @@ int CourseOfEnd(const MainSettings& settings, int courseIndex);
 // comes back unchanged.
 QString RunwayStateWithDesignator(const QString& label, const QString& designator);
 
+// The season of the runway-state label (L_HNDL(4)) in month `month` 1..12:
+// its back style 0 (transparent) in summer, April to September, 1 (opaque)
+// in winter, October to March.
+int RunwayStateBackStyle(int month);
+
 // The designator of the end in use (CourseIndex) and the runway-state group,
 // which follows it. The wind-shear group keeps its designator: the shear was
 // reported for a given end (WindShearFlags), whichever end is in use.

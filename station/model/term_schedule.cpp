@@ -57,13 +57,16 @@ void CloseTermWindow(MinuteState& minute) {
   minute.SpeciWatch = true;
 }
 
-void TakeMinuteState(MinuteState& minute, int minuteOfHour) {
+MinuteWatch MinuteWatchAt(int minuteOfHour) {
   const int m = minuteOfHour;
-  if ((m >= 2 && m < 29) || (m >= 32 && m < 59)) {
-    CloseTermWindow(minute);
-  } else {
-    OpenTermWindow(minute);
-  }
+  const bool watch = (m >= 2 && m < 29) || (m >= 32 && m < 59);
+  return {watch, !watch};
+}
+
+void TakeMinuteState(MinuteState& minute, int minuteOfHour) {
+  const MinuteWatch w = MinuteWatchAt(minuteOfHour);
+  minute.SpeciWatch = w.SpeciWatch;
+  minute.MetarTermWindow = w.MetarTermWindow;
 }
 
 VapourNoteTexts VapourNoteFor(float dewPoint) {

@@ -65,9 +65,17 @@ ReportBoxesLook WindowClosesLook();  // METAR box locked light grey
 // The flags of the two minute states at the steps that change them.
 void OpenTermWindow(MinuteState& minute);   // SpeciWatch off, MetarTermWindow on
 void CloseTermWindow(MinuteState& minute);  // MetarTermWindow off, SpeciWatch on
-// The state of a minute of the hour taken whole, as the schedule leaves it
-// by that minute: watching for SPECI from minute 2 to 28 and 32 to 58, in
-// the term window from 29 to 1 and 59 to 31.
+// The minute state of a minute of the hour taken whole, as the schedule
+// leaves it by that minute: watching for SPECI from minute 2 to 28 and 32 to
+// 58, in the term window from 29 to 1 and 59 to 31. A start takes it, and
+// again once its lights question is answered.
+struct MinuteWatch {
+  bool SpeciWatch = false;
+  bool MetarTermWindow = false;
+  bool operator==(const MinuteWatch&) const = default;
+};
+MinuteWatch MinuteWatchAt(int minuteOfHour);
+// MinuteWatchAt(minuteOfHour) into `minute`.
 void TakeMinuteState(MinuteState& minute, int minuteOfHour);
 
 // The vapour-pressure note of a term, from the dew point Td in °C (-1000

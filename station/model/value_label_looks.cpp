@@ -10,24 +10,7 @@ namespace {
 
 const QColor kDarkGreen(0, 64, 0);
 
-float& Shown(MainWindowLabels& labels, int end) { return labels.MeanSpeedShown.at(static_cast<std::size_t>(end - 1)); }
-
 }  // namespace
-
-void ShowMeanSpeed(MainWindowLabels& labels, int end, float speed) {
-  labels.L_Vsr2m(end).Caption = WindSpeedCaption(speed);
-  Shown(labels, end) = ShownWindSpeed(speed);
-}
-
-void ShowManualMeanSpeed(MainWindowLabels& labels, int end, double speed) {
-  labels.L_Vsr2m(end).Caption = SpeedCaption(speed);
-  Shown(labels, end) = ShownSpeed(speed);
-}
-
-void ClearMeanSpeed(MainWindowLabels& labels, int end) {
-  labels.L_Vsr2m(end).Caption.clear();
-  Shown(labels, end) = 0;
-}
 
 void MarkWindManual(MainWindowLabels& labels, int end) {
   labels.L_Fmgn(end).Caption.clear();
@@ -49,10 +32,10 @@ void MarkWindSensor(MainWindowLabels& labels, int end) {
     l->Opaque = false;
     l->Fore = zv::PaletteColour(11);
   }
-  for (LabelState* l :
-       {&labels.L_Fsr2m(end), &labels.L_VMax2m(end), &labels.L_VPMax2m(end), &labels.L_VMaxProd(end)}) {
+  for (LabelState* l : {&labels.L_VMax2m(end), &labels.L_VPMax2m(end), &labels.L_VMaxProd(end)}) {
     l->Caption.clear();
   }
+  ClearMeanDirection(labels, end);
   ClearMeanSpeed(labels, end);
 }
 
@@ -63,10 +46,11 @@ void ClearWindLabels(MainWindowLabels& labels, int end) {
 }
 
 void ClearWind2MinLabels(MainWindowLabels& labels, int end) {
-  for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_VMax2m(end), &labels.L_FMin2m(end), &labels.L_FMax2m(end),
-                        &labels.L_VPMax2m(end), &labels.L_VMaxProd(end)}) {
+  for (LabelState* l : {&labels.L_VMax2m(end), &labels.L_FMin2m(end), &labels.L_FMax2m(end), &labels.L_VPMax2m(end),
+                        &labels.L_VMaxProd(end)}) {
     l->Caption.clear();
   }
+  ClearMeanDirection(labels, end);
   ClearMeanSpeed(labels, end);
 }
 

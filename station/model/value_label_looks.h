@@ -7,15 +7,9 @@
 // paints them.
 #include "station/model/current_values.h"
 #include "station/model/main_window_labels.h"
+#include "station/model/shown_numbers.h"
 
 namespace ostrel {
-
-// L_Vsr2m(end) of runway end `end` 1..2 with the number it shows
-// (MainWindowLabels::MeanSpeedShown): a meter's 2-minute mean speed (" м/с"),
-// the manual wind's mean speed (" м/c"), or nothing (0).
-void ShowMeanSpeed(MainWindowLabels& labels, int end, float speed);
-void ShowManualMeanSpeed(MainWindowLabels& labels, int end, double speed);
-void ClearMeanSpeed(MainWindowLabels& labels, int end);
 
 // Manual wind at runway end `end` 1..2: the last sample's direction and
 // speed (L_Fmgn, L_Vmgn) emptied; L_Fsr2m and L_Vsr2m opaque, black text on

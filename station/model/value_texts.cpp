@@ -43,13 +43,13 @@ QString MeanSpeedText(float speed) { return zv::FormatSingle(speed, u"#0.0"); }
 
 QString WindSpeedCaption(float speed) { return MeanSpeedText(speed) + QString::fromUtf16(kMeanSpeedUnit); }
 
-float ShownWindSpeed(float speed) { return zv::CSng(zv::Val(MeanSpeedText(speed))); }
+double ShownWindSpeed(float speed) { return zv::Val(MeanSpeedText(speed)); }
 
 QString SpeedCaption(float speed) { return zv::FormatSingle(speed, u"#0.0") + QString::fromUtf16(kSpeedUnit); }
 
 QString SpeedCaption(double speed) { return zv::FormatNumber(speed, u"#0.0") + QString::fromUtf16(kSpeedUnit); }
 
-float ShownSpeed(double speed) { return zv::CSng(zv::Val(zv::FormatNumber(speed, u"#0.0"))); }
+double ShownSpeed(double speed) { return zv::Val(zv::FormatNumber(speed, u"#0.0")); }
 
 QString CrosswindCaption(float crosswind) {
   if (crosswind > 0) return zv::FormatSingle(crosswind, u"#0.0") + QString::fromUtf16(kFromLeft);
@@ -68,6 +68,12 @@ QString DirectionCaption(float degrees) { return zv::FormatSingle(degrees, u"000
 
 QString DirectionCaption(double degrees) { return zv::FormatNumber(degrees, u"000") + QString::fromUtf16(kDegree); }
 
+double ShownDirection(int degrees) { return zv::Val(zv::FormatNumber(degrees, u"000")); }
+
+double ShownDirection(float degrees) { return zv::Val(zv::FormatSingle(degrees, u"000")); }
+
+double ShownDirection(double degrees) { return zv::Val(zv::FormatNumber(degrees, u"000")); }
+
 QString VariableDirectionCaption() { return QStringLiteral("VRB"); }
 
 bool IsVariableSector(int dirMax, int dirMin) { return (dirMax - dirMin + 360) % 360 > 180; }
@@ -80,6 +86,10 @@ QString RunwayEndCourseText(int runwayCourse, int end) {
 QString Speed10mCaption(float speed) {
   return zv::FormatSingle(speed, u"##0.0") + QString::fromUtf16(kTenMinuteSpeedUnit);
 }
+
+double ShownSpeed10m(float speed) { return zv::Val(zv::FormatSingle(speed, u"##0.0")); }
+
+QString WindPeriodCaption(int minutes) { return QString::number(minutes) + QStringLiteral(" мин"); }
 
 QString DirectionSpanCaption(int degrees) { return zv::FormatNumber(degrees, u"##0") + QString::fromUtf16(kDegree); }
 
@@ -110,6 +120,8 @@ QString FirstCloudLayerCaption(const QString& code) { return zv::FixedText<6>(co
 QString UpperCloudLayerCaption(double height, const QString& code) {
   return QLatin1Char(' ') + zv::Str(height) + QStringLiteral("  ") + code;
 }
+
+double ShownUpperCloudLayerHeight(double height) { return zv::Val(zv::Str(height)); }
 
 // ---- Present weather ----
 
@@ -167,9 +179,21 @@ QString Mor10mCaption(float mor) {
   return zv::CStrSingle(mor);
 }
 
+QString MorReadingCaption(float mor) { return mor >= 0 ? zv::FormatSingle(mor, u"#0000") : QString(); }
+
+QString Rvr10mCaption(double rvr) { return zv::FormatNumber(rvr, u"###0"); }
+
+QString Rvr10mAboveCaption(double rvr) { return QLatin1Char('>') + zv::CStrNumber(rvr); }
+
 QString Rvr10mBelowCaption(int rvrCode) {
   return rvrCode == zv::RvrBelow200 ? QStringLiteral("M200") : QStringLiteral("M50");
 }
+
+double ShownRvr10mBelow(int rvrCode) { return rvrCode == zv::RvrBelow200 ? 200 : 50; }
+
+QString Rvr10mBelowLowestCaption(double rvr) { return QLatin1Char('M') + zv::FormatNumber(rvr, u"###0"); }
+
+double ShownRvr10mBelowLowest(double rvr) { return zv::Val(zv::FormatNumber(rvr, u"###0")); }
 
 QString ManualMor10mCaption(int16_t manualMor) {
   if (manualMor == zv::ManualNotAvailable) return QString::fromUtf16(kNotObserved);
@@ -192,10 +216,21 @@ QString ManualRvr10mCaption(int16_t manualRvr) {
   }
 }
 
+std::optional<double> ShownManualRvr10mBelow(int16_t manualRvr) {
+  if (manualRvr == 0 || manualRvr == zv::RvrBelow200) return ShownRvr10mBelow(manualRvr);
+  return std::nullopt;
+}
+
 QString ManualRvr10mBelowLimitCaption(int16_t manualRvr) {
   if (manualRvr > 0) return QLatin1Char('M') + zv::CStrNumber(manualRvr);
   if (manualRvr == zv::RvrBelow200) return Rvr10mBelowCaption(manualRvr);
   return {};
+}
+
+std::optional<double> ShownManualRvr10mBelowLimit(int16_t manualRvr) {
+  if (manualRvr > 0) return manualRvr;
+  if (manualRvr == zv::RvrBelow200) return ShownRvr10mBelow(manualRvr);
+  return std::nullopt;
 }
 
 QString RvrChangeCaption(int change) {
@@ -204,9 +239,20 @@ QString RvrChangeCaption(int change) {
   return QStringLiteral(" - нет");
 }
 
+std::optional<double> ShownRvrChange(int change) {
+  if (change >= 50 || change <= -50) return change;
+  return std::nullopt;
+}
+
 QString NoRvrChangeCaption() { return QStringLiteral(" "); }
 
 QString NoRvr10mCaption() { return QStringLiteral("Нет данных RVR"); }
+
+QString RvrPeriodCaption(int minutes) {
+  return QStringLiteral("RVR за ") + QString::number(minutes) + QStringLiteral(" мин");
+}
+
+QString RvrLastMinuteCaption() { return QStringLiteral("RVR предш.минуты"); }
 
 // ---- Pressure, temperature, humidity ----
 
@@ -217,11 +263,15 @@ QString QnhCaption(float hpa) {
          zv::FormatNumber(double(hpa) * kMmHgPerHpa, u"###0.0") + QStringLiteral("мм)");
 }
 
+double ShownQnh(float hpa) { return zv::Val(zv::FormatSingle(hpa, u"###0.0")); }
+
 QString QfeCaption(float hpa) {
   const QString shown = zv::FormatSingle(hpa, u"###0.0");
   return shown + QStringLiteral(" гПа (") + zv::FormatNumber(zv::Val(shown) * kMmHgPerHpa, u"###0.0") +
          QStringLiteral("мм)");
 }
+
+double ShownQfe(float hpa) { return zv::Val(zv::FormatSingle(hpa, u"###0.0")); }
 
 QString QnhTag(float qnh) {
   if (qnh == static_cast<float>(zv::NoData)) return Number(zv::NoData);
@@ -229,6 +279,8 @@ QString QnhTag(float qnh) {
 }
 
 QString TemperatureCaption(float celsius) { return zv::FormatSingle(celsius, u"##0.0"); }
+
+double ShownTemperature(float celsius) { return zv::Val(TemperatureCaption(celsius)); }
 
 QString HumidityCaption(int16_t percent) { return zv::FormatNumber(percent, u"##0"); }
 

@@ -7,6 +7,7 @@
 #include "platform/numtext.h"
 #include "platform/palette.h"
 #include "station/model/current_values.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/station.h"
 #include "station/model/value_helpers.h"
 #include "station/model/value_texts.h"
@@ -66,7 +67,7 @@ void ProcessMorSample(Station& station, int16_t point, int16_t slot, float mor, 
   // The meter's own reading beside the reported value; a ФИ-1 shows none.
   const bool fi1 = station.Meters.MorMeters[MorIndex(point, slot)].MeterType == kFi1;
   station.Labels.L_MDV_Dop(slot == 1 ? point : point + 3).Caption =
-      mor >= 0 && !fi1 ? zv::FormatSingle(mor, u"#0000") : QString();
+      !fi1 ? MorReadingCaption(mor) : QString();
 
   CurrentValuesRecord& cv = station.CurrentValues;
   const int i = PointMeterIndex(point, slot);
@@ -139,7 +140,7 @@ void ShowRvr(Station& station, float v) {
     cv.ManualMor = 0;
     if (!lightsOn) {
       rvrLabel.Caption.clear();
-      labels.L_RVRS.Caption.clear();
+      ClearRvr10m(labels);
       cv.ManualRvr = zv::NoData;
     } else if (r == zv::RvrBelow200) {
       rvrLabel.Caption = ManualRvrCaption(zv::RvrBelow200);
@@ -196,9 +197,9 @@ void ShowRvr(Station& station, float v) {
   station.TenMinute.Rvr10m = cv.ManualRvr;
   labels.L_MDVS.Caption = ManualMor10mCaption(cv.ManualMor);
   if (lightsOn) {
-    labels.L_RVRS.Caption = ManualRvr10mCaption(cv.ManualRvr);
+    ShowManualRvr10m(labels, cv.ManualRvr);
     station.TenMinute.RvrRange10m = {cv.ManualRvr, cv.ManualRvr};
-    labels.L_DRVR.Caption = RvrChangeCaption(0);
+    ShowRvrChange(labels, 0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/palette.h"
 #include "platform/profile.h"
 #include "station/model/station.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/synop_meter_sink.h"
 #include "station/processing/samples.h"
 #include "station/model/value_texts.h"
@@ -103,9 +104,9 @@ void ComputePressureValues(Station& station, float pressure, bool show) {
   cv.QnhHpa = v.QnhHpa;
   if (show) {
     labels.L_BAR.Caption = PressureCaption(cv.StationPressure);
-    labels.L_QNH.Caption = QnhCaption(cv.QnhHpa);
-    labels.L_QFE(1).Caption = QfeCaption(cv.QfeHpa1);
-    labels.L_QFE(2).Caption = QfeCaption(cv.QfeHpa2);
+    ShowQnh(labels, cv.QnhHpa);
+    ShowQfe(labels, 1, cv.QfeHpa1);
+    ShowQfe(labels, 2, cv.QfeHpa2);
   }
 }
 
@@ -133,7 +134,7 @@ void ComputeHumidityValues(Station& station, int16_t channel, float value, bool 
       station.PressureHumidity.DialogHumidity = OneDecimal(std::clamp(value, 5.0F, 100.0F));
       break;
     case 0:
-      if (show) labels.L_ITV(0).Caption = TemperatureCaption(value);
+      if (show) ShowTemperature(labels, value);
       cv.AirTemperature = OneDecimal(value);
       break;
     default:
@@ -144,7 +145,7 @@ void ComputeHumidityValues(Station& station, int16_t channel, float value, bool 
   if (cv.AirTemperature != zv::NoData) {
     if (const auto dewPoint = DewPointOf(cv.AirTemperature, cv.RelHumidity)) {
       cv.DewPoint = *dewPoint;
-      labels.L_TROSY.Caption = TemperatureCaption(cv.DewPoint);
+      ShowDewPoint(labels, cv.DewPoint);
     }
   }
   QString tip;

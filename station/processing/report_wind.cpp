@@ -84,7 +84,7 @@ void UpdateReportWindStats(Station& station, int16_t end, int16_t direction, flo
   if (end < 1 || end > 2) return;
   const auto e = static_cast<size_t>(end - 1);
   UpdateReportWindStats(station.Wind.ReportWind[e], direction, speed, station.Settings.MagneticDeviation,
-                        station.Labels.MeanSpeedShown[e]);
+                        zv::CSng(station.Labels.Shown.MeanSpeed[e].value_or(0)));
 }
 
 }  // namespace ostrel

@@ -26,7 +26,7 @@ void UpdateReportWindStats(ReportWindStatistics& stats, int16_t direction, float
                            float shownMeanSpeed);
 
 // The same for runway end `end` (1, 2) of the station, against the mean speed
-// its L_Vsr2m shows (MainWindowLabels::MeanSpeedShown; 0 while empty).
+// its L_Vsr2m shows (ShownNumbers::MeanSpeed; 0 while empty).
 void UpdateReportWindStats(Station& station, int16_t end, int16_t direction, float speed);
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include "platform/numtext.h"
 #include "station/model/daily_database.h"
 #include "station/model/meter_links.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/station.h"
 #include "station/model/value_helpers.h"
 #include "station/model/value_texts.h"
@@ -18,16 +19,12 @@ namespace ostrel {
 namespace {
 
 using zv::NoData;
-const QString kPreviousMinute = QStringLiteral("RVR предш.минуты");
-
 // The SPECI list as the brackets use it; an empty (unread) list is the two
 // sentinels alone, so every value lies in the one bracket between them.
 const std::vector<int32_t>& ListOrSentinels(const std::vector<int32_t>& list) {
   static const std::vector<int32_t> kSentinels{99999, -1};
   return list.size() >= 2 ? list : kSentinels;
 }
-
-QString Int(double v) { return zv::CStrNumber(v); }
 
 // An RVR of the series that can be averaged or shown as a number.
 bool Regular(int32_t v) { return v % 25 == 0 || v >= 5000 || v == 2001; }
@@ -241,15 +238,15 @@ void ShowManualTenMinuteVisibility(const VisibilityInputs& in, TenMinuteValues& 
   ten.Rvr10m = in.ManualRvr;
   if (in.ManualMor == zv::ManualMorBelowRvrMin) {
     labels.L_MDVS.Caption = MorCaption(zv::ManualMorBelowRvrMin, in.MinMorForRvr, 0);
-    labels.L_RVRS.Caption = ManualRvr10mBelowLimitCaption(in.ManualRvr);
+    ShowManualRvr10mBelowLimit(labels, in.ManualRvr);
   } else {
     labels.L_MDVS.Caption = ManualMor10mCaption(in.ManualMor);
     if (in.LightsStage == 0) return;
-    labels.L_RVRS.Caption = ManualRvr10mCaption(in.ManualRvr);
+    ShowManualRvr10m(labels, in.ManualRvr);
   }
   if (in.LightsStage != 0) {
     ten.RvrRange10m = {in.ManualRvr, in.ManualRvr};
-    labels.L_DRVR.Caption = RvrChangeCaption(0);
+    ShowRvrChange(labels, 0);
   }
 }
 
@@ -258,8 +255,8 @@ bool ShowTenMinuteMor(float mor, const VisibilityInputs& in, TenMinuteValues& te
   labels.L_MDVS.Caption = Mor10mCaption(mor);
   if (ten.Mor10m >= 1500 || ten.Mor10m == zv::MorAboveMax || ten.Mor10m == zv::NoData || in.LightsStage == 0) {
     ten.Rvr10m = zv::NoData;
-    labels.L_RVRS.Caption.clear();
-    labels.L_DRVR.Caption.clear();
+    ClearRvr10m(labels);
+    ClearRvrChange(labels);
     return false;
   }
   return true;
@@ -273,28 +270,31 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
   const int32_t y = r[1];
   ten.RvrRange10m = {ToInt16(x), ToInt16(x)};
   if (x == 0) {
-    labels.L_RVRS.Caption.clear();
-    labels.L_DRVR.Caption = NoRvrChangeCaption();
+    ClearRvr10m(labels);
+    ShowNoRvrChange(labels);
     ten.Rvr10m = zv::NoData;
     labels.LabelToscRVR.Caption = NoRvr10mCaption();
     return std::nullopt;
   }
-  const auto alone = [&](const QString& caption, int32_t rvr) {
-    labels.L_RVRS.Caption = caption;
-    labels.L_DRVR.Caption = NoRvrChangeCaption();
+  // The last minute's RVR alone, `show` writing L_RVRS.
+  const auto alone = [&](const auto& show, int32_t rvr) {
+    show();
+    ShowNoRvrChange(labels);
     ten.Rvr10m = ToInt16(rvr);
-    labels.LabelToscRVR.Caption = kPreviousMinute;
+    labels.LabelToscRVR.Caption = RvrLastMinuteCaption();
     return std::nullopt;
   };
-  if (x > 2000 && x % 100 == 1) return alone(QLatin1Char('>') + Int(x - 1), 1 - x);  // RVR above x - 1
+  if (x > 2000 && x % 100 == 1) {  // RVR above x - 1
+    return alone([&] { ShowRvr10mAbove(labels, x - 1); }, 1 - x);
+  }
   if (!Regular(x)) {
     // Below 200 m or below 50 m: shown with "M", the hour keeps the lowest
     // value less 1.
     const bool below200 = x == zv::RvrBelow200;
-    alone(Rvr10mBelowCaption(x), x);
+    alone([&] { ShowRvr10mBelow(labels, x); }, x);
     return static_cast<int16_t>(below200 ? 199 : 49);
   }
-  if (y == 0 || !Regular(y)) return alone(zv::FormatNumber(x, u"###0"), x);
+  if (y == 0 || !Regular(y)) return alone([&] { ShowRvr10m(labels, x); }, x);
 
   // The period: back from now while the minutes are whole hundreds and no
   // two successive minutes lie beyond the same threshold of Y's bracket.
@@ -318,9 +318,9 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
       break;
     }
   }
-  if (p < 1) return alone(zv::FormatNumber(x, u"###0"), x);
+  if (p < 1) return alone([&] { ShowRvr10m(labels, x); }, x);
 
-  labels.LabelToscRVR.Caption = QStringLiteral("RVR за ") + QString::number(p + 1) + QStringLiteral(" мин");
+  labels.LabelToscRVR.Caption = RvrPeriodCaption(p + 1);
   const int h = zv::CInt(p / 2.0);
   double sum = 0, newer = 0, older = 0;
   for (int i = 0; i <= p; ++i) {
@@ -339,16 +339,16 @@ std::optional<int16_t> ShowTenMinuteRvr(MinuteCodes r, const std::vector<int32_t
   if (std::floor(lowest / 25.0) * 25 > mean) {
     const double m = FloorRvr(lowest);
     ten.Rvr10m = 0;
-    labels.L_RVRS.Caption = QLatin1Char('M') + zv::FormatNumber(m, u"###0");
+    ShowRvr10mBelowLowest(labels, m);
     hourRvr = ToInt16(m - 1);
   } else {
     ten.Rvr10m = ToInt16(mean);
-    labels.L_RVRS.Caption = zv::FormatNumber(mean, u"###0");
+    ShowRvr10m(labels, mean);
   }
 
   int d = 0;
   if (newer > 10 && older > 10) d = zv::CLng(newer - older) / 10 * 10;
-  labels.L_DRVR.Caption = RvrChangeCaption(d);
+  ShowRvrChange(labels, d);
   return hourRvr;
 }
 
@@ -384,9 +384,7 @@ void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFrom
   const int e = courseIndex + 1;
   bool shown = false;
   const auto clearWind = [&labels] {
-    labels.L_Fsr10m.Caption.clear();
-    labels.L_Vsr10m.Caption.clear();
-    labels.L_VMax10m.Caption.clear();
+    ClearTenMinuteWind(labels);
     labels.L_DFsr10m.Caption.clear();
   };
   if (!IsActiveWindMeterOk(station.Meters, e)) {
@@ -403,7 +401,7 @@ void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFrom
     } else {
       ReportWindStatistics& report = station.Wind.ReportWind[static_cast<size_t>(e - 1)];
       const int p = SearchWindPeriod(s, d, period, report.ReportWindCut);
-      labels.LabelToscWind.Caption = QString::number(p) + QStringLiteral(" мин");
+      labels.LabelToscWind.Caption = WindPeriodCaption(p);
       float speed = 0, direction = 0;
       QueryWindVectorMean(reader, e, -(p - 1), 0, speed, direction);
       if (speed < 0.01F) {
@@ -414,9 +412,7 @@ void ObnovlTekLabel(Station& station, const std::function<float(float)>& rvrFrom
         if (direction == 0) direction = 360;
       }
       const float gust = reader.HighestVmax2m(e, -(p - 2)).value_or(0.0F);
-      labels.L_Fsr10m.Caption = DirectionCaption(direction);
-      labels.L_Vsr10m.Caption = Speed10mCaption(speed);
-      labels.L_VMax10m.Caption = Speed10mCaption(gust);
+      ShowTenMinuteWind(labels, direction, speed, gust);
       ten.FMax10m = static_cast<int16_t>(report.ReportDirRight + deviation);
       ten.FMin10m = static_cast<int16_t>(report.ReportDirLeft + deviation);
       if (ten.FMax10m > 360) ten.FMax10m = static_cast<int16_t>(ten.FMax10m - 360);

@@ -6,6 +6,7 @@
 
 #include "common/notice_text.h"
 #include "platform/numtext.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/value_texts.h"
 
 namespace ostrel {
@@ -64,10 +65,11 @@ void AcceptUpperLayer(const CloudEntryForm& form, int layer, CloudEntryAccept& o
   const CloudLayerForm& l = form.Layer(layer);
   const auto i = static_cast<std::size_t>(layer - 2);
   LabelState& caption = out.L_HNDL[static_cast<std::size_t>(layer - 1)];
+  ShownCloudLayer& shown = out.UpperCloud[i];
   const QString code = TidyCloudCode(l.Code);
   const bool second = layer == 2;
   if (code.isEmpty()) {
-    caption.Caption.clear();
+    ClearUpperCloudLayer(caption, shown);
     out.CloudAmountUpper[i].clear();
     out.CloudHeightUpper[i] = 0;
     if (second) {
@@ -82,7 +84,7 @@ void AcceptUpperLayer(const CloudEntryForm& form, int layer, CloudEntryAccept& o
   }
   float height = UpperLayerHeight(zv::Val(l.Height.trimmed()));
   if (!second) height = zv::CInt(height);  // the record's field of layer 3 is an Integer
-  caption.Caption = UpperCloudLayerCaption(height, code);
+  ShowUpperCloudLayer(caption, shown, height, code);
   out.CloudAmountUpper[i] = code;
   out.CloudHeightUpper[i] = height;
   const QString n = QString::number(layer);
@@ -186,8 +188,8 @@ CloudEntryAccept AcceptCloudEntry(const CloudEntryForm& form, const CloudEntryIn
   }
   if (skyClear) {
     out.L_NGO.Opaque = false;
-    out.L_HNDL[1].Caption.clear();
-    out.L_HNDL[2].Caption.clear();
+    ClearUpperCloudLayer(out.L_HNDL[1], out.UpperCloud[0]);
+    ClearUpperCloudLayer(out.L_HNDL[2], out.UpperCloud[1]);
   }
 
   // Layers 2 and 3 (with the sky clear their boxes are empty).

@@ -7,7 +7,8 @@
 // acknowledged, the manual cloud mode, the first layer's code and caption,
 // the ceiling flag with the SPECI cloud-base panel boxes, the observer's
 // first-layer height (ShowCloudBase), layers 2 and 3 with their captions,
-// the freshness of the groups and the journal lines.
+// the freshness of the groups and the journal lines. Layers 2 and 3 come
+// with what their captions show (UpperCloud), taken with the captions.
 //
 // Taken: a first-layer code of the amount lists (SKC, NSC, NSD, VV, or FEW,
 // SCT, BKN, OVC followed by CB or TCU or nothing), layers 2 and 3 empty or
@@ -51,6 +52,7 @@ struct CloudEntryAccept {
   bool SkyClearEntered = false;
   bool CeilingPresent = false;
   std::array<LabelState, 3> L_HNDL;
+  std::array<ShownCloudLayer, 2> UpperCloud;  // what L_HNDL(1), (2) show
   LabelState L_NGO;
   SpeciBandRow CloudBaseBand;
   PanelBox TextPB, TextPG;  // TextPB(3), TextPG(3)

@@ -22,7 +22,9 @@ CriteriaCheck NothingDecided(const ReportInputs& in) {
   return out;
 }
 
-float Reading(const LabelState& label) { return static_cast<float>(CaptionNumber(label.Caption)); }
+// A number a label shows, as the checks take it: single precision, 0 while
+// the label shows none.
+float Reading(const ShownNumber& shown) { return static_cast<float>(shown.value_or(0)); }
 
 // One run of a check: every criterion that holds lights its box and is
 // noted; one that did not hold at the check before is a new crossing, and
@@ -82,13 +84,13 @@ bool SpecialPersistence(float& count, bool beyond) {
 // ---- The SPECI check ----
 
 void SpeciWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
-  const MainWindowLabels& l = in.Labels;
-  const bool haveDir = !l.L_Fsr10m.Caption.isEmpty();
-  const bool haveSpeed = !l.L_Vsr10m.Caption.isEmpty();
+  const ShownNumbers& l = in.Labels.Shown;
+  const bool haveDir = l.Direction10m.has_value();
+  const bool haveSpeed = l.Speed10m.has_value();
   const int16_t sentDir = in.References.SentMetarWindDir;
-  const float speed = Reading(l.L_Vsr10m);
+  const float speed = Reading(l.Speed10m);
   if (haveDir && haveSpeed && in.ActiveWindMeter[static_cast<size_t>(in.CourseIndex & 1)] != 0 && sentDir != -99) {
-    const double dir = CaptionNumber(l.L_Fsr10m.Caption);
+    const double dir = *l.Direction10m;
     const int32_t turned = zv::CLng(sentDir - dir + 900);
     const int32_t d = std::abs(turned % 360 - 180);
     if (d > 60 && speed >= 4.5F) {
@@ -99,7 +101,7 @@ void SpeciWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   }
   const ReportReference& sent = in.References.SentMetarRef;
   if (!haveSpeed || sent.MeanSpeed == -1000) return;
-  const float max = Reading(l.L_VMax10m);
+  const float max = Reading(l.Gust10m);
   const float change = speed - sent.MeanSpeed;
   if (change >= 5) v.Fire(kSpeciWindUp, kWindUpCriterion);
   if (change <= -5) v.Fire(kSpeciWindDown, kWindDownCriterion);
@@ -242,8 +244,9 @@ void SpecialRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck&
 }
 
 void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
-  if (in.Labels.L_VMax10m.Caption.isEmpty() || !Takes(in, BandWind)) return;
-  const float w = RoundHalfUp(Reading(in.Labels.L_VMax10m));
+  const ShownNumber& gust = in.Labels.Shown.Gust10m;
+  if (!gust || !Takes(in, BandWind)) return;
+  const float w = RoundHalfUp(Reading(gust));
   SpecialBandRecord& band = out.SpecialBand[BandWind];
   if (w >= band.WorseThreshold) v.Fire(kSpeciWindUp, kWindUpCriterion, v.Worse(9));
   if (SpecialPersistence(band.ImproveCount, w < band.BetterThreshold)) {

@@ -55,8 +55,8 @@ EndWind EndWindOf(const ReportInputs& in, int end) {
   const size_t e = static_cast<size_t>(end - 1);
   const ReportWindInputs& stats = in.ReportWind[e];
   EndWind w;
-  w.Speed = zv::CSng(CaptionNumber(in.Labels.L_Vsr2m(end).Caption));
-  w.Direction = FoldDirection(zv::CInt(CaptionNumber(in.Labels.L_Fsr2m(end).Caption) - in.MagneticDeviation));
+  w.Speed = zv::CSng(in.Labels.Shown.MeanSpeed[e].value_or(0));
+  w.Direction = FoldDirection(zv::CInt(in.Labels.Shown.MeanDirection[e].value_or(0) - in.MagneticDeviation));
   w.MinSpeed = stats.ReportSpeedMin;
   w.MaxSpeed = stats.ReportSpeedMax;
   w.LeftEdge = FoldEdge(stats.ReportDirLeft);
@@ -126,10 +126,8 @@ QString DegreesPiece(double t) {
   return zv::FormatNumber(t, u"00");
 }
 
-// "1013HPA ": the whole hectopascal of a pressure caption.
-QString PressurePiece(const QString& caption) {
-  return zv::FormatNumber(std::trunc(CaptionNumber(caption)), u"0000") + QStringLiteral("HPA ");
-}
+// "1013HPA ": the whole hectopascal of a pressure shown.
+QString PressurePiece(double hpa) { return zv::FormatNumber(std::trunc(hpa), u"0000") + QStringLiteral("HPA "); }
 
 }  // namespace
 
@@ -157,7 +155,7 @@ void AppendMetReportWind(const ReportInputs& in, MetReportDraft& draft) {
   ref.CrosswindMax = IsMeterInUse(meter) ? in.Values.CrossMax2m[static_cast<size_t>(EndMeterIndex(end, meter))]
                                          : static_cast<float>(zv::NoData);
 
-  if (TrimBlanks(in.Labels.L_Vsr2m(end).Caption).isEmpty()) {
+  if (!in.Labels.Shown.MeanSpeed[static_cast<size_t>(end - 1)]) {
     text = ReplaceNoCase(text, u" TDZ CALM", u" TDZ /////MPS");
   }
 
@@ -168,7 +166,7 @@ void AppendMetReportWind(const ReportInputs& in, MetReportDraft& draft) {
   // A calm is said only from a measured wind: without a meter, or with no
   // 2-minute wind shown (too few samples since a start or a gap), the wind
   // is missing.
-  if (!in.WindMeterOk[static_cast<size_t>(other - 1)] || TrimBlanks(in.Labels.L_Vsr2m(other).Caption).isEmpty()) {
+  if (!in.WindMeterOk[static_cast<size_t>(other - 1)] || !in.Labels.Shown.MeanSpeed[static_cast<size_t>(other - 1)]) {
     text = ReplaceNoCase(text, u" END CALM", u" END /////MPS");
   }
 }
@@ -337,21 +335,18 @@ void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
 // ---- Temperature and dew point ----
 
 void AppendMetReportTemperature(const ReportInputs& in, MetReportDraft& draft) {
-  const QString& t = in.Labels.L_ITV(0).Caption;
-  if (CaptionHasNumber(t)) {
-    draft.Text += QStringLiteral(" T") + DegreesPiece(CaptionNumber(t)) + QLatin1Char(' ');
-  }
-  const QString& td = in.Labels.L_TROSY.Caption;
-  if (CaptionHasNumber(td)) draft.Text += QStringLiteral("DP") + DegreesPiece(CaptionNumber(td)) + QLatin1Char(' ');
+  const ShownNumbers& shown = in.Labels.Shown;
+  if (shown.Temperature) draft.Text += QStringLiteral(" T") + DegreesPiece(*shown.Temperature) + QLatin1Char(' ');
+  if (shown.DewPoint) draft.Text += QStringLiteral("DP") + DegreesPiece(*shown.DewPoint) + QLatin1Char(' ');
 }
 
 // ---- QNH and QFE ----
 
 void AppendMetReportPressure(const ReportInputs& in, MetReportDraft& draft) {
-  const QString& qnh = in.Labels.L_QNH.Caption;
-  if (CaptionHasNumber(qnh)) draft.Text += QStringLiteral("QNH ") + PressurePiece(qnh);
-  const QString& qfe = in.Labels.L_QFE(EndInUse(in)).Caption;
-  if (CaptionHasNumber(qfe)) draft.Text += QStringLiteral("QFE ") + PressurePiece(qfe);
+  const ShownNumbers& shown = in.Labels.Shown;
+  if (shown.Qnh) draft.Text += QStringLiteral("QNH ") + PressurePiece(*shown.Qnh);
+  const ShownNumber& qfe = shown.Qfe[static_cast<size_t>(EndInUse(in) - 1)];
+  if (qfe) draft.Text += QStringLiteral("QFE ") + PressurePiece(*qfe);
 }
 
 // ---- Additional information and recent weather ----

@@ -61,26 +61,6 @@ QString MetarHeightCode(double h) {
   return QStringLiteral("999");
 }
 
-// An upper layer caption (L_HNDL 1, 2): " 1200  BKN" — the height number,
-// then the layer code (which may be empty).
-struct UpperLayer {
-  double Height = 0;
-  QString Code;
-};
-
-UpperLayer UpperLayerOf(const QString& caption) {
-  UpperLayer layer;
-  layer.Height = CaptionNumber(caption);
-  // Skip blanks, a sign and the digits of the leading number; the code follows.
-  qsizetype i = 0;
-  const qsizetype n = caption.size();
-  while (i < n && caption[i] == QLatin1Char(' ')) ++i;
-  if (i < n && (caption[i] == QLatin1Char('-') || caption[i] == QLatin1Char('+'))) ++i;
-  while (i < n && (caption[i].isDigit() || caption[i] == QLatin1Char('.') || caption[i] == QLatin1Char(' '))) ++i;
-  layer.Code = TrimBlanks(QStringView(caption).mid(i));
-  return layer;
-}
-
 QString LayerGroup(const QString& code, double height) {
   return TrimBlanks(QStringView(code).left(3)) + MetarHeightCode(height) + TrimBlanks(QStringView(code).mid(3)) +
          QLatin1Char(' ');
@@ -98,10 +78,10 @@ QString MetarDegrees(double t) {
 // ---- Wind ----
 
 void AppendMetarWind(const ReportInputs& in, MetarDraft& draft) {
-  const MainWindowLabels& l = in.Labels;
-  const float v = zv::CSng(CaptionNumber(l.L_Vsr10m.Caption));
-  const double d = CaptionNumber(l.L_Fsr10m.Caption);
-  const float g = zv::CSng(CaptionNumber(l.L_VMax10m.Caption));
+  const ShownNumbers& l = in.Labels.Shown;
+  const float v = zv::CSng(l.Speed10m.value_or(0));
+  const double d = l.Direction10m.value_or(0);
+  const float g = zv::CSng(l.Gust10m.value_or(0));
   const bool gust = g - v >= kMetarGustFrom;
 
   const ReportWindInputs& stats = in.ReportWind[static_cast<size_t>(in.CourseIndex == 0 ? 0 : 1)];
@@ -115,8 +95,7 @@ void AppendMetarWind(const ReportInputs& in, MetarDraft& draft) {
   ref.Direction = static_cast<int16_t>(((zv::CInt(d) % 360) + 360) % 360);
 
   QString& text = draft.Text;
-  if (TrimBlanks(l.L_Vsr10m.Caption).isEmpty() && TrimBlanks(l.L_Fsr10m.Caption).isEmpty() &&
-      TrimBlanks(l.L_VMax10m.Caption).isEmpty()) {
+  if (!l.Speed10m && !l.Direction10m && !l.Gust10m) {
     text += QStringLiteral("/////MPS ");
     return;
   }
@@ -181,20 +160,19 @@ bool AppendMetarVisibility(const ReportInputs& in, MetarDraft& draft) {
 
 void AppendMetarRvr(const ReportInputs& in, MetarDraft& draft) {
   if (!draft.RvrDue) return;
-  const MainWindowLabels& l = in.Labels;
-  const QString& change = l.L_DRVR.Caption;
-  const double t = CaptionNumber(QStringView(change).mid(3));
+  const ShownNumbers& l = in.Labels.Shown;
+  const double change = l.RvrChange10m.value_or(0);
+  const double t = std::fabs(change);
 
   QString& text = draft.Text;
   text += QLatin1Char('R') + in.CourseDesignator + QLatin1Char('/');
 
-  const QString rvrs = TrimBlanks(l.L_RVRS.Caption);
   bool below = false;
   bool above = false;
   int rv = in.Rvr10m;
-  if (rvrs.startsWith(QLatin1Char('M'), Qt::CaseInsensitive)) {
+  if (l.RvrBelow10m) {
     below = true;
-    rv = static_cast<int>(CaptionNumber(QStringView(rvrs).mid(1)));
+    rv = static_cast<int>(*l.RvrBelow10m);
   } else if (rv > kRvrTop || zv::IsRvrAboveCode(rv) || rv == zv::RvrAbove2000) {
     above = true;
     rv = kRvrTop;
@@ -231,7 +209,7 @@ void AppendMetarRvr(const ReportInputs& in, MetarDraft& draft) {
   if (t < 50) {
     text += QLatin1Char('N');
   } else {
-    text += change.startsWith(QStringLiteral("ув"), Qt::CaseInsensitive) ? QLatin1Char('U') : QLatin1Char('D');
+    text += change > 0 ? QLatin1Char('U') : QLatin1Char('D');
   }
   text += QLatin1Char(' ');
 }
@@ -266,7 +244,7 @@ void AppendMetarCloud(const ReportInputs& in, MetarDraft& draft) {
 
   double below = h1;
   for (int layer = 1; layer <= 2; ++layer) {
-    const UpperLayer upper = UpperLayerOf(in.Labels.L_HNDL(layer).Caption);
+    const ShownCloudLayer& upper = in.Labels.Shown.UpperCloud[static_cast<size_t>(layer - 1)];
     if (upper.Code.isEmpty() || upper.Height < below) return;
     text += LayerGroup(upper.Code, upper.Height);
     below = upper.Height;
@@ -280,16 +258,16 @@ void AppendMetarTemperature(const ReportInputs& in, MetarDraft& draft) {
   if (!(t > zv::NoData) || in.Values.RelHumidity <= 0) return;
   // A dew point the window does not show leaves the group out: "/00" would
   // state a dew point of 0 degrees that was never measured.
-  const QString& td = in.Labels.L_TROSY.Caption;
-  if (!CaptionHasNumber(td)) return;
-  const double dew = CaptionNumber(td);
+  const ShownNumber& td = in.Labels.Shown.DewPoint;
+  if (!td) return;
+  const double dew = *td;
   draft.Text += MetarDegrees(t) + QLatin1Char('/') + MetarDegrees(dew) + QLatin1Char(' ');
 }
 
 // ---- QNH ----
 
 void AppendMetarQnh(const ReportInputs& in, MetarDraft& draft) {
-  const double q = CaptionNumber(in.Labels.L_QNH.Caption);
+  const double q = in.Labels.Shown.Qnh.value_or(0);
   if (q > 900) draft.Text += QLatin1Char('Q') + MetarDigits(std::floor(q), u"0000") + QLatin1Char(' ');
 }
 

@@ -224,7 +224,7 @@ ReportSend SendMetar(const SendInputs& in) {
     out.ReportArea.TxtOpoz = box;
   }
   if (speci) out.ReportArea.TxtCorSpeci = ReplaceNoCase(box, u"SPECI", u"SPECI COR");
-  out.References.SentMetarWindDir = zv::CInt(CaptionNumber(in.L_Fsr10m));
+  out.References.SentMetarWindDir = zv::CInt(in.Direction10m.value_or(0));
   out.Window.Boxes.MetarBack = ClosedWindowColour();
   out.Window.Boxes.MetarLocked = true;
 

@@ -1,17 +1,6 @@
 #include "station/reports/report_text.h"
 
-#include "platform/numtext.h"
-
 namespace ostrel {
-
-double CaptionNumber(QStringView caption) { return zv::Val(caption); }
-
-bool CaptionHasNumber(QStringView caption) {
-  for (const QChar c : caption) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
-  }
-  return false;
-}
 
 QString TrimBlanks(QStringView text) {
   qsizetype first = 0;

@@ -1,22 +1,13 @@
 #pragma once
-// Text rules the report composers share: how a caption is read as a number,
-// how keywords are found (letter case disregarded), how a text is trimmed
-// and how its blanks are collapsed before it goes into its box.
+// Text rules the report composers share: how keywords are found (letter
+// case disregarded), how a text is trimmed and how its blanks are collapsed
+// before it goes into its box. The numbers the reports read come typed
+// (ShownNumbers, station/model/main_window_labels.h); no caption is read as
+// a number.
 #include <QString>
 #include <QStringView>
 
 namespace ostrel {
-
-// The number a caption shows: the number at its start, "." the decimal
-// point, blanks skipped wherever they stand, reading stopping at the first
-// character that cannot continue the number; 0 when there is none. So a
-// caption may carry its unit behind the number ("5.3 м/с" is 5.3, "270°"
-// 270, "VRB" and "" 0).
-double CaptionNumber(QStringView caption);
-
-// True when `caption` shows a number at all (a digit stands in it): an empty
-// caption, one of blanks, or one left without a value holds none.
-bool CaptionHasNumber(QStringView caption);
 
 // `text` without the blanks (U+0020) at both ends; other white space stays.
 QString TrimBlanks(QStringView text);

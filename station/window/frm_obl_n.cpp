@@ -188,6 +188,7 @@ void ApplyCloudEntry(Station& station, const CloudEntryAccept& a) {
   station.Reports.CeilingPresent = a.CeilingPresent;
   station.Reports.CloudFormIndex = a.CloudFormIndex;
   for (int i = 0; i < 3; ++i) station.Labels.L_HNDL(i) = a.L_HNDL[static_cast<std::size_t>(i)];
+  station.Labels.Shown.UpperCloud = a.UpperCloud;
   station.Labels.L_NGO(point) = a.L_NGO;
   station.Reports.SpeciBands[SpeciCloudBaseRow] = a.CloudBaseBand;
   station.ReportArea.Panel.TextPB[SpeciCloudBaseRow] = a.TextPB;

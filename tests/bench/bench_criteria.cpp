@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "station/model/shown_numbers.h"
 #include "station/reports/criteria_bands.h"
 #include "station/reports/criteria_check.h"
 #include "station/reports/criteria_thresholds.h"
@@ -54,9 +55,7 @@ ostrel::ReportInputs EveryRow() {
   in.References.SentMetarWindDir = 350;
   in.References.SentMetarRef.MeanSpeed = 3;
   in.References.SentMetarRef.MaxSpeed = 5;
-  in.Labels.L_Fsr10m.Caption = QStringLiteral("120°");
-  in.Labels.L_Vsr10m.Caption = QStringLiteral("9.0м/с");
-  in.Labels.L_VMax10m.Caption = QStringLiteral("16.0м/с");
+  ostrel::ShowTenMinuteWind(in.Labels, 120, 9.0F, 16.0F);
   in.Mor10m = 700;
   in.Rvr10m = 250;
   in.Values.ManualMor = 700;

@@ -60,7 +60,7 @@ void BM_SendMetar(benchmark::State& state) {
   in.TelegramTemplates.fill(kTemplate);
   in.ReportArea.txtMetar = LongReport().replace(QStringLiteral("SPECI"), QStringLiteral("METAR"));
   in.ReportArea.txtMetRep = QStringLiteral("MET REPORT ZQDM 101430Z WIND RWY 12 TDZ 270/12MPS MAX22 VIS 800M");
-  in.L_Fsr10m = QStringLiteral("273");
+  in.Direction10m = 273;
   KeepTelegramCounters(in.Counters, 5);
   TransmitterState transmitter;
   for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include "station/window/frm_atmj.h"
 #include "station/window/frm_obl_n.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST(CloudWeatherReports, TheNextTermCarriesWhatTheObserverEntered) {
   EXPECT_EQ(f.L_HNDL(0)->text(), QStringLiteral("BKNCB "));
   EXPECT_EQ(f.L_HNDL(1)->text(), QStringLiteral("  900  SCT"));
   EXPECT_EQ(f.Ngo_Ruch(1)->text(), QStringLiteral("450"));
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(s.Labels));
 
   w.RunUntil(WallTime(2026, 12, 10, 9, 29, 0));
   const QString metar = f.txtMetar->toPlainText();

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "tests/support/cycle_station.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -259,27 +260,29 @@ TEST(ReportRuns, TheFoggyMorningMetarCarriesTheTenMinuteValues) {
   ASSERT_GE(g.size(), 8) << metar.toStdString();
   EXPECT_EQ(g.mid(0, 3), (QStringList{QStringLiteral("METAR"), QStringLiteral("ZQDM"), QStringLiteral("100330Z")}));
   // Wind: the ten-minute mean of the window (direction to the ten, speed whole).
-  const double d = ostrel::CaptionNumber(f.L_Fsr10m->text());
-  const double v = ostrel::CaptionNumber(f.L_Vsr10m->text());
+  const double d = zv::Val(f.L_Fsr10m->text());
+  const double v = zv::Val(f.L_Vsr10m->text());
   ASSERT_GE(v, 1.0) << metar.toStdString();
   EXPECT_EQ(g[3], zv::FormatNumber(std::floor((d + 5) / 10) * 10, u"000") + zv::FormatNumber(v, u"#00") +
                       QStringLiteral("MPS"));
   // Fog: the ten-minute MOR below 1500 m, and the RVR of the end in use.
-  const double mor = ostrel::CaptionNumber(f.L_MDVS->text());
+  const double mor = zv::Val(f.L_MDVS->text());
   ASSERT_LT(mor, 1500) << metar.toStdString();
   EXPECT_EQ(g[4], zv::FormatNumber(mor, u"0000"));
   EXPECT_TRUE(g[5].startsWith(QLatin1Char('R') + s.RunwayEnd.CourseDesignator + QLatin1Char('/') +
-                              zv::FormatNumber(ostrel::CaptionNumber(f.L_RVRS->text()), u"0000")))
+                              zv::FormatNumber(zv::Val(f.L_RVRS->text()), u"0000")))
       << metar.toStdString();
   // Cloud as entered, temperature and QNH as shown.
   EXPECT_TRUE(g.contains(QStringLiteral("SKC"))) << metar.toStdString();
-  EXPECT_TRUE(g.contains(QStringLiteral("Q") + zv::FormatNumber(std::floor(ostrel::CaptionNumber(f.L_QNH->text())), u"0000")))
+  EXPECT_TRUE(g.contains(QStringLiteral("Q") + zv::FormatNumber(std::floor(zv::Val(f.L_QNH->text())), u"0000")))
       << metar.toStdString();
-  const double dew = ostrel::CaptionNumber(f.L_TROSY->text());
+  const double dew = zv::Val(f.L_TROSY->text());
   EXPECT_TRUE(metar.contains(QLatin1Char('/') + (dew < 0 ? QStringLiteral("M") + zv::FormatNumber(-(dew + 0.01), u"00")
                                                            : zv::FormatNumber(dew, u"00")) +
                              QLatin1Char(' ')))
       << metar.toStdString();
+  // The numbers the reports read stood beside their captions all the way.
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(s.Labels));
 }
 
 }  // namespace

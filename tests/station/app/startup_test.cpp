@@ -311,23 +311,9 @@ TEST(Startup, RestartOnTheSameDayAddsRowsToTheDaysFiles) {
                          Record(QStringLiteral("09:17:00"), "Автоматически установлено время суток - ДЕНЬ")}));
 }
 
-// The minute of the start decides between the term window and the watch.
-TEST(Startup, StartMinuteSetsTermWindowOrSpeciWatch) {
-  struct Case {
-    int minute;
-    bool termWindow;
-  };
-  for (const Case c : {Case{30, true}, Case{0, true}, Case{1, true}, Case{29, true}, Case{31, true},
-                       Case{59, true}, Case{2, false}, Case{28, false}, Case{32, false}, Case{58, false}}) {
-    Workstation w(zv::WallTime(2026, 12, 10, 14, c.minute, 20));
-    w.Install(DemoSettings());
-    ASSERT_TRUE(w.Start().Running) << c.minute;
-    EXPECT_EQ(w.station->Minute.MetarTermWindow, c.termWindow) << c.minute;
-    EXPECT_EQ(w.station->Minute.SpeciWatch, !c.termWindow) << c.minute;
-  }
-}
-
-// The same through the clock setting the program takes from OSTREL_CLOCK.
+// The minute of the start decides between the term window and the watch
+// (the rule: MinuteWatchAt, station/model/term_schedule.h), here through the
+// clock setting the program takes from OSTREL_CLOCK.
 TEST(Startup, StartMinuteThroughTheProgramClockSetting) {
   struct Case {
     const char* setting;
@@ -445,19 +431,14 @@ TEST(Startup, LightsListOfTheRvrMethod) {
   }
 }
 
-// The runway-state label is transparent from April to September.
+// The runway-state label takes the season of the start's month (the rule:
+// RunwayStateBackStyle, station/model/runway_end.h): transparent on the first
+// of April.
 TEST(Startup, SeasonOfTheRunwayStateLabel) {
-  struct Case {
-    int month;
-    int day;
-    int backStyle;
-  };
-  for (const Case c : {Case{4, 1, 0}, Case{9, 30, 0}, Case{10, 1, 1}, Case{3, 31, 1}, Case{12, 10, 1}}) {
-    Workstation w(zv::WallTime(2026, c.month, c.day, 10, 10, 0));
-    w.Install(DemoSettings());
-    ASSERT_TRUE(w.Start().Running);
-    EXPECT_EQ(ostrel::BackStyle(w.Controls().L_HNDL(4)), c.backStyle) << c.month << "." << c.day;
-  }
+  Workstation w(zv::WallTime(2026, 4, 1, 10, 10, 0));
+  w.Install(DemoSettings());
+  ASSERT_TRUE(w.Start().Running);
+  EXPECT_EQ(ostrel::BackStyle(w.Controls().L_HNDL(4)), 0);
 }
 
 TEST(Startup, ExistingFoldersAreKeptAndMissingOnesMade) {

@@ -6,6 +6,7 @@
 #include "station/model/station.h"
 #include "station/model/value_helpers.h"
 #include "station/processing/mor_rvr.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST(ShowWindValues, WritesTheMeterInUseOfAWorkingPlaceOnly) {
   d.Wind(2, 2, 6.0F, 200, 300, 100, 11.0F, 0.0F, 1.0F);
   d.s.Meters.ActiveWindMeter = {1, 2};
   ostrel::ShowWindValues(d.s, 1);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   ostrel::ShowWindValues(d.s, 2);
   EXPECT_EQ(d.l.L_Vsr2m(1).Caption, QStringLiteral("4.3 м/") + kCyrillicEs);
   EXPECT_EQ(d.l.L_Fsr2m(1).Caption, QStringLiteral("125°"));
@@ -100,6 +102,7 @@ TEST(ShowWindValues, WritesTheMeterInUseOfAWorkingPlaceOnly) {
   // Equal edges empty the sector captions and keep the direction.
   d.Wind(1, 1, 4.0F, 90, 90, 90, 5.0F, 1.0F, 1.0F);
   ostrel::ShowWindValues(d.s, 1);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   EXPECT_EQ(d.l.L_Fsr2m(1).Caption, QStringLiteral("090°"));
   EXPECT_TRUE(d.l.L_FMax2m(1).Caption.isEmpty());
   EXPECT_TRUE(d.l.L_FMin2m(1).Caption.isEmpty());
@@ -109,11 +112,13 @@ TEST(ShowWindValues, WritesTheMeterInUseOfAWorkingPlaceOnly) {
   ostrel::MainWindowLabels before = d.l;
   d.v.WindSpeed2m[EndMeterIndex(1, 1)] = -1000;
   ostrel::ShowWindValues(d.s, 1);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   for (const auto* l : {&d.l.L_Fsr2m(1), &d.l.L_Vsr2m(1), &d.l.L_VMax2m(1), &d.l.L_FMin2m(1), &d.l.L_FMax2m(1),
                         &d.l.L_VPMax2m(1), &d.l.L_VMaxProd(1)}) {
     EXPECT_TRUE(l->Caption.isEmpty()) << l->Caption.toStdString();
   }
-  EXPECT_EQ(d.l.MeanSpeedShown[0], 0.0F);
+  EXPECT_FALSE(d.l.Shown.MeanSpeed[0]);
+  EXPECT_FALSE(d.l.Shown.MeanDirection[0]);
   EXPECT_EQ(d.l.L_Vmgn(1), before.L_Vmgn(1));
   EXPECT_EQ(d.l.L_Fmgn(1), before.L_Fmgn(1));
   // A lost meter, no meter: every caption keeps its text.
@@ -121,9 +126,11 @@ TEST(ShowWindValues, WritesTheMeterInUseOfAWorkingPlaceOnly) {
   d.s.Meters.WindMeters[WindIndex(2, 2)].LinkOk = false;
   d.Wind(2, 2, 1, 1, 1, 1, 1, 1, 1);
   ostrel::ShowWindValues(d.s, 2);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   d.s.Meters.WindMeters[WindIndex(2, 2)].LinkOk = true;
   d.s.Meters.ActiveWindMeter = {1, 0};
   ostrel::ShowWindValues(d.s, 2);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   EXPECT_EQ(d.l, before);
 }
 
@@ -265,6 +272,7 @@ TEST(OtobrInfo, EveryCaptionAndTheQnhAlarmOverRefreshes) {
   d.v.RelHumidity = 97;
   d.v.DewPoint = -2.66F;
   ostrel::OtobrInfo(d.s);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   EXPECT_EQ(d.l.L_Fsr2m(1).Caption, QStringLiteral("250°"));
   EXPECT_EQ(d.l.L_VPMax2m(1).Caption, QStringLiteral("1.5 \u043C/c Справа"));
   EXPECT_EQ(d.l.L_NGO(0).Caption, QStringLiteral("120"));
@@ -285,6 +293,7 @@ TEST(OtobrInfo, EveryCaptionAndTheQnhAlarmOverRefreshes) {
 
   d.v.QnhHpa = 1014.0F;
   ostrel::OtobrInfo(d.s);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   EXPECT_TRUE(d.s.Screen.Alarms.QnhBlinkOn);
   EXPECT_EQ(d.fixture.player.Names(), QStringList{QStringLiteral("izmQNH.wav")});
 
@@ -292,10 +301,12 @@ TEST(OtobrInfo, EveryCaptionAndTheQnhAlarmOverRefreshes) {
   d.s.Screen.Alarms.QnhBlinkOn = false;
   d.v.QnhHpa = -1000;
   ostrel::OtobrInfo(d.s);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   EXPECT_EQ(d.l.L_QNH.Caption, QStringLiteral("1014.0 гПа (760.6мм)"));
   EXPECT_EQ(d.l.L_QNH_Tag, QStringLiteral("-1000"));
   d.v.QnhHpa = 1016.0F;
   ostrel::OtobrInfo(d.s);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   EXPECT_FALSE(d.s.Screen.Alarms.QnhBlinkOn);
   EXPECT_EQ(d.fixture.player.played.size(), 1);
 
@@ -306,6 +317,7 @@ TEST(OtobrInfo, EveryCaptionAndTheQnhAlarmOverRefreshes) {
   d.v.QnhHpa = 1016.0F;
   d.v.CloudSample.fill(-1000);
   ostrel::OtobrInfo(d.s);
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
   EXPECT_TRUE(d.l.L_Fsr2m(1).Caption.isEmpty());
   EXPECT_EQ(d.l.L_NGO(0), before.L_NGO(0));
   EXPECT_EQ(d.l.L_BAR, before.L_BAR);

@@ -12,6 +12,7 @@
 #include "station/model/rvr_refresh.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -330,6 +331,7 @@ TEST_F(Daylight, LightsOffResetsTheRvrBandsAndTheTenMinuteRvr) {
   EXPECT_EQ(s().TenMinute.Rvr10m, -1000);
   EXPECT_EQ(s().Labels.L_RVRS.Caption, QString());
   EXPECT_EQ(s().Labels.L_DRVR.Caption, QStringLiteral(" "));
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(s().Labels));
   EXPECT_EQ(s().Labels.LabelToscRVR.Caption, Q("Нет данных RVR"));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/palette.h"
 #include "station/model/quick_look.h"
 #include "station/model/station.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -25,6 +26,18 @@ TEST(RunwayEnd, DataTableListForCourse125) {
   EXPECT_EQ(ostrel::DataTableDesignator(175), QStringLiteral(" 18"));
   EXPECT_EQ(ostrel::DataTableDesignator(4), QStringLiteral(" 36"));
   EXPECT_EQ(ostrel::DataTableDesignator(245), QStringLiteral(" 25"));
+}
+
+// The runway-state label is transparent from April to September.
+TEST(RunwayEnd, SeasonOfTheRunwayStateLabel) {
+  struct Case {
+    int month;
+    int backStyle;
+  };
+  for (const Case c : {Case{1, 1}, Case{2, 1}, Case{3, 1}, Case{4, 0}, Case{5, 0}, Case{6, 0}, Case{7, 0}, Case{8, 0},
+                       Case{9, 0}, Case{10, 1}, Case{11, 1}, Case{12, 1}}) {
+    EXPECT_EQ(ostrel::RunwayStateBackStyle(c.month), c.backStyle) << c.month;
+  }
 }
 
 TEST(RunwayEnd, CourseDesignators) {
@@ -112,6 +125,7 @@ TEST_F(RunwaySwitch, ManualWindTurnsRoundWithTheEnd) {
   const ostrel::MainWindowLabels& l = s().Labels;
   EXPECT_EQ(l.L_Vsr2m(2).Caption, Q("5.0 м/c"));
   EXPECT_EQ(l.L_Fsr2m(2).Caption, Q("070°"));
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(l));
   EXPECT_EQ(l.L_VMax2m(2).Caption, Q("9.3 м/c"));
   EXPECT_EQ(l.L_VPMax2m(2).Caption, Q("4.2 м/с Справа"));
   EXPECT_EQ(l.L_VMaxProd(2).Caption, Q("3.0 м/c"));
@@ -125,6 +139,7 @@ TEST_F(RunwaySwitch, ManualWindTurnsRoundWithTheEnd) {
   ostrel::MoveManualWind(s(), 2);
   EXPECT_EQ(l.L_Vsr2m(2).Caption, QString());
   EXPECT_EQ(l.L_VPMax2m(2).Caption, QString());
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(l));
   EXPECT_EQ(s().RunwayEnd.ManualWindTexts[3], QStringLiteral("-1000"));
 }
 

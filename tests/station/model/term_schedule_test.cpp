@@ -12,6 +12,30 @@ namespace {
 
 using ostrel::TermSteps;
 
+// The minute of a start (or of the lights question's answer) decides
+// between the term window and the SPECI watch.
+TEST(TermSchedule, TheMinuteStateOfAMinuteTakenWhole) {
+  struct Case {
+    int minute;
+    bool termWindow;
+  };
+  for (const Case c : {Case{30, true}, Case{0, true}, Case{1, true}, Case{29, true}, Case{31, true},
+                       Case{59, true}, Case{2, false}, Case{28, false}, Case{32, false}, Case{58, false},
+                       Case{15, false}, Case{45, false}}) {
+    EXPECT_EQ(ostrel::MinuteWatchAt(c.minute), (ostrel::MinuteWatch{!c.termWindow, c.termWindow})) << c.minute;
+    ostrel::MinuteState minute;
+    minute.SpeciWatch = c.termWindow;  // the opposite state before
+    minute.MetarTermWindow = !c.termWindow;
+    ostrel::TakeMinuteState(minute, c.minute);
+    EXPECT_EQ(minute.MetarTermWindow, c.termWindow) << c.minute;
+    EXPECT_EQ(minute.SpeciWatch, !c.termWindow) << c.minute;
+  }
+  // Six minutes of each hour are in the window, the others watch.
+  int window = 0;
+  for (int m = 0; m < 60; ++m) window += ostrel::MinuteWatchAt(m).MetarTermWindow ? 1 : 0;
+  EXPECT_EQ(window, 6);
+}
+
 TEST(TermSchedule, StepsOfEachMinute) {
   for (int m = 0; m < 60; ++m) {
     for (bool linkUp : {true, false}) {

@@ -48,8 +48,16 @@ TEST(WindLabelLooks, ManualSensorAndCleared) {
   }
   EXPECT_EQ(l.L_FMax2m(2).Caption, QStringLiteral("x2"));  // the sector edges stay
 
+  // The numbers the reports read go with their captions.
+  EXPECT_FALSE(l.Shown.MeanSpeed[1]);
+  EXPECT_FALSE(l.Shown.MeanDirection[1]);
+
   l = Filled();
+  ostrel::ShowMeanSpeed(l, 1, 3.0F);
+  ostrel::ShowMeanDirection(l, 1, 90);
   ostrel::ClearWindLabels(l, 1);
+  EXPECT_FALSE(l.Shown.MeanSpeed[0]);
+  EXPECT_FALSE(l.Shown.MeanDirection[0]);
   for (auto* a : {&l.L_Fsr2m, &l.L_Vsr2m, &l.L_FMax2m, &l.L_FMin2m, &l.L_VMax2m, &l.L_VPMax2m, &l.L_VMaxProd,
                   &l.L_Fmgn, &l.L_Vmgn}) {
     EXPECT_TRUE((*a)(1).Caption.isEmpty());

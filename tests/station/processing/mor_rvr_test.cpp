@@ -7,6 +7,7 @@
 #include "platform/palette.h"
 #include "station/processing/rvr.h"
 #include "station/processing/samples.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/station_fixture.h"
 #include "tests/station/processing/lights_tables.h"
 
@@ -151,6 +152,7 @@ TEST_F(MorRvrTest, ManualMorTakesOverFromTheMeters) {
   EXPECT_EQ(s.Labels.L_MDVS.Caption, QStringLiteral("1200"));
   EXPECT_EQ(s.Labels.L_RVRS.Caption, QStringLiteral("1200"));
   EXPECT_EQ(s.Labels.L_DRVR.Caption, QStringLiteral(" - нет"));
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(s.Labels));
 
   // The meters' samples no longer reach Mor and Rvr.
   ProcessMorSample(S(), 1, 1, 700, 0);
@@ -187,6 +189,7 @@ TEST_F(MorRvrTest, ManualEntriesZeroNotObservableAnd1500) {
     EXPECT_EQ(s.Labels.L_MDV(1).Caption, c.mdv) << c.v << " " << c.lights;
     EXPECT_EQ(s.Labels.L_RVR(1).Caption, c.rvr) << c.v << " " << c.lights;
     EXPECT_EQ(s.Labels.L_RVRS.Caption, c.rvrs) << c.v << " " << c.lights;
+    EXPECT_TRUE(testing_support::ShownMatchesCaptions(s.Labels)) << c.v << " " << c.lights;
     EXPECT_EQ(s.CurrentValues.ManualMor, c.manualMor) << c.v;
     EXPECT_EQ(s.CurrentValues.ManualRvr, c.manualRvr) << c.v;
     EXPECT_EQ(s.RunwayEnd.ManualRvrText, c.rvr);
@@ -203,6 +206,7 @@ TEST_F(MorRvrTest, ManualRvrTextKeepsTheWholeCaption) {
   EXPECT_EQ(S().RunwayEnd.ManualRvrText, QStringLiteral("BLW 200"));
   EXPECT_EQ(S().CurrentValues.ManualRvr, -1009);
   EXPECT_EQ(S().Labels.L_RVRS.Caption, QStringLiteral("M200"));
+  EXPECT_EQ(S().Labels.Shown.RvrBelow10m, 200);
   // A MOR whose RVR is below 200 m.
   ShowRvr(S(), 40);
   EXPECT_EQ(S().Labels.L_MDV(1).Caption, QStringLiteral("0"));

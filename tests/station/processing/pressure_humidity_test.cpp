@@ -9,6 +9,7 @@
 #include "station/model/synop_meter_sink.h"
 #include "station/processing/samples.h"
 #include "station/model/value_texts.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -102,6 +103,8 @@ TEST_F(PressureHumidityTest, PressureWithTemperatureAndCaptionsWhenShown) {
   EXPECT_EQ(S().Labels.L_QFE(1).Caption, QStringLiteral("1001.2 гПа (751.0мм)"));
   EXPECT_EQ(S().Labels.L_QNH.Caption, QStringLiteral("1024.0 гПа (768.1мм)"));
   EXPECT_EQ(S().Labels.L_BAR.Caption, QStringLiteral("1000.0"));
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(S().Labels));
+  EXPECT_EQ(S().Labels.Shown.Qnh, 1024.0);
   EXPECT_EQ(S().Labels.L_BAR.Fore, zv::PaletteColour(11));
   EXPECT_EQ(S().FreshnessCounters[FreshPressure], 30);
 
@@ -146,6 +149,7 @@ TEST_F(PressureHumidityTest, HumidityAndTemperatureGiveTheDewPointAndItsTooltip)
   EXPECT_EQ(S().CurrentValues.AirTemperature, 20.0F);
   EXPECT_NEAR(S().CurrentValues.DewPoint, 9.26, 0.005);
   EXPECT_EQ(S().Labels.L_TROSY.Caption, QStringLiteral("9.3"));
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(S().Labels));
   EXPECT_EQ(S().Labels.L_ITV(0).Caption, QString());  // the temperature was not shown
   const QString tip = QStringLiteral("E=11.67  A=8.64 ПР.E=11.50");
   EXPECT_EQ(S().Labels.L_TROSY.ToolTip, tip);
@@ -156,6 +160,7 @@ TEST_F(PressureHumidityTest, HumidityAndTemperatureGiveTheDewPointAndItsTooltip)
 
   ComputeHumidityValues(S(), 0, -3.25F, true);
   EXPECT_EQ(S().Labels.L_ITV(0).Caption, QStringLiteral("-3.3"));
+  EXPECT_TRUE(testing_support::ShownMatchesCaptions(S().Labels));
   EXPECT_EQ(S().CurrentValues.AirTemperature, -3.3F);
 }
 

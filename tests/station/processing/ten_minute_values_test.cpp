@@ -8,6 +8,7 @@
 
 #include "common/value_codes.h"
 #include "tests/station/processing/day_station.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -216,6 +217,7 @@ TEST(TenMinuteRvr, ShowsTheMeanOfThePeriodWithItsTendency) {
     EXPECT_EQ(labels.L_RVRS.Caption, Q(c.rvrs));
     EXPECT_EQ(labels.L_DRVR.Caption, Q(c.drvr));
     EXPECT_EQ(labels.LabelToscRVR.Caption, Q(c.tosc));
+    EXPECT_TRUE(testing_support::ShownMatchesCaptions(labels));
     EXPECT_EQ(ten.Rvr10m, c.rvr10m);
     EXPECT_EQ(ten.RvrRange10m, c.range);
     EXPECT_EQ(hour.value_or(-1), c.hour);
@@ -242,6 +244,7 @@ TEST(TenMinuteMor, ShownWithoutRvrFrom1500OrWithTheLightsOff) {
     in.LightsStage = c.lights;
     EXPECT_EQ(ostrel::ShowTenMinuteMor(c.mor, in, ten, labels), c.rvr) << c.mor;
     EXPECT_EQ(labels.L_MDVS.Caption, Q(c.mdvs)) << c.mor;
+    EXPECT_TRUE(testing_support::ShownMatchesCaptions(labels)) << c.mor;
     EXPECT_EQ(ten.Mor10m, static_cast<int16_t>(c.mor));
     if (!c.rvr) {
       EXPECT_EQ(ten.Rvr10m, zv::NoData);
@@ -280,6 +283,7 @@ TEST(TenMinuteMor, ManualVisibilityIsShownAsEntered) {
     EXPECT_EQ(labels.L_MDVS.Caption, Q(c.mdvs));
     EXPECT_EQ(labels.L_RVRS.Caption, Q(c.rvrs));
     EXPECT_EQ(labels.L_DRVR.Caption, Q(c.drvr));
+    EXPECT_TRUE(testing_support::ShownMatchesCaptions(labels));
     EXPECT_EQ(ten.RvrRange10m, c.range);
   }
 }
@@ -405,6 +409,7 @@ class MinuteUpdate : public ::testing::Test {
   void Update(int second = 0, float lowestRvr = 0) {
     d.station->Times.NowTime = at.addSecs(second);
     ostrel::ObnovlTekLabel(*d.station, [lowestRvr](float) { return lowestRvr; });
+    EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.station->Labels));
   }
   const ostrel::MainWindowLabels& L() const { return d.station->Labels; }
 

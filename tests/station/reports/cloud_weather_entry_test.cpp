@@ -9,6 +9,7 @@
 #include "station/model/cloud_entry_form.h"
 #include "station/reports/cloud_entry.h"
 #include "station/reports/weather_entry.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -161,6 +162,11 @@ TEST(CloudEntryAccept, ThreeLayersWithTheObserversHeight) {
   EXPECT_EQ(a.L_HNDL[0].Back, QColor(0, 255, 255));
   EXPECT_EQ(a.L_HNDL[1].Caption, QStringLiteral("  50  SCT"));
   EXPECT_EQ(a.L_HNDL[2].Caption, QStringLiteral("  1900  OVC"));
+  // The METAR reads the layers as their captions show them.
+  EXPECT_EQ(a.UpperCloud, (std::array{ShownCloudLayer{50, QStringLiteral("SCT")}, ShownCloudLayer{1900, QStringLiteral("OVC")}}));
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(a.UpperCloud[static_cast<size_t>(i - 1)], testing_support::CloudLayerOf(a.L_HNDL[static_cast<size_t>(i)].Caption));
+  }
   EXPECT_EQ(a.Ngo_Ruch.Back, QColor(0, 255, 255));
   EXPECT_TRUE(a.CeilingPresent);
   EXPECT_FALSE(a.SkyClearEntered);
@@ -248,6 +254,7 @@ TEST(CloudEntryAccept, SkyClearEmptiesTheLayersAndJournalsOnlyThoseThatHadAnAmou
     EXPECT_FALSE(a.L_NGO.Opaque);
     EXPECT_EQ(a.L_HNDL[1].Caption, QString());
     EXPECT_EQ(a.L_HNDL[2].Caption, QString());
+    EXPECT_EQ(a.UpperCloud, (std::array<ShownCloudLayer, 2>{}));
     EXPECT_EQ(a.CloudAmountUpper, (std::array{QString(), QString()}));
     EXPECT_EQ(a.CloudHeightUpper, (std::array{0.0F, 0.0F}));
     EXPECT_EQ(JournalOf(a.Messages), QStringList{Q("Оператор ввел код облачности 1-го слоя равным SKC")} + c.absent);

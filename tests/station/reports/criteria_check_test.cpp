@@ -7,6 +7,7 @@
 
 #include "station/reports/report_compose.h"
 #include "tests/support/utf8.h"
+#include "tests/support/shown_numbers.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ ReportInputs Watch() {
   in.References.SentMetarWindDir = 350;
   in.References.SentMetarRef.MeanSpeed = 6.0F;
   in.References.SentMetarRef.MaxSpeed = 9.0F;
-  in.Labels.L_Fsr10m.Caption = Q("350°");
-  in.Labels.L_Vsr10m.Caption = Q("6.0м/с");
-  in.Labels.L_VMax10m.Caption = Q("9.0м/с");
+  in.Labels.Shown.Direction10m = testing_support::ShownOf(Q("350°"));
+  in.Labels.Shown.Speed10m = testing_support::ShownOf(Q("6.0м/с"));
+  in.Labels.Shown.Gust10m = testing_support::ShownOf(Q("9.0м/с"));
   in.Mor10m = 2000;
   in.Rvr10m = -2200;
   in.Values.ManualMor = 2000;
@@ -126,13 +127,13 @@ TEST(CriteriaProposals, OncePerCrossing) {
   };
   ReportInputs in = Watch();
   in.References.SentMetarRef = {7.0F, 9.0F};
-  in.Labels.L_Vsr10m.Caption = Q("8.0м/с");
+  in.Labels.Shown.Speed10m = testing_support::ShownOf(Q("8.0м/с"));
   int m = 0;
   for (const Minute& minute : minutes) {
     SCOPED_TRACE(m++);
     in.Mor10m = minute.mor;
     in.Values.ManualMor = minute.mor;
-    in.Labels.L_VMax10m.Caption = Q(minute.gust);
+    in.Labels.Shown.Gust10m = testing_support::ShownOf(Q(minute.gust));
     in.ReportArea.LabelPrS.clear();
     in.ReportArea.lbSPLmotiv.clear();
     const CriteriaCheck speci = ostrel::CheckSpeciProposal(in);
@@ -169,9 +170,9 @@ TEST(SpeciCheck, WindCriteriaAtTheirLimits) {
   };
   for (const Case& c : cases) {
     ReportInputs in = Watch();
-    in.Labels.L_Fsr10m.Caption = Q(c.dir);
-    in.Labels.L_Vsr10m.Caption = Q(c.mean);
-    in.Labels.L_VMax10m.Caption = Q(c.max);
+    in.Labels.Shown.Direction10m = testing_support::ShownOf(Q(c.dir));
+    in.Labels.Shown.Speed10m = testing_support::ShownOf(Q(c.mean));
+    in.Labels.Shown.Gust10m = testing_support::ShownOf(Q(c.max));
     const CriteriaCheck out = ostrel::CheckSpeciProposal(in);
     EXPECT_EQ(out.ReportArea.LabelPrS, c.phrase ? Phrase(c.phrase) : QString()) << c.dir << c.mean;
     EXPECT_EQ(out.ReportArea.Panel.TextP1[0].Lit, c.phrase == ostrel::kSpeciWindDirection) << c.dir;
@@ -179,22 +180,22 @@ TEST(SpeciCheck, WindCriteriaAtTheirLimits) {
   // Gusts: a mean of 7.0 and a maximum of 9.0 sent; now 8.0 and 14.0.
   ReportInputs in = Watch();
   in.References.SentMetarRef = {7.0F, 9.0F};
-  in.Labels.L_Vsr10m.Caption = Q("8.0м/с");
-  in.Labels.L_VMax10m.Caption = Q("14.0м/с");
+  in.Labels.Shown.Speed10m = testing_support::ShownOf(Q("8.0м/с"));
+  in.Labels.Shown.Gust10m = testing_support::ShownOf(Q("14.0м/с"));
   EXPECT_EQ(ostrel::CheckSpeciProposal(in).ReportArea.LabelPrS, Phrase(ostrel::kSpeciGustsUp));
-  in.Labels.L_VMax10m.Caption = Q("13.9м/с");
+  in.Labels.Shown.Gust10m = testing_support::ShownOf(Q("13.9м/с"));
   EXPECT_TRUE(ostrel::CheckSpeciProposal(in).Compose.empty());
   // Nothing sent yet: no wind criterion.
   in = Watch();
   in.References.SentMetarWindDir = -99;
   in.References.SentMetarRef = {};
-  in.Labels.L_Fsr10m.Caption = Q("180°");
-  in.Labels.L_Vsr10m.Caption = Q("20.0м/с");
+  in.Labels.Shown.Direction10m = testing_support::ShownOf(Q("180°"));
+  in.Labels.Shown.Speed10m = testing_support::ShownOf(Q("20.0м/с"));
   EXPECT_TRUE(ostrel::CheckSpeciProposal(in).Compose.empty());
   // No wind meter at the end in use: no direction criterion.
   in = Watch();
   in.ActiveWindMeter = {0, 1};
-  in.Labels.L_Fsr10m.Caption = Q("180°");
+  in.Labels.Shown.Direction10m = testing_support::ShownOf(Q("180°"));
   EXPECT_TRUE(ostrel::CheckSpeciProposal(in).Compose.empty());
 }
 
@@ -216,8 +217,8 @@ TEST(SpeciCheck, AProposalComposesTheSpecialThenTheSpeci) {
                                                            {ostrel::kSpeciReport, true}}));
   // Two criteria: the later one names the reason.
   in.References.SentMetarRef = {7.0F, 9.0F};
-  in.Labels.L_Vsr10m.Caption = Q("8.0м/с");
-  in.Labels.L_VMax10m.Caption = Q("14.0м/с");
+  in.Labels.Shown.Speed10m = testing_support::ShownOf(Q("8.0м/с"));
+  in.Labels.Shown.Gust10m = testing_support::ShownOf(Q("14.0м/с"));
   EXPECT_EQ(ostrel::CheckSpeciProposal(in).ReportArea.LabelPrS, Phrase(ostrel::kSpeciMorDown));
 }
 
@@ -383,7 +384,7 @@ TEST(SpecialCheck, WindAndCrosswindAtTheirLimits) {
     ReportInputs in = Watch();
     in.SpecialBand[ostrel::BandWind] = {10, 15, 9};
     in.SpecialBand[ostrel::BandCrossWind] = {5, 10, 9};
-    in.Labels.L_VMax10m.Caption = Q(c.max);
+    in.Labels.Shown.Gust10m = testing_support::ShownOf(Q(c.max));
     in.Values.CrossMax2m = {c.cross, c.cross, c.cross, c.cross};
     const CriteriaCheck out = ostrel::ProvSPECIAL(in);
     EXPECT_EQ(out.ReportArea.lbSPLmotiv, c.phrase ? Phrase(c.phrase) : QString()) << c.max << " " << c.cross;

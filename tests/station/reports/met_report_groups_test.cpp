@@ -8,6 +8,8 @@
 #include "common/value_codes.h"
 #include "station/model/value_texts.h"
 #include "tests/station/reports/report_snapshot.h"
+#include "station/model/shown_numbers.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -32,8 +34,8 @@ struct EndWindCase {
 };
 
 void SetEnd(ReportInputs& in, int end, const EndWindCase& c) {
-  in.Labels.L_Vsr2m(end).Caption = Q(c.speed);
-  in.Labels.L_Fsr2m(end).Caption = Q(c.direction);
+  in.Labels.Shown.MeanSpeed[static_cast<size_t>(end - 1)] = testing_support::ShownOf(Q(c.speed));
+  in.Labels.Shown.MeanDirection[static_cast<size_t>(end - 1)] = testing_support::ShownOf(Q(c.direction));
   in.ReportWind[static_cast<size_t>(end - 1)] = {c.left, c.right, c.range, c.min, c.max, 0};
 }
 
@@ -108,8 +110,8 @@ TEST(MetReportWind, MissingWindAndTheReference) {
   EXPECT_EQ(d.Reference.Visibility, -1000);
 
   // No speed shown at the end in use: "/////MPS", and a mean speed of 0.
-  in.Labels.L_Vsr2m(1).Caption.clear();
-  in.Labels.L_Fsr2m(1).Caption.clear();
+  ostrel::ClearMeanSpeed(in.Labels, 1);
+  ostrel::ClearMeanDirection(in.Labels, 1);
   in.ActiveWindMeter = {0, 1};
   d = Wind(in);
   EXPECT_EQ(d.Text, QStringLiteral("WIND RWY 12 TDZ /////MPS END 250/4MPS "));
@@ -117,7 +119,7 @@ TEST(MetReportWind, MissingWindAndTheReference) {
   EXPECT_EQ(d.Reference.CrosswindMax, -1000.0F);  // no wind meter in use
 
   // The other end calm: "/////MPS" only while its meter is not answering.
-  in.Labels.L_Vsr2m(2).Caption = ostrel::WindSpeedCaption(0.4F);
+  ostrel::ShowMeanSpeed(in.Labels, 2, 0.4F);
   EXPECT_EQ(Wind(in).Text, QStringLiteral("WIND RWY 12 TDZ /////MPS END CALM "));
   in.WindMeterOk[1] = false;
   EXPECT_EQ(Wind(in).Text, QStringLiteral("WIND RWY 12 TDZ /////MPS END /////MPS "));
@@ -432,8 +434,8 @@ TEST(MetReportTemperature, WholeDegreesHalvesToTheWarmerSide) {
   };
   for (const auto& c : cases) {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_ITV(0).Caption = ostrel::TemperatureCaption(c.t);
-    in.Labels.L_TROSY.Caption = ostrel::TemperatureCaption(c.td);
+    ostrel::ShowTemperature(in.Labels, c.t);
+    ostrel::ShowDewPoint(in.Labels, c.td);
     MetReportDraft d;
     ostrel::AppendMetReportTemperature(in, d);
     EXPECT_EQ(d.Text, QString::fromUtf8(c.text)) << c.t << " " << c.td;
@@ -451,8 +453,8 @@ TEST(MetReportPressure, WholeHectopascalsTruncated) {
   };
   for (const auto& c : cases) {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_QNH.Caption = ostrel::QnhCaption(c.qnh);
-    in.Labels.L_QFE(1).Caption = ostrel::QfeCaption(c.qfe);
+    ostrel::ShowQnh(in.Labels, c.qnh);
+    ostrel::ShowQfe(in.Labels, 1, c.qfe);
     MetReportDraft d;
     ostrel::AppendMetReportPressure(in, d);
     EXPECT_EQ(d.Text, QString::fromUtf8(c.text)) << c.qnh << " " << c.qfe;
@@ -467,17 +469,17 @@ TEST(MetReportPressure, WholeHectopascalsTruncated) {
 
 TEST(MetReportTemperaturePressure, CaptionsWithoutAValueLeaveTheirGroupsOut) {
   ReportInputs in = FullReportSnapshot();
-  in.Labels.L_ITV(0).Caption.clear();
-  in.Labels.L_TROSY.Caption.clear();
-  in.Labels.L_QNH.Caption.clear();
-  in.Labels.L_QFE(1).Caption = QStringLiteral("   ");
+  in.Labels.Shown.Temperature = std::nullopt;
+  in.Labels.Shown.DewPoint = std::nullopt;
+  in.Labels.Shown.Qnh = std::nullopt;
+  in.Labels.Shown.Qfe[0] = testing_support::ShownOf(QStringLiteral("   "));
   MetReportDraft d;
   ostrel::AppendMetReportTemperature(in, d);
   ostrel::AppendMetReportPressure(in, d);
   EXPECT_EQ(d.Text, QString());
   // One without the other.
-  in.Labels.L_TROSY.Caption = ostrel::TemperatureCaption(-1.0F);
-  in.Labels.L_QFE(1).Caption = ostrel::QfeCaption(998.0F);
+  ostrel::ShowDewPoint(in.Labels, -1.0F);
+  ostrel::ShowQfe(in.Labels, 1, 998.0F);
   ostrel::AppendMetReportTemperature(in, d);
   ostrel::AppendMetReportPressure(in, d);
   EXPECT_EQ(d.Text, QStringLiteral("DPMS01 QFE 0998HPA "));

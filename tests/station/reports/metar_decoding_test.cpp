@@ -12,6 +12,7 @@
 #include "station/model/value_texts.h"
 #include "station/reports/report_compose.h"
 #include "support/report_parser.h"
+#include "station/model/shown_numbers.h"
 #include "tests/station/reports/report_snapshot.h"
 
 namespace {
@@ -111,21 +112,19 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
   // frost, a runway state and wind shear.
   {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_Vsr10m.Caption = ostrel::WindSpeedCaption(7.0F);
-    in.Labels.L_Fsr10m.Caption = ostrel::DirectionCaption(123);
-    in.Labels.L_VMax10m.Caption = ostrel::WindSpeedCaption(12.0F);
+    ostrel::ShowTenMinuteWind(in.Labels, 123, 7.0F, 12.0F);
     in.ReportWind[0] = {80, 170, 90, 5, 12, 0};
     in.Mor10m = 900;
     in.Rvr10m = 600;
     in.RvrRange10m = {400, 900};
-    in.Labels.L_DRVR.Caption = QString::fromUtf8("ув.150");
-    in.Labels.L_RVRS.Caption = ostrel::RvrCaption(600);
+    ostrel::ShowRvrChange(in.Labels, 150);
+    ostrel::ShowRvr10m(in.Labels, 600);
     in.Values.CloudAmount1 = QStringLiteral("FEW");
-    in.Labels.L_HNDL(1).Caption = QStringLiteral(" 1200  BKNCB");
-    in.Labels.L_HNDL(2).Caption = QStringLiteral(" 3000  OVC");
+    ostrel::ShowUpperCloudLayer(in.Labels.L_HNDL(1), in.Labels.Shown.UpperCloud[0], 1200, QStringLiteral("BKNCB"));
+    ostrel::ShowUpperCloudLayer(in.Labels.L_HNDL(2), in.Labels.Shown.UpperCloud[1], 3000, QStringLiteral("OVC"));
     in.Values.AirTemperature = -2.5F;
-    in.Labels.L_TROSY.Caption = ostrel::TemperatureCaption(-5.7F);
-    in.Labels.L_QNH.Caption = ostrel::QnhCaption(987.9F);
+    ostrel::ShowDewPoint(in.Labels, -5.7F);
+    ostrel::ShowQnh(in.Labels, 987.9F);
     in.Labels.L_SDVIG_Vetra.Caption = QStringLiteral("WS R12");
     in.Labels.L_HNDL(4).Caption = QStringLiteral("R12/290155");
     Expected e;
@@ -139,11 +138,14 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
   // RVR below and above the range, variable slow wind.
   for (const bool below : {true, false}) {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_Vsr10m.Caption = ostrel::WindSpeedCaption(1.4F);
-    in.Labels.L_VMax10m.Caption = ostrel::WindSpeedCaption(2.0F);
+    ostrel::ShowTenMinuteWind(in.Labels, 270, 1.4F, 2.0F);
     in.ReportWind[0] = {80, 170, 90, 1, 2, 0};
     in.Mor10m = 150;
-    in.Labels.L_RVRS.Caption = below ? QStringLiteral("M50") : QString();
+    if (below) {
+      ostrel::ShowRvr10mBelow(in.Labels, zv::RvrBelow50);
+    } else {
+      ostrel::ClearRvr10m(in.Labels);
+    }
     in.Rvr10m = below ? 40 : 2100;
     in.Values.CloudAmount1 = QStringLiteral("VV");
     in.Values.CloudBase[ostrel::EndMeterIndex(1, 1)] = 60;
@@ -160,7 +162,7 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     ReportInputs in = FullReportSnapshot();
     in.Values.CloudAmount1 = QStringLiteral("BKNCB");
     in.Values.CloudBase[ostrel::EndMeterIndex(1, 1)] = zv::CloudAbove2000;
-    in.Labels.L_HNDL(1).Caption = QStringLiteral(" 2400  OVC");
+    ostrel::ShowUpperCloudLayer(in.Labels.L_HNDL(1), in.Labels.Shown.UpperCloud[0], 2400, QStringLiteral("OVC"));
     Expected e;
     e.speed = 5, e.degrees = 270, e.visibility = 600, e.rvr = QStringLiteral("12::550:-1:N");
     e.clouds = {QStringLiteral("BKN:-1:CB"), QStringLiteral("OVC:8000")};
@@ -171,7 +173,7 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
   // CAVOK and calm; a SPECI.
   {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_Vsr10m.Caption = ostrel::WindSpeedCaption(0.5F);
+    in.Labels.Shown.Speed10m = ostrel::ShownSpeed10m(0.5F);
     in.Values.WeatherCode = QStringLiteral("CAVOK");
     Expected e;
     e.speed = 0, e.degrees = 0, e.cavok = true, e.temperature = 12, e.dewPoint = 8, e.qnh = 1013;
@@ -181,11 +183,11 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
   // Nothing measured: no wind, no visibility, no RVR, no temperature.
   {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_Vsr10m.Caption = in.Labels.L_Fsr10m.Caption = in.Labels.L_VMax10m.Caption = QString();
+    ostrel::ClearTenMinuteWind(in.Labels);
     in.Mor10m = zv::NoData;
     in.Values.WeatherCode = QString();
     in.Values.CloudAmount1 = QStringLiteral("NSC");
-    in.Labels.L_TROSY.Caption = QString();
+    in.Labels.Shown.DewPoint = std::nullopt;
     Expected e;
     e.windMissing = true, e.clouds = {QStringLiteral("NSC:-1")}, e.qnh = 1013;
     e.unread = {QStringLiteral("/////MPS"), QStringLiteral("////"), QStringLiteral("RERA")};

@@ -9,6 +9,7 @@
 #include "common/value_codes.h"
 #include "station/model/value_texts.h"
 #include "tests/station/reports/report_snapshot.h"
+#include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -62,9 +63,9 @@ TEST(MetarWind, GroupsAndReference) {
     for (const int16_t course : {0, 1}) {
       ReportInputs in = FullReportSnapshot();
       in.CourseIndex = course;
-      in.Labels.L_Vsr10m.Caption = Q(c.speed);
-      in.Labels.L_Fsr10m.Caption = Q(c.direction);
-      in.Labels.L_VMax10m.Caption = Q(c.max);
+      in.Labels.Shown.Speed10m = testing_support::ShownOf(Q(c.speed));
+      in.Labels.Shown.Direction10m = testing_support::ShownOf(Q(c.direction));
+      in.Labels.Shown.Gust10m = testing_support::ShownOf(Q(c.max));
       in.MagneticDeviation = c.deviation;
       in.ReportWind[static_cast<size_t>(course)] = {c.left, c.right, 0, 0, 0, 0};
       in.ReportWind[static_cast<size_t>(1 - course)] = {0, 180, 0, 0, 0, 0};  // the other end is not read
@@ -162,8 +163,8 @@ TEST(MetarRvr, ValueVariationAndTendency) {
   for (const Case& c : cases) {
     ReportInputs in = FullReportSnapshot();
     in.Mor10m = 400;
-    in.Labels.L_RVRS.Caption = Q(c.rvrs);
-    in.Labels.L_DRVR.Caption = Q(c.drvr);
+    in.Labels.Shown.RvrBelow10m = testing_support::RvrBelowOf(Q(c.rvrs));
+    in.Labels.Shown.RvrChange10m = testing_support::RvrChangeOf(Q(c.drvr));
     in.Rvr10m = c.rvr;
     in.RvrRange10m = {c.low, c.high};
     const MetarDraft d = MetarVisibilityAndRvr(in);
@@ -223,8 +224,8 @@ TEST(MetarCloud, LayersHeightsAndReference) {
     in.Values.WeatherCode = QString();
     in.Values.CloudAmount1 = QString::fromLatin1(c.amount);
     in.Values.CloudBase[EndMeterIndex(1, 1)] = c.base;
-    in.Labels.L_HNDL(1).Caption = QString::fromLatin1(c.layer2);
-    in.Labels.L_HNDL(2).Caption = QString::fromLatin1(c.layer3);
+    in.Labels.Shown.UpperCloud[0] = testing_support::CloudLayerOf(QString::fromLatin1(c.layer2));
+    in.Labels.Shown.UpperCloud[1] = testing_support::CloudLayerOf(QString::fromLatin1(c.layer3));
     const MetarDraft d = MetarCloudOf(in);
     EXPECT_EQ(d.Text, QString::fromLatin1(c.text)) << c.amount << " " << c.base;
     EXPECT_EQ(d.Reference.CloudBase, c.refBase) << c.text;
@@ -273,8 +274,8 @@ TEST(MetarTemperature, NegativesHalvesAndMissingValues) {
     ReportInputs in = FullReportSnapshot();
     in.Values.AirTemperature = c.t;
     in.Values.RelHumidity = c.humidity;
-    in.Labels.L_TROSY.Caption = QString::fromLatin1(c.dewCaption);
-    in.Labels.L_QNH.Caption = QString();
+    in.Labels.Shown.DewPoint = testing_support::ShownOf(QString::fromLatin1(c.dewCaption));
+    in.Labels.Shown.Qnh = testing_support::ShownOf(QString());
     in.Labels.l_RE.Caption = QString();
     MetarDraft d;
     ostrel::AppendMetarTemperature(in, d);
@@ -284,20 +285,20 @@ TEST(MetarTemperature, NegativesHalvesAndMissingValues) {
 
 TEST(MetarQnhAndSupplementary, GroupsAsShown) {
   ReportInputs in = FullReportSnapshot();
-  in.Labels.L_QNH.Caption = ostrel::QnhCaption(1013.9F);
+  in.Labels.Shown.Qnh = testing_support::ShownOf(ostrel::QnhCaption(1013.9F));
   in.Labels.l_RE.Caption = QStringLiteral("RA");
   in.Labels.L_SDVIG_Vetra.Caption = QStringLiteral(" WS R12 ");
   in.Labels.L_HNDL(4).Caption = QStringLiteral(" R12/290155 ");
   EXPECT_EQ(MetarTailOf(in).Text, QStringLiteral("12/08 Q1013 RERA WS R12 R12/290155 "));
 
   for (const char* qnh : {"", "0", "900.0"}) {
-    in.Labels.L_QNH.Caption = QString::fromLatin1(qnh);
+    in.Labels.Shown.Qnh = testing_support::ShownOf(QString::fromLatin1(qnh));
     in.Labels.l_RE.Caption = QString();
     in.Labels.L_SDVIG_Vetra.Caption = QStringLiteral("  ");
     in.Labels.L_HNDL(4).Caption = QString();
     EXPECT_EQ(MetarTailOf(in).Text, QStringLiteral("12/08  ")) << qnh;  // the runway state's blank, collapsed later
   }
-  in.Labels.L_QNH.Caption = ostrel::QnhCaption(987.2F);
+  in.Labels.Shown.Qnh = testing_support::ShownOf(ostrel::QnhCaption(987.2F));
   EXPECT_EQ(MetarTailOf(in).Text, QStringLiteral("12/08 Q0987  "));
 }
 

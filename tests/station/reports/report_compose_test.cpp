@@ -205,10 +205,10 @@ TEST(PrepareReport, EachBranchStartsItsReferenceAfreshAndLeavesTheOtherAlone) {
 
 TEST(PrepareReport, NoTemperatureOrPressureGroupsBeforeTheirFirstValues) {
   ReportInputs in = FullReportSnapshot();
-  in.Labels.L_ITV(0).Caption.clear();
-  in.Labels.L_TROSY.Caption.clear();
-  in.Labels.L_QNH.Caption.clear();
-  in.Labels.L_QFE(1).Caption.clear();
+  in.Labels.Shown.Temperature = std::nullopt;
+  in.Labels.Shown.DewPoint = std::nullopt;
+  in.Labels.Shown.Qnh = std::nullopt;
+  in.Labels.Shown.Qfe[0] = std::nullopt;
   in.ReportArea.MessaSvodka.clear();
   in.Labels.l_RE.Caption.clear();
   in.ReportArea.TextTrendMetrep.clear();
@@ -261,16 +261,16 @@ TEST(PrepareReport, BothReportsStateTheSameCloud) {
 // a 2-minute wind shown says "/////MPS", like the touchdown zone's.
 TEST(PrepareReport, NoCalmWithoutAMeasuredWind) {
   ReportInputs in = FullReportSnapshot();
-  in.Labels.L_Vsr2m(2).Caption.clear();
-  in.Labels.L_Fsr2m(2).Caption.clear();
+  in.Labels.Shown.MeanSpeed[1] = std::nullopt;
+  in.Labels.Shown.MeanDirection[1] = std::nullopt;
   EXPECT_TRUE(ostrel::PrepareReport(in, kRoutineReports, false)
                   .ReportArea.txtMetRep.contains(QStringLiteral("TDZ 270/5MPS END /////MPS VIS")));
-  in.Labels.L_Vsr2m(1).Caption.clear();
-  in.Labels.L_Fsr2m(1).Caption.clear();
+  in.Labels.Shown.MeanSpeed[0] = std::nullopt;
+  in.Labels.Shown.MeanDirection[0] = std::nullopt;
   EXPECT_TRUE(ostrel::PrepareReport(in, kRoutineReports, false)
                   .ReportArea.txtMetRep.contains(QStringLiteral("TDZ /////MPS END /////MPS VIS")));
   // A measured calm stays calm.
-  in.Labels.L_Vsr2m(2).Caption = ostrel::WindSpeedCaption(0.0F);
+  ostrel::ShowMeanSpeed(in.Labels, 2, 0.0F);
   EXPECT_TRUE(
       ostrel::PrepareReport(in, kRoutineReports, false).ReportArea.txtMetRep.contains(QStringLiteral("END CALM")));
 }

@@ -45,7 +45,7 @@ SendInputs Inputs(int16_t mode, const QDateTime& now) {
   in.ReportArea.txtMetRep = kMetReport;
   in.ReportArea.lbSPLmotiv = QStringLiteral("reason of the special");
   in.ReportArea.LabelPrS = QStringLiteral("reason of the speci");
-  in.L_Fsr10m = Q("254°");
+  in.Direction10m = 254;  // L_Fsr10m "254°"
   in.References.LastMetarRef.MeanSpeed = 5;
   in.References.LastMetarRef.Visibility = 800;
   in.Link.LinkMetarText = QStringLiteral("old metar");
@@ -224,7 +224,7 @@ TEST(SendMetar, ASpeciWithASpecialAndTheWindDirectionRounded) {
   SendInputs in = Inputs(1, At(12, 41, 5));
   in.ReportArea.txtMetar = kSpeci;
   in.ReportArea.txtMetRep = kSpecial;
-  in.L_Fsr10m = QStringLiteral("254.5");  // halves to the even neighbour
+  in.Direction10m = 254.5;  // halves to the even neighbour
   const ReportSend out = ostrel::SendMetar(in);
   ASSERT_TRUE(out.Telegram);
   EXPECT_EQ(out.References.SentMetarWindDir, 254);
@@ -235,7 +235,7 @@ TEST(SendMetar, ASpeciWithASpecialAndTheWindDirectionRounded) {
             (QStringList{Q("Сообщение SPECI отправлено в 12:41"), Q("Сообщение SPECIAL отправлено в 12:41")}));
   EXPECT_EQ(TextsOf(out.Messages, Kind::Journal),
             (QStringList{Q("* !!! * Отправлено ") + kSpeci, Q("* !!! * Отправлено ") + kSpecial}));
-  in.L_Fsr10m = QStringLiteral("---");
+  in.Direction10m = std::nullopt;  // L_Fsr10m shows none
   EXPECT_EQ(ostrel::SendMetar(in).References.SentMetarWindDir, 0);
 }
 

@@ -2,11 +2,12 @@
 // A snapshot of the reports (ReportInputs) as a started station would give
 // it, with every MET REPORT group present: runway end 12 of course 120 in
 // use, fog at the touchdown zone with the lights on, a gust-free wind, the
-// captions written by the caption forms the main window uses.
+// captions written by their writers, with the numbers they show.
 #include "common/value_codes.h"
 #include "platform/clock.h"
 #include "station/model/current_values.h"
 #include "station/model/report_inputs.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/value_texts.h"
 
 namespace testing_support {
@@ -45,11 +46,10 @@ inline ostrel::ReportInputs FullReportSnapshot() {
   v.CloudAmount1 = QStringLiteral("BKN");
 
   ostrel::MainWindowLabels& l = in.Labels;
-  l.L_Vsr2m(1).Caption = ostrel::WindSpeedCaption(5.0F);
-  l.L_Fsr2m(1).Caption = ostrel::DirectionCaption(270);
-  l.L_Vsr2m(2).Caption = ostrel::WindSpeedCaption(4.0F);
-  l.L_Fsr2m(2).Caption = ostrel::DirectionCaption(260);
-  l.MeanSpeedShown = {5.0F, 4.0F};
+  ostrel::ShowMeanSpeed(l, 1, 5.0F);
+  ostrel::ShowMeanDirection(l, 1, 270);
+  ostrel::ShowMeanSpeed(l, 2, 4.0F);
+  ostrel::ShowMeanDirection(l, 2, 260);
   l.L_MDV(0).Caption = ostrel::MorCaption(800, 100, 6000);
   l.L_MDV(1).Caption = ostrel::MorCaption(600, 100, 6000);
   l.L_MDV(2).Caption = ostrel::MorCaption(1200, 100, 6000);
@@ -59,25 +59,23 @@ inline ostrel::ReportInputs FullReportSnapshot() {
   l.L_HNDL(0).Caption = QStringLiteral("BKN   ");
   l.L_HNDL(3).Caption = QStringLiteral("-SHRA BR");
   l.l_RE.Caption = QStringLiteral("RA");
-  l.L_ITV(0).Caption = ostrel::TemperatureCaption(12.3F);
-  l.L_TROSY.Caption = ostrel::TemperatureCaption(8.1F);
-  l.L_QNH.Caption = ostrel::QnhCaption(1013.2F);
-  l.L_QFE(1).Caption = ostrel::QfeCaption(998.4F);
-  l.L_QFE(2).Caption = ostrel::QfeCaption(997.6F);
+  ostrel::ShowTemperature(l, 12.3F);
+  ostrel::ShowDewPoint(l, 8.1F);
+  ostrel::ShowQnh(l, 1013.2F);
+  ostrel::ShowQfe(l, 1, 998.4F);
+  ostrel::ShowQfe(l, 2, 997.6F);
 
   in.ReportArea.MessaSvodka = QStringLiteral("WS RWY 12");
   in.ReportArea.TextTrendMetrep = QStringLiteral(" NOSIG ");
   in.ReportArea.TextTrend = QStringLiteral("NOSIG");
 
   // The ten-minute values the METAR takes.
-  l.L_Vsr10m.Caption = ostrel::WindSpeedCaption(5.0F);
-  l.L_Fsr10m.Caption = ostrel::DirectionCaption(270);
-  l.L_VMax10m.Caption = ostrel::WindSpeedCaption(7.0F);
+  ostrel::ShowTenMinuteWind(l, 270, 5.0F, 7.0F);
   in.Mor10m = 600;
   in.Rvr10m = 550;
   in.RvrRange10m = {500, 650};
-  l.L_RVRS.Caption = ostrel::RvrCaption(550);
-  l.L_DRVR.Caption = ostrel::RvrChangeCaption(0);
+  ostrel::ShowRvr10m(l, 550);
+  ostrel::ShowRvrChange(l, 0);
   v.WeatherCode = QStringLiteral("-SHRA BR");
   v.AirTemperature = 12.3F;
   v.DewPoint = 8.1F;
