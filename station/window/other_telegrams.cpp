@@ -65,7 +65,7 @@ void OtherTelegramsTab::Paint(const OtherTelegramsLooks& looks) {
     if (VidTelegr->currentIndex() != looks.Chosen) VidTelegr->setCurrentIndex(looks.Chosen);
   }
   if (EditSvodka->toPlainText() != looks.EditorText) EditSvodka->setPlainText(looks.EditorText);
-  if (SendSvodka->isEnabled() != looks.SendEnabled) SendSvodka->setEnabled(looks.SendEnabled);
+  SendSvodka->setEnabled(looks.SendEnabled);  // its own state (a page out of use disables it too)
 }
 
 void OtherTelegramsTab::TabShown() {

@@ -34,7 +34,7 @@ void PaintOptions(const Options& options, const ManualTimeOfDayOptions& state) {
     QRadioButton* option = options(i);
     const QSignalBlocker quiet(option);
     const bool usable = state.Usable.at(static_cast<size_t>(i));
-    if (option->isEnabled() != usable) option->setEnabled(usable);
+    option->setEnabled(usable);  // its own state (a page out of use disables it too)
     if (i == state.Chosen && !option->isChecked()) option->setChecked(true);
   }
 }

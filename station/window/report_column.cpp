@@ -290,14 +290,14 @@ void ReportColumn::Paint(const MainWindowReportArea& a, const ObserverScreen& sc
   const ReportBoxLooks& boxes = screen.Boxes;
   PaintLook(txtMetar, boxes.Metar.Locked, boxes.Metar.Back);
   PaintLook(txtMetRep, boxes.MetReport.Locked, boxes.MetReport.Back);
-  if (cmSendMETAR->isEnabled() != boxes.SendMetarEnabled) cmSendMETAR->setEnabled(boxes.SendMetarEnabled);
-  if (cmSendMETREP->isEnabled() != boxes.SendMetReportEnabled) cmSendMETREP->setEnabled(boxes.SendMetReportEnabled);
+  cmSendMETAR->setEnabled(boxes.SendMetarEnabled);  // its own state (a page out of use disables it too)
+  cmSendMETREP->setEnabled(boxes.SendMetReportEnabled);  // its own state (a page out of use disables it too)
 
   const AdditionalInfoLooks& info = screen.AdditionalInfo;
   if (Messa->text() != info.MessaText) Messa->setText(info.MessaText);
   PaintLook(Messa, info.MessaLocked, info.MessaBack);
   PaintReportCaption(Label_Soob_Nabl, info.HandOverCaption);
-  if (cbMRLTel->isEnabled() != info.RadarButtonShown) cbMRLTel->setEnabled(info.RadarButtonShown);
+  cbMRLTel->setEnabled(info.RadarButtonShown);  // its own state (a page out of use disables it too)
   if (cbMRLTel->isHidden() == info.RadarButtonShown) cbMRLTel->setVisible(info.RadarButtonShown);
   if (info.RadarButtonRed != paintedRadarRed_) {
     QPalette p = cbMRLTel->palette();

@@ -212,7 +212,7 @@ void SynopPage::Paint(const MainWindowReportArea& area, const ObserverScreen& sc
   Put(PochDatchMin, soil.PochDatchMin);
   Put(PochDatchMax, soil.PochDatchMax);
   Put(PochDatchMin2cm, soil.PochDatchMin2cm);
-  if (Command6->isEnabled() != soil.RequestEnabled) Command6->setEnabled(soil.RequestEnabled);
+  Command6->setEnabled(soil.RequestEnabled);  // its own state (a page out of use disables it too)
   if (SSTab3->isTabEnabled(kSoilPage) != screen.Pages.SoilTabAvailable) {
     SSTab3->setTabEnabled(kSoilPage, screen.Pages.SoilTabAvailable);
   }

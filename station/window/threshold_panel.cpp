@@ -70,7 +70,7 @@ void PaintBox(QLineEdit* box, const PanelBox& look, bool paintText) {
     p.setColor(QPalette::Base, back);
     box->setPalette(p);
   }
-  if (box->isEnabled() != look.Enabled) box->setEnabled(look.Enabled);
+  box->setEnabled(look.Enabled);  // its own state (a page out of use disables it too)
 }
 
 }  // namespace

@@ -22,11 +22,13 @@
 #include "station/model/daily_database.h"
 #include "station/window/operator_boxes.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
@@ -45,7 +47,7 @@ QByteArray FileBytes(const QString& path) {
 }
 
 TEST(CycleNeverWaits, ANoticeOpenedInAPassLeavesTheCycleRunningAndRecordsResumeUnclicked) {
-  CycleStation w(WallTime(2026, 12, 10, 10, 0, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 10, 0, 0));
   ASSERT_TRUE(w.Start());
   ostrel::OperatorBoxes boxes;  // the real boxes, on the offscreen screen
   boxes.SetParentWindow(w.form.get());

@@ -19,6 +19,7 @@
 #include "sim/scripted_forecaster.h"
 #include "station/window/form1.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/demo_link_port.h"
 #include "tests/support/utf8.h"
 
@@ -27,14 +28,15 @@ namespace {
 using End = sim::LineJoiner::End;
 using testing_support::AddLinkPort;
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
 // The demo workstation with its link port on the line joiner's Ostrel end,
 // the scripted forecaster on Prenta's end and the test listening on Kestan's.
-struct LinkedDemo : CycleStation {
+struct LinkedDemo : WindowCycleStation {
   LinkedDemo(const QDateTime& start, const char* script, Meters meters = Meters::None)
-      : CycleStation(start, meters) {
+      : WindowCycleStation(start, meters) {
     ok = AddLinkPort(dir.path()) && ok;
     joiner->SetMonitorSink([this](const QString& line) { monitor << line; });
     station->Ports.Attach(u"COM41", joiner->Line(End::kOstrel));
@@ -78,7 +80,7 @@ struct LinkedDemo : CycleStation {
 TEST(LinkExchange, FramesAtTheQuarterMinutesEachAnsweredAndTheTrendTakenOnce) {
   LinkedDemo w(WallTime(2026, 12, 10, 9, 28, 50),
                R"(trend = 05:00 "BECMG FM0600 0300 FG" "TREND BECMG FM0600 VIS 300M FG")",
-               CycleStation::Meters::Simulated);
+               WindowCycleStation::Meters::Simulated);
   w.RunTo(WallTime(2026, 12, 10, 9, 31, 0));
   w.PumpLine();
   // 09:29:00 .. 09:31:00, every 15 s, each answered.

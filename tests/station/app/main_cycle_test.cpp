@@ -18,11 +18,13 @@
 #include "station/model/hour_store.h"
 #include "station/processing/samples.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using zv::WallTime;
 
 using testing_support::Q;
@@ -45,7 +47,7 @@ QColor Base(const QPlainTextEdit* box) { return box->palette().color(QPalette::B
 QColor Text(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 9, 15, 14));
   const qsizetype before = w.Trace(w.clock.Now()).size();
@@ -194,7 +196,7 @@ TEST(MainCycle, ASilentForecasterIsReportedOnceAfter61Seconds) {
 
 TEST(MainCycle, ReportBoxesThroughATerm) {
   // No meters: the dew point is only the one the test sets.
-  CycleStation w(WallTime(2026, 12, 10, 9, 26, 30), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 26, 30), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
@@ -246,7 +248,7 @@ TEST(MainCycle, ReportBoxesThroughATerm) {
 }
 
 TEST(MainCycle, TrendReminderWhileTheForecasterIsSilent) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 54, 30));
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 54, 30));
   ASSERT_TRUE(w.Start());
   WithoutCriteria(*w.station);
   w.station->Reports.ForecasterLinkUp = false;
@@ -261,7 +263,7 @@ TEST(MainCycle, TrendReminderWhileTheForecasterIsSilent) {
 
 TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
   // No meters: no value comes in unless the test brings it.
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 15, 20), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   ostrel::MarkFresh(w.station->FreshnessCounters, ostrel::FreshHumidity);
   w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
@@ -280,7 +282,7 @@ TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
 }
 
 TEST(MainCycle, AFreshValueTakesTheRedOfItsStaleGroupAway) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 15, 20), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
   const QColor red(255, 0, 0);
@@ -325,7 +327,7 @@ TEST(MainCycle, HeartbeatAndBackupMarker) {
 }
 
 TEST(MainCycle, TimeOfDayAnswersMoveTheForcingBoxesAndTheLights) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
   ASSERT_TRUE(w.Start());
   const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
@@ -333,35 +335,35 @@ TEST(MainCycle, TimeOfDayAnswersMoveTheForcingBoxesAndTheLights) {
   s.Settings.DefaultLightsStage = 1;
 
   // The lone low-intensity lights can be chosen at night only.
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodNight);
   EXPECT_EQ(f.ComboOgni->currentIndex(), 1);
   f.ComboOgni->setCurrentIndex(7);
   EXPECT_EQ(s.Daylight.LightsStage, 7);
   f.cbSumerki->setChecked(true);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);  // a ticked box holds off the day
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodDay);  // a ticked box holds off the day
   EXPECT_EQ(f.ComboOgni->currentIndex(), 7);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodEveningTwilight);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodEveningTwilight);
   EXPECT_EQ(f.ComboOgni->currentIndex(), 0);
   EXPECT_FALSE(f.cbSumerki->isChecked());
   EXPECT_TRUE(f.cbSumerki->isHidden());
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodDay);
   EXPECT_FALSE(f.cbSumerki->isHidden());
   s.Daylight.LightsStage = 0;
   f.cbSumerki->setChecked(true);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);  // lights off: the default stage
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodNight);  // lights off: the default stage
   EXPECT_EQ(f.ComboOgni->currentIndex(), 1);
   EXPECT_TRUE(f.cbSumerki->isHidden());
   EXPECT_TRUE(f.cbSumerki->isChecked());  // hidden with its tick kept
-  ostrel::ApplyTimeOfDayAnswer(s, f, 9);  // not an answer: nothing
+  ostrel::ApplyTimeOfDayAnswer(s, 9);  // not an answer: nothing
   EXPECT_TRUE(f.cbSumerki->isHidden());
 
   s.Settings.RvrOldMethod = false;
   f.cbSumerki->setChecked(false);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodDay);
   EXPECT_FALSE(f.cbSumerki->isHidden());
   EXPECT_FALSE(f.cbYarkiyDen->isHidden());
   f.cbYarkiyDen->setChecked(true);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodMorningTwilight);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodMorningTwilight);
   EXPECT_FALSE(f.cbYarkiyDen->isChecked());
   EXPECT_TRUE(f.cbYarkiyDen->isHidden());
 }

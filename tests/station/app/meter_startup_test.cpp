@@ -20,11 +20,13 @@
 #include "station/window/form1.h"
 #include "common/window/winder.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using Shown = testing_support::RecordingDialogs::Shown;
 
 using testing_support::Q;
@@ -44,7 +46,7 @@ void ReplaceMdv2(const CycleStation& w, const QString& section) {
 }
 
 TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
-  CycleStation w(zv::WallTime(2026, 12, 10, 6, 15, 0));
+  WindowCycleStation w(zv::WallTime(2026, 12, 10, 6, 15, 0));
   ASSERT_TRUE(w.Start());
   ostrel::Station& st = *w.station;
   EXPECT_TRUE(w.dialogs.shown.empty());
@@ -112,7 +114,7 @@ TEST(MeterStartup, NoMorMeterAtPoint2EndsTheProgramWithItsJournalLine) {
 }
 
 TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {
-  CycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
+  WindowCycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
   ReplaceMdv2(w, Q("[DATCHIK_MDV2]\nKolizmerit=2\nName_Param=МДВ ВПП 305\n"
                    "Istochnik_dannih1=Imit\nIstochnik_dannih2=ФИ-1\n"));
   // A reserve ФИ-1 on COM7: its switch command has one frame per point and
@@ -149,7 +151,7 @@ TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {
   EXPECT_EQ(st.Meters.ReserveFi1Mask, 4);
 
   const auto start = w.meters.steady.Now();
-  EXPECT_TRUE(ostrel::ExitWorkstation(st, *w.form, ostrel::ExitRequest::System));
+  EXPECT_TRUE(ostrel::ExitWorkstation(st, ostrel::ExitRequest::System));
   EXPECT_TRUE(st.ProgramEnded());
   EXPECT_EQ(st.Program.ExitCode, 0);
   EXPECT_LT(w.meters.steady.Now() - start, std::chrono::milliseconds(ostrel::kMorSwitchWaitMs));

@@ -9,6 +9,7 @@
 
 #include "platform/numtext.h"
 #include "station/model/daily_database.h"
+#include "station/model/screen_updates.h"
 #include "station/reports/report_text.h"
 #include "station/reports/synop.h"
 
@@ -20,12 +21,14 @@
 #include <QTest>
 
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
@@ -47,7 +50,7 @@ QStringList Heads(const QStringList& lines, int words) {
 }
 
 TEST(ReportRuns, TheTermProposesBothReports) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 28, 30), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 28, 30), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
@@ -78,14 +81,18 @@ TEST(ReportRuns, TheTermProposesBothReports) {
 }
 
 TEST(ReportRuns, ComposeButtonsDuringTheSpeciWatch) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 20, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 20, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   ASSERT_TRUE(s.Minute.SpeciWatch);
-  f.txtMetar->setReadOnly(true);
-  f.txtMetRep->setReadOnly(true);
-  f.cmSendMETREP->setEnabled(false);
+  // Both boxes locked and the MET REPORT send off, as the screen shows them.
+  s.Screen.Boxes.Metar.Locked = true;
+  s.Screen.Boxes.MetReport.Locked = true;
+  s.Screen.Boxes.SendMetReportEnabled = false;
+  ostrel::ScreenChanged(s);
+  ASSERT_TRUE(f.txtMetar->isReadOnly());
+  ASSERT_FALSE(f.cmSendMETREP->isEnabled());
   const QString statusBefore = s.Services.StatusText();
 
   qsizetype before = w.Journal(w.clock.Now()).size();
@@ -114,7 +121,7 @@ TEST(ReportRuns, ComposeButtonsDuringTheSpeciWatch) {
 }
 
 TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 58, 50), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 58, 50), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
@@ -149,7 +156,7 @@ TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
 }
 
 TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
-  CycleStation w(WallTime(2026, 12, 11, 1, 10, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 11, 1, 10, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
@@ -170,7 +177,7 @@ TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
 // row of the touchdown point in use; five-figure groups, the values frame
 // showing that row's cloud base and MOR.
 TEST(ReportRuns, TheThreeHourTermComposesTheSynopFromTheTermsRecord) {
-  CycleStation w(WallTime(2026, 12, 10, 5, 56, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 5, 56, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 6, 0, 1));
   const testing_support::MainWindowControls f = w.Controls();
@@ -203,7 +210,7 @@ TEST(ReportRuns, TheThreeHourTermComposesTheSynopFromTheTermsRecord) {
 // notice or another window coming to the front is no leaving; the next
 // composition replaces the text but not the SYNOP to send.
 TEST(ReportRuns, TheSynopBoxIsEditedBetweenADoubleClickAndLeavingIt) {
-  CycleStation w(WallTime(2026, 12, 10, 10, 47, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 10, 47, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
@@ -250,7 +257,7 @@ namespace {
 // The demo's foggy morning: the METAR of minute 29 carries the ten-minute
 // values the window shows, group by group.
 TEST(ReportRuns, TheFoggyMorningMetarCarriesTheTenMinuteValues) {
-  CycleStation w(WallTime(2026, 12, 10, 3, 17, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 3, 17, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 3, 29, 0));
   const testing_support::MainWindowControls f = w.Controls();

@@ -22,12 +22,12 @@
 #include "station/reports/report_send.h"
 #include "station/reports/report_text.h"
 #include "station/window/form1.h"
-#include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
-using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
@@ -35,8 +35,8 @@ QColor SentBoxBack(const QPlainTextEdit* box) { return box->palette().color(QPal
 
 // The demo workstation in its term window of 09:30 (both boxes proposed and
 // unlocked, the send buttons on).
-struct TermDemo : CycleStation {
-  TermDemo() : CycleStation(WallTime(2026, 12, 10, 9, 29, 50), Meters::None) {
+struct TermDemo : WindowCycleStation {
+  TermDemo() : WindowCycleStation(WallTime(2026, 12, 10, 9, 29, 50), Meters::None) {
     EXPECT_TRUE(Start());
     RunUntil(WallTime(2026, 12, 10, 9, 30, 2));
     dialogs.shown.clear();
@@ -232,7 +232,7 @@ TEST(SendButtons, RmkKeypadFillsTheRemarksOfTheNextMetReport) {
   TermDemo w;
   const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
-  f.ModalWindowHook = [](QDialog& window) {
+  w.form->Host().ModalWindowHook = [](QDialog& window) {
     auto& keypad = dynamic_cast<zv::frmRMK&>(window);
     EXPECT_EQ(keypad.windowTitle(), QStringLiteral("RMK"));
     EXPECT_EQ(keypad.Text1->text(), QString());
@@ -247,13 +247,13 @@ TEST(SendButtons, RmkKeypadFillsTheRemarksOfTheNextMetReport) {
   EXPECT_EQ(s.ReportArea.txtRMK, QStringLiteral("RMK WS WRNG RWY 24"));
   EXPECT_EQ(f.txtRMK->text(), QStringLiteral("RMK WS WRNG RWY 24"));
 
-  ostrel::RunPrepareReport(s, f, ostrel::kRoutineReports, false);
+  ostrel::RunPrepareReport(s, ostrel::kRoutineReports, false);
   EXPECT_TRUE(ostrel::TrimBlanks(f.txtMetRep->toPlainText()).endsWith(QStringLiteral("RMK WS WRNG RWY 24")))
       << f.txtMetRep->toPlainText().toStdString();
 
   // Too long: a notice, the keypad stays open, nothing stored.
   bool stayedOpen = false;
-  f.ModalWindowHook = [&stayedOpen](QDialog& window) {
+  w.form->Host().ModalWindowHook = [&stayedOpen](QDialog& window) {
     auto& keypad = dynamic_cast<zv::frmRMK&>(window);
     keypad.Text1->setText(QStringLiteral("RMK ") + QString(497, u'X'));
     keypad.Command1->click();

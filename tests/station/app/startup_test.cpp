@@ -28,10 +28,12 @@
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "station/app/startup.h"
+#include "station/app/window_wiring.h"
 #include "station/model/daily_database.h"
 #include "station/model/operator_journal.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "station/window/main_value_panel.h"
 #include "tests/support/main_window_controls.h"
 #include "tests/support/simulated_meters.h"
 #include "tests/support/station_fixture.h"
@@ -112,12 +114,18 @@ class Workstation : public testing_support::StationFixture {
     station->OnEnd = [this](int code) { endedWith = code; };
     form = std::make_unique<Form1>(*station);
     // A start at night asks for the lights: "ВВОД" with the first stage.
-    form->ModalWindowHook = [](QDialog& window) { window.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); };
+    form->Host().ModalWindowHook = [](QDialog& window) {
+      window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    };
+    ostrel::WireMainWindow(*station, *form);
     station->Services.SetMainWindowActive([] { return true; });
-    const StartResult r = ostrel::Main(*station, *form);
+    const StartResult r = ostrel::Main(*station);
     meters.Started(*station);
     return r;
   }
+
+  // The window's controls, found by their names.
+  testing_support::MainWindowControls Controls() const { return testing_support::MainWindowControls(*form); }
 
   QString DayFolder() const {
     return dir.filePath(QStringLiteral("BASE/") + zv::FormatTime(clock.Now(), u"YYYY_MM/DD_MM"));
@@ -213,7 +221,7 @@ TEST(Startup, ExitConfirmedRecordsTheStopAndEnds) {
   ASSERT_TRUE(w.Start().Running);
   w.clock.AdvanceSeconds(65);
   w.dialogs.answer = true;
-  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
+  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::Operator));
   ASSERT_EQ(w.dialogs.shown.size(), 1U);
   EXPECT_EQ(w.dialogs.shown[0].kind, Shown::Question);
   EXPECT_EQ(w.dialogs.shown[0].text, Q("Вы действительно хотите завершить работу ОСТРЕЛ?"));
@@ -229,14 +237,14 @@ TEST(Startup, ExitDeclinedWritesNothingAndRunsOn) {
   w.Install(DemoSettings());
   ASSERT_TRUE(w.Start().Running);
   w.dialogs.answer = false;
-  EXPECT_FALSE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
+  EXPECT_FALSE(ostrel::ExitWorkstation(*w.station, ExitRequest::Operator));
   EXPECT_EQ(w.Journal().size(), 2);  // the start and the time of day
   EXPECT_EQ(w.SystemWork(), std::vector<int>{1});
   EXPECT_EQ(w.endedWith, -1);
   EXPECT_TRUE(w.Controls().Timer1->isActive());
   // Asked again later, the operator is asked again.
   w.dialogs.answer = true;
-  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
+  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::Operator));
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0}));
 }
 
@@ -261,13 +269,13 @@ TEST(Startup, SystemStopEndsWithoutAQuestion) {
   w.Install(DemoSettings());
   ASSERT_TRUE(w.Start().Running);
   w.dialogs.answer = false;  // would decline, but is never asked
-  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::System));
+  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::System));
   EXPECT_TRUE(w.dialogs.shown.empty());
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0}));
   EXPECT_EQ(w.Journal().last().section(QLatin1Char(' '), 1), Q("Окончили работу с системой="));
   EXPECT_EQ(w.endedWith, 0);
   // Once ended, nothing more is written.
-  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
+  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::Operator));
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0}));
 }
 
@@ -284,7 +292,8 @@ TEST(Startup, SecondInstanceOnTheSameFolderSaysSoAndWritesNothing) {
   Form1 form(second);
   const testing_support::MainWindowControls controls(form);
   first.clock.AdvanceSeconds(30);
-  const StartResult r = ostrel::Main(second, form);
+  ostrel::WireMainWindow(second, form);
+  const StartResult r = ostrel::Main(second);
   EXPECT_FALSE(r.Running);
   EXPECT_EQ(r.ExitCode, 1);
   ASSERT_EQ(dialogs.shown.size(), 1U);
@@ -299,7 +308,7 @@ TEST(Startup, RestartOnTheSameDayAddsRowsToTheDaysFiles) {
   Workstation w;
   w.Install(DemoSettings());
   ASSERT_TRUE(w.Start().Running);
-  ASSERT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::System));
+  ASSERT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::System));
   w.form.reset();
   w.NewStation();
   w.clock.AdvanceSeconds(120);
@@ -329,8 +338,11 @@ TEST(Startup, StartMinuteThroughTheProgramClockSetting) {
     Station station(*clock, w.dialogs, w.player, w.beeper, zv::FoldersIn(w.dir.path()));
     Form1 form(station);
     const testing_support::MainWindowControls controls(form);
-    form.Host().ModalWindowHook = [](QDialog& window) { window.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); };
-    ASSERT_TRUE(ostrel::Main(station, form).Running);
+    form.Host().ModalWindowHook = [](QDialog& window) {
+      window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    };
+    ostrel::WireMainWindow(station, form);
+    ASSERT_TRUE(ostrel::Main(station).Running);
     EXPECT_EQ(station.Minute.MetarTermWindow, c.termWindow);
     EXPECT_EQ(station.Minute.SpeciWatch, !c.termWindow);
     EXPECT_TRUE(station.Journal.JournalPath().contains(QStringLiteral("2026_12\\10_12\\GUR10_12.GUR")));
@@ -346,15 +358,26 @@ TEST(Startup, FirstKindOfOtherTelegramIsChosenAtTheEnd) {
   Form1 form(station);
   const testing_support::MainWindowControls controls(form);
   station.Services.SetMainWindowActive([] { return true; });
+  // Every change of the kind chosen the window is told of, with the kept
+  // texts at that moment; the window paints as before.
   std::vector<std::pair<int, size_t>> chosen;  // index, kept texts at that moment
-  QObject::connect(controls.VidTelegr, &QComboBox::currentIndexChanged,
-                   [&](int index) { chosen.emplace_back(index, station.Reports.KeptSummaryTexts.size()); });
+  station.Changes.Listen([&](ostrel::ValueGroup) {
+    const int index = station.Screen.OtherTelegrams.Chosen;
+    if (chosen.empty() ? index != -1 : chosen.back().first != index) {
+      chosen.emplace_back(index, station.Reports.KeptSummaryTexts.size());
+    }
+    form.Paint(station.Screen);
+  });
   // As the telegram templates add them.
-  controls.VidTelegr->addItems({QStringLiteral("ШТОРМ"), QStringLiteral("АВИА")});
-  ASSERT_TRUE(ostrel::Main(station, form).Running);
+  station.Screen.OtherTelegrams.Kinds << QStringLiteral("ШТОРМ") << QStringLiteral("АВИА");
+  ostrel::WireMainWindow(station, form);
+  ASSERT_TRUE(ostrel::Main(station).Running);
   ASSERT_EQ(chosen.size(), 1U);
   EXPECT_EQ(chosen[0].first, 0);
   EXPECT_EQ(chosen[0].second, 6U);  // two added here, three of the demo's template file, one more
+  EXPECT_EQ(controls.VidTelegr->count(), 5);
+  EXPECT_EQ(controls.VidTelegr->currentIndex(), 0);
+  station.Changes.Listen(nullptr);
 }
 
 // Runway captions, wind-rose strips and the designators of the data-table list.
@@ -698,8 +721,9 @@ TEST(Startup, SystemStopDuringStartupEndsQuietly) {
   Station station(w.clock, dialogs, player, beeper, zv::FoldersIn(w.dir.path()));
   Form1 form(station);
   const testing_support::MainWindowControls controls(form);
-  dialogs.onNotice = [&] { ostrel::ExitWorkstation(station, form, ExitRequest::System); };
-  const StartResult r = ostrel::Main(station, form);
+  dialogs.onNotice = [&] { ostrel::ExitWorkstation(station, ExitRequest::System); };
+  ostrel::WireMainWindow(station, form);
+  const StartResult r = ostrel::Main(station);
   EXPECT_FALSE(r.Running);
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_TRUE(station.ProgramEnded());

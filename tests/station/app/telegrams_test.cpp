@@ -25,21 +25,22 @@
 #include "station/model/file_writing.h"
 #include "station/reports/telegrams.h"
 #include "station/window/other_telegrams.h"
-#include "tests/support/cycle_station.h"
+#include "station/window/reports_page.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
-using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using Shown = testing_support::RecordingDialogs::Shown;
 
 // The demo station (without meters) in a dispatch mode, its communications
 // station and exchange system in-process on one manual steady clock that
 // moves a second with each second of the program clock.
-class TelegramStation : public CycleStation {
+class TelegramStation : public WindowCycleStation {
  public:
-  TelegramStation(int mode, const QDateTime& start) : CycleStation(start, Meters::None) {
+  TelegramStation(int mode, const QDateTime& start) : WindowCycleStation(start, Meters::None) {
     QFile f(dir.filePath(QStringLiteral("Velk2_N.ini")));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     QString ini = zv::FromCp1251(f.readAll());
@@ -58,7 +59,7 @@ class TelegramStation : public CycleStation {
   }
   bool Start() {
     station->Ports.Attach(u"COM42", comm->Line());
-    const bool started = CycleStation::Start();
+    const bool started = WindowCycleStation::Start();
     // The notices of start-up (the soil meters the test leaves without a
     // line) are not what these tests look at.
     dialogs.shown.clear();
@@ -77,7 +78,7 @@ class TelegramStation : public CycleStation {
           exchange->Pump();
         }
       });
-      if (form->Svodka_Timer->isActive()) form->Svodka_Timer_Timer();
+      if (Controls().Svodka_Timer->isActive()) form->Svodka_Timer_Timer();
     }
   }
   // Runs until `done` holds, at most `limit` seconds; true when it held.
@@ -88,11 +89,16 @@ class TelegramStation : public CycleStation {
 
   // Chooses a kind on the tab, types `text` and presses the send button.
   void SendOther(const QString& kind, const QString& text) {
-    form->TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
-    form->VidTelegr->setCurrentIndex(form->VidTelegr->findText(kind));
-    if (!text.isNull()) ostrel::SetEditSvodkaText(*form, text);
-    form->SendSvodka->click();
+    const testing_support::MainWindowControls c = Controls();
+    c.TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
+    c.VidTelegr->setCurrentIndex(c.VidTelegr->findText(kind));
+    if (!text.isNull()) SetEditSvodkaText(text);
+    c.SendSvodka->click();
   }
+
+  // The editor's text with its lines joined by CR LF, and back.
+  QString EditSvodkaText() const { return ostrel::SummaryTextOfEditor(Controls().EditSvodka->toPlainText()); }
+  void SetEditSvodkaText(const QString& text) { Controls().EditSvodka->setPlainText(ostrel::EditorTextOfSummary(text)); }
 
   QStringList JournalToday() const { return Journal(clock.Now()); }
   // The journal lines without their times.
@@ -134,8 +140,8 @@ TEST(TelegramsOut, AStormTelegramReachesTheExchangeSystemInCp866AndIsReportedSen
   // STORM opens with the date group and "1 ", whatever was typed before.
   s.Controls().TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
   s.Controls().VidTelegr->setCurrentIndex(s.Controls().VidTelegr->findText(QStringLiteral("STORM")));
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014051 "));
-  ostrel::SetEditSvodkaText(*s.form, QStringLiteral("1014051 WIND 27025G35MPS\r\nVIS 0800 +TSRA"));
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014051 "));
+  s.SetEditSvodkaText(QStringLiteral("1014051 WIND 27025G35MPS\r\nVIS 0800 +TSRA"));
   s.Controls().SendSvodka->click();
   // Handed over at the press: the file in the outgoing folder, the button off.
   const QByteArray written = ReadFile(s.OutFile());
@@ -183,9 +189,9 @@ TEST(TelegramsOut, TheErrorFolderAndAFileLeftInPlaceAreNotSent) {
 TEST(TelegramsOut, TelegramsHandedOverTogetherGoOneAfterTheOtherUnderTheirOwnNames) {
   TelegramStation s(2, zv::WallTime(2026, 12, 10, 14, 5, 20));
   ASSERT_TRUE(s.Start());
-  ostrel::RunDispatchTelegram(*s.station, *s.form, QStringLiteral("METAR 1"), QString(), QStringLiteral("box 1"));
-  ostrel::RunDispatchTelegram(*s.station, *s.form, QStringLiteral("SPECI 2"), QString(), QStringLiteral("box 2"));
-  ostrel::RunDispatchTelegram(*s.station, *s.form, QStringLiteral("STORM 3"), QStringLiteral("STORM"),
+  ostrel::RunDispatchTelegram(*s.station, QStringLiteral("METAR 1"), QString(), QStringLiteral("box 1"));
+  ostrel::RunDispatchTelegram(*s.station, QStringLiteral("SPECI 2"), QString(), QStringLiteral("box 2"));
+  ostrel::RunDispatchTelegram(*s.station, QStringLiteral("STORM 3"), QStringLiteral("STORM"),
                               QStringLiteral("box 3"));
   EXPECT_EQ(ReadFile(s.OutFile()), QByteArray("METAR 1"));
   ASSERT_TRUE(s.RunUntil([&s] { return s.exchange->Taken() == 3 && !s.Controls().Svodka_Timer->isActive(); }, 30));
@@ -266,19 +272,19 @@ TEST(TelegramsOut, TheDateGroupIsTakenWhenTheTabIsFirstShown) {
   ASSERT_TRUE(s.Start());
   EXPECT_EQ(s.Controls().VidTelegr->currentText(), QStringLiteral("AVIA"));
   EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QString());
+  EXPECT_EQ(s.EditSvodkaText(), QString());
   s.Run(120);
   s.Controls().TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014071 "));
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014071 "));
   // Shown again later: what stands there stays.
-  ostrel::SetEditSvodkaText(*s.form, QStringLiteral("1014071 WIND"));
+  s.SetEditSvodkaText(QStringLiteral("1014071 WIND"));
   s.Controls().TabReport->setCurrentIndex(ostrel::kTabParameters);
   s.Run(60);
   s.Controls().TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014071 WIND"));
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014071 WIND"));
   // A kind chosen: the time of the choice.
   s.Controls().VidTelegr->setCurrentIndex(s.Controls().VidTelegr->findText(QStringLiteral("STORM")));
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014081 "));
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014081 "));
 }
 
 TEST(TelegramsOut, KeptTextsPerKindAndTheSendOffUntilAKindIsChosen) {
@@ -288,17 +294,17 @@ TEST(TelegramsOut, KeptTextsPerKindAndTheSendOffUntilAKindIsChosen) {
   const int review = s.Controls().VidTelegr->findText(Q("ОБЗОР"));
   s.Controls().VidTelegr->setCurrentIndex(review);
   const QString longText = QStringLiteral("  ") + QString(310, QLatin1Char('w')) + QStringLiteral("\r\nend  ");
-  ostrel::SetEditSvodkaText(*s.form, longText);
-  ostrel::EditSvodkaLeft(*s.station, *s.form);
+  s.SetEditSvodkaText(longText);
+  s.form->Reports().OtherTelegrams().EditSvodka_LostFocus();
   s.Controls().VidTelegr->setCurrentIndex(s.Controls().VidTelegr->findText(QStringLiteral("AVIA")));
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014051 "));
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014051 "));
   s.Controls().VidTelegr->setCurrentIndex(review);
   // Kept whole (no 300-character cut), shown without the outer blanks.
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), longText.trimmed());
+  EXPECT_EQ(s.EditSvodkaText(), longText.trimmed());
   // No kind chosen: the send is off and does nothing.
   s.Controls().VidTelegr->setCurrentIndex(-1);
   EXPECT_FALSE(s.Controls().SendSvodka->isEnabled());
-  ostrel::SendSvodkaClicked(*s.station, *s.form);
+  s.form->Reports().OtherTelegrams().SendSvodka_Click();
   EXPECT_FALSE(QFile::exists(s.OutFile()));
   s.Controls().VidTelegr->setCurrentIndex(review);
   EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());

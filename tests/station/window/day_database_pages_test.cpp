@@ -32,6 +32,7 @@
 #include "station/window/data_table_page.h"
 #include "station/window/form1.h"
 #include "station/window/graphs_page.h"
+#include "station/window/table_tab.h"
 #include "tests/station/window/form1_window.h"
 #include "tests/support/day_database_seed.h"
 

@@ -102,7 +102,7 @@ TEST_F(DayPagesTest, HourlyTableShownWhenItsTabComesToTheFront) {
   EXPECT_EQ(form.Grid1->TextMatrix(0, 5), QString());
   // The table is not refreshed by itself, nor by a click on its own tab.
   s.HourTable.Slot(ostrel::HourSlotOf(10, 1)).WindDirection = 90;
-  form.SSTab1_Click(5);
+  window.SSTab1_Click(5);
   EXPECT_EQ(form.Grid1->TextMatrix(2, 2), QStringLiteral("250"));
   form.SSTab1->setCurrentIndex(0);
   form.SSTab1->setCurrentIndex(5);

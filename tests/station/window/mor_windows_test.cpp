@@ -183,7 +183,7 @@ TEST(Form4Window, ShowModalKeepsTheDialogHiddenByEnterAndUnloadsItOnClosing) {
     dialog->Text1->setText(QStringLiteral("////"));
     dialog->CommandV->click();
   });
-  Form4::ShowModal(m.station, main);
+  Form4::ShowModal(m.station, main.Host());
   Form4* kept = main.findChild<Form4*>();
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(m.station.Labels.L_MDV(1).Caption, Q("////"));
@@ -194,7 +194,7 @@ TEST(Form4Window, ShowModalKeepsTheDialogHiddenByEnterAndUnloadsItOnClosing) {
     EXPECT_EQ(kept->Text1->text(), Q("////"));
     kept->close();  // the close box
   });
-  Form4::ShowModal(m.station, main);
+  Form4::ShowModal(m.station, main.Host());
   EXPECT_EQ(main.findChild<Form4*>(), nullptr);
 }
 
