@@ -42,16 +42,8 @@ class CloudChartPage : public QWidget {
  public:
   explicit CloudChartPage(Station& station, QWidget* parent = nullptr);
 
-  QGroupBox* ViborIzm = nullptr;  // the point whose samples are shown
-  ControlArray<QRadioButton, 0, 2> OptViborIzm;
-  QGroupBox* OcifrovkaFrame = nullptr;  // "Оцифровка значений"
-  ControlArray<QRadioButton, 0, 3> OcifrovkaOpt;
-  QCheckBox* LogScaleCheck = nullptr;  // "Логарифмическая шкала"
-  QGroupBox* OgrVisoti = nullptr;
-  QCheckBox* OgrVisCheck = nullptr;  // "Ограничить высоту показываемых облаков"
-  QLineEdit* OgrVisText = nullptr;
-  QPushButton* OgrVisButton = nullptr;  // "Ввод"
-  QChartView* TChart1 = nullptr;
+  // What the chart shows (its controls are the page's own; tests find them
+  // by their names).
   QChart* Chart = nullptr;
   QScatterSeries* Pointers = nullptr;  // the samples: circles with their value marks
   std::vector<QLineSeries*> LinePieces;  // the step line, one series a piece (unused ones empty)
@@ -90,6 +82,16 @@ class CloudChartPage : public QWidget {
 
   Station& station_;
   CloudChartView shown_;
+  QGroupBox* ViborIzm = nullptr;  // the point whose samples are shown
+  ControlArray<QRadioButton, 0, 2> OptViborIzm;
+  QGroupBox* OcifrovkaFrame = nullptr;  // "Оцифровка значений"
+  ControlArray<QRadioButton, 0, 3> OcifrovkaOpt;
+  QCheckBox* LogScaleCheck = nullptr;  // "Логарифмическая шкала"
+  QGroupBox* OgrVisoti = nullptr;
+  QCheckBox* OgrVisCheck = nullptr;  // "Ограничить высоту показываемых облаков"
+  QLineEdit* OgrVisText = nullptr;
+  QPushButton* OgrVisButton = nullptr;  // "Ввод"
+  QChartView* TChart1 = nullptr;
 };
 
 

@@ -31,13 +31,7 @@ TableTab::TableTab(Station& station, QWidget* parent) : QWidget(parent), station
 void TableTab::Paint(const QStringList& items) {
   if (items == painted_) return;
   painted_ = items;
-  QListWidget* list = table_->lData;
-  list->clear();
-  for (const QString& item : items) {
-    auto* row = new QListWidgetItem(item, list);
-    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-    row->setCheckState(Qt::Unchecked);
-  }
+  table_->ShowQuantities(items);
 }
 
 void TableTab::Command9_Click() { station_.Settings.MinMor = MinMorFromText(Text1->text()); }

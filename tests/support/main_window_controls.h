@@ -4,7 +4,9 @@
 // name; an element of a control array as "name_index", the threshold boxes
 // as "name(index)"), under the window's central widget (the dialogs open
 // over the window are not searched) or, for the timers, on the window.
+#include <QChartView>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include "common/window/winder.h"
@@ -41,6 +45,54 @@ class NamedArray {
   const QObject* root_;
   const char* name_;
   bool parenthesised_;
+};
+
+// The controls of the pages that the main window's pages hold, found by
+// their names under the page.
+template <class Widget>
+Widget* Named(const QObject& root, const char* name) {
+  return root.findChild<Widget*>(QLatin1String(name));
+}
+
+struct DataTablePageControls {
+  explicit DataTablePageControls(const QWidget& page) : root_(&page) {}
+  const QObject* root_;
+  QListWidget* lData = Named<QListWidget>(*root_, "lData");
+  QDateEdit* DatePicker = Named<QDateEdit>(*root_, "DatePicker");
+  QTimeEdit* TimePicker = Named<QTimeEdit>(*root_, "TimePicker");
+  QPushButton* Command5 = Named<QPushButton>(*root_, "Command5");
+  QPushButton* Command7 = Named<QPushButton>(*root_, "Command7");
+  QPushButton* Command8 = Named<QPushButton>(*root_, "Command8");
+  QTableView* dgData = Named<QTableView>(*root_, "dgData");
+};
+
+struct GraphsPageControls {
+  explicit GraphsPageControls(const QWidget& page) : root_(&page) {}
+  const QObject* root_;
+  QGroupBox* Frame = Named<QGroupBox>(*root_, "Frame");
+  QListWidget* List1 = Named<QListWidget>(*root_, "List1");
+  QListWidget* List2 = Named<QListWidget>(*root_, "List2");
+  NamedArray<QRadioButton> oInt{root_, "oInt"};
+  QPushButton* cbBuildGraph = Named<QPushButton>(*root_, "cbBuildGraph");
+  QChartView* chGrafiki = Named<QChartView>(*root_, "chGrafiki");
+  QGroupBox* frMinMax = Named<QGroupBox>(*root_, "frMinMax");
+  QLabel* lMax = Named<QLabel>(*root_, "lMax");
+  QLabel* lMin = Named<QLabel>(*root_, "lMin");
+};
+
+struct CloudChartPageControls {
+  explicit CloudChartPageControls(const QWidget& page) : root_(&page) {}
+  const QObject* root_;
+  QGroupBox* ViborIzm = Named<QGroupBox>(*root_, "ViborIzm");
+  NamedArray<QRadioButton> OptViborIzm{root_, "OptViborIzm"};
+  QGroupBox* OcifrovkaFrame = Named<QGroupBox>(*root_, "OcifrovkaFrame");
+  NamedArray<QRadioButton> OcifrovkaOpt{root_, "OcifrovkaOpt"};
+  QCheckBox* LogScaleCheck = Named<QCheckBox>(*root_, "LogScaleCheck");
+  QGroupBox* OgrVisoti = Named<QGroupBox>(*root_, "OgrVisoti");
+  QCheckBox* OgrVisCheck = Named<QCheckBox>(*root_, "OgrVisCheck");
+  QLineEdit* OgrVisText = Named<QLineEdit>(*root_, "OgrVisText");
+  QPushButton* OgrVisButton = Named<QPushButton>(*root_, "OgrVisButton");
+  QChartView* TChart1 = Named<QChartView>(*root_, "TChart1");
 };
 
 class MainWindowControls {
