@@ -111,8 +111,13 @@ Form1::Form1(Station& station, QWidget* parent)
     if (active != nullptr) return active == this;
     return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr;
   });
-  // Whatever changes on the screen is painted at once.
-  station_.Changes.Listen([this](ValueGroup) { Paint(station_.Screen); });
+  // Whatever changes on the screen is painted at once; inside a pass of the
+  // main cycle the pass's own notice at its end paints all it changed, and
+  // only a window the screen asks for meanwhile opens at once.
+  station_.Changes.Listen([this](ValueGroup group) {
+    if (group != ValueGroup::Pass && station_.Cycle.InPass && !AsksForWindow(station_.Screen)) return;
+    Paint(station_.Screen);
+  });
   Form_Load();
   Paint(station_.Screen);
 }
@@ -242,6 +247,10 @@ void Form1::PaintTimers(const ObserverScreen& screen) {
     paintedSoilRounds_ = screen.Soil.Rounds;
     PochvaDatchTimer->start();
   }
+}
+
+bool Form1::AsksForWindow(const ObserverScreen& screen) const {
+  return (screen.LightsQuestion && lightsQuestion_ == nullptr) || screen.MorDialogRequests != paintedMorDialogRequests_;
 }
 
 void Form1::OpenAskedWindows(const ObserverScreen& screen) {

@@ -116,6 +116,9 @@ class Form1 : public QMainWindow {
   void ConnectHandlers();
   void PaintControls(const ObserverScreen& screen);
   void PaintTimers(const ObserverScreen& screen);
+  // The screen asks for a window not opened yet (the night lights question,
+  // the MOR meter dialog again).
+  bool AsksForWindow(const ObserverScreen& screen) const;
   void OpenAskedWindows(const ObserverScreen& screen);
   void LoadQuickLook();
 
