@@ -28,7 +28,7 @@ void ComputeMetReportCriteriaBands(Station& station) {
   RunComputeMetReportCriteriaBands(station);
 }
 
-void RunProposedReport(Station& station, Form1& form, const ReportRequest& request) {
+void RunProposedReport(Station& station, const ReportRequest& request) {
   const ReportState& reports = station.Reports;
   const MainWindowReportArea& shown = station.ReportArea;
   // The box of the kind: the SPECI's the METAR box, the SPECIAL's the MET
@@ -51,7 +51,7 @@ void RunProposedReport(Station& station, Form1& form, const ReportRequest& reque
       for (size_t e = 0; e < 2; ++e) proposal.ReportGust[e] = station.Wind.ReportWind[e].ReportGust;
     }
   }
-  ApplyReportProposal(station, form, proposal);
+  ApplyReportProposal(station, proposal);
   // A kept box still differs from its last composition.
   if (!keep) NoteComposedBoxes(station, request.Kind);
 }

@@ -8,7 +8,6 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // After a METAR or SPECI is sent: the SPECI bands computed again around
@@ -27,7 +26,7 @@ void ComputeMetReportCriteriaBands(Station& station);
 // crossing before a send proposes again): the box, its caption and its
 // reference stay, while the proposal's journal lines and prompt are said as
 // always.
-void RunProposedReport(Station& station, Form1& form, const ReportRequest& request);
+void RunProposedReport(Station& station, const ReportRequest& request);
 // The boxes a composition of `kind` has just written, noted as composed.
 void NoteComposedBoxes(Station& station, int16_t kind);
 

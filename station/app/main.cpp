@@ -20,6 +20,7 @@
 #include "platform/termination.h"
 #include "station/app/program_dialogs.h"
 #include "station/app/startup.h"
+#include "station/app/window_wiring.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
 #include "station/window/operator_boxes.h"
@@ -64,13 +65,13 @@ int main(int argc, char** argv) {
   if (lineClock) station.Exchanges.Clock = lineClock.get();
   ostrel::Form1 form(station);
   boxes.SetParentWindow(&form);
-  if (dialogs.Logging()) form.ModalWindowHook = [&dialogs](QDialog& window) { dialogs.AnswerWindow(window); };
+  if (dialogs.Logging()) form.Host().ModalWindowHook = [&dialogs](QDialog& window) { dialogs.AnswerWindow(window); };
   station.SilenceDialogs = [&dialogs] { dialogs.Silence(); };
   station.OnEnd = [](int code) { QCoreApplication::exit(code); };
-  zv::InstallTerminationHandler(
-      [&station, &form] { ostrel::ExitWorkstation(station, form, ostrel::ExitRequest::System); });
+  zv::InstallTerminationHandler([&station] { ostrel::ExitWorkstation(station, ostrel::ExitRequest::System); });
 
-  const ostrel::StartResult start = ostrel::Main(station, form);
+  ostrel::WireMainWindow(station, form);
+  const ostrel::StartResult start = ostrel::Main(station);
   if (!start.Running) return start.ExitCode;
   return QApplication::exec();
 }

@@ -1,11 +1,5 @@
 #include "station/app/main_cycle.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTimer>
-#include <QTabWidget>
-
 #include "platform/clock.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -19,6 +13,7 @@
 #include "station/model/archive_folders.h"
 #include "station/model/daily_database.h"
 #include "station/model/hour_store.h"
+#include "station/model/screen_updates.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
 #include "station/processing/cloud_base.h"
@@ -26,13 +21,7 @@
 #include "station/processing/mor_rvr.h"
 #include "station/processing/ten_minute_values.h"
 #include "station/reports/telegrams.h"
-#include "station/window/daylight_controls.h"
-#include "station/window/form1.h"
-#include "station/window/meter_controls.h"
-#include "station/window/report_boxes.h"
-#include "station/window/soil_page.h"
 #include "station/display/stale_labels.h"
-#include "station/window/value_display.h"
 
 namespace ostrel {
 
@@ -114,7 +103,7 @@ void WatchBackupMarker(Station& station) {
 }
 
 // The hour change, with the three-hour term.
-void ChangeHour(Station& station, Form1& form, const Changes& changes) {
+void ChangeHour(Station& station, const Changes& changes) {
   const QDateTime& now = station.Times.NowTime;
   StoreEndedHour(TablesOf(station), station.HourRecords, station.Folders, station.Settings.ArchiveRoot, station.Times.PrevTime, now,
                  TraceTo(station), &station.Files);
@@ -129,49 +118,49 @@ void ChangeHour(Station& station, Form1& form, const Changes& changes) {
   }
   MakeDayDir(station.Folders, station.Settings.ArchiveRoot, now);
   if (!changes.Day) RunComposeSynop(station, now);
-  form.LTimeSYNOP->setText(QStringLiteral("Это сообщение еще не отправлено"));
+  station.Screen.Boxes.SynopSentCaption = QStringLiteral("Это сообщение еще не отправлено");
 }
 
 // The minute steps of the report term schedule.
-void RunTermSchedule(Station& station, Form1& form, int minute) {
+void RunTermSchedule(Station& station, int minute) {
   const TermSteps steps = TermStepsAt(minute, station.Reports.ForecasterLinkUp);
   OperatorServices& services = station.Services;
   if (steps.TrendReminder) {
     services.SetStatusLine(kTrendReminderColour, true, QString::fromUtf16(kTrendReminderText));
-    if (form.SSTab1->currentIndex() != Form1::kPageMetar) form.SSTab1->setCurrentIndex(Form1::kPageMetar);
+    station.Screen.Pages.Shown = kPageMetar;
   }
   if (steps.WindowWarning) services.PlaySound(QString::fromUtf16(kFormMetarSound));
   if (steps.WindowOpens) {
-    RunPrepareReport(station, form, kRoutineReports, true);
+    RunPrepareReport(station, kRoutineReports, true);
     services.PlaySound(QString::fromUtf16(kFormMetarSound));
-    ApplyReportBoxesLook(form, WindowOpensLook());
+    ApplyReportBoxesLook(station.Screen, WindowOpensLook());
     OpenTermWindow(station.Minute);
   }
   if (steps.Term) {
-    RunPrepareReport(station, form, kRoutineReports, true);
+    RunPrepareReport(station, kRoutineReports, true);
     services.PlaySound(QString::fromUtf16(kSendMetarSound));
-    ApplyReportBoxesLook(form, TermLook());
+    ApplyReportBoxesLook(station.Screen, TermLook());
     const VapourNoteTexts note = VapourNoteFor(station.CurrentValues.DewPoint);
     station.Minute.VapourNote = note.VapourNote;
-    form.LabZ(20)->setToolTip(note.Tooltip);
-    form.L_TROSY->setToolTip(note.Tooltip);
+    station.Labels.LabZ(20).ToolTip = note.Tooltip;
+    station.Labels.L_TROSY.ToolTip = note.Tooltip;
   }
   if (steps.WindowCloses) {
-    ApplyReportBoxesLook(form, WindowClosesLook());
+    ApplyReportBoxesLook(station.Screen, WindowClosesLook());
     CloseTermWindow(station.Minute);
   }
 }
 
 // The minute change.
-void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
+void ChangeMinute(Station& station, const Changes& changes) {
   const QDateTime& now = station.Times.NowTime;
   OprosPochvaDatchAll(station);
   WriteTrace(station, QStringLiteral(";; прошел Call OprosPochvaDatchAll"));
   // The soil request waits until this poll round is over.
-  form.Command6->setEnabled(false);
-  form.PochvaDatchTimer->start();
+  station.Screen.Soil.RequestEnabled = false;
+  ++station.Screen.Soil.Rounds;
 
-  if (changes.Hour) ChangeHour(station, form, changes);
+  if (changes.Hour) ChangeHour(station, changes);
   SaveUnsavedHours(station.HourRecords, station.Folders, TraceTo(station), &station.Files);
 
   StoreMinute(TablesOf(station), station.HourRecords, now, station.CurrentValues);
@@ -183,16 +172,16 @@ void ChangeMinute(Station& station, Form1& form, const Changes& changes) {
   ObnovlTekLabel(station);
   WriteTrace(station, QStringLiteral(";; прошел Call ObnovlTekLabel"));
 
-  RunTermSchedule(station, form, now.time().minute());
+  RunTermSchedule(station, now.time().minute());
 
   if (station.Minute.SpeciWatch) {
-    RunCriteriaChecks(station, form);
+    RunCriteriaChecks(station);
     WriteTrace(station, QString::fromUtf16(kProvSpecialTrace));
   }
 }
 
 // One pass.
-void RunPass(Station& station, Form1& form) {
+void RunPass(Station& station) {
   CycleTimes& times = station.Times;
   const QDateTime now = times.NowTime;
   const Changes changes = ChangesBetween(times.PrevTime, now);
@@ -211,7 +200,7 @@ void RunPass(Station& station, Form1& form) {
   }
 
   WriteTrace(station, QStringLiteral(";Lab_DaTime"));
-  form.DaTime->setText(zv::FormatTime(now, u"dd.mm.yyyy hh:nn:ss"));
+  station.Screen.CycleTime = zv::FormatTime(now, u"dd.mm.yyyy hh:nn:ss");
 
   if (cycle.LinkSilenceSeconds < kLinkCountStop) {
     ++cycle.LinkSilenceSeconds;
@@ -219,7 +208,7 @@ void RunPass(Station& station, Form1& form) {
   }
 
   if (settings.TimeOfDayCalc > 0) {
-    ApplyTimeOfDayAnswer(station, form, station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now)));
+    ApplyTimeOfDayAnswer(station, station.Tod.CalcTimeOfDay(settings.TimeOfDayCalc, zv::ToOleDate(now)));
   }
 
   WriteTrace(station, QStringLiteral(";;POS_All_Datch"));
@@ -241,7 +230,7 @@ void RunPass(Station& station, Form1& form) {
     }
   }
 
-  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station, form);
+  if ((second + 1) % 10 == 0) RunCheckTelegramReceipt(station);
 
   if (second % 30 == 0) WatchBackupMarker(station);
 
@@ -251,7 +240,7 @@ void RunPass(Station& station, Form1& form) {
     WriteTrace(station, QStringLiteral(";; прошелOstrel.sys"));
   }
 
-  if (changes.Minute) ChangeMinute(station, form, changes);
+  if (changes.Minute) ChangeMinute(station, changes);
 
   times.PrevTime = now;
   KeepTelegramCounters(cycle.TelegramCounters, now.time().minute());
@@ -259,7 +248,7 @@ void RunPass(Station& station, Form1& form) {
 
 }  // namespace
 
-void MainCycleTick(Station& station, Form1& form) {
+void MainCycleTick(Station& station) {
   MainCycleState& cycle = station.Cycle;
   if (cycle.InPass) return;
   cycle.InPass = true;
@@ -283,12 +272,11 @@ void MainCycleTick(Station& station, Form1& form) {
   }
   // A pass once per new second (start-up leaves PrevTime with its fraction).
   if (times.NowTime.toSecsSinceEpoch() != times.PrevTime.toSecsSinceEpoch()) {
-    RunPass(station, form);
-    // Whatever the pass changed of the value labels (the display refresh,
-    // samples, meter faults) goes to the window.
-    PaintValueCaptions(station, form);
-    PaintMeterControls(station, form);
-    PaintSoilPage(station, form);
+    RunPass(station);
+    // Whatever the pass changed on the screen (the value labels of the
+    // display refresh, samples, meter faults, the soil page, the looks of
+    // the term schedule) goes to the window.
+    station.Changes.Changed(ValueGroup::Pass);
   }
   WriteTrace(station, QStringLiteral(";; EXIT TIMER1"));
   // The notice of a day database that cannot be written opens once the
@@ -300,8 +288,8 @@ void MainCycleTick(Station& station, Form1& form) {
   }
 }
 
-void ApplyTimeOfDayAnswer(Station& station, Form1& form, int32_t answer) {
-  ShowDaylightOutcome(station, form, TakeTimeOfDayAnswer(station, answer, RvrCallsOf(station)));
+void ApplyTimeOfDayAnswer(Station& station, int32_t answer) {
+  ShowDaylightOutcome(station, TakeTimeOfDayAnswer(station, answer, RvrCallsOf(station)));
 }
 
 }  // namespace ostrel

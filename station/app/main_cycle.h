@@ -1,7 +1,8 @@
 #pragma once
 // The main cycle: the clock of the observer's workstation.
 //
-// Form1.Timer1 ticks every 20 ms. Every tick takes NowTime from the program's
+// The main window's Timer1 ticks every 20 ms (the tests and benchmarks tick
+// it themselves, without a window). Every tick takes NowTime from the program's
 // clock (whole seconds); when the second has changed since the last pass the
 // tick runs one pass of the schedule in its fixed order:
 //
@@ -25,6 +26,10 @@
 //
 // A pass never overlaps another: a tick that arrives while a called
 // procedure lets window events run is dropped.
+//
+// The cycle writes what it shows into the observer screen (Station::Screen)
+// and tells the window after every pass (ValueGroup::Pass); it names no
+// window.
 #include <QString>
 
 #include <cstdint>
@@ -34,16 +39,16 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
-// Form1.Timer1.Timer: one tick of the main cycle.
-void MainCycleTick(Station& station, Form1& form);
+// One tick of the main cycle (the main window's Timer1).
+void MainCycleTick(Station& station);
 
 // The time-of-day step: the station takes an answer of the time-of-day
 // calculator (1 day, 0 or 2 twilight, 3 night; anything else changes
 // nothing) on its forcing boxes and lights stage (TakeTimeOfDayAnswer); the
-// window paints the controls and shows the MOR meter's window when asked.
-void ApplyTimeOfDayAnswer(Station& station, Form1& form, int32_t answer);
+// screen shows the controls and asks for the MOR meter's window when the
+// answer wants the manual MOR again (ShowDaylightOutcome).
+void ApplyTimeOfDayAnswer(Station& station, int32_t answer);
 
 }  // namespace ostrel

@@ -1,9 +1,6 @@
 #include "station/app/report_runs.h"
 
 #include <QFile>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTimer>
 
 #include <optional>
 
@@ -12,10 +9,9 @@
 #include "station/model/file_writing.h"
 #include "station/model/operator_messages.h"
 #include "station/model/report_inputs.h"
+#include "station/model/screen_updates.h"
 #include "station/model/station.h"
 #include "station/reports/trend_tables.h"
-#include "station/window/form1.h"
-#include "station/window/report_boxes.h"
 
 namespace ostrel {
 
@@ -39,17 +35,17 @@ constexpr int kSpecialPanelBox[5] = {5, 9, 8, 7, 6};
 
 // ---- Composition ----
 
-void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& proposal) {
+void ApplyReportProposal(Station& station, const ReportProposal& proposal) {
   station.ReportArea = proposal.ReportArea;
   station.References = proposal.References;
   for (size_t e = 0; e < 2; ++e) station.Wind.ReportWind[e].ReportGust = proposal.ReportGust[e];
-  if (proposal.MetReportProposedLook) ApplyReportBoxesLook(form, ProposedLook(false, true));
+  if (proposal.MetReportProposedLook) ApplyReportBoxesLook(station.Screen, ProposedLook(false, true));
   SayToOperator(station, proposal.Messages);
   station.Changes.Changed(ValueGroup::ReportArea);
 }
 
-void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt) {
-  ApplyReportProposal(station, form, PrepareReport(ReportInputsOf(station), kind, prompt));
+void RunPrepareReport(Station& station, int16_t kind, bool prompt) {
+  ApplyReportProposal(station, PrepareReport(ReportInputsOf(station), kind, prompt));
   NoteComposedBoxes(station, kind);
 }
 
@@ -63,65 +59,60 @@ ReportBoxesLook UnlockedLook(bool metar) {
 
 }  // namespace
 
-void GenMetarClick(Station& station, Form1& form) {
+void GenMetarClick(Station& station) {
   const MinuteState& minute = station.Minute;
   const QString reason = QString::fromUtf16(kObserverRequestReason);
-  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.MetarTermWindow) RunPrepareReport(station, kRoutineReports, true);
   if (minute.SpeciWatch) {
     station.ReportArea.LabelPrS = reason;
-    RunPrepareReport(station, form, kSpeciReport, false);
+    RunPrepareReport(station, kSpeciReport, false);
   }
-  ApplyReportBoxesLook(form, UnlockedLook(true));
+  ApplyReportBoxesLook(station.Screen, UnlockedLook(true));
+  ScreenChanged(station);
   // In the term window the routine pair is composed (and journalled) twice.
-  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.MetarTermWindow) RunPrepareReport(station, kRoutineReports, true);
   if (minute.SpeciWatch) {
     station.ReportArea.lbSPLmotiv = reason;
-    RunPrepareReport(station, form, kSpecialReport, false);
+    RunPrepareReport(station, kSpecialReport, false);
   }
-  ApplyReportBoxesLook(form, UnlockedLook(false));
+  ApplyReportBoxesLook(station.Screen, UnlockedLook(false));
+  ScreenChanged(station);
 }
 
-void GenMetrepClick(Station& station, Form1& form) {
+void GenMetrepClick(Station& station) {
   const MinuteState& minute = station.Minute;
-  if (minute.MetarTermWindow) RunPrepareReport(station, form, kRoutineReports, true);
+  if (minute.MetarTermWindow) RunPrepareReport(station, kRoutineReports, true);
   if (minute.SpeciWatch) {
-    form.cmSendMETREP->setEnabled(true);
+    station.Screen.Boxes.SendMetReportEnabled = true;
     station.ReportArea.lbSPLmotiv = QString::fromUtf16(kObserverRequestReason);
-    RunPrepareReport(station, form, kSpecialReport, false);
+    RunPrepareReport(station, kSpecialReport, false);
   }
-  ApplyReportBoxesLook(form, UnlockedLook(false));
-}
-
-void WireComposeButtons(Station& station, Form1& form) {
-  QObject::connect(form.genMETAR, &QPushButton::clicked, &form, [&station, &form] { GenMetarClick(station, form); });
-  QObject::connect(form.genMETREP, &QPushButton::clicked, &form, [&station, &form] { GenMetrepClick(station, form); });
-  // The SYNOP of the current term, at any moment (the 00 h term too).
-  QObject::connect(form.GenSynop, &QPushButton::clicked, &form,
-                   [&station] { RunComposeSynop(station, station.Times.NowTime); });
+  ApplyReportBoxesLook(station.Screen, UnlockedLook(false));
+  ScreenChanged(station);
 }
 
 // ---- Criteria ----
 
-void ApplyCriteriaCheck(Station& station, Form1& form, const CriteriaCheck& check) {
+void ApplyCriteriaCheck(Station& station, const CriteriaCheck& check) {
   station.ReportArea = check.ReportArea;
   station.Reports.SpeciBands = check.SpeciBands;
   station.Reports.SpecialBand = check.SpecialBand;
   if (check.MetarProposedLook || check.MetReportProposedLook) {
-    ApplyReportBoxesLook(form, ProposedLook(check.MetarProposedLook, check.MetReportProposedLook));
+    ApplyReportBoxesLook(station.Screen, ProposedLook(check.MetarProposedLook, check.MetReportProposedLook));
   }
-  if (check.SendMetReportEnabled) form.cmSendMETREP->setEnabled(true);
+  if (check.SendMetReportEnabled) station.Screen.Boxes.SendMetReportEnabled = true;
   SayToOperator(station, check.Messages);
   station.Changes.Changed(ValueGroup::ReportArea);
-  for (const ReportRequest& r : check.Compose) RunProposedReport(station, form, r);
+  for (const ReportRequest& r : check.Compose) RunProposedReport(station, r);
 }
 
-void RunCriteriaChecks(Station& station, Form1& form) {
+void RunCriteriaChecks(Station& station) {
   const CriteriaCheck speci = CheckSpeciProposal(ReportInputsOf(station));
   station.Reports.SpeciCriteriaHeld = speci.Held;
-  ApplyCriteriaCheck(station, form, speci);
+  ApplyCriteriaCheck(station, speci);
   const CriteriaCheck special = ProvSPECIAL(ReportInputsOf(station));
   station.Reports.SpecialCriteriaHeld = special.Held;
-  ApplyCriteriaCheck(station, form, special);
+  ApplyCriteriaCheck(station, special);
 }
 
 void ApplyCriteriaBands(Station& station, const CriteriaBands& bands) {
@@ -160,22 +151,22 @@ void RunComposeSynop(Station& station, const QDateTime& time) {
 
 // ---- Transmitter ----
 
-void ApplyTransmitterStep(Station& station, Form1& form, const TransmitterStep& step) {
+void ApplyTransmitterStep(Station& station, const TransmitterStep& step) {
   station.Reports.Telegrams.Transmitter = step.State;
   const int32_t port = station.Settings.CommStationPort;
   if (!step.Send.isEmpty() && port != 0) station.Comm._cmWriteComm(port, step.Send);
   if (step.EnableSendSvodka) EnableSendSvodka(station);
   // Handed over before anything is said: a notice box waits for the
   // observer, and the folder's watch must be running meanwhile.
-  for (const ArmedTelegram& t : step.ToFolders) RunDispatchTelegram(station, form, t.Text, QString(), t.JournalText);
+  for (const ArmedTelegram& t : step.ToFolders) RunDispatchTelegram(station, t.Text, QString(), t.JournalText);
   SayToOperator(station, step.Messages);
 }
 
-void RunCheckTelegramReceipt(Station& station, Form1& form) {
+void RunCheckTelegramReceipt(Station& station) {
   if (!station.Reports.Telegrams.Transmitter.TelegramPending) return;
   const int32_t port = station.Settings.CommStationPort;
   const QByteArray received = port != 0 ? station.Comm._cmReadComm(port, kReceiptReadLimit) : QByteArray();
-  ApplyTransmitterStep(station, form, CheckTelegramReceipt(TransmitterInputsOf(station, received)));
+  ApplyTransmitterStep(station, CheckTelegramReceipt(TransmitterInputsOf(station, received)));
 }
 
 bool RunArmTelegram(Station& station, const QString& telegram, const QString& journalText) {
@@ -217,20 +208,17 @@ void WriteWaitingTelegram(Station& station, OperatorMessages& said, std::optiona
 
 // The watch on or off as the folder's state asks, then the file-health
 // report of a write and what the steps tell the observer.
-void SettleFolder(Station& station, Form1& form, const OperatorMessages& said,
+void SettleFolder(Station& station, const OperatorMessages& said,
                   const std::optional<WriteOutcome>& written) {
-  if (FolderWatchRuns(station.Reports.Telegrams.Folder)) {
-    if (!form.Svodka_Timer->isActive()) form.Svodka_Timer->start();
-  } else {
-    form.Svodka_Timer->stop();
-  }
+  station.Screen.Timers.FolderWatch = FolderWatchRuns(station.Reports.Telegrams.Folder);
+  ScreenChanged(station);
   if (written) station.Files.Report(QString::fromUtf16(kExchangeFileName), *written);
   SayToOperator(station, said);
 }
 
 }  // namespace
 
-void RunDispatchTelegram(Station& station, Form1& form, const QString& text, const QString& name,
+void RunDispatchTelegram(Station& station, const QString& text, const QString& name,
                          const QString& journalText) {
   ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
   OperatorMessages said;
@@ -239,10 +227,10 @@ void RunDispatchTelegram(Station& station, Form1& form, const QString& text, con
   // A telegram that could not be written is tried again by the watch; the
   // new one waits behind it.
   if (!folder.FolderWriteFailing) WriteWaitingTelegram(station, said, written);
-  SettleFolder(station, form, said, written);
+  SettleFolder(station, said, written);
 }
 
-void RunSvodkaTimerTick(Station& station, Form1& form) {
+void RunSvodkaTimerTick(Station& station) {
   const ExchangeFolderState& folder = station.Reports.Telegrams.Folder;
   OperatorMessages said;
   std::optional<WriteOutcome> written;
@@ -254,12 +242,12 @@ void RunSvodkaTimerTick(Station& station, Form1& form) {
     ApplyFolderStep(station, WatchExchangeFolder(folder, settings.FolderWait, look), said);
   }
   WriteWaitingTelegram(station, said, written);
-  SettleFolder(station, form, said, written);
+  SettleFolder(station, said, written);
 }
 
 // ---- Other telegrams ----
 
-void RunSendSummary(Station& station, Form1& form, int kind, const QString& editorText) {
+void RunSendSummary(Station& station, int kind, const QString& editorText) {
   const SummaryInputs in = SummaryInputsOf(station, kind, editorText);
   if (in.Kind.Name.isEmpty()) return;  // no kind chosen: nothing to send (the button is off)
   const SummaryTelegram summary = BuildSummaryTelegram(in);
@@ -268,11 +256,11 @@ void RunSendSummary(Station& station, Form1& form, int kind, const QString& edit
   if (summary.Telegram.isEmpty()) return;
   if (in.DispatchMode == 4) {
     // The first transmission at the press (when no telegram is pending).
-    if (RunArmTelegram(station, summary.Telegram, summary.JournalText)) RunCheckTelegramReceipt(station, form);
+    if (RunArmTelegram(station, summary.Telegram, summary.JournalText)) RunCheckTelegramReceipt(station);
     return;
   }
   DisableSendSvodka(station);
-  RunDispatchTelegram(station, form, summary.Telegram, in.Kind.Name, summary.JournalText);
+  RunDispatchTelegram(station, summary.Telegram, in.Kind.Name, summary.JournalText);
 }
 
 // ---- Start-up readers ----
@@ -310,7 +298,7 @@ void RunReadSpeciThresholds(Station& station) {
   SayToOperator(station, read.Messages);
 }
 
-void RunReadSpecialThresholds(Station& station, Form1& form) {
+void RunReadSpecialThresholds(Station& station) {
   const SpecialThresholdsRead read = ReadSpecialThresholds(ReportFileInputsOf(station), ReportInputsOf(station));
   station.Reports.Thresholds = read.Thresholds;
   ThresholdPanel& panel = station.ReportArea.Panel;
@@ -319,19 +307,19 @@ void RunReadSpecialThresholds(Station& station, Form1& form) {
     panel.TextPB[kSpecialPanelBox[q]].Enabled = false;
     panel.TextPG[kSpecialPanelBox[q]].Enabled = false;
   }
-  if (read.TableTabOff) form.SSTab1->setTabEnabled(Form1::kPageTable, false);
+  if (read.TableTabOff) station.Screen.Pages.Enabled[kPageTable] = false;
   SayToOperator(station, read.Messages);
   station.Changes.Changed(ValueGroup::ReportArea);
 }
 
-void WireReportHooks(Station& station, Form1& form) {
+void WireReportHooks(Station& station) {
   ReportHooks& hooks = station.Hooks;
-  hooks.PrepareReport = [&station, &form](int16_t kind, bool prompt) { RunPrepareReport(station, form, kind, prompt); };
+  hooks.PrepareReport = [&station](int16_t kind, bool prompt) { RunPrepareReport(station, kind, prompt); };
   hooks.ComputeMetReportCriteriaBands = [&station] { RunComputeMetReportCriteriaBands(station); };
   hooks.ShowMetarCriteriaBands = [&station] { RunShowMetarCriteriaBands(station); };
   hooks.ShowMetReportCriteriaBands = [&station] { RunShowMetReportCriteriaBands(station); };
-  hooks.SendSummary = [&station, &form](int kind, const QString& text) { RunSendSummary(station, form, kind, text); };
-  hooks.SvodkaTimerTick = [&station, &form] { RunSvodkaTimerTick(station, form); };
+  hooks.SendSummary = [&station](int kind, const QString& text) { RunSendSummary(station, kind, text); };
+  hooks.SvodkaTimerTick = [&station] { RunSvodkaTimerTick(station); };
 }
 
 }  // namespace ostrel

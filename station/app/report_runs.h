@@ -5,9 +5,9 @@
 // applies its result with the matching Apply...: the station's state (the
 // report area, references, bands, lists), the operator's messages in their
 // order (journal, status line, notices, sounds: SayToOperator), the looks of
-// the main window's report boxes, and the change notice
-// (ValueGroup::ReportArea) on which the main window paints the report area.
-// Nothing in station/reports sees the station or a window.
+// the report boxes on the observer screen (Station::Screen), and the change
+// notice on which the main window paints the screen. Nothing in
+// station/reports sees the station or a window, nothing here a window.
 //
 // WireReportHooks gives the station's own decisions (the time of day, the
 // runway lights; later the entry windows) their calls of the reports
@@ -28,12 +28,11 @@
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // ---- Composition ----
-void ApplyReportProposal(Station& station, Form1& form, const ReportProposal& proposal);
-void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt);
+void ApplyReportProposal(Station& station, const ReportProposal& proposal);
+void RunPrepareReport(Station& station, int16_t kind, bool prompt);
 // The compose buttons beside the report boxes. genMETAR: in the term window
 // the routine pair, during the SPECI watch a SPECI "По требованию
 // наблюдателя"; the METAR box unlocked; in the term window the routine pair
@@ -41,17 +40,15 @@ void RunPrepareReport(Station& station, Form1& form, int16_t kind, bool prompt);
 // box unlocked. genMETREP: in the term window the routine pair, during the
 // watch the MET REPORT send button enabled and a SPECIAL of the observer's
 // request; the MET REPORT box unlocked. Outside both only the boxes unlock.
-void GenMetarClick(Station& station, Form1& form);
-void GenMetrepClick(Station& station, Form1& form);
-// The compose buttons run the two above.
-void WireComposeButtons(Station& station, Form1& form);
+void GenMetarClick(Station& station);
+void GenMetrepClick(Station& station);
 
 // ---- Criteria ----
 // Applies a check, then runs the compositions it asks for, in order.
-void ApplyCriteriaCheck(Station& station, Form1& form, const CriteriaCheck& check);
+void ApplyCriteriaCheck(Station& station, const CriteriaCheck& check);
 // The minute's checks: CheckSpeciProposal, then ProvSPECIAL on the station
 // as the SPECI check and its compositions left it.
-void RunCriteriaChecks(Station& station, Form1& form);
+void RunCriteriaChecks(Station& station);
 void ApplyCriteriaBands(Station& station, const CriteriaBands& bands);
 void RunComputeMetReportCriteriaBands(Station& station);
 void RunShowMetarCriteriaBands(Station& station);
@@ -64,10 +61,10 @@ void RunComposeSynop(Station& station, const QDateTime& time);
 // ---- Transmitter ----
 // Writes what the step sends to the communications-station line and hands
 // its telegrams for the exchange folders over.
-void ApplyTransmitterStep(Station& station, Form1& form, const TransmitterStep& step);
+void ApplyTransmitterStep(Station& station, const TransmitterStep& step);
 // One run; reads the communications-station line only while a telegram is
 // pending.
-void RunCheckTelegramReceipt(Station& station, Form1& form);
+void RunCheckTelegramReceipt(Station& station);
 // Arms the transmitter with a telegram and the box text it was built from
 // (the senders); true when it is armed now, false when it waits behind the
 // telegram pending.
@@ -76,19 +73,19 @@ bool RunArmTelegram(Station& station, const QString& telegram, const QString& jo
 // ---- Exchange folders ----
 // DispatchTelegram: hands a telegram to the exchange folder (an empty name
 // is taken from the text); written at once when the folder is free, else
-// queued. The watch (the main window's Svodka_Timer) runs while a telegram
+// queued. The watch (Screen.Timers.FolderWatch, the window's Svodka_Timer) runs while a telegram
 // is in the folder or waits for it.
-void RunDispatchTelegram(Station& station, Form1& form, const QString& text, const QString& name,
+void RunDispatchTelegram(Station& station, const QString& text, const QString& name,
                          const QString& journalText);
 // A tick of the watch.
-void RunSvodkaTimerTick(Station& station, Form1& form);
+void RunSvodkaTimerTick(Station& station);
 
 // ---- Other telegrams ----
 // The send of the other-telegrams tab: the telegram of the kind `kind` (its
 // index in VidTelegr) from the editor's text, handed to the exchange folder
 // (the send button off until its outcome), or in dispatch mode 4 armed and
 // transmitted at once.
-void RunSendSummary(Station& station, Form1& form, int kind, const QString& editorText);
+void RunSendSummary(Station& station, int kind, const QString& editorText);
 
 // ---- Start-up readers ----
 void RunInitTrendTokenTables(Station& station);
@@ -96,11 +93,11 @@ void RunInitTrendTokenTables(Station& station);
 bool RunReadExchangeFolders(Station& station);
 bool RunReadTelegramTemplates(Station& station);
 void RunReadSpeciThresholds(Station& station);
-void RunReadSpecialThresholds(Station& station, Form1& form);
+void RunReadSpecialThresholds(Station& station);
 
 // Station::Hooks: PrepareReport, ComputeMetReportCriteriaBands,
 // ShowMetarCriteriaBands, ShowMetReportCriteriaBands, SendSummary and
-// SvodkaTimerTick run here on the station and its main window.
-void WireReportHooks(Station& station, Form1& form);
+// SvodkaTimerTick run here on the station.
+void WireReportHooks(Station& station);
 
 }  // namespace ostrel

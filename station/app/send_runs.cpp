@@ -1,21 +1,48 @@
 #include "station/app/send_runs.h"
 
-#include <QPushButton>
-
 #include "station/app/criteria_runs.h"
 #include "station/app/report_runs.h"
 #include "station/model/core_commands.h"
 #include "station/model/operator_dialogs.h"
 #include "station/model/operator_messages.h"
 #include "station/model/report_inputs.h"
+#include "station/model/screen_updates.h"
 #include "station/model/station.h"
 #include "station/reports/report_send.h"
-#include "station/window/form1.h"
-#include "station/window/send_controls.h"
 
 namespace ostrel {
 
-void ApplyReportSend(Station& station, Form1& form, const ReportSend& send) {
+namespace {
+
+ScreenBox BoxOnScreen(ReportBox box) {
+  switch (box) {
+    case ReportBox::txtMetar: return ScreenBox::Metar;
+    case ReportBox::txtMetRep: return ScreenBox::MetReport;
+    case ReportBox::txtCorMetar: return ScreenBox::CorMetar;
+    case ReportBox::TxtCorSpeci: return ScreenBox::CorSpeci;
+    case ReportBox::TxtOpoz: return ScreenBox::Late;
+    case ReportBox::TextSynop: return ScreenBox::Synop;
+    case ReportBox::None: break;
+  }
+  return ScreenBox::None;
+}
+
+}  // namespace
+
+void ApplySendWindowEffects(ObserverScreen& screen, const SendWindowEffects& effects) {
+  ApplyReportBoxesLook(screen, effects.Boxes);
+  ReportBoxLooks& boxes = screen.Boxes;
+  if (effects.SendMetReportEnabled) boxes.SendMetReportEnabled = *effects.SendMetReportEnabled;
+  if (effects.SynopLocked) boxes.Synop.Locked = *effects.SynopLocked;
+  if (effects.SynopBack) boxes.Synop.Back = *effects.SynopBack;
+  if (effects.LTimeSYNOP) boxes.SynopSentCaption = *effects.LTimeSYNOP;
+  if (effects.Focus != ReportBox::None) {
+    boxes.Focus = BoxOnScreen(effects.Focus);
+    ++boxes.FocusRequests;
+  }
+}
+
+void ApplyReportSend(Station& station, const ReportSend& send) {
   station.ReportArea = send.ReportArea;
   station.Link.Texts = send.Link;
   if (send.MetReportSentFlag) station.Link.MetReportSentFlag = true;
@@ -33,12 +60,12 @@ void ApplyReportSend(Station& station, Form1& form, const ReportSend& send) {
       ComputeMetReportCriteriaBands(station);
     }
   }
+  ApplySendWindowEffects(station.Screen, send.Window);
   station.Changes.Changed(ValueGroup::ReportArea);
-  ApplySendWindowEffects(form, send.Window);
   SayToOperator(station, send.Messages);
 }
 
-void RunSendMetar(Station& station, Form1& form) {
+void RunSendMetar(Station& station) {
   // A question first (SKC over a measured base): "no" sends nothing; "yes"
   // makes the press again on the station as it stands then, with the text
   // answered for confirmed (a box changed meanwhile is asked about again).
@@ -48,7 +75,7 @@ void RunSendMetar(Station& station, Form1& form) {
     in.SkyClearConfirmed = confirmed;
     const ReportSend send = SendMetar(in);
     if (!send.Question) {
-      ApplyReportSend(station, form, send);
+      ApplyReportSend(station, send);
       return;
     }
     if (!station.Dialogs.AskYesNo(*send.Question)) return;
@@ -56,34 +83,22 @@ void RunSendMetar(Station& station, Form1& form) {
   }
 }
 
-void RunSendMetReport(Station& station, Form1& form) {
-  ApplyReportSend(station, form, SendMetReport(SendInputsOf(station)));
+void RunSendMetReport(Station& station) {
+  ApplyReportSend(station, SendMetReport(SendInputsOf(station)));
 }
 
-void RunSendCorMetar(Station& station, Form1& form) {
-  ApplyReportSend(station, form, SendCorMetar(SendInputsOf(station)));
+void RunSendCorMetar(Station& station) {
+  ApplyReportSend(station, SendCorMetar(SendInputsOf(station)));
 }
 
-void RunSendCorSpeci(Station& station, Form1& form) {
-  ApplyReportSend(station, form, SendCorSpeci(SendInputsOf(station)));
+void RunSendCorSpeci(Station& station) {
+  ApplyReportSend(station, SendCorSpeci(SendInputsOf(station)));
 }
 
-void RunSendLateMetar(Station& station, Form1& form) {
-  ApplyReportSend(station, form, SendLateMetar(SendInputsOf(station)));
+void RunSendLateMetar(Station& station) {
+  ApplyReportSend(station, SendLateMetar(SendInputsOf(station)));
 }
 
-void RunSendSynop(Station& station, Form1& form) { ApplyReportSend(station, form, SendSynop(SendInputsOf(station))); }
-
-void WireSendButtons(Station& station, Form1& form) {
-  const auto wire = [&station, &form](QPushButton* button, void (*run)(Station&, Form1&)) {
-    QObject::connect(button, &QPushButton::clicked, &form, [&station, &form, run] { run(station, form); });
-  };
-  wire(form.cmSendMETAR, RunSendMetar);
-  wire(form.cmSendMETREP, RunSendMetReport);
-  wire(form.cmSendCorM, RunSendCorMetar);
-  wire(form.cmSendCorS, RunSendCorSpeci);
-  wire(form.cmSendOpoz, RunSendLateMetar);
-  wire(form.Comm2_Peredacha(2), RunSendSynop);
-}
+void RunSendSynop(Station& station) { ApplyReportSend(station, SendSynop(SendInputsOf(station))); }
 
 }  // namespace ostrel

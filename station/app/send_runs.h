@@ -10,22 +10,23 @@
 // only on "yes".
 namespace ostrel {
 
-class Form1;
 class Station;
+struct ObserverScreen;
 struct ReportSend;
+struct SendWindowEffects;
 
-void ApplyReportSend(Station& station, Form1& form, const ReportSend& send);
+void ApplyReportSend(Station& station, const ReportSend& send);
+// What a press leaves on the screen: the boxes' looks, the send buttons,
+// the SYNOP box and its caption, the box that takes the focus.
+void ApplySendWindowEffects(ObserverScreen& screen, const SendWindowEffects& effects);
 
 // cmSendMETAR, cmSendMETREP, cmSendCorM, cmSendCorS, cmSendOpoz,
 // Comm2_Peredacha(2).
-void RunSendMetar(Station& station, Form1& form);
-void RunSendMetReport(Station& station, Form1& form);
-void RunSendCorMetar(Station& station, Form1& form);
-void RunSendCorSpeci(Station& station, Form1& form);
-void RunSendLateMetar(Station& station, Form1& form);
-void RunSendSynop(Station& station, Form1& form);
-
-// The send buttons run the six above.
-void WireSendButtons(Station& station, Form1& form);
+void RunSendMetar(Station& station);
+void RunSendMetReport(Station& station);
+void RunSendCorMetar(Station& station);
+void RunSendCorSpeci(Station& station);
+void RunSendLateMetar(Station& station);
+void RunSendSynop(Station& station);
 
 }  // namespace ostrel

@@ -1,25 +1,16 @@
 #include "station/app/startup.h"
 
-#include <QApplication>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
-#include <QTimer>
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include "common/notice_text.h"
 #include "common/value_codes.h"
-#include "common/window/winder.h"
 #include "platform/clock.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -33,20 +24,12 @@
 #include "station/model/operator_dialogs.h"
 #include "station/model/report_reference.h"
 #include "station/model/runway_end.h"
+#include "station/model/screen_updates.h"
 #include "station/model/station.h"
 #include "station/model/term_schedule.h"
 #include "station/model/time_of_day.h"
 #include "station/processing/mor_rvr.h"
 #include "station/processing/rvr_new.h"
-#include "station/window/change_painter.h"
-#include "station/window/daylight_controls.h"
-#include "station/window/form1.h"
-#include "station/window/form_osn_znach.h"
-#include "station/window/frm_choose_ogni.h"
-#include "station/window/meter_controls.h"
-#include "station/window/report_boxes.h"
-#include "station/window/runway_end_panel.h"
-#include "station/window/value_display.h"
 
 namespace ostrel {
 
@@ -82,14 +65,15 @@ void SendMorSwitchAtExit(Station& station) {
   SendRequestAndWait(*station.Devices, station.Exchanges, complex, 1, 0, kMorSwitchWaitMs);
 }
 
-// The end of work: the MOR meters, the journal, the database, then the end
-// of the program. Runs without yielding, so no main-cycle pass interleaves.
-void FinishWork(Station& station, Form1* form) {
-  if (form != nullptr) {
-    form->Timer1->stop();
-    form->Timer3->stop();
-    form->TimerMRLTel->stop();
-  }
+// The end of work: the timers of the cycle, the chart and the radar folder
+// stopped, the MOR meters, the journal, the database, then the end of the
+// program. Runs without yielding, so no main-cycle pass interleaves.
+void FinishWork(Station& station) {
+  ScreenTimers& timers = station.Screen.Timers;
+  timers.MainCycle = false;
+  timers.CloudChart = false;
+  timers.RadarScan = false;
+  ScreenChanged(station);
   SendMorSwitchAtExit(station);
   if (station.Program.JournalStarted) station.Journal.WriteJournal(kStopText);
   if (station.Database) {
@@ -108,26 +92,9 @@ void FinishWork(Station& station, Form1* form) {
 // started is closed as at an exit, and start-up goes no further.
 bool StopRequested(Station& station) { return station.Program.StopRequested; }
 
-StartResult StopDuringStartup(Station& station, Form1& form) {
-  FinishWork(station, &form);
+StartResult StopDuringStartup(Station& station) {
+  FinishWork(station);
   return {false, 0};
-}
-
-// The night lights question ("Выбор Огней") of a start at night, over the
-// shown main window. It holds nothing: the main cycle, the 15-s records and
-// the data frames run while it waits, with the lights off until the
-// observer answers. The answer is taken as a choice on the main window
-// would be, and the minute state once more from the clock (the cycle keeps
-// it meanwhile, but only at the minutes that change it).
-void AskForTheLights(Station& station, Form1& form) {
-  auto* dialog = new frmChooseOgni(station, &form);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::finished, &form, [&station, &form, dialog] {
-    if (station.ProgramEnded()) return;
-    ShowDaylightOutcome(station, form, dialog->Outcome());
-    TakeMinuteState(station.Minute, station.Clock.Now().time().minute());
-  });
-  frmChooseOgni::Ask(*dialog, form);
 }
 
 }  // namespace
@@ -167,26 +134,25 @@ bool MakeArchiveDirs(Station& station, const QDateTime& day) {
   return MakeDayDir(station.Folders, root, day);
 }
 
-void WireMainWindow(Station& station, Form1& form) {
-  form.OnMainCycleTick = [&station, &form] { MainCycleTick(station, form); };
-  form.OnExitCommand = [&station, &form] { ExitWorkstation(station, form, ExitRequest::Operator); };
-  // The station's decisions reach the reports through its hooks; the window
-  // paints what the station's change notice names, and writes the
-  // observer's edits of the report boxes back.
-  WireReportHooks(station, form);
-  WireComposeButtons(station, form);
-  WireSendButtons(station, form);
-  station.Changes.Listen([&station, &form](ValueGroup group) { PaintChangedGroup(station, form, group); });
-  ConnectReportArea(station, form);
-  // A window closed before the station takes its hooks with it.
-  QObject::connect(&form, &QObject::destroyed, [&station] {
-    station.Changes.Listen(nullptr);
-    station.Hooks = {};
-  });
+void AnswerLightsQuestion(Station& station, std::optional<int> item) {
+  if (!station.Screen.LightsQuestion) return;
+  station.Screen.LightsQuestion = false;
+  DaylightOutcome outcome;
+  if (item) {
+    // Item + 1 of the list of the method in force: the lists of the question
+    // are the main window's without "lights off".
+    const bool oldMethod = station.Settings.RvrOldMethod;
+    outcome |= ChooseLights(station, oldMethod, *item + 1, RvrCallsOf(station));
+  }
+  if (station.ProgramEnded()) return;
+  ShowDaylightOutcome(station, outcome);
+  TakeMinuteState(station.Minute, station.Clock.Now().time().minute());
 }
 
-StartResult Main(Station& station, Form1& form) {
-  WireMainWindow(station, form);
+StartResult Main(Station& station) {
+  // The station's decisions reach the reports through its hooks.
+  WireReportHooks(station);
+  ObserverScreen& screen = station.Screen;
   const zv::Clock& clock = station.Clock;
   MainSettings& settings = station.Settings;
 
@@ -253,23 +219,21 @@ StartResult Main(Station& station, Form1& form) {
   const MainSettingsContext where{station.Folders, station.MainIniPath, station.Folders.Home, station.Folders.Home};
   const MainSettingsResult read =
       ReadMainSettings(settings, where, station.Dialogs, station.Tod, station.Comm, station.Ports);
-  if (StopRequested(station)) return StopDuringStartup(station, form);
+  if (StopRequested(station)) return StopDuringStartup(station);
   if (read.EndProgram) {
     station.EndProgram(1);
     return {false, 1};
   }
-  if (read.RadarButtonOff) {
-    form.cbMRLTel->setEnabled(false);
-    form.cbMRLTel->setVisible(false);
-  }
-  if (read.HideManualTimeOfDay) form.frTOD->setVisible(false);
-  form.SSTab1->setTabEnabled(Form1::kPageTable, read.SpecialTableTabAvailable);
+  if (read.RadarButtonOff) screen.AdditionalInfo.RadarButtonShown = false;
+  if (read.HideManualTimeOfDay) screen.Daylight.OldManualShown = false;
+  screen.Pages.Enabled[kPageTable] = read.SpecialTableTabAvailable;
   station.RawLogs.WriteDatFiles = settings.WriteDatFiles;
   station.RawLogs.DailyLimitBytes = qint64{settings.RawLogLimitKb} * 1024;
   station.Devices = std::make_unique<zv::Devices>(station.Ports, *station.Exchanges.Clock, station.Exchanges.Drive);
 
   // The radar-folder scan, when a folder is named.
-  if (!settings.RadarFolder.isEmpty()) form.TimerMRLTel->start();
+  if (!settings.RadarFolder.isEmpty()) screen.Timers.RadarScan = true;
+  ScreenChanged(station);
 
   // Exchange folders and telegram templates (dispatch through the folders).
   if (settings.DispatchMode > 1) {
@@ -282,10 +246,10 @@ StartResult Main(Station& station, Form1& form) {
       return {false, 1};
     }
     for (const ExtraTelegram& kind : station.Reports.Telegrams.Templates.ExtraTelegramNames) {
-      form.VidTelegr->addItem(kind.Name);
+      screen.OtherTelegrams.Kinds << kind.Name;
     }
   }
-  if (StopRequested(station)) return StopDuringStartup(station, form);
+  if (StopRequested(station)) return StopDuringStartup(station);
 
   // Archive folders of the day and the first journal record.
   const QDateTime now = clock.Now();
@@ -306,16 +270,15 @@ StartResult Main(Station& station, Form1& form) {
 
   // Runway ends: the course captions, the wind roses' strips, the end in use.
   const int course = settings.RunwayCourse;
-  form.OptionKurs(0)->setText(zv::FormatNumber(course, u"000"));
-  form.OptionKurs(1)->setText(zv::FormatNumber((course + 180) % 360, u"000"));
-  form.Winder1(1)->SetStripDir(static_cast<float>((settings.MagneticDeviation + course + 360) % 360));
-  form.Winder1(2)->SetStripDir(static_cast<float>((settings.MagneticDeviation + course + 540) % 360));
+  screen.Ends.CourseCaptions = {zv::FormatNumber(course, u"000"), zv::FormatNumber((course + 180) % 360, u"000")};
+  screen.Ends.StripDirs = {static_cast<float>((settings.MagneticDeviation + course + 360) % 360),
+                           static_cast<float>((settings.MagneticDeviation + course + 540) % 360)};
   station.RunwayEnd.CourseIndex = 0;
   SetCourseInUse(station);
-  ShowCourseInUse(station, form);
+  ShowCourseInUse(station);
 
   // Season of the runway-state label: transparent April to September.
-  Form1::SetBackStyle(form.L_HNDL(4), RunwayStateBackStyle(station.Times.NowTime.date().month()));
+  screen.RunwayStateOpaque = RunwayStateBackStyle(station.Times.NowTime.date().month()) == 1;
 
   // Clouds: sky clear, no ceiling.
   station.CurrentValues.CloudAmount1 = QStringLiteral("SKC");
@@ -325,7 +288,7 @@ StartResult Main(Station& station, Form1& form) {
   // SPECI thresholds and the METAR criteria bands.
   RunReadSpeciThresholds(station);
   RunShowMetarCriteriaBands(station);
-  if (StopRequested(station)) return StopDuringStartup(station, form);
+  if (StopRequested(station)) return StopDuringStartup(station);
 
   // Instruments: the meters of every kind read from the settings.
   if (!ReadMorMeters(station)) {
@@ -337,12 +300,11 @@ StartResult Main(Station& station, Form1& form) {
   ReadBaroMeters(station);
   ReadItvMeters(station);
   // What the readers decided about the labels, the wind roses and the soil page.
-  PaintMeterControls(station, form);
-  PaintValueCaptions(station, form);
-  if (StopRequested(station)) return StopDuringStartup(station, form);
+  station.Changes.Changed(ValueGroup::MeterControls);
+  if (StopRequested(station)) return StopDuringStartup(station);
 
   // SPECIAL thresholds and bands (the day's).
-  RunReadSpecialThresholds(station, form);
+  RunReadSpecialThresholds(station);
   station.Daylight.DayThresholdsInUse = true;
   const SpecialThresholds& t = station.Reports.Thresholds;
   const ThresholdList* dayLists[5] = {&t.SpecialCrossWindDay, &t.SpecialWindDay, &t.SpecialMorDay,
@@ -352,7 +314,7 @@ StartResult Main(Station& station, Form1& form) {
     station.Reports.SpecialBand[b].WorseThreshold = (*dayLists[b])[2];
   }
   RunShowMetReportCriteriaBands(station);
-  if (StopRequested(station)) return StopDuringStartup(station, form);
+  if (StopRequested(station)) return StopDuringStartup(station);
 
   // Lights: the first choice, lights off, in the list of each method (the
   // station decides; the window paints the list of the method in force).
@@ -362,21 +324,16 @@ StartResult Main(Station& station, Form1& form) {
     // a calculator, its manual time of day.
     const RvrNewWindow lights = InitRvrNew(station);
     if (lights.ShowManualTimeOfDayNew) {
-      form.frTOD->setVisible(false);
-      form.frTODNew->setVisible(true);
+      screen.Daylight.OldManualShown = false;
+      screen.Daylight.NewManualShown = true;
     }
-    form.ComboOgni->setVisible(false);
-    form.ComboOgniNew->setVisible(true);
+    screen.Daylight.OldLightsShown = false;
+    screen.Daylight.NewLightsShown = true;
     ChooseLights(station, false, 0, RvrCallsOf(station));
   }
 
   // The data-table list, with the runway designators of the course.
-  form.lData->clear();
-  for (const QString& item : DataTableItems(course)) {
-    auto* row = new QListWidgetItem(item, form.lData);
-    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-    row->setCheckState(Qt::Unchecked);
-  }
+  screen.DataTableItems = DataTableItems(course);
 
   // The daily database and the start rows.
   station.Database = std::make_unique<DailyDatabaseStore>(station.Folders, settings.ArchiveRoot, clock, &station.Files);
@@ -392,10 +349,9 @@ StartResult Main(Station& station, Form1& form) {
   }
 
   // Pages out of use.
-  if (settings.DispatchMode == 1) form.TabReport->setTabEnabled(Form1::kTabOtherTelegrams, false);
-  for (const Form1::SSTab1Page page :
-       {Form1::kPageDayTables, Form1::kPageThreeHourTables, Form1::kPageSpeci, Form1::kPageSynop}) {
-    form.SSTab1->setTabEnabled(page, false);
+  if (settings.DispatchMode == 1) screen.Pages.ReportTabEnabled[kTabOtherTelegrams] = false;
+  for (const ScreenPage page : {kPageDayTables, kPageThreeHourTables, kPageSpeci, kPageSynop}) {
+    screen.Pages.Enabled[page] = false;
   }
 
   // The first time of day, when a calculator is named.
@@ -416,8 +372,9 @@ StartResult Main(Station& station, Form1& form) {
       SetTimeOfDay(station, kNight, RvrCallsOf(station));
       askForLights = true;
     }
-    PaintDaylightControls(station, form);
-    if (StopRequested(station)) return StopDuringStartup(station, form);
+    ShowDaylight(station);
+    station.Changes.Changed(ValueGroup::Daylight);
+    if (StopRequested(station)) return StopDuringStartup(station);
   }
 
   // Minute state: watching for SPECI, or inside a METAR term window (taken
@@ -425,35 +382,32 @@ StartResult Main(Station& station, Form1& form) {
   TakeMinuteState(station.Minute, clock.Now().time().minute());
 
   // The main cycle and the chart refresh.
-  form.Timer1->start();
-  form.Timer3->start();
+  screen.Timers.MainCycle = true;
+  screen.Timers.CloudChart = true;
 
   // One kept text per kind of other telegram.
-  station.Reports.KeptSummaryTexts.assign(static_cast<size_t>(form.VidTelegr->count()) + 1, QString());
+  station.Reports.KeptSummaryTexts.assign(static_cast<size_t>(screen.OtherTelegrams.Kinds.size()) + 1, QString());
 
-  // The main window, on its first pages.
-  LoadFormOsnZnach(form);
-  form.SSTab1->setCurrentIndex(Form1::kPageMetar);
-  form.TabReport->setCurrentIndex(Form1::kTabParameters);
+  // The main window, on its first pages, shown.
+  screen.Pages.Shown = kPageMetar;
+  screen.Pages.ReportTabShown = kTabParameters;
   station.Program.Running = true;
-  form.show();
-  // The list has items only when telegram templates were read; selecting in
-  // an empty list would select nothing. Choosing item 0 runs the list's
-  // handler now, also when item 0 was already chosen.
-  if (form.VidTelegr->count() > 0) {
-    {
-      const QSignalBlocker quiet(form.VidTelegr);
-      form.VidTelegr->setCurrentIndex(-1);
-    }
-    form.VidTelegr->setCurrentIndex(0);
-  }
+  screen.Shown = true;
+  // The first kind chosen when telegram templates were read (the editor
+  // takes it when the tab is first shown).
+  if (!screen.OtherTelegrams.Kinds.isEmpty()) screen.OtherTelegrams.Chosen = 0;
+  ShowSendSvodka(station);
+  ScreenChanged(station);
   station.Minute.VapourNote = QStringLiteral(" ПР.Е=нет");
   // A start at night: the lights question, which holds nothing.
-  if (askForLights) AskForTheLights(station, form);
+  if (askForLights) {
+    screen.LightsQuestion = true;
+    ScreenChanged(station);
+  }
   return {true, 0};
 }
 
-bool ExitWorkstation(Station& station, Form1& form, ExitRequest request) {
+bool ExitWorkstation(Station& station, ExitRequest request) {
   ProgramState& p = station.Program;
   if (p.Ended) return true;
   const auto silence = [&station] {
@@ -478,7 +432,7 @@ bool ExitWorkstation(Station& station, Form1& form, ExitRequest request) {
     }
     p.Exiting = true;
     silence();  // a notice open over the window is closed; none opens any more
-    FinishWork(station, &form);
+    FinishWork(station);
     return true;
   }
   if (p.Exiting) return false;  // the question is already open
@@ -490,7 +444,7 @@ bool ExitWorkstation(Station& station, Form1& form, ExitRequest request) {
     p.Exiting = false;
     return false;
   }
-  FinishWork(station, &form);
+  FinishWork(station);
   return true;
 }
 

@@ -5,7 +5,11 @@
 // and the instrument configuration, makes the archive folders of the day,
 // writes the first journal record and the start rows of the daily database,
 // decides the first time of day, and only then starts the timers and shows
-// the main window. From then on the main cycle drives the station.
+// the main window. It runs on the station alone: what it shows, enables and
+// starts it writes into the observer screen (Station::Screen), which the main
+// window, when one is wired to the station (WireMainWindow,
+// station/app/window_wiring.h), paints. From then on the main cycle drives
+// the station.
 //
 // The workstation ends through ExitWorkstation only: the exit button, every
 // other way of closing the main window (both after the operator confirms)
@@ -17,6 +21,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 #include "station/model/station.h"
 
@@ -26,7 +31,6 @@ class Devices;
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 // How Main left: Running when the main window is shown and the program's
@@ -38,13 +42,19 @@ struct StartResult {
   int ExitCode = 0;
 };
 
-// Takes the main window into use: its main-cycle timer runs MainCycleTick and
-// its exit button (and every close of the window) ExitWorkstation. Main does
-// it first.
-void WireMainWindow(Station& station, Form1& form);
+// The start-up: every step in its order (see the top of this file). It
+// points the station's hooks at the reports' runners first.
+StartResult Main(Station& station);
 
-// The start-up: every step in its order (see the top of this file).
-StartResult Main(Station& station, Form1& form);
+// The observer's answer to the night lights question that a start at night
+// leaves open (Screen.LightsQuestion): the item chosen in the list of the
+// RVR method in force (the main window's list without "lights off"), or none
+// when the question was closed otherwise. The lights are taken as a choice
+// on the main window would be, and the minute state once more from the clock
+// (the cycle keeps it meanwhile, but only at the minutes that change it).
+// The question holds nothing while it waits: the main cycle, the 15-s records
+// and the data frames run, the lights off.
+void AnswerLightsQuestion(Station& station, std::optional<int> item);
 
 // Makes the month and day folders of `day` under ArchiveRoot and sets the
 // journal path of that day. False when a folder cannot be made.
@@ -67,10 +77,10 @@ enum class ExitRequest {
   System,    // a termination request of the system: no question
 };
 
-// Form1.CommandExit.Click and every other end of the workstation. True when
+// The exit button and every other end of the workstation. True when
 // the workstation has ended (the station's OnEnd has been told). An operator
 // request that is declined changes nothing. A system request during
 // start-up makes Main stop at its next step (any box open is closed).
-bool ExitWorkstation(Station& station, Form1& form, ExitRequest request);
+bool ExitWorkstation(Station& station, ExitRequest request);
 
 }  // namespace ostrel

@@ -1,13 +1,15 @@
 #pragma once
 // The decisions of the main window's small alarms, as plain functions: one
 // step of a blinking title (the QNH title after a change of the whole
-// hectopascal), the flashing radar button and the quick-look window's key.
-// The window's timers and key handlers apply them.
+// hectopascal), the flashing radar button and the quick-look window's key;
+// and the steps the window's timers run on the observer screen with them.
 #include <QColor>
 
 #include "station/model/main_window_alarms.h"
 
 namespace ostrel {
+
+class Station;
 
 // What one blink step does to the title.
 struct TitleBlinkStep {
@@ -27,8 +29,16 @@ TitleBlinkStep BlinkTitle(TitleBlinkState& state, const QColor& titleColour, con
 // `buttonFace`.
 QColor NextMrlButtonColour(const QColor& current, const QColor& buttonFace);
 
-// The quick-look window closes when F10 or F11 is released (key codes 121
-// and 122 of the original platform).
+// One 500-ms step (TimerBlink2) of the QNH title LabZ(19) on the screen
+// after a QNH change: hidden in the background colour, then shown again
+// with a beep through the station's sound layer; after five cycles the
+// blink ends (Screen.Alarms.QnhBlinkOn off), the title in its own colour.
+void BlinkQnhTitle(Station& station);
+// The same step of the QFE titles (their timer TimerBlink is never started).
+void BlinkQfeTitles(Station& station);
+
+// The quick-look window closes when F10 or F11 is released (virtual key
+// codes 121 and 122).
 bool QuickLookClosesOnKeyUp(int keyCode);
 
 }  // namespace ostrel

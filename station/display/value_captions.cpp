@@ -145,7 +145,7 @@ void ShowPressureValues(Station& station) {
   const QString tag = QnhTag(v.QnhHpa);
   if (tag == l.L_QNH_Tag) return;
   if (QnhChangeAlarm(l.L_QNH_Tag, tag, v.QnhHpa)) {
-    station.Alarms.StartQnhBlink = true;
+    station.Screen.Alarms.QnhBlinkOn = true;
     station.Services.PlaySound(QStringLiteral("izmQNH.wav"));
   }
   l.L_QNH_Tag = tag;

@@ -64,7 +64,7 @@ void ShowCloudBase2Min(Station& station);
 void ShowMorRvrValues(Station& station, int point);
 // Station pressure, QNH and QFE of both ends; a change of the whole
 // hectopascal of QNH asks the window for the QNH blink
-// (Station::Alarms.StartQnhBlink) and plays "izmQNH.wav".
+// (Screen.Alarms.QnhBlinkOn: its timer runs) and plays "izmQNH.wav".
 void ShowPressureValues(Station& station);
 // Air temperature ("##0.0"), humidity ("##0") and dew point ("##0.0").
 void ShowTemperatureHumidity(Station& station);

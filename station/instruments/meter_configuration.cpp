@@ -404,7 +404,7 @@ void ReadWindSlot(Reader& r, int course, int slot, bool& found) {
       }),
       NameEntry(section, slot, rec, name, tooltips),
       TypeEntry(section, slot, MeterGroup::Wind, type,
-                [&st, course] { st.Roses.Winder1(course).Visible = false; }, setUp),
+                [&st, course] { st.Screen.Roses.Winder1(course).Visible = false; }, setUp),
   };
   const auto isM63 = [&rec] { return rec.MeterType == kM63; };
   AddCalibration(t, section, slot, rec, true, isM63);
@@ -417,7 +417,7 @@ void ReadWindSlot(Reader& r, int course, int slot, bool& found) {
 void ReadWindCourse(Reader& r, int course, bool& found) {
   Station& st = r.st;
   const QString section = QStringLiteral("DATCHIK_WIND") + QString::number(course);
-  const auto hide = [&st, course] { st.Roses.Winder1(course).Visible = false; };
+  const auto hide = [&st, course] { st.Screen.Roses.Winder1(course).Visible = false; };
   int16_t count = 0;
   r.Read({CountEntry(section, count, true, hide)});
   st.Meters.ActiveWindMeter[static_cast<size_t>(course - 1)] = 0;
@@ -549,13 +549,13 @@ void ReadSoilSensors(Reader& r) {
   r.Read({{.section = QStringLiteral("VELK_ALL"), .key = QStringLiteral("PochvaDatch"),
            .kind = SettingKind::Integer, .target = zv::Into(on)}});
   if (on != 1) {
-    st.MeterDisplay.SoilTabAvailable = false;
+    st.Screen.Pages.SoilTabAvailable = false;
     return;
   }
   const QString file = QStringLiteral("Vekl_Pochva.ini");
   if (!st.Folders.PathExists(file)) {
     st.Dialogs.ShowMessage(NoticeNoSoilFile());
-    st.MeterDisplay.SoilTabAvailable = false;
+    st.Screen.Pages.SoilTabAvailable = false;
     return;
   }
   const zv::Profile profile = zv::Profile::Load(st.Folders.FsPath(file));

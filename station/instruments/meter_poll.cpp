@@ -206,7 +206,7 @@ void MarkWindMeterRestored(Station& st, int16_t course, int16_t slot) {
   MeterRecord& rec = st.Meters.WindMeters[static_cast<size_t>(WindIndex(course, slot))];
   rec.LinkOk = true;
   rec.ErrorCounter = 0;
-  st.Roses.Winder1(course).Visible = true;
+  st.Screen.Roses.Winder1(course).Visible = true;
   RunwayEndState& end = st.RunwayEnd;
   if (end.ManualWindInput) {
     end.ManualWindInput = false;
@@ -218,7 +218,7 @@ void MarkWindMeterRestored(Station& st, int16_t course, int16_t slot) {
 void MarkWindMeterFaulty(Station& st, int16_t course, int16_t slot) {
   st.Meters.WindMeters[static_cast<size_t>(WindIndex(course, slot))].LinkOk = false;
   if (st.Meters.ActiveWindMeter[static_cast<size_t>(course - 1)] == slot) {
-    st.Roses.Winder1(course).Visible = false;
+    st.Screen.Roses.Winder1(course).Visible = false;
     ClearWindLabels(st.Labels, course);
   }
   const MeterWindows& w = st.MeterWindowSinks;

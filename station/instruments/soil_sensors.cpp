@@ -52,14 +52,15 @@ bool AppendDayLine(Station& st, const QString& name, const QString& line) {
 // The time of the computer clock at writing, as the day files carry it.
 QString ClockTime(const Station& st) { return zv::FormatTime(st.Clock.Now(), u"hh:nn:ss"); }
 
-void ShowSensor(SoilState& soil, int sensor, int16_t result, float v) {
+void ShowSensor(Station& st, int sensor, int16_t result, float v) {
   const auto i = static_cast<size_t>(sensor);
+  QString& shown = st.Screen.Soil.PochDatch[i];
   if (result == kPollGood) {
-    soil.PochDatch[i] = SoilText(v);
-    soil.SoilValue[i] = ShownValue(soil.PochDatch[i]);
+    shown = SoilText(v);
+    st.Soil.SoilValue[i] = ShownValue(shown);
   } else if (result == kPollBad) {
-    soil.PochDatch[i] = QStringLiteral("---");
-    soil.SoilValue[i] = kNoSoilValue;
+    shown = QStringLiteral("---");
+    st.Soil.SoilValue[i] = kNoSoilValue;
   }
 }
 
@@ -67,6 +68,7 @@ void ShowSensor(SoilState& soil, int sensor, int16_t result, float v) {
 
 void OprosPochvaFirstDatch(Station& st) {
   SoilState& soil = st.Soil;
+  SoilPageLooks& page = st.Screen.Soil;
   float v1 = 0;
   float v2 = 0;
   // Both answers are read before anything is shown.
@@ -81,33 +83,33 @@ void OprosPochvaFirstDatch(Station& st) {
     }
     if (v1 > soil.Tg0Max) soil.Tg0Max = v1;
     if (v1 < soil.Tg0Min) soil.Tg0Min = v1;
-    ShowSensor(soil, 1, s1, v1);
-    soil.PochDatchMax = SoilText(soil.Tg0Max);
-    soil.PochDatchMin = SoilText(soil.Tg0Min);
-    const QString line = ClockTime(st) + QLatin1Char(' ') + soil.PochDatch[1] + QLatin1Char(' ') + soil.PochDatchMin +
-                         QLatin1Char(' ') + soil.PochDatchMax;
+    ShowSensor(st, 1, s1, v1);
+    page.PochDatchMax = SoilText(soil.Tg0Max);
+    page.PochDatchMin = SoilText(soil.Tg0Min);
+    const QString line = ClockTime(st) + QLatin1Char(' ') + page.PochDatch[1] + QLatin1Char(' ') + page.PochDatchMin +
+                         QLatin1Char(' ') + page.PochDatchMax;
     if (AppendDayLine(st, QStringLiteral("Tg0.DAT"), line)) {
       WriteTrace(st, QStringLiteral(";;;OprosPochvaFirstDatch Tg0.DAT ok"));
     } else {
       fileFault = true;  // sensor 2's answer of this tick is still taken in
     }
   } else if (s1 == kPollBad) {
-    ShowSensor(soil, 1, s1, v1);
+    ShowSensor(st, 1, s1, v1);
   }
 
   if (s2 == kPollGood) {
     if (soil.Ta2Min == kNoSoilValue) soil.Ta2Min = v2;
     if (v2 < soil.Ta2Min) soil.Ta2Min = v2;
-    ShowSensor(soil, 2, s2, v2);
-    soil.PochDatchMin2cm = SoilText(soil.Ta2Min);
-    const QString line = ClockTime(st) + QLatin1Char(' ') + soil.PochDatch[2] + QLatin1Char(' ') + soil.PochDatchMin2cm;
+    ShowSensor(st, 2, s2, v2);
+    page.PochDatchMin2cm = SoilText(soil.Ta2Min);
+    const QString line = ClockTime(st) + QLatin1Char(' ') + page.PochDatch[2] + QLatin1Char(' ') + page.PochDatchMin2cm;
     if (AppendDayLine(st, QStringLiteral("Ta2.DAT"), line)) {
       WriteTrace(st, QStringLiteral(";;;OprosPochvaFirstDatch Tg2.DAT ok"));
     } else {
       fileFault = true;
     }
   } else if (s2 == kPollBad) {
-    ShowSensor(soil, 2, s2, v2);
+    ShowSensor(st, 2, s2, v2);
   }
 
   if (fileFault) {
@@ -138,7 +140,7 @@ void OprosPochvaDatchAll(Station& st) {
     if (!SensorOn(st, i)) continue;
     float v = 0;
     const int16_t s = SoilAnswer(st, i, v);
-    ShowSensor(soil, i, s, v);
+    ShowSensor(st, i, s, v);
     if (s == kPollNothing) {
       st.Devices->_dvAddRequest(soil.SoilSensorComplex[static_cast<size_t>(i)], kCommandMeasure, 0);
     }

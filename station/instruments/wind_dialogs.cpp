@@ -82,7 +82,7 @@ bool ApplyWindMeterChoice(Station& st, int16_t end, int16_t slotAtOpen, int16_t 
   const QString course = RunwayEndCourseText(st.Settings.RunwayCourse, end);
   if (selected == 0) {
     st.Journal.WriteJournal(WindMeterChoiceJournal(0, course));
-    st.Roses.Winder1(end).Visible = false;
+    st.Screen.Roses.Winder1(end).Visible = false;
     ClearWindLabels(st.Labels, end);
     ResetCourseWindValues(st.CurrentValues, end);
   } else {
@@ -189,7 +189,7 @@ void CloseWindService(Station& st, int16_t end) {
     DropDirectionUnderManualWind(st, end, IsActiveWindMeterOk(st.Meters, end));
     // The rose comes back only for a wind somebody measures: an end switched
     // all off (or whose meter in use is lost) keeps it hidden.
-    if (IsActiveWindMeterOk(st.Meters, end)) st.Roses.Winder1(end).Visible = true;
+    if (IsActiveWindMeterOk(st.Meters, end)) st.Screen.Roses.Winder1(end).Visible = true;
     for (int slot = 1; slot <= 2; ++slot) {
       st.Journal.WriteJournal(ServiceEndJournal(WindRecord(st, end, slot).MeterName));
     }

@@ -1,23 +1,27 @@
 #pragma once
-// The model's one change notice: code that changes a group of the station's
-// values outside the main cycle's pass (a meter dialog, the time-of-day and
-// lights decisions, a composed report) says which group changed, and the
-// window that shows that group paints it again. Windows learn of changes here
+// The model's one change notice: code that changes what the main window
+// shows (the observer screen, observer_screen.h: a meter dialog, the
+// time-of-day and lights decisions, a composed report, a step of the start or
+// the end, and the main cycle after every pass) says which group changed, and
+// the main window paints the screen again. Windows learn of changes here
 // only, never from the code that made them. The orchestration makes the main
-// window the listener (WireMainWindow); the main cycle paints every group
-// after its pass anyway.
+// window the listener (WireMainWindow); without a window (the cycle's tests
+// and benchmarks) the notices go nowhere.
 #include <functional>
 #include <utility>
 
 namespace ostrel {
 
-// The groups of values a window shows.
+// The groups of values the main window shows.
 enum class ValueGroup {
-  ValueLabels,    // Station::Labels and Station::Roses: the value labels and the wind roses
-  MeterControls,  // Station::MeterDisplay: what the meter readers decided for the controls
-  SoilPage,       // Station::Soil: the soil sensors' page
-  Daylight,       // Station::Daylight: the time-of-day controls and the lights list
+  ValueLabels,    // Station::Labels, the roses, the runway-end panels, the blinking titles
+  MeterControls,  // what the meter readers decided for the controls (the soil page in use)
+  SoilPage,       // the soil sensors' page
+  Daylight,       // the time-of-day controls and the lights list
   ReportArea,     // Station::ReportArea: the report boxes, their captions, the SYNOP values
+  StatusLine,     // the status line (the services' SetStatusLine and its kin)
+  Controls,       // the rest of the screen: pages, looks, buttons, timers, windows
+  Pass,           // a pass of the main cycle: any of the above
 };
 
 class ChangeNotice {

@@ -1,6 +1,7 @@
 #include "station/model/core_commands.h"
 
 #include "platform/numtext.h"
+#include "station/model/screen_updates.h"
 #include "station/model/station.h"
 
 namespace ostrel {
@@ -10,7 +11,8 @@ namespace {
 void SetSendSvodka(Station& station, bool enabled) {
   CommandsState& c = station.Commands;
   c.SendSvodkaEnabled = enabled;
-  if (c.SendSvodkaSink) c.SendSvodkaSink(enabled);
+  ShowSendSvodka(station);
+  ScreenChanged(station);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace ostrel {
 
@@ -14,10 +13,6 @@ class Station;
 // What the core commands keep.
 struct CommandsState {
   bool SendSvodkaEnabled = true;  // the summary-send button can be pressed
-  // The main window's summary-send button while the window exists: told of
-  // every change (the telegram code that enables and disables it lies below
-  // the windows).
-  std::function<void(bool enabled)> SendSvodkaSink;
 };
 
 // The operator's MinMor from the text of its box: the number at the start of
@@ -30,7 +25,7 @@ float MinMorFromText(const QString& text);
 std::array<QString, 3> CloudStatCaptions(int runwayCourse);
 
 // The summary-send button off (a telegram has been handed over for sending)
-// and on again (its outcome is known).
+// and on again (its outcome is known); the screen shows it (ShowSendSvodka).
 void DisableSendSvodka(Station& station);
 void EnableSendSvodka(Station& station);
 

@@ -24,16 +24,8 @@ struct SoilState {
   std::array<bool, 14> SoilSensorEnabled{};     // the sensor has a complex
 
   // Poll ticks since the last measuring request to sensors 1 and 2 (0..60).
+  // (What the soil page shows is on the screen: ObserverScreen::Soil.)
   int16_t SoilRequestTicks = 0;
-  // The soil page of the main window as data (the window paints it after
-  // every pass): the temperature of each sensor "#0.00" or "---"
-  // (PochDatch(1..13)), the extremes of sensor 1 (PochDatchMin, PochDatchMax)
-  // and the minimum of sensor 2 (PochDatchMin2cm).
-  std::array<QString, 14> PochDatch{"", "---", "---", "---", "---", "---", "---",
-                                    "---", "---", "---", "---", "---", "---", "---"};
-  QString PochDatchMin = QStringLiteral("---");
-  QString PochDatchMax = QStringLiteral("---");
-  QString PochDatchMin2cm = QStringLiteral("---");
 };
 
 // Values the observer enters by hand in place of a meter (and the

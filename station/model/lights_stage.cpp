@@ -2,6 +2,7 @@
 
 #include "common/value_codes.h"
 #include "station/model/meter_links.h"
+#include "station/model/screen_updates.h"
 #include "station/model/shown_numbers.h"
 #include "station/model/station.h"
 #include "station/model/time_of_day.h"
@@ -135,7 +136,7 @@ DaylightOutcome ChooseLights(Station& s, bool oldMethod, int item, const RvrCall
   }
   ShowManualMorAgain(s, rvr);
   s.Changes.Changed(ValueGroup::ValueLabels);
-  s.Changes.Changed(ValueGroup::Daylight);
+  DaylightChanged(s);
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/numtext.h"
 #include "platform/palette.h"
+#include "station/model/screen_updates.h"
 #include "station/model/station.h"
 #include "station/model/shown_numbers.h"
 #include "station/model/value_label_looks.h"
@@ -137,6 +138,24 @@ void TakeRunwayEnd(Station& station, int16_t courseIndex) {
   station.RunwayEnd.CourseIndex = courseIndex;
   SetCourseInUse(station);
   station.Journal.WriteJournal(QStringLiteral("Установлен рабочий старт ВПП - ") + station.RunwayEnd.CourseDesignator);
+}
+
+void RunwayEndChosen(Station& station, int index) {
+  if (index == station.RunwayEnd.CourseIndex || index < 0 || index > 1) return;
+  const int newEnd = index + 1;
+  const int oldEnd = 3 - newEnd;
+  MoveManualCloudAndMor(station, newEnd);
+  if (station.RunwayEnd.ManualWindInput) {
+    MarkWindManual(station.Labels, newEnd);
+    MarkWindSensor(station.Labels, oldEnd);
+    MoveManualWind(station, newEnd);
+  }
+  TakeRunwayEnd(station, static_cast<int16_t>(index));
+  ShowCourseInUse(station);
+  if (station.RunwayEnd.ManualMorMode) {
+    ++station.Screen.MorDialogRequests;
+    ScreenChanged(station);
+  }
 }
 
 }  // namespace ostrel

@@ -54,6 +54,13 @@ void MoveManualWind(Station& station, int newEnd);
 //    "Установлен рабочий старт ВПП - " with the designator.
 void TakeRunwayEnd(Station& station, int16_t courseIndex);
 
+// The observer's switch of the end (OptionKurs(index)): the end `index` + 1
+// taken into use with every value entered by hand moved to it (the three
+// steps above), shown on the screen (ShowCourseInUse), and the MOR meter's
+// dialog asked for again while the MOR is entered by hand; nothing when it
+// is in use already.
+void RunwayEndChosen(Station& station, int index);
+
 // Designator of a runway end for the data-table list: a blank and the course
 // / 10 as two digits, halves away from zero, " 00" becoming " 36"
 // (0 -> " 36", 125 -> " 13", 355 -> " 36").

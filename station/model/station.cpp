@@ -8,6 +8,24 @@
 
 namespace ostrel {
 
+namespace {
+
+// The services' status line is the screen's: what they show is written into
+// the record, and the window is told.
+class ScreenStatusLine : public StatusLine {
+ public:
+  explicit ScreenStatusLine(Station& station) : station_(station) {}
+  void ShowStatusLine(const QColor& background, const QString& text) override {
+    station_.Screen.Status = {background, text};
+    station_.Changes.Changed(ValueGroup::StatusLine);
+  }
+
+ private:
+  Station& station_;
+};
+
+}  // namespace
+
 Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlayer& player, zv::Beeper& beeper,
                  zv::ProgramFolders folders)
     : Clock(clock),
@@ -18,6 +36,8 @@ Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlay
       Services(dialogs, player, beeper, Settings, Folders),
       Files(clock, dialogs, Services, Journal),
       Trace(Folders, &Files) {
+  screenStatus_ = std::make_unique<ScreenStatusLine>(*this);
+  Services.AttachStatusLine(screenStatus_.get());
   Journal.ReportWritesTo(&Files);
   RawLogs.Files = &Files;
   // A serial line that hangs up or fails is reported once, on the program's
@@ -32,7 +52,10 @@ Station::Station(const zv::Clock& clock, OperatorDialogs& dialogs, zv::SoundPlay
                   [this](const QString& text) { Journal.WriteJournal(text); }});
 }
 
-Station::~Station() = default;
+Station::~Station() {
+  // Nothing told after this reaches the screen's status line.
+  Services.AttachStatusLine(nullptr);
+}
 
 void Station::EndProgram(int exitCode) {
   if (Program.Ended) return;

@@ -45,12 +45,11 @@
 #include "station/model/keyboard_layouts.h"
 #include "station/model/link_state.h"
 #include "station/model/main_settings.h"
-#include "station/model/main_window_alarms.h"
 #include "station/model/main_window_labels.h"
-#include "station/model/meter_display.h"
 #include "station/model/meter_records.h"
 #include "station/model/meter_type_states.h"
 #include "station/model/meter_windows.h"
+#include "station/model/observer_screen.h"
 #include "station/model/operator_journal.h"
 #include "station/model/operator_services.h"
 #include "station/model/processing_state.h"
@@ -61,7 +60,6 @@
 #include "station/model/report_state.h"
 #include "station/model/sensor_snapshot_record.h"
 #include "station/model/trace_file.h"
-#include "station/model/wind_roses.h"
 
 namespace zv {
 class Beeper;
@@ -145,7 +143,6 @@ class Station {
   MeterWindows MeterWindowSinks;  // the meter windows open, for the decoders
   RawFrameLogs RawLogs;
   SensorSnapshot Snapshot;          // the record of sensor.dat
-  MeterDisplayState MeterDisplay;   // wind roses and soil page, as the meters decide
   SoilState Soil;
   ManualEntries Manual;
 
@@ -157,9 +154,10 @@ class Station {
   TenMinuteValues TenMinute;  // ten-minute wind period, MOR and RVR
 
   // ---- Display ----
+  // The main window as data: all it shows and enables, painted by the
+  // window after every event and every pass (observer_screen.h).
+  ObserverScreen Screen;
   MainWindowLabels Labels;  // the value labels of the main window, as data
-  MainWindowRoses Roses;    // the wind roses of the main window, as data
-  MainWindowAlarms Alarms;  // the QNH blink of the main window
 
   // ---- Reports ----
   ReportReferences References;
@@ -180,6 +178,10 @@ class Station {
   TraceFile Trace;                            // the day's trace file test.csv
   HourRecordsState HourRecords;               // HourSlot, HourPrecipitation, MinuteSlot
   FreshnessCounterArray FreshnessCounters{};  // minutes each value group stays fresh
+
+ private:
+  // The status line of the services, shown on the screen (Screen.Status).
+  std::unique_ptr<StatusLine> screenStatus_;
 };
 
 // Appends "hh:mm:ss " & text & CR LF to the trace file of the day of NowTime.

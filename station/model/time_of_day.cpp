@@ -2,6 +2,7 @@
 
 #include "platform/tod.h"
 #include "station/model/lights_stage.h"
+#include "station/model/screen_updates.h"
 #include "station/model/station.h"
 
 namespace ostrel {
@@ -25,9 +26,9 @@ void RefreshRvr(Station& s, const RvrCalls& rvr, ManualRvrRule rule) {
 }
 
 // The time of day and the value labels changed: the window paints them.
-void TellWindow(const Station& s) {
+void TellWindow(Station& s) {
   s.Changes.Changed(ValueGroup::ValueLabels);
-  s.Changes.Changed(ValueGroup::Daylight);
+  DaylightChanged(s);
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ void TickForcingBox(Station& s, ForcingBox box, bool ticked, const RvrCalls& rvr
     SetTimeOfDay(s, twilight ? kTwilight : kBrightDay, rvr);
     s.Journal.WriteJournal(ForcingJournalLine(box, true));
   }
-  s.Changes.Changed(ValueGroup::Daylight);
+  DaylightChanged(s);
 }
 
 TimeOfDayAnswerSteps PlanTimeOfDayAnswer(int32_t answer, const TimeOfDayControls& c, bool oldMethod,
@@ -154,7 +155,7 @@ DaylightOutcome TakeTimeOfDayAnswer(Station& s, int32_t answer, const RvrCalls& 
   if (steps.LightsAfter && *steps.LightsAfter != d.LightsStage) {
     out |= ChooseLights(s, oldMethod, *steps.LightsAfter, rvr);
   }
-  s.Changes.Changed(ValueGroup::Daylight);
+  DaylightChanged(s);
   return out;
 }
 

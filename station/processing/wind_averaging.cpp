@@ -245,7 +245,7 @@ void ProcessWindSample(Station& station, int16_t course, int16_t slot, float spe
   // one degree each side, the last sample's direction; without a 2-minute
   // wind only the last sample's.
   const int i = EndMeterIndex(course, slot);
-  WinderState& rose = station.Roses.Winder1(course);
+  WinderState& rose = station.Screen.Roses.Winder1(course);
   if (values.WindDir2m[i] == zv::NoData) {
     rose.PoinDir = direction;
     return;

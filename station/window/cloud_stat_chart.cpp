@@ -22,7 +22,6 @@
 #include "station/model/station.h"
 #include "station/processing/cloud_chart_marks.h"
 #include "station/window/chart_time.h"
-#include "station/window/form1.h"
 
 namespace ostrel {
 
@@ -294,13 +293,11 @@ void CloudChartPage::OgrVisButton_Click() {
   DrawStatisticsGraph(ChosenPoint());
 }
 
-void DrawStatisticsGraph(Station&, Form1& form, int16_t point) { form.CloudChart->DrawStatisticsGraph(point); }
-
-void ShowCloudStatCaptions(Station& station, Form1& form) {
-  const std::array<QString, 3> captions = CloudStatCaptions(station.Settings.RunwayCourse);
-  for (int i = 0; i <= 2; ++i) form.OptViborIzm(i)->setText(captions.at(static_cast<size_t>(i)));
-  for (int16_t i = 0; i <= 2; ++i) {
-    if (form.OptViborIzm(i)->isChecked()) DrawStatisticsGraph(station, form, i);
+void CloudChartPage::ShowCaptions() {
+  const std::array<QString, 3> captions = CloudStatCaptions(station_.Settings.RunwayCourse);
+  for (int i = 0; i <= 2; ++i) OptViborIzm(i)->setText(captions.at(static_cast<size_t>(i)));
+  for (int i = 0; i <= 2; ++i) {
+    if (OptViborIzm(i)->isChecked()) DrawStatisticsGraph(i);
   }
 }
 

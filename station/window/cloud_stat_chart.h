@@ -35,7 +35,6 @@ class QAbstractAxis;
 
 namespace ostrel {
 
-class Form1;
 class Station;
 
 class CloudChartPage : public QWidget {
@@ -43,16 +42,8 @@ class CloudChartPage : public QWidget {
  public:
   explicit CloudChartPage(Station& station, QWidget* parent = nullptr);
 
-  QGroupBox* ViborIzm = nullptr;  // the point whose samples are shown
-  ControlArray<QRadioButton, 0, 2> OptViborIzm;
-  QGroupBox* OcifrovkaFrame = nullptr;  // "Оцифровка значений"
-  ControlArray<QRadioButton, 0, 3> OcifrovkaOpt;
-  QCheckBox* LogScaleCheck = nullptr;  // "Логарифмическая шкала"
-  QGroupBox* OgrVisoti = nullptr;
-  QCheckBox* OgrVisCheck = nullptr;  // "Ограничить высоту показываемых облаков"
-  QLineEdit* OgrVisText = nullptr;
-  QPushButton* OgrVisButton = nullptr;  // "Ввод"
-  QChartView* TChart1 = nullptr;
+  // What the chart shows (its controls are the page's own; tests find them
+  // by their names).
   QChart* Chart = nullptr;
   QScatterSeries* Pointers = nullptr;  // the samples: circles with their value marks
   std::vector<QLineSeries*> LinePieces;  // the step line, one series a piece (unused ones empty)
@@ -67,6 +58,9 @@ class CloudChartPage : public QWidget {
   void DrawStatisticsGraph(int point);
   // Every 10 s: the failure marks, then the chart of the chosen point.
   void Timer3_Timer();
+  // The page brought to the front: the captions of the choice of point
+  // (OptViborIzm), then the chart of the point chosen.
+  void ShowCaptions();
   void OcifrovkaOpt_Click();
   void LogScaleCheck_Click();
   void OgrVisCheck_Click();
@@ -88,13 +82,17 @@ class CloudChartPage : public QWidget {
 
   Station& station_;
   CloudChartView shown_;
+  QGroupBox* ViborIzm = nullptr;  // the point whose samples are shown
+  ControlArray<QRadioButton, 0, 2> OptViborIzm;
+  QGroupBox* OcifrovkaFrame = nullptr;  // "Оцифровка значений"
+  ControlArray<QRadioButton, 0, 3> OcifrovkaOpt;
+  QCheckBox* LogScaleCheck = nullptr;  // "Логарифмическая шкала"
+  QGroupBox* OgrVisoti = nullptr;
+  QCheckBox* OgrVisCheck = nullptr;  // "Ограничить высоту показываемых облаков"
+  QLineEdit* OgrVisText = nullptr;
+  QPushButton* OgrVisButton = nullptr;  // "Ввод"
+  QChartView* TChart1 = nullptr;
 };
 
-// Draws the chart of `point` 0..2 on the main window's chart page.
-void DrawStatisticsGraph(Station& station, Form1& form, int16_t point);
-
-// The captions of the choice of point (OptViborIzm), then the chart of the
-// point chosen.
-void ShowCloudStatCaptions(Station& station, Form1& form);
 
 }  // namespace ostrel

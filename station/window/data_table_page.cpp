@@ -118,6 +118,15 @@ DataTablePage::DataTablePage(Station& station, QWidget* parent) : QWidget(parent
 
 DataTablePage::~DataTablePage() = default;
 
+void DataTablePage::ShowQuantities(const QStringList& items) {
+  lData->clear();
+  for (const QString& item : items) {
+    auto* row = new QListWidgetItem(item, lData);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(Qt::Unchecked);
+  }
+}
+
 std::vector<int> DataTablePage::TickedItems() const {
   std::vector<int> ticked;
   for (int i = 0; i < lData->count(); ++i) {

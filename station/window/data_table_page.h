@@ -6,6 +6,7 @@
 // выделение" (Command8) tick or untick every quantity. The rows and their
 // texts come from station/display/data_table.h; this page only shows them in
 // dgData, the latest record in view.
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -28,14 +29,6 @@ class DataTablePage : public QWidget {
   explicit DataTablePage(Station& station, QWidget* parent = nullptr);
   ~DataTablePage() override;
 
-  QListWidget* lData = nullptr;  // the 32 quantities with ticks (filled by start-up)
-  QDateEdit* DatePicker = nullptr;
-  QTimeEdit* TimePicker = nullptr;
-  QPushButton* Command5 = nullptr;  // "Получить данные"
-  QPushButton* Command7 = nullptr;  // "Отметить все"
-  QPushButton* Command8 = nullptr;  // "Снять выделение"
-  QTableView* dgData = nullptr;
-
   // Builds the table of the chosen hour: a day without a database asks "Нет
   // данных за указаную дату и время!!!" (only while the main window is the
   // active window), a database that cannot be read gets a notice naming it;
@@ -47,6 +40,8 @@ class DataTablePage : public QWidget {
   // hour, then the table built as by Command5.
   void ShowCurrentHour();
 
+  // The quantities of lData, none ticked (start-up names them).
+  void ShowQuantities(const QStringList& items);
   // The indices of the ticked quantities, in list order.
   std::vector<int> TickedItems() const;
   // The table shown.
@@ -56,6 +51,14 @@ class DataTablePage : public QWidget {
   void Paint(DataTable table);
 
   Station& station_;
+  // The controls (tests find them by their names).
+  QListWidget* lData = nullptr;  // the 32 quantities with ticks (filled by start-up)
+  QDateEdit* DatePicker = nullptr;
+  QTimeEdit* TimePicker = nullptr;
+  QPushButton* Command5 = nullptr;  // "Получить данные"
+  QPushButton* Command7 = nullptr;  // "Отметить все"
+  QPushButton* Command8 = nullptr;  // "Снять выделение"
+  QTableView* dgData = nullptr;
   DataTableModel* model_ = nullptr;
 };
 

@@ -20,7 +20,7 @@
 #include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/window/flex_grid.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 #include "station/window/print_painter.h"
 
 namespace ostrel {
@@ -39,8 +39,8 @@ constexpr int kGrid1Chars[kHourlyColumns] = {7, 4, 4, 5, 5, 6, 4, 14, 7, 5, 6, 6
 
 }  // namespace
 
-DayPages::DayPages(Station& station, Form1& form)
-    : OpenPrinter(DefaultPrinter), station_(station), form_(form) {}
+DayPages::DayPages(Station& station, const DialogHost& host)
+    : OpenPrinter(DefaultPrinter), station_(station), host_(host) {}
 
 DayPages::~DayPages() = default;
 
@@ -50,7 +50,7 @@ namespace {
 
 // The row of a dated page: its title, then the date picker, the two steps
 // and the print button.
-QHBoxLayout* NavigationRow(Form1& form, int index, QLabel* title, QPushButton* print, QWidget* page) {
+QHBoxLayout* NavigationRow(DayPageControls& form, int index, QLabel* title, QPushButton* print, QWidget* page) {
   auto* row = new QHBoxLayout;
   title->setParent(page);
   QFont f = title->font();
@@ -97,7 +97,7 @@ struct DatedPage {
   QVBoxLayout* Column;
 };
 
-DatedPage NewDatedPage(Form1& form, int view, int title, QPushButton*& print, const char* printName) {
+DatedPage NewDatedPage(DayPageControls& form, int view, int title, QPushButton*& print, const char* printName) {
   auto* page = new QWidget;
   auto* col = new QVBoxLayout(page);
   form.LabZ(title) = TitleLabel(title);
@@ -116,65 +116,65 @@ FlexGrid* NewGrid(const DatedPage& page, const char* name, int rows, int columns
 }  // namespace
 
 QWidget* DayPages::BuildHourlyPage() {
-  const DatedPage page = NewDatedPage(form_, 0, 54, form_.Command1, "Command1");
-  form_.Grid1 = NewGrid(page, "Grid1", kHourlyRows, kHourlyColumns);
-  for (int c = 0; c < kHourlyColumns; ++c) form_.Grid1->SetColumnChars(c, kGrid1Chars[c]);
+  const DatedPage page = NewDatedPage(controls_, 0, 54, controls_.Command1, "Command1");
+  controls_.Grid1 = NewGrid(page, "Grid1", kHourlyRows, kHourlyColumns);
+  for (int c = 0; c < kHourlyColumns; ++c) controls_.Grid1->SetColumnChars(c, kGrid1Chars[c]);
   return page.Page;
 }
 
 QWidget* DayPages::BuildPeriodPage() {
-  const DatedPage page = NewDatedPage(form_, 2, 57, form_.Command3, "Command3");
-  form_.Grid2 = NewGrid(page, "Grid2", kPeriodRows, kPeriodColumns);
-  for (int c = 0; c < kPeriodColumns; ++c) form_.Grid2->SetColumnChars(c, 6);
+  const DatedPage page = NewDatedPage(controls_, 2, 57, controls_.Command3, "Command3");
+  controls_.Grid2 = NewGrid(page, "Grid2", kPeriodRows, kPeriodColumns);
+  for (int c = 0; c < kPeriodColumns; ++c) controls_.Grid2->SetColumnChars(c, 6);
   return page.Page;
 }
 
 QWidget* DayPages::BuildJournalPage() {
-  const DatedPage dated = NewDatedPage(form_, 1, 56, form_.Command2, "Command2");
+  const DatedPage dated = NewDatedPage(controls_, 1, 56, controls_.Command2, "Command2");
   QWidget* page = dated.Page;
   auto* body = new QHBoxLayout;
-  form_.Frame11 = new QGroupBox(page);
-  form_.Frame11->setObjectName(QStringLiteral("Frame11"));
-  auto* options = new QVBoxLayout(form_.Frame11);
+  controls_.Frame11 = new QGroupBox(page);
+  controls_.Frame11->setObjectName(QStringLiteral("Frame11"));
+  auto* options = new QVBoxLayout(controls_.Frame11);
   const QString captions[] = {QStringLiteral("Все записи"), QStringLiteral("Только телеграммы"),
                               QStringLiteral("Сообщения о неисправностях")};
   for (int i = 0; i <= 2; ++i) {
-    form_.Optgurn(i) = new QRadioButton(captions[i], form_.Frame11);
-    form_.Optgurn(i)->setObjectName(PageControlName("Optgurn", i));
-    options->addWidget(form_.Optgurn(i));
+    controls_.Optgurn(i) = new QRadioButton(captions[i], controls_.Frame11);
+    controls_.Optgurn(i)->setObjectName(PageControlName("Optgurn", i));
+    options->addWidget(controls_.Optgurn(i));
   }
-  form_.Optgurn(0)->setChecked(true);
+  controls_.Optgurn(0)->setChecked(true);
   options->addStretch(1);
-  body->addWidget(form_.Frame11);
-  form_.TextArx = new QTextEdit(page);
-  form_.TextArx->setObjectName(QStringLiteral("TextArx"));
-  form_.TextArx->setReadOnly(true);
-  form_.TextArx->setLineWrapMode(QTextEdit::NoWrap);
-  body->addWidget(form_.TextArx, 1);
+  body->addWidget(controls_.Frame11);
+  controls_.TextArx = new QTextEdit(page);
+  controls_.TextArx->setObjectName(QStringLiteral("TextArx"));
+  controls_.TextArx->setReadOnly(true);
+  controls_.TextArx->setLineWrapMode(QTextEdit::NoWrap);
+  body->addWidget(controls_.TextArx, 1);
   dated.Column->addLayout(body, 1);
   return page;
 }
 
 void DayPages::ConnectHandlers() {
   for (int i = 0; i <= 2; ++i) {
-    QObject::connect(form_.ComChasMin(i), &QPushButton::clicked, &form_, [this, i] { ComChasMin_Click(i); });
-    QObject::connect(form_.ComChasPlus(i), &QPushButton::clicked, &form_, [this, i] { ComChasPlus_Click(i); });
-    QObject::connect(form_.KalendarTab(i), &QPushButton::clicked, &form_, [this, i] { KalendarTab_Click(i); });
-    QObject::connect(form_.Optgurn(i), &QRadioButton::clicked, &form_, [this, i] { Optgurn_Click(i); });
+    QObject::connect(controls_.ComChasMin(i), &QPushButton::clicked, controls_.ComChasMin(i), [this, i] { ComChasMin_Click(i); });
+    QObject::connect(controls_.ComChasPlus(i), &QPushButton::clicked, controls_.ComChasPlus(i), [this, i] { ComChasPlus_Click(i); });
+    QObject::connect(controls_.KalendarTab(i), &QPushButton::clicked, controls_.KalendarTab(i), [this, i] { KalendarTab_Click(i); });
+    QObject::connect(controls_.Optgurn(i), &QRadioButton::clicked, controls_.Optgurn(i), [this, i] { Optgurn_Click(i); });
   }
-  QObject::connect(form_.Command1, &QPushButton::clicked, &form_, [this] { Command1_Click(); });
-  QObject::connect(form_.Command2, &QPushButton::clicked, &form_, [this] { Command2_Click(); });
-  QObject::connect(form_.Command3, &QPushButton::clicked, &form_, [this] { Command3_Click(); });
+  QObject::connect(controls_.Command1, &QPushButton::clicked, controls_.Command1, [this] { Command1_Click(); });
+  QObject::connect(controls_.Command2, &QPushButton::clicked, controls_.Command2, [this] { Command2_Click(); });
+  QObject::connect(controls_.Command3, &QPushButton::clicked, controls_.Command3, [this] { Command3_Click(); });
 }
 
 // ---- Views ----
 
 void DayPages::ShowHourlyValues() {
   const HourlyTable table = HourlyValues(HourlyTableInputOf(station_));
-  form_.LabZ(54)->setText(table.Title);
+  controls_.LabZ(54)->setText(table.Title);
   for (int r = 1; r < kHourlyRows; ++r) {
     for (int c = 0; c < kHourlyColumns; ++c) {
-      form_.Grid1->SetTextMatrix(r, c, table.Cells[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+      controls_.Grid1->SetTextMatrix(r, c, table.Cells[static_cast<size_t>(r)][static_cast<size_t>(c)]);
     }
   }
 }
@@ -183,13 +183,13 @@ void DayPages::ShowJournal() {
   journalRetry_.Cancel();
   QFont font(QStringLiteral("Arial"), 9);
   font.setBold(true);
-  form_.TextArx->setFont(font);
+  controls_.TextArx->setFont(font);
   const QString journalPath = JournalViewPathOf(station_);
-  const JournalFilter filter = form_.Optgurn(0)->isChecked()   ? JournalFilter::All
-                               : form_.Optgurn(1)->isChecked() ? JournalFilter::Telegrams
+  const JournalFilter filter = controls_.Optgurn(0)->isChecked()   ? JournalFilter::All
+                               : controls_.Optgurn(1)->isChecked() ? JournalFilter::Telegrams
                                                                : JournalFilter::Faults;
-  form_.LabZ(56)->setText(JournalTitle(filter, station_.Times.JournalViewDate));
-  form_.TextArx->clear();
+  controls_.LabZ(56)->setText(JournalTitle(filter, station_.Times.JournalViewDate));
+  controls_.TextArx->clear();
   const QString journalFs = station_.Folders.FsPath(journalPath);
   const QString viewFs = station_.Folders.FsPath(JournalViewFilePath(station_));
   auto failed = std::make_shared<QString>();
@@ -207,14 +207,14 @@ void DayPages::ShowJournal() {
 }
 
 void DayPages::LoadJournalView(const QStringList& lines) {
-  form_.TextArx->setPlainText(lines.join(QLatin1Char('\n')));
+  controls_.TextArx->setPlainText(lines.join(QLatin1Char('\n')));
   // The caret before the first comma, else at the end; the box shows it.
-  const QString text = form_.TextArx->toPlainText();
+  const QString text = controls_.TextArx->toPlainText();
   const qsizetype comma = text.indexOf(QLatin1Char(','));
-  QTextCursor cursor = form_.TextArx->textCursor();
+  QTextCursor cursor = controls_.TextArx->textCursor();
   cursor.setPosition(static_cast<int>(comma >= 0 ? comma : text.size()));
-  form_.TextArx->setTextCursor(cursor);
-  form_.TextArx->ensureCursorVisible();
+  controls_.TextArx->setTextCursor(cursor);
+  controls_.TextArx->ensureCursorVisible();
 }
 
 // ---- Navigation ----
@@ -249,7 +249,7 @@ void DayPages::ComChasPlus_Click(int index) {
 }
 
 zv::Kalendar& DayPages::Kalendar() {
-  if (!kalendar_) kalendar_ = std::make_unique<zv::Kalendar>(&form_);
+  if (!kalendar_) kalendar_ = std::make_unique<zv::Kalendar>(host_.Window());
   return *kalendar_;
 }
 
@@ -258,7 +258,7 @@ void DayPages::KalendarTab_Click(int index) {
   const QDate today = station_.Clock.Now().date();
   zv::Kalendar& picker = Kalendar();
   picker.SetVals(today.day(), today.month(), today.year());
-  form_.ShowModalWindow(picker);
+  host_.ShowModal(picker);
   int d = 0;
   int m = 0;
   int y = 0;
@@ -276,12 +276,12 @@ void DayPages::Command1_Click() {
   HourlyCells cells;
   for (int r = 0; r < kHourlyRows; ++r) {
     for (int c = 0; c < kHourlyColumns; ++c) {
-      cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = form_.Grid1->TextMatrix(r, c);
+      cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = controls_.Grid1->TextMatrix(r, c);
     }
   }
   const bool printed =
       printer != nullptr &&
-      PaintDocument(*printer, LayoutHourlyTablePrint(cells, form_.LabZ(54)->text(), PrintableArea(*printer),
+      PaintDocument(*printer, LayoutHourlyTablePrint(cells, controls_.LabZ(54)->text(), PrintableArea(*printer),
                                                      PrinterTextWidth(*printer)));
   if (!printed) station_.Dialogs.ShowMessage(NotPrinted(kTableNotPrinted));
 }
@@ -295,7 +295,7 @@ void DayPages::Command3_Click() {
     PeriodCells cells(kPeriodRows, std::vector<QString>(kPeriodColumns));
     for (int r = 0; r < kPeriodRows; ++r) {
       for (int c = 0; c < kPeriodColumns; ++c) {
-        cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = form_.Grid2->TextMatrix(r, c);
+        cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = controls_.Grid2->TextMatrix(r, c);
       }
     }
     printed = PaintDocument(*printer, LayoutPeriodTablePrint(cells, station_.Times.MinuteTableTime,
@@ -324,7 +324,7 @@ void DayPages::PrintJournal(const QStringList& lines) {
   const bool printed =
       printer != nullptr &&
       PaintDocument(*printer,
-                    LayoutJournalPrint(lines, form_.LabZ(56)->text(), PrintableArea(*printer), PrinterTextWidth(*printer)),
+                    LayoutJournalPrint(lines, controls_.LabZ(56)->text(), PrintableArea(*printer), PrinterTextWidth(*printer)),
                     yield);
   if (!printed) station_.Dialogs.ShowMessage(NotPrinted(kJournalNotPrinted));
 }

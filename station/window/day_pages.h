@@ -6,7 +6,8 @@
 //
 // What is shown and printed is computed in station/display (hourly_table,
 // view_navigation, journal_view, print_layouts); this class builds the
-// controls into Form1, runs the handlers and paints.
+// pages' controls (and owns them: no one else reaches them), runs the
+// handlers and paints.
 //
 // - The hourly table is rebuilt when its page is brought to the front and
 //   after each step of its navigation; the journal view also when a filter
@@ -28,9 +29,15 @@
 #include <memory>
 
 #include "station/display/view_navigation.h"
+#include "station/window/control_array.h"
 #include "station/window/file_retry.h"
 
+class QGroupBox;
+class QLabel;
 class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
 class QWidget;
 
 namespace zv {
@@ -39,17 +46,35 @@ class Kalendar;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
+class FlexGrid;
 class Station;
+
+// The controls of the three pages.
+struct DayPageControls {
+  FlexGrid* Grid1 = nullptr;     // the hourly values table (page 5)
+  FlexGrid* Grid2 = nullptr;     // the period table (page 6)
+  QTextEdit* TextArx = nullptr;  // the journal view (page 7)
+  QGroupBox* Frame11 = nullptr;  // the journal's filters Optgurn
+  ControlArray<QRadioButton, 0, 2> Optgurn;
+  // Date navigation by view: 0 page 5, 1 page 7, 2 page 6.
+  ControlArray<QPushButton, 0, 2> KalendarTab, ComChasMin, ComChasPlus;
+  QPushButton* Command1 = nullptr;  // "Печать" of page 5
+  QPushButton* Command2 = nullptr;  // "Печать" of page 7
+  QPushButton* Command3 = nullptr;  // "Печать" of page 6
+  // The pages' titles LabZ(54) (page 5), LabZ(56) (page 7), LabZ(57) (page 6).
+  ControlArray<QLabel, 54, 57> LabZ;
+};
 
 class DayPages {
  public:
-  DayPages(Station& station, Form1& form);
+  // The date picker opens modally over the host's window.
+  DayPages(Station& station, const DialogHost& host);
   ~DayPages();
   DayPages(const DayPages&) = delete;
   DayPages& operator=(const DayPages&) = delete;
 
-  // The pages, built into the form's controls, in the order of the tabs.
+  // The pages, built with their controls, in the order of the tabs.
   QWidget* BuildHourlyPage();
   QWidget* BuildPeriodPage();
   QWidget* BuildJournalPage();
@@ -86,7 +111,8 @@ class DayPages {
   void PrintJournal(const QStringList& lines);
 
   Station& station_;
-  Form1& form_;
+  const DialogHost& host_;
+  DayPageControls controls_;
   FileRetry journalRetry_;
   FileRetry printRetry_;
   std::unique_ptr<zv::Kalendar> kalendar_;

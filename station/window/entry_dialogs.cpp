@@ -1,7 +1,6 @@
 #include "station/window/entry_dialogs.h"
 
 #include "station/model/station.h"
-#include "station/window/form1.h"
 #include "station/window/frm_atmj.h"
 #include "station/window/frm_obl_n.h"
 #include "station/window/frm_sdv_v.h"
@@ -9,21 +8,19 @@
 
 namespace ostrel {
 
-void EntryDialogOpener::Open(PanelWindow dialog, Station& station, QWidget* parent) {
-  auto* form = qobject_cast<Form1*>(parent);
-  if (form == nullptr) return;
+void EntryDialogOpener::Open(PanelWindow dialog, Station& station, const DialogHost& host) {
   switch (dialog) {
     case PanelWindow::CloudsEntry:
-      FrmOblN::ShowModal(station, *form);
+      FrmOblN::ShowModal(station, host);
       return;
     case PanelWindow::WeatherEntry:
-      frmatmj::ShowModal(station, *form);
+      frmatmj::ShowModal(station, host);
       return;
     case PanelWindow::RunwayStateEntry:
-      FrmVVall::ShowModal(station, *form);
+      FrmVVall::ShowModal(station, host);
       return;
     case PanelWindow::WindShearEntry:
-      FrmSdvV::ShowModal(station, *form);
+      FrmSdvV::ShowModal(station, host);
       return;
     default:
       return;

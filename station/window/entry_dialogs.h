@@ -7,17 +7,17 @@
 // panel has set MeterDialogIndex.
 #include "station/display/value_panel.h"
 
-class QWidget;
-
 namespace ostrel {
 
+class DialogHost;
 class Station;
 
 class EntryDialogOpener {
  public:
   // Opens `dialog` (CloudsEntry, WeatherEntry, RunwayStateEntry or
-  // WindShearEntry) modally over `parent` and returns when it is closed.
-  void Open(PanelWindow dialog, Station& station, QWidget* parent);
+  // WindShearEntry) modally over the host's window and returns when it is
+  // closed.
+  void Open(PanelWindow dialog, Station& station, const DialogHost& host);
 };
 
 }  // namespace ostrel

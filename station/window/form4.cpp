@@ -15,7 +15,7 @@
 
 #include "station/model/station.h"
 #include "station/window/dialog_parts.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 
 namespace ostrel {
 
@@ -111,10 +111,11 @@ Form4::~Form4() {
   if (station_.MeterWindowSinks.MorControl == this) station_.MeterWindowSinks.MorControl = nullptr;
 }
 
-void Form4::ShowModal(Station& station, Form1& form) {
+void Form4::ShowModal(Station& station, const DialogHost& host) {
   // A dialog hidden by "Ввод" is still loaded beside the main window.
-  auto* dialog = form.findChild<Form4*>(QString(), Qt::FindDirectChildrenOnly);
-  if (dialog == nullptr) dialog = new Form4(station, &form);
+  QWidget* window = host.Window();
+  auto* dialog = window->findChild<Form4*>(QString(), Qt::FindDirectChildrenOnly);
+  if (dialog == nullptr) dialog = new Form4(station, window);
   // "Отмена" and the close box unload it; "Ввод" only hides it.
   if (dialog->exec() != QDialog::Accepted) delete dialog;
 }

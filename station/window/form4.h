@@ -31,7 +31,7 @@ class QRadioButton;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 
 class Form4 : public QDialog, public MorMeterControlSink {
@@ -43,7 +43,7 @@ class Form4 : public QDialog, public MorMeterControlSink {
   // Shows the dialog of the point MeterDialogIndex names modally and returns
   // when it has been hidden or closed; a dialog hidden by "Ввод" is shown
   // again as it was left.
-  static void ShowModal(Station& station, Form1& form);
+  static void ShowModal(Station& station, const DialogHost& host);
 
   // ---- Controls (as designed) ----
   ControlArray<QLabel, 0, 3> Label1;  // "Тип подключенного измерителя", "Прозрачность", "База", "МДВ"

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "station/model/quick_look.h"
-#include "station/window/form1.h"
 
 namespace ostrel {
 
@@ -87,10 +86,6 @@ void FormOsnZnach::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyReleaseEvent(event);
-}
-
-void LoadFormOsnZnach(Form1& form) {
-  if (form.OsnZnach == nullptr) form.OsnZnach = new FormOsnZnach(&form);
 }
 
 }  // namespace ostrel

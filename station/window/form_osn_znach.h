@@ -16,7 +16,6 @@ class QLabel;
 
 namespace ostrel {
 
-class Form1;
 struct QuickLookCaptions;
 
 class FormOsnZnach : public QWidget {
@@ -52,8 +51,5 @@ class FormOsnZnach : public QWidget {
   QTimer releaseTimer_;
   bool placed_ = false;
 };
-
-// Loads the window without showing it (once; the main window keeps it).
-void LoadFormOsnZnach(Form1& form);
 
 }  // namespace ostrel

@@ -10,7 +10,7 @@
 #include "station/model/operator_dialogs.h"
 #include "station/model/operator_messages.h"
 #include "station/model/station.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 
 namespace ostrel {
 
@@ -105,9 +105,9 @@ frmatmj::frmatmj(Station& station, QWidget* parent)
   Form_Activate();
 }
 
-void frmatmj::ShowModal(Station& station, Form1& form) {
-  frmatmj keypad(station, &form);
-  form.ShowModalWindow(keypad);
+void frmatmj::ShowModal(Station& station, const DialogHost& host) {
+  frmatmj keypad(station, host.Window());
+  host.ShowModal(keypad);
 }
 
 void frmatmj::setVisible(bool visible) {

@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 
 class frmatmj : public QDialog {
@@ -26,9 +26,9 @@ class frmatmj : public QDialog {
  public:
   explicit frmatmj(Station& station, QWidget* parent = nullptr);
 
-  // Shown modally over the main window (handed to its ModalWindowHook when
-  // that is set), for the group MeterDialogIndex names.
-  static void ShowModal(Station& station, Form1& form);
+  // Shown modally over the main window (handed to the host's ModalWindowHook
+  // when that is set), for the group MeterDialogIndex names.
+  static void ShowModal(Station& station, const DialogHost& host);
 
   QLineEdit* Text1 = nullptr;
   ControlArray<QPushButton, 0, 53> Button;

@@ -9,8 +9,7 @@
 
 #include "station/model/lights_stage.h"
 #include "station/model/station.h"
-#include "station/processing/mor_rvr.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 
 namespace ostrel {
 
@@ -59,9 +58,7 @@ void frmChooseOgni::Form_Activate() {
 }
 
 void frmChooseOgni::Command1_Click() {
-  const bool oldMethod = station_.Settings.RvrOldMethod;
-  const int item = (oldMethod ? ComboOgni : ComboOgniNew)->currentIndex() + 1;
-  outcome_ |= ChooseLights(station_, oldMethod, item, RvrCallsOf(station_));
+  chosen_ = (station_.Settings.RvrOldMethod ? ComboOgni : ComboOgniNew)->currentIndex();
   accept();
 }
 
@@ -70,13 +67,9 @@ void frmChooseOgni::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void frmChooseOgni::Ask(frmChooseOgni& dialog, Form1& form) {
-  if (form.ModalWindowHook) {
-    dialog.Form_Activate();
-    form.ModalWindowHook(dialog);
-  } else {
-    dialog.show();
-  }
+void frmChooseOgni::Ask(frmChooseOgni& dialog, const DialogHost& host) {
+  if (host.ModalWindowHook) dialog.Form_Activate();
+  host.Show(dialog);
 }
 
 }  // namespace ostrel

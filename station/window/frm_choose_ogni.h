@@ -1,15 +1,16 @@
 #pragma once
-// frmChooseOgni: the night lights dialog ("Выбор Огней"). Start-up shows it
-// over the main window when the time-of-day calculator's first answer is
-// night, so that the observer chooses the runway lights; it is modal for
-// the observer's input but holds nothing (the station works, lights off,
-// while it waits). The lists are those of the main window without "lights
-// off"; "ВВОД" sends item + 1 of the RVR method in force to the station as a
-// choice of the lights (ChooseLights, as a choice on the main window would
-// be) and closes the dialog. Closed any other way it chooses nothing.
+// frmChooseOgni: the night lights dialog ("Выбор Огней"). The main window
+// shows it while the screen asks the night lights question (a start whose
+// first answer of the time-of-day calculator is night), so that the observer
+// chooses the runway lights; it is modal for the observer's input but holds
+// nothing (the station works, lights off, while it waits). The lists are
+// those of the main window without "lights off"; "ВВОД" closes it with the
+// item chosen in the list of the RVR method in force, which the main window
+// hands to the orchestration (AnswerLightsQuestion: taken as a choice on the
+// main window would be). Closed any other way it chooses nothing.
 #include <QDialog>
 
-#include "station/model/time_of_day.h"
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -18,7 +19,7 @@ class QPushButton;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 
 class frmChooseOgni : public QDialog {
@@ -37,21 +38,21 @@ class frmChooseOgni : public QDialog {
   void Form_Activate();
   void Command1_Click();
 
-  // What the choice left to show (nothing until "ВВОД").
-  const DaylightOutcome& Outcome() const { return outcome_; }
+  // The item chosen (nothing until "ВВОД").
+  std::optional<int> Chosen() const { return chosen_; }
 
   // Shows `dialog` over the main window without waiting for it (the answer
-  // comes with its finished signal). While the main window's
-  // ModalWindowHook is set (tests, the dialog log), the dialog is handed to
-  // the hook instead, which may answer it or leave it open.
-  static void Ask(frmChooseOgni& dialog, Form1& form);
+  // comes with its finished signal). While the host's ModalWindowHook is
+  // set (tests, the dialog log), the dialog is handed to the hook instead,
+  // which may answer it or leave it open.
+  static void Ask(frmChooseOgni& dialog, const DialogHost& host);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   Station& station_;
-  DaylightOutcome outcome_;
+  std::optional<int> chosen_;
 };
 
 }  // namespace ostrel

@@ -12,7 +12,7 @@
 #include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/reports/additional_info.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 
 namespace ostrel {
 
@@ -164,9 +164,9 @@ frmDopInfoMetRep::frmDopInfoMetRep(Station& station, QWidget* parent) : QDialog(
   Form_Activate();
 }
 
-void frmDopInfoMetRep::cbDopInfoMetRep_Click(Station& station, Form1& form) {
-  frmDopInfoMetRep keypad(station, &form);
-  form.ShowModalWindow(keypad);
+void frmDopInfoMetRep::cbDopInfoMetRep_Click(Station& station, const DialogHost& host) {
+  frmDopInfoMetRep keypad(station, host.Window());
+  host.ShowModal(keypad);
 }
 
 void frmDopInfoMetRep::setVisible(bool visible) {

@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 
 // One key: its index in Button, caption and tooltip (empty: none).
@@ -32,8 +32,8 @@ class frmDopInfoMetRep : public QDialog {
   explicit frmDopInfoMetRep(Station& station, QWidget* parent = nullptr);
 
   // cbDopInfoMetRep: the keypad shown modally over the main window (handed
-  // to its ModalWindowHook when that is set).
-  static void cbDopInfoMetRep_Click(Station& station, Form1& form);
+  // to the host's ModalWindowHook when that is set).
+  static void cbDopInfoMetRep_Click(Station& station, const DialogHost& host);
 
   QLineEdit* Text1 = nullptr;
   ControlArray<QPushButton, 0, 71> Button;  // 54..60 do not exist

@@ -18,7 +18,7 @@
 #include "station/processing/cloud_base.h"
 #include "station/reports/cloud_entry.h"
 #include "station/window/dialog_parts.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 
 namespace ostrel {
 
@@ -103,9 +103,9 @@ FrmOblN::FrmOblN(Station& station, QWidget* parent) : QDialog(parent), station_(
   Form_Load();
 }
 
-void FrmOblN::ShowModal(Station& station, Form1& form) {
-  FrmOblN dialog(station, &form);
-  form.ShowModalWindow(dialog);
+void FrmOblN::ShowModal(Station& station, const DialogHost& host) {
+  FrmOblN dialog(station, host.Window());
+  host.ShowModal(dialog);
 }
 
 void FrmOblN::Form_Load() {

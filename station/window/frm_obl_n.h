@@ -20,7 +20,7 @@ class QPushButton;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 struct CloudEntryAccept;
 
@@ -29,9 +29,9 @@ class FrmOblN : public QDialog {
  public:
   explicit FrmOblN(Station& station, QWidget* parent = nullptr);
 
-  // Shown modally over the main window (handed to its ModalWindowHook when
-  // that is set).
-  static void ShowModal(Station& station, Form1& form);
+  // Shown modally over the main window (handed to the host's ModalWindowHook
+  // when that is set).
+  static void ShowModal(Station& station, const DialogHost& host);
 
   ControlArray<QGroupBox, 0, 2> Frame1;      // the layers' frames
   ControlArray<QComboBox, 1, 3> cbObl;       // amount

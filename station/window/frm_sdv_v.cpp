@@ -6,14 +6,14 @@
 #include <QPushButton>
 
 #include "station/model/operator_messages.h"
+#include "station/model/screen_updates.h"
 #include "station/model/station.h"
 #include "station/reports/wind_shear.h"
-#include "station/window/form1.h"
-#include "station/window/report_boxes.h"
+#include "station/window/dialog_host.h"
 
 namespace ostrel {
 
-FrmSdvV::FrmSdvV(Station& station, Form1& form) : QDialog(&form), station_(station), form_(form) {
+FrmSdvV::FrmSdvV(Station& station, QWidget* parent) : QDialog(parent), station_(station) {
   setObjectName(QStringLiteral("FrmSdvV"));
   setWindowTitle(QStringLiteral("Ввод группы <Сдвиг ветра> "));
   setModal(true);
@@ -51,9 +51,9 @@ FrmSdvV::~FrmSdvV() {
   if (!accepted_) ShowGroup(WindShearGroup(station_.Reports.WindShearFlags, station_.Settings.RunwayCourse));
 }
 
-void FrmSdvV::ShowModal(Station& station, Form1& form) {
-  FrmSdvV dialog(station, form);
-  form.ShowModalWindow(dialog);
+void FrmSdvV::ShowModal(Station& station, const DialogHost& host) {
+  FrmSdvV dialog(station, host.Window());
+  host.ShowModal(dialog);
 }
 
 void FrmSdvV::ShowGroup(const QString& group) {
@@ -99,15 +99,16 @@ void FrmSdvV::Command3_Click() {
   station_.Changes.Changed(ValueGroup::ReportArea);
   if (!taken.SpecialReason.isEmpty()) {
     // The reason first, so that the SPECIAL's journal line carries it.
-    form_.cmSendMETREP->setEnabled(true);
+    station_.Screen.Boxes.SendMetReportEnabled = true;
     station_.ReportArea.lbSPLmotiv = taken.SpecialReason;
     station_.Hooks.CallPrepareReport(0, false);
   }
   if (taken.UnlockMetReport) {
     ReportBoxesLook unlocked;
     unlocked.MetReportLocked = false;
-    ApplyReportBoxesLook(form_, unlocked);
+    ApplyReportBoxesLook(station_.Screen, unlocked);
   }
+  ScreenChanged(station_);
   accept();
 }
 

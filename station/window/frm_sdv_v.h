@@ -14,18 +14,18 @@ class QPushButton;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 
 class FrmSdvV : public QDialog {
   Q_OBJECT
  public:
-  FrmSdvV(Station& station, Form1& form);
+  explicit FrmSdvV(Station& station, QWidget* parent = nullptr);
   ~FrmSdvV() override;
 
-  // Shown modally over the main window (handed to its ModalWindowHook when
-  // that is set).
-  static void ShowModal(Station& station, Form1& form);
+  // Shown modally over the main window (handed to the host's
+  // ModalWindowHook when that is set).
+  static void ShowModal(Station& station, const DialogHost& host);
 
   QLabel* Label1 = nullptr;  // "Курс"
   QLabel* Label4 = nullptr;  // "Курс"
@@ -42,7 +42,6 @@ class FrmSdvV : public QDialog {
  private:
   void ShowGroup(const QString& group);
   Station& station_;
-  Form1& form_;
   bool accepted_ = false;
 };
 

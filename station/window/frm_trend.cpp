@@ -12,10 +12,9 @@
 #include "platform/clock.h"
 #include "station/model/operator_dialogs.h"
 #include "station/model/operator_messages.h"
-#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/reports/observer_trend.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 #include "station/window/frm_trend_keys.h"
 
 namespace ostrel {
@@ -102,14 +101,14 @@ frmTrend::frmTrend(Station& station, QWidget* parent) : QDialog(parent), station
   Form_Load();
 }
 
-void frmTrend::cbTrendMetar_Click(Station& station, Form1& form) {
+void frmTrend::cbTrendMetar_Click(Station& station, const DialogHost& host) {
   if (station.Reports.ForecasterLinkUp) {
     station.Dialogs.ShowMessage(QString::fromUtf16(kTrendEntryRefused));
     return;
   }
-  frmTrend keypad(station, &form);
-  keypad.ModalWindowHook = form.ModalWindowHook;
-  form.ShowModalWindow(keypad);
+  frmTrend keypad(station, host.Window());
+  keypad.ModalWindowHook = host.ModalWindowHook;
+  host.ShowModal(keypad);
 }
 
 void frmTrend::showEvent(QShowEvent* event) {

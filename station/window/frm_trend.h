@@ -22,7 +22,7 @@ class QPushButton;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 
 class frmTrend : public QDialog {
@@ -32,8 +32,8 @@ class frmTrend : public QDialog {
 
   // The main window's TREND button (cbTrendMetar): the notice while the
   // forecaster's link is up, else the keypad shown modally (handed to the
-  // main window's ModalWindowHook when it is set).
-  static void cbTrendMetar_Click(Station& station, Form1& form);
+  // host's ModalWindowHook when it is set).
+  static void cbTrendMetar_Click(Station& station, const DialogHost& host);
 
   QLineEdit* Text1 = nullptr;            // the TREND being edited
   ControlArray<QPushButton, 0, 76> Text;    // vocabulary keys (60, 70, 71 do not exist)

@@ -18,7 +18,7 @@
 #include "station/reports/report_text.h"
 #include "station/reports/runway_state.h"
 #include "station/window/dialog_parts.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 
 namespace ostrel {
 
@@ -103,9 +103,9 @@ FrmVVall::FrmVVall(Station& station, QWidget* parent) : QDialog(parent), station
   Form_Load();
 }
 
-void FrmVVall::ShowModal(Station& station, Form1& form) {
-  FrmVVall dialog(station, &form);
-  form.ShowModalWindow(dialog);
+void FrmVVall::ShowModal(Station& station, const DialogHost& host) {
+  FrmVVall dialog(station, host.Window());
+  host.ShowModal(dialog);
 }
 
 bool FrmVVall::eventFilter(QObject* watched, QEvent* event) {

@@ -19,7 +19,7 @@ class QRadioButton;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 
 class FrmVVall : public QDialog {
@@ -27,9 +27,9 @@ class FrmVVall : public QDialog {
  public:
   explicit FrmVVall(Station& station, QWidget* parent = nullptr);
 
-  // Shown modally over the main window (handed to its ModalWindowHook when
-  // that is set).
-  static void ShowModal(Station& station, Form1& form);
+  // Shown modally over the main window (handed to the host's ModalWindowHook
+  // when that is set).
+  static void ShowModal(Station& station, const DialogHost& host);
 
   ControlArray<QRadioButton, 0, 3> Option1;
   QGroupBox* Frame1 = nullptr;  // "Отложения на ВПП"

@@ -6,7 +6,7 @@
 
 #include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
-#include "station/window/form1.h"
+#include "station/window/dialog_host.h"
 
 namespace ostrel {
 
@@ -32,22 +32,22 @@ frmZoomMetRep::frmZoomMetRep(Station& station, QWidget* parent) : QDialog(parent
   });
 }
 
-void frmZoomMetRep::Fill(const QString& text, QPlainTextEdit* box) {
+void frmZoomMetRep::Fill(const QString& text) {
   filling_ = true;
   txtZoomMR->setPlainText(text);
   filling_ = false;
   edited_ = false;
   filledFrom_ = text;
-  box_ = box;
-  filledLocked_ = box != nullptr && box->isReadOnly();
+  filledLocked_ = station_.Screen.Boxes.MetReport.Locked;
 }
 
-frmZoomMetRep* frmZoomMetRep::cmdZoomMR_Click(Station& station, Form1& form) {
-  auto* zoom = form.findChild<frmZoomMetRep*>(QString(), Qt::FindDirectChildrenOnly);
-  if (zoom == nullptr) zoom = new frmZoomMetRep(station, &form);
+frmZoomMetRep* frmZoomMetRep::cmdZoomMR_Click(Station& station, const DialogHost& host) {
+  QWidget* window = host.Window();
+  auto* zoom = window->findChild<frmZoomMetRep*>(QString(), Qt::FindDirectChildrenOnly);
+  if (zoom == nullptr) zoom = new frmZoomMetRep(station, window);
   zoom->show();
   zoom->raise();
-  zoom->Fill(station.ReportArea.txtMetRep, form.txtMetRep);
+  zoom->Fill(station.ReportArea.txtMetRep);
   return zoom;
 }
 
@@ -60,7 +60,7 @@ void frmZoomMetRep::Form_Unload() {
   loaded_ = false;
   if (!edited_) return;
   edited_ = false;
-  const bool locked = box_ != nullptr && box_->isReadOnly();
+  const bool locked = station_.Screen.Boxes.MetReport.Locked;
   if (station_.ReportArea.txtMetRep != filledFrom_ || locked != filledLocked_) {
     station_.Dialogs.ShowMessage(QString::fromUtf16(kZoomEditNotTaken));
     return;

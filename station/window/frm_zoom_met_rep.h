@@ -10,14 +10,13 @@
 // window, or locked by a send): the observer is told, and the box keeps what
 // it holds.
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 
 class QPlainTextEdit;
 
 namespace ostrel {
 
-class Form1;
+class DialogHost;
 class Station;
 
 class frmZoomMetRep : public QDialog {
@@ -27,13 +26,13 @@ class frmZoomMetRep : public QDialog {
 
   // The main window's cmdZoomMR: the window shown (the one already open,
   // else a new one), then its text := the MET REPORT box's.
-  static frmZoomMetRep* cmdZoomMR_Click(Station& station, Form1& form);
+  static frmZoomMetRep* cmdZoomMR_Click(Station& station, const DialogHost& host);
 
   QPlainTextEdit* txtZoomMR = nullptr;
 
-  // The box's text put in; `box` is the main window's MET REPORT box, whose
-  // lock is compared at the close.
-  void Fill(const QString& text, QPlainTextEdit* box);
+  // The MET REPORT box's text put in; the box's lock (on the observer
+  // screen) is compared at the close.
+  void Fill(const QString& text);
   bool Edited() const { return edited_; }
 
   void Form_Unload();
@@ -50,7 +49,6 @@ class frmZoomMetRep : public QDialog {
   // The MET REPORT box as it was when the window was filled.
   QString filledFrom_;
   bool filledLocked_ = false;
-  QPointer<QPlainTextEdit> box_;
 };
 
 // The notice of an edit not written back.

@@ -35,19 +35,12 @@ class GraphsPage : public QWidget {
  public:
   explicit GraphsPage(Station& station, QWidget* parent = nullptr);
 
-  QGroupBox* Frame = nullptr;  // "Выбор параметров"
-  QListWidget* List1 = nullptr;  // the quantities
-  QListWidget* List2 = nullptr;  // the points of the quantity chosen; several may be chosen
-  ControlArray<QRadioButton, 0, 2> oInt;  // "10 мин.", "1 час", "3 часа"
-  QPushButton* cbBuildGraph = nullptr;
-  QChartView* chGrafiki = nullptr;
+  // What the chart shows (its controls are the page's own; tests find them
+  // by their names).
   QChart* Chart = nullptr;
   std::array<QScatterSeries*, 3> Series{};
   QDateTimeAxis* TimeAxis = nullptr;
   QValueAxis* ValueAxis = nullptr;
-  QGroupBox* frMinMax = nullptr;
-  QLabel* lMax = nullptr;
-  QLabel* lMin = nullptr;
 
   // The runway ends in the point lists: "МК " & course.
   QString GraphEndCaption1;
@@ -72,6 +65,15 @@ class GraphsPage : public QWidget {
   void PlaceLegend();
 
   Station& station_;
+  QGroupBox* Frame = nullptr;  // "Выбор параметров"
+  QListWidget* List1 = nullptr;  // the quantities
+  QListWidget* List2 = nullptr;  // the points of the quantity chosen; several may be chosen
+  ControlArray<QRadioButton, 0, 2> oInt;  // "10 мин.", "1 час", "3 часа"
+  QPushButton* cbBuildGraph = nullptr;
+  QChartView* chGrafiki = nullptr;
+  QGroupBox* frMinMax = nullptr;
+  QLabel* lMax = nullptr;
+  QLabel* lMin = nullptr;
 };
 
 }  // namespace ostrel

@@ -1,29 +1,8 @@
 #include "station/window/keyboard_keys.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QSignalBlocker>
-
-#include "station/display/value_captions.h"
-#include "station/model/keyboard_layouts.h"
-#include "station/model/quick_look.h"
-#include "station/model/station.h"
-#include "station/window/form1.h"
-#include "station/window/form_osn_znach.h"
 
 namespace ostrel {
-
-namespace {
-
-// The layout of the item shown, made active.
-void ActivateShownLayout(Station& station, Form1& form) {
-  if (form.CBlingvo->currentText().isEmpty()) return;
-  if (const KeyboardLayoutEntry* e = LayoutOfItem(station.Keyboard, form.CBlingvo->currentIndex())) {
-    form.KeyboardLayouts().ActivateKeyboardLayout(e->Handle);
-  }
-}
-
-}  // namespace
 
 void LayoutList::showPopup() {
   if (OnDropDown) OnDropDown();
@@ -63,42 +42,6 @@ int SystemShiftState(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Alt) m &= ~Qt::AltModifier;
   }
   return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-void FillLayoutList(Station& station, Form1& form) {
-  LayoutList* list = form.CBlingvo;
-  const QStringList names = FillKeyboardLayouts(station.Keyboard, form.KeyboardLayouts());
-  {
-    // Filling chooses nothing: only the choice of item 0 below runs the
-    // list's handler.
-    const QSignalBlocker quiet(list);
-    list->clear();
-    list->addItems(names);
-    list->setCurrentIndex(-1);
-  }
-  if (list->count() > 0) list->setCurrentIndex(0);
-}
-
-void LayoutListClicked(Station& station, Form1& form) {
-  ActivateShownLayout(station, form);
-  if (!form.Messa->isReadOnly()) station.Keyboard.KeyboardLayoutChosen = true;
-}
-
-void MainWindowKeyUp(Station& station, Form1& form, int keyCode, int shift) {
-  station.Keyboard.KeyboardLayoutChosen = false;
-  if ((keyCode != kKeyControl && keyCode != kKeyAlt) || shift != 1) return;
-  LayoutList* list = form.CBlingvo;
-  if (list->count() == 0) return;
-  const int next = list->currentIndex() + 1;
-  list->setCurrentIndex(next >= list->count() ? 0 : next);
-  ActivateShownLayout(station, form);
-}
-
-void MainWindowKeyDown(Station& station, Form1& form, int keyCode, int /*shift*/) {
-  if (keyCode != kKeyF10 && keyCode != kKeyF11) return;
-  const QString mor = station.RunwayEnd.ManualMorMode ? QString() : LowestPointMorText(station);
-  LoadFormOsnZnach(form);
-  form.OsnZnach->ShowValues(QuickLookOf(station, keyCode == kKeyF11, mor));
 }
 
 }  // namespace ostrel

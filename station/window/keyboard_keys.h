@@ -1,12 +1,13 @@
 #pragma once
 // Keyboard layouts and hot keys of the main window.
 //
-// The list CBlingvo offers the installed layouts the workstation knows
-// (English, Russian, Ukrainian, at most the first three installed), rebuilt
-// each time it is opened; Shift+Ctrl or Shift+Alt (Ctrl or Alt released while
-// Shift is held) chooses the next. F10 shows the current values of the
-// runway end in use in the quick-look window, F11 those of the other end.
-// The main window sees every key before the control that has the focus.
+// The list CBlingvo (report_column.h) offers the installed layouts the
+// workstation knows (English, Russian, Ukrainian, at most the first three
+// installed), rebuilt each time it is opened; Shift+Ctrl or Shift+Alt (Ctrl
+// or Alt released while Shift is held) chooses the next. F10 shows the current
+// values of the runway end in use in the quick-look window, F11 those of the
+// other end. The main window sees every key before the control that has the
+// focus (Form1's key preview).
 // Keys are given as the system's key codes (17 Ctrl, 18 Alt, 121 F10, 122
 // F11) with the shift state 1 Shift, 2 Ctrl, 4 Alt, added.
 #include <QComboBox>
@@ -16,9 +17,6 @@
 class QKeyEvent;
 
 namespace ostrel {
-
-class Form1;
-class Station;
 
 inline constexpr int kKeyControl = 17;
 inline constexpr int kKeyAlt = 18;
@@ -44,14 +42,5 @@ int SystemKeyCode(int qtKey);
 // The shift state after the key event: a released Ctrl or Alt no longer
 // counts as held.
 int SystemShiftState(const QKeyEvent& event);
-
-// Form1.Form.Load and Form1.CBlingvo.DropDown: the list filled again, the
-// layout active before restored, then item 0 chosen (its layout active).
-void FillLayoutList(Station& station, Form1& form);
-// Form1.CBlingvo.Click.
-void LayoutListClicked(Station& station, Form1& form);
-// Form1.Form.KeyUp and Form1.Form.KeyDown.
-void MainWindowKeyUp(Station& station, Form1& form, int keyCode, int shift);
-void MainWindowKeyDown(Station& station, Form1& form, int keyCode, int shift);
 
 }  // namespace ostrel

@@ -1,19 +1,14 @@
 #include "station/window/send_controls.h"
 
-#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/window/frm_rmk.h"
-#include "station/model/operator_dialogs.h"
-#include "station/model/station.h"
-#include "station/window/form1.h"
-#include "station/window/report_boxes.h"
+#include "station/model/report_area.h"
+#include "station/window/main_window_actions.h"
 
 namespace ostrel {
 
@@ -31,106 +26,86 @@ QPlainTextEdit* ReportBoxWidget(QWidget* parent, const QString& name) {
   return box;
 }
 
-QWidget* FocusTarget(Form1& form, ReportBox box) {
-  switch (box) {
-    case ReportBox::txtMetar: return form.txtMetar;
-    case ReportBox::txtMetRep: return form.txtMetRep;
-    case ReportBox::txtCorMetar: return form.txtCorMetar;
-    case ReportBox::TxtCorSpeci: return form.TxtCorSpeci;
-    case ReportBox::TxtOpoz: return form.TxtOpoz;
-    case ReportBox::TextSynop: return form.TextSynop;
-    case ReportBox::None: break;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-QHBoxLayout* BuildRmkRow(Form1& form, QWidget* parent) {
-  form.cmdRMK = SendButton(parent, QStringLiteral("RMK"), QStringLiteral("cmdRMK"));
-  form.cmdRMK->setToolTip(QStringLiteral("Сформировать всп. информацию (MET REPORT/SPECIAL)"));
-  form.txtRMK = new QLineEdit(parent);
-  form.txtRMK->setObjectName(QStringLiteral("txtRMK"));
-  QObject::connect(form.cmdRMK, &QPushButton::clicked, &form, [&form] { form.cmdRMK_Click(); });
-  auto* row = new QHBoxLayout;
-  row->addWidget(form.cmdRMK);
-  row->addWidget(form.txtRMK, 1);
-  return row;
+void PaintReportBox(QPlainTextEdit* box, const QString& text) {
+  if (box != nullptr && box->toPlainText() != text) box->setPlainText(text);
 }
 
-QWidget* BuildCorPage(Form1& form) {
+void WriteReportBoxBack(QPlainTextEdit* box, QString& text) {
+  QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, &text] { text = box->toPlainText(); });
+}
+
+CorrectionTabs::CorrectionTabs(MainWindowReportArea& area, const MainWindowActions& actions) {
+  corPage_ = BuildCorPage(area, actions);
+  latePage_ = BuildLatePage(area, actions);
+}
+
+QWidget* CorrectionTabs::BuildCorPage(MainWindowReportArea& area, const MainWindowActions& actions) {
   auto* page = new QWidget;
   auto* col = new QVBoxLayout(page);
   auto* options = new QHBoxLayout;
   const QString captions[] = {QStringLiteral("METAR"), QStringLiteral("SPECI")};
   for (int i = 0; i <= 1; ++i) {
-    form.OptionCor(i) = new QRadioButton(captions[i], page);
-    form.OptionCor(i)->setObjectName(QStringLiteral("OptionCor_%1").arg(i));
-    options->addWidget(form.OptionCor(i));
-    QObject::connect(form.OptionCor(i), &QRadioButton::clicked, &form, [&form, i] { form.OptionCor_Click(i); });
+    OptionCor(i) = new QRadioButton(captions[i], page);
+    OptionCor(i)->setObjectName(QStringLiteral("OptionCor_%1").arg(i));
+    options->addWidget(OptionCor(i));
+    QObject::connect(OptionCor(i), &QRadioButton::clicked, page, [this, i] { OptionCor_Click(i); });
   }
   options->addStretch(1);
-  form.txtCorMetar = ReportBoxWidget(page, QStringLiteral("txtCorMetar"));
-  form.TxtCorSpeci = ReportBoxWidget(page, QStringLiteral("TxtCorSpeci"));
-  form.cmSendCorM = SendButton(page, QStringLiteral("METAR COR"), QStringLiteral("cmSendCorM"));
-  form.cmSendCorS = SendButton(page, QStringLiteral("SPECI COR"), QStringLiteral("cmSendCorS"));
+  txtCorMetar = ReportBoxWidget(page, QStringLiteral("txtCorMetar"));
+  TxtCorSpeci = ReportBoxWidget(page, QStringLiteral("TxtCorSpeci"));
+  cmSendCorM = SendButton(page, QStringLiteral("METAR COR"), QStringLiteral("cmSendCorM"));
+  cmSendCorS = SendButton(page, QStringLiteral("SPECI COR"), QStringLiteral("cmSendCorS"));
   col->addLayout(options);
-  col->addWidget(form.txtCorMetar, 1);
-  col->addWidget(form.TxtCorSpeci, 1);
-  col->addWidget(form.cmSendCorM, 0, Qt::AlignLeft);
-  col->addWidget(form.cmSendCorS, 0, Qt::AlignLeft);
-  form.OptionCor(0)->setChecked(true);
-  form.OptionCor_Click(0);
+  col->addWidget(txtCorMetar, 1);
+  col->addWidget(TxtCorSpeci, 1);
+  col->addWidget(cmSendCorM, 0, Qt::AlignLeft);
+  col->addWidget(cmSendCorS, 0, Qt::AlignLeft);
+  OptionCor(0)->setChecked(true);
+  OptionCor_Click(0);
+  WriteReportBoxBack(txtCorMetar, area.txtCorMetar);
+  WriteReportBoxBack(TxtCorSpeci, area.TxtCorSpeci);
+  RunOnClick(cmSendCorM, actions.SendCorMetar);
+  RunOnClick(cmSendCorS, actions.SendCorSpeci);
   return page;
 }
 
-QWidget* BuildLatePage(Form1& form) {
+QWidget* CorrectionTabs::BuildLatePage(MainWindowReportArea& area, const MainWindowActions& actions) {
   auto* page = new QWidget;
   auto* col = new QVBoxLayout(page);
-  form.TxtOpoz = ReportBoxWidget(page, QStringLiteral("TxtOpoz"));
-  form.cmSendOpoz = SendButton(page, QStringLiteral("METAR"), QStringLiteral("cmSendOpoz"));
+  TxtOpoz = ReportBoxWidget(page, QStringLiteral("TxtOpoz"));
+  cmSendOpoz = SendButton(page, QStringLiteral("METAR"), QStringLiteral("cmSendOpoz"));
   col->addWidget(new QLabel(QStringLiteral("Опоздавший METAR"), page));
-  col->addWidget(form.TxtOpoz, 1);
-  col->addWidget(form.cmSendOpoz, 0, Qt::AlignLeft);
+  col->addWidget(TxtOpoz, 1);
+  col->addWidget(cmSendOpoz, 0, Qt::AlignLeft);
+  WriteReportBoxBack(TxtOpoz, area.TxtOpoz);
+  RunOnClick(cmSendOpoz, actions.SendLateMetar);
   return page;
 }
 
-QHBoxLayout* SynopSendRow(Form1& form, QWidget* parent) {
-  form.Comm2_Peredacha(2) = SendButton(parent, QStringLiteral("SYNOP"), QStringLiteral("Comm2_Peredacha_2"));
-  auto* row = new QHBoxLayout;
-  row->addWidget(form.LTimeSYNOP, 1);
-  row->addWidget(form.Comm2_Peredacha(2));
-  return row;
+void CorrectionTabs::Paint(const MainWindowReportArea& area) {
+  PaintReportBox(txtCorMetar, area.txtCorMetar);
+  PaintReportBox(TxtCorSpeci, area.TxtCorSpeci);
+  PaintReportBox(TxtOpoz, area.TxtOpoz);
 }
 
-void Form1::OptionCor_Click(int index) {
+bool CorrectionTabs::Focus(ScreenBox box) {
+  QWidget* target = box == ScreenBox::CorMetar ? txtCorMetar
+                    : box == ScreenBox::CorSpeci ? TxtCorSpeci
+                    : box == ScreenBox::Late     ? TxtOpoz
+                                                 : nullptr;
+  if (target == nullptr) return false;
+  target->setFocus();
+  return true;
+}
+
+void CorrectionTabs::OptionCor_Click(int index) {
   const bool metar = index == 0;
   txtCorMetar->setVisible(metar);
   cmSendCorM->setVisible(metar);
   TxtCorSpeci->setVisible(!metar);
   cmSendCorS->setVisible(!metar);
-}
-
-void Form1::cmdRMK_Click() {
-  zv::frmRMK keypad(station_.ReportArea.txtRMK, this);
-  keypad.Refuse = [this](const QString& notice) { station_.Dialogs.ShowMessage(notice); };
-  ShowModalWindow(keypad);
-  if (!keypad.Result) return;
-  station_.ReportArea.txtRMK = *keypad.Result;
-  station_.Changes.Changed(ValueGroup::ReportArea);
-}
-
-void ApplySendWindowEffects(Form1& form, const SendWindowEffects& effects) {
-  ApplyReportBoxesLook(form, effects.Boxes);
-  if (effects.SendMetReportEnabled) form.cmSendMETREP->setEnabled(*effects.SendMetReportEnabled);
-  if (effects.SynopLocked) form.TextSynop->setReadOnly(*effects.SynopLocked);
-  if (effects.SynopBack) {
-    QPalette p = form.TextSynop->palette();
-    p.setColor(QPalette::Base, *effects.SynopBack);
-    form.TextSynop->setPalette(p);
-  }
-  if (effects.LTimeSYNOP) form.LTimeSYNOP->setText(*effects.LTimeSYNOP);
-  if (QWidget* focus = FocusTarget(form, effects.Focus)) focus->setFocus();
 }
 
 }  // namespace ostrel

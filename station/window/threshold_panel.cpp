@@ -8,7 +8,6 @@
 
 #include "platform/palette.h"
 #include "station/model/report_area.h"
-#include "station/window/form1.h"
 
 namespace ostrel {
 
@@ -40,11 +39,11 @@ struct BoxRow {
   QLineEdit** Box;
 };
 
-QGroupBox* BoxFrame(QWidget* page, Form1& form, int frame, const char16_t* caption,
+QGroupBox* BoxFrame(QWidget* page, QGroupBox*& made, int frame, const char16_t* caption,
                     std::initializer_list<BoxRow> rows) {
   auto* group = new QGroupBox(QString::fromUtf16(caption), page);
   group->setObjectName(ThresholdBoxName("Frame6", frame));
-  form.Frame6(frame) = group;
+  made = group;
   auto* grid = new QGridLayout(group);
   int r = 0;
   for (const BoxRow& row : rows) {
@@ -56,9 +55,10 @@ QGroupBox* BoxFrame(QWidget* page, Form1& form, int frame, const char16_t* capti
 }
 
 // Makes band box `index` of TextPB and TextPG in `page`.
-void MakeBandBoxes(QWidget* page, Form1& form, int index) {
-  form.TextPB(index) = ThresholdBox(page, ThresholdBoxName("TextPB", index), QString());
-  form.TextPG(index) = ThresholdBox(page, ThresholdBoxName("TextPG", index), QString());
+template <class Boxes>
+void MakeBandBoxes(QWidget* page, Boxes& pb, Boxes& pg, int index) {
+  pb(index) = ThresholdBox(page, ThresholdBoxName("TextPB", index), QString());
+  pg(index) = ThresholdBox(page, ThresholdBoxName("TextPG", index), QString());
 }
 
 void PaintBox(QLineEdit* box, const PanelBox& look, bool paintText) {
@@ -70,61 +70,66 @@ void PaintBox(QLineEdit* box, const PanelBox& look, bool paintText) {
     p.setColor(QPalette::Base, back);
     box->setPalette(p);
   }
-  if (box->isEnabled() != look.Enabled) box->setEnabled(look.Enabled);
+  box->setEnabled(look.Enabled);  // its own state (a page out of use disables it too)
 }
 
 }  // namespace
 
-QWidget* BuildSpeciThresholdsPage(Form1& form) {
+ThresholdTabs::ThresholdTabs() {
+  speciPage_ = BuildSpeciPage();
+  specialPage_ = BuildSpecialPage();
+}
+
+QWidget* ThresholdTabs::BuildSpeciPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("SpeciThresholdsPage"));
-  form.TextP1(0) = ThresholdBox(page, ThresholdBoxName("TextP1", 0), QStringLiteral("60"));
-  form.TextP1(1) = ThresholdBox(page, ThresholdBoxName("TextP1", 1), QStringLiteral("5"));
-  for (int i = 0; i <= 3; ++i) MakeBandBoxes(page, form, i);
+  TextP1(0) = ThresholdBox(page, ThresholdBoxName("TextP1", 0), QStringLiteral("60"));
+  TextP1(1) = ThresholdBox(page, ThresholdBoxName("TextP1", 1), QStringLiteral("5"));
+  for (int i = 0; i <= 3; ++i) MakeBandBoxes(page, TextPB, TextPG, i);
   auto* column = new QVBoxLayout(page);
-  column->addWidget(BoxFrame(page, form, 0, u"Порог на изменение",
-                             {{u"направления на ", &form.TextP1(0)}, {u"скорости  =>", &form.TextP1(1)}}));
-  column->addWidget(BoxFrame(page, form, 1, u"Порог на ухудшение",
-                             {{u"Vветра  =>", &form.TextPB(0)},
-                              {u"МДВ(м)   <", &form.TextPB(1)},
-                              {u"RVR(м)    <", &form.TextPB(2)},
-                              {u"ВНГО(м) <  ", &form.TextPB(3)}}));
-  column->addWidget(BoxFrame(page, form, 2, u"Порог на улучшение",
-                             {{u"Vветра     <", &form.TextPG(0)},
-                              {u"МДВ(м)   =>", &form.TextPG(1)},
-                              {u"RVR(м)    =>", &form.TextPG(2)},
-                              {u"ВНГО(м) =>", &form.TextPG(3)}}));
+  column->addWidget(BoxFrame(page, Frame6(0), 0, u"Порог на изменение",
+                             {{u"направления на ", &TextP1(0)}, {u"скорости  =>", &TextP1(1)}}));
+  column->addWidget(BoxFrame(page, Frame6(1), 1, u"Порог на ухудшение",
+                             {{u"Vветра  =>", &TextPB(0)},
+                              {u"МДВ(м)   <", &TextPB(1)},
+                              {u"RVR(м)    <", &TextPB(2)},
+                              {u"ВНГО(м) <  ", &TextPB(3)}}));
+  column->addWidget(BoxFrame(page, Frame6(2), 2, u"Порог на улучшение",
+                             {{u"Vветра     <", &TextPG(0)},
+                              {u"МДВ(м)   =>", &TextPG(1)},
+                              {u"RVR(м)    =>", &TextPG(2)},
+                              {u"ВНГО(м) =>", &TextPG(3)}}));
   column->addStretch(1);
   return page;
 }
 
-QWidget* BuildSpecialThresholdsPage(Form1& form) {
+QWidget* ThresholdTabs::BuildSpecialPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("SpecialThresholdsPage"));
-  for (int i = 5; i <= 9; ++i) MakeBandBoxes(page, form, i);
+  for (int i = 5; i <= 9; ++i) MakeBandBoxes(page, TextPB, TextPG, i);
   auto* column = new QVBoxLayout(page);
-  column->addWidget(BoxFrame(page, form, 3, u"Порог на ухудш.",
-                             {{u"Vветра   =>", &form.TextPB(9)},
-                              {u"МДВ(м)    <", &form.TextPB(8)},
-                              {u"RVR(м)     <", &form.TextPB(7)},
-                              {u"ВНГО(м)  <", &form.TextPB(6)},
-                              {u"Боковой порыв превысил (м/c)", &form.TextPB(5)}}));
-  column->addWidget(BoxFrame(page, form, 4, u"Порог на улучш.",
-                             {{u"Vветра      <", &form.TextPG(9)},
-                              {u"МДВ(м)    =>", &form.TextPG(8)},
-                              {u"RVR(м)     =>", &form.TextPG(7)},
-                              {u"ВНГО(м)  =>", &form.TextPG(6)},
-                              {u"Боковой порыв уменьш. до (м/с)", &form.TextPG(5)}}));
+  column->addWidget(BoxFrame(page, Frame6(3), 3, u"Порог на ухудш.",
+                             {{u"Vветра   =>", &TextPB(9)},
+                              {u"МДВ(м)    <", &TextPB(8)},
+                              {u"RVR(м)     <", &TextPB(7)},
+                              {u"ВНГО(м)  <", &TextPB(6)},
+                              {u"Боковой порыв превысил (м/c)", &TextPB(5)}}));
+  column->addWidget(BoxFrame(page, Frame6(4), 4, u"Порог на улучш.",
+                             {{u"Vветра      <", &TextPG(9)},
+                              {u"МДВ(м)    =>", &TextPG(8)},
+                              {u"RVR(м)     =>", &TextPG(7)},
+                              {u"ВНГО(м)  =>", &TextPG(6)},
+                              {u"Боковой порыв уменьш. до (м/с)", &TextPG(5)}}));
   column->addStretch(1);
   return page;
 }
 
-void PaintThresholdPanel(const ThresholdPanel& panel, Form1& form) {
-  for (int i = 0; i <= 1; ++i) PaintBox(form.TextP1(i), panel.TextP1[static_cast<size_t>(i)], false);
+void ThresholdTabs::Paint(const ThresholdPanel& panel) {
+  for (int i = 0; i <= 1; ++i) PaintBox(TextP1(i), panel.TextP1[static_cast<size_t>(i)], false);
   for (int i = 0; i <= 9; ++i) {
     if (i == 4) continue;  // no band has box 4
-    PaintBox(form.TextPB(i), panel.TextPB[static_cast<size_t>(i)], true);
-    PaintBox(form.TextPG(i), panel.TextPG[static_cast<size_t>(i)], true);
+    PaintBox(TextPB(i), panel.TextPB[static_cast<size_t>(i)], true);
+    PaintBox(TextPG(i), panel.TextPG[static_cast<size_t>(i)], true);
   }
 }
 

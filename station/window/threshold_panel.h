@@ -6,19 +6,40 @@
 // (Station::ReportArea.Panel): each box's text, light cyan (palette colour
 // 11) while its criterion has fired, light grey (7) otherwise, disabled
 // where its list failed. The boxes show; the observer types nothing in them.
+#include "station/window/control_array.h"
+
+class QGroupBox;
+class QLineEdit;
 class QWidget;
 
 namespace ostrel {
 
-class Form1;
 struct ThresholdPanel;
 
-// The two pages, their controls made into the form's control arrays.
-QWidget* BuildSpeciThresholdsPage(Form1& form);
-QWidget* BuildSpecialThresholdsPage(Form1& form);
+class ThresholdTabs {
+ public:
+  // Builds the two pages (added to TabReport, which then owns them).
+  ThresholdTabs();
+  QWidget* SpeciPage() const { return speciPage_; }
+  QWidget* SpecialPage() const { return specialPage_; }
 
-// Paints the panel into the boxes. A TextP1 box keeps the text it was built
-// with ("60", "5"); the band boxes show the panel's texts, empty included.
-void PaintThresholdPanel(const ThresholdPanel& panel, Form1& form);
+  // Paints the panel into the boxes. A TextP1 box keeps the text it was
+  // built with ("60", "5"); the band boxes show the panel's texts, empty
+  // included.
+  void Paint(const ThresholdPanel& panel);
+
+ private:
+  QWidget* BuildSpeciPage();
+  QWidget* BuildSpecialPage();
+
+  QWidget* speciPage_ = nullptr;
+  QWidget* specialPage_ = nullptr;
+  // The frames Frame6 0..4, the wind-direction criterion TextP1 0..1, the
+  // deterioration (TextPB) and improvement (TextPG) thresholds, SPECI in
+  // 0..3, SPECIAL in 5..9.
+  ControlArray<QGroupBox, 0, 4> Frame6;
+  ControlArray<QLineEdit, 0, 1> TextP1;
+  ControlArray<QLineEdit, 0, 9> TextPB, TextPG;
+};
 
 }  // namespace ostrel

@@ -108,10 +108,11 @@ void BM_DayGraph_ChartRedraw(benchmark::State& state) {
   page.resize(1000, 520);
   page.show();
   QCoreApplication::processEvents();
-  QImage image(page.chGrafiki->size(), QImage::Format_ARGB32_Premultiplied);
+  QChartView& view = *page.findChild<QChartView*>(QStringLiteral("chGrafiki"));
+  QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     page.Paint(graph);
-    if (state.range(0) != 0) Render(*page.chGrafiki, image);
+    if (state.range(0) != 0) Render(view, image);
   }
   state.counters["points"] = page.Series[0]->count() + page.Series[1]->count() + page.Series[2]->count();
 }
@@ -138,10 +139,11 @@ void BM_CloudChart_RedrawTenMinutes(benchmark::State& state) {
   page.resize(1000, 520);
   page.show();
   QCoreApplication::processEvents();
-  QImage image(page.TChart1->size(), QImage::Format_ARGB32_Premultiplied);
+  QChartView& view = *page.findChild<QChartView*>(QStringLiteral("TChart1"));
+  QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     page.DrawStatisticsGraph(1);
-    Render(*page.TChart1, image);
+    Render(view, image);
   }
   state.counters["samples"] = page.Pointers->count();
 }

@@ -23,6 +23,7 @@
 #include "station/model/station.h"
 #include "station/window/day_pages.h"
 #include "station/window/form1.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -67,6 +68,7 @@ void BM_HourlyTable_IntoGrid(benchmark::State& state) {
   testing_support::StationFixture fixture(kNow);
   FillMonth(*fixture.station);
   ostrel::Form1 form(*fixture.station);
+  const testing_support::MainWindowControls controls(form);
   int day = 0;
   for (auto _ : state) {
     // Another day each time, so every cell is written anew.
@@ -99,8 +101,9 @@ void BM_JournalView_5000Records(benchmark::State& state) {
   file.write(zv::Scrambled(zv::ToCp1251(plain), zv::kJournalXor));
   file.close();
   ostrel::Form1 form(s);
+  const testing_support::MainWindowControls controls(form);
   for (auto _ : state) form.DayViews().ShowJournal();
-  state.counters["lines"] = static_cast<double>(form.TextArx->document()->blockCount());
+  state.counters["lines"] = static_cast<double>(controls.TextArx->document()->blockCount());
 }
 BENCHMARK(BM_JournalView_5000Records)->Unit(benchmark::kMillisecond);
 

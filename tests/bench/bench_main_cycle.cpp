@@ -7,7 +7,9 @@
 // tick without a pass, in microseconds of the wall clock; and the same two of
 // a pass in the thread's processor time (what the pass itself costs, also on
 // a machine busy with other work). The budget of a pass is the second; the
-// target is under 0.5 ms.
+// target is under 0.5 ms. The cycle runs on the station alone; the second
+// benchmark adds the main window, which paints the observer screen after
+// every pass as in the program.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 
 namespace {
 
@@ -34,9 +37,10 @@ double ThreadCpuMicros() {
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-void BM_MainCycle_SimulatedHour(benchmark::State& state) {
+template <class Workstation>
+void RunSimulatedHour(benchmark::State& state) {
   // The application object (widgets need one) is made by main.
-  testing_support::CycleStation w(zv::WallTime(2026, 12, 10, 9, 30, 0));
+  Workstation w(zv::WallTime(2026, 12, 10, 9, 30, 0));
   if (!w.Start()) {
     state.SkipWithError("the demo workstation did not start");
     return;
@@ -73,6 +77,12 @@ void BM_MainCycle_SimulatedHour(benchmark::State& state) {
   state.counters["pass_cpu_p99_us"] = Percentile(passesCpu, 0.99);
   state.counters["tick_median_us"] = Percentile(ticks, 0.5);
 }
+void BM_MainCycle_SimulatedHour(benchmark::State& state) { RunSimulatedHour<testing_support::CycleStation>(state); }
 BENCHMARK(BM_MainCycle_SimulatedHour)->Iterations(3600)->Unit(benchmark::kMicrosecond);
+
+void BM_MainCycle_SimulatedHourPainted(benchmark::State& state) {
+  RunSimulatedHour<testing_support::WindowCycleStation>(state);
+}
+BENCHMARK(BM_MainCycle_SimulatedHourPainted)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

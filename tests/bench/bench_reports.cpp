@@ -55,7 +55,7 @@ void BM_RunPrepareReport_OnTheStation(benchmark::State& state) {
   s.ReportArea.TextTrendMetrep = in.ReportArea.TextTrendMetrep;
   s.ReportArea.txtRMK = in.ReportArea.txtRMK;
   s.ReportArea.MessaSvodka = in.ReportArea.MessaSvodka;
-  for (auto _ : state) ostrel::RunPrepareReport(s, *w.form, ostrel::kRoutineReports, true);
+  for (auto _ : state) ostrel::RunPrepareReport(s, ostrel::kRoutineReports, true);
 }
 BENCHMARK(BM_RunPrepareReport_OnTheStation)->Unit(benchmark::kMicrosecond);
 

@@ -127,9 +127,6 @@ void BM_SimulatedDay(benchmark::State& state) {
     w.RunSeconds(86400, 1, [&w] {
       if (w.player.playing) w.player.FinishPlay();
     });
-    state.PauseTiming();
-    w.form.reset();
-    state.ResumeTiming();
   }
 }
 // disk:1 puts the station's folder on the disk (every record waits for its

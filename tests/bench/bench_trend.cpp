@@ -9,6 +9,7 @@
 #include "station/model/station.h"
 #include "station/reports/trend_tables.h"
 #include "station/window/form1.h"
+#include "tests/support/main_window_controls.h"
 #include "station/window/frm_trend.h"
 #include "tests/support/station_fixture.h"
 
@@ -27,6 +28,7 @@ void BM_Trend_OpenKeypad(benchmark::State& state) {
   s.Reports.TrendTables = ostrel::InitTrendTokenTables();
   s.ReportArea.TextTrend = QStringLiteral("BECMG 3000");
   ostrel::Form1 form(s);
+  const testing_support::MainWindowControls controls(form);
   for (auto _ : state) {
     ostrel::frmTrend keypad(s, &form);
     keypad.show();

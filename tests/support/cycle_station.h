@@ -2,21 +2,21 @@
 // A started demo workstation on a manual clock whose main cycle a test (or a
 // benchmark) drives tick by tick: the station fixture with the demo
 // station's files, start-up through Main, then Tick() and RunSeconds() in
-// place of the 20-ms timer. Needs a QApplication (widgets offscreen).
-#include <QDialog>
+// place of the 20-ms timer. It builds no window: what the workstation shows
+// is on its observer screen (Station::Screen). A test of the window on a
+// running workstation takes WindowCycleStation (window_cycle_station.h).
 #include <QFile>
-#include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/codepage.h"
+#include "station/app/main_cycle.h"
 #include "station/app/startup.h"
 #include "station/model/archive_folders.h"
 #include "station/model/operator_journal.h"
-#include "station/window/form1.h"
 #include "tests/support/gunzip.h"
 #include "tests/support/simulated_meters.h"
 #include "tests/support/station_fixture.h"
@@ -34,24 +34,22 @@ class CycleStation : public StationFixture {
     if (!simulated_) ok = RemoveDemoMeters(dir.path()) && ok;
   }
   CycleStation(const QDateTime& start, Meters meters) : CycleStation(start, Memory, meters) {}
-  ~CycleStation() { form.reset(); }
+  virtual ~CycleStation() = default;
 
-  // Start-up; the cycle's timer is stopped again: the test ticks it. A modal
-  // window of the station (the night lights dialog of a start at night) is
-  // answered by `answerModal`: its default button, unless the test says
-  // otherwise.
+  // Start-up; the test ticks the cycle. The night lights question of a start
+  // at night is answered by `answerLights` as the observer would: the first
+  // item of the list (the dialog's default button), unless the test says
+  // otherwise (none: the question closed without a choice).
   bool Start() {
     if (simulated_ && !meters.Attach(*station, dir.path(), clock.Now())) {
       std::fprintf(stderr, "simulated meters: %s\n", meters.error.toLocal8Bit().constData());
       ok = false;
     }
-    form = std::make_unique<ostrel::Form1>(*station);
-    form->ModalWindowHook = answerModal;
     station->Services.SetMainWindowActive([] { return true; });
-    const ostrel::StartResult r = ostrel::Main(*station, *form);
+    BeforeMain();
+    const ostrel::StartResult r = ostrel::Main(*station);
+    AfterMain();
     meters.Started(*station);
-    form->Timer1->stop();
-    form->Timer3->stop();
     return ok && r.Running;
   }
 
@@ -59,16 +57,16 @@ class CycleStation : public StationFixture {
   // exits as at a system stop, and a new station starts on the same folder
   // (the demo's meters, when played, go on serving it).
   bool Restart(int secondsAway) {
-    if (!ostrel::ExitWorkstation(*station, *form, ostrel::ExitRequest::System)) return false;
-    form.reset();
+    if (!ostrel::ExitWorkstation(*station, ostrel::ExitRequest::System)) return false;
+    BeforeNewStation();
     NewStation();
     meters.Detach();
     clock.AdvanceSeconds(secondsAway);
     return Start();
   }
 
-  // One tick of Form1.Timer1.
-  void Tick() { form->Timer1_Timer(); }
+  // One tick of the main cycle (the window's Timer1).
+  void Tick() { ostrel::MainCycleTick(*station); }
 
   // `seconds` seconds of the clock, `ticksPerSecond` ticks in each (the
   // first at the start of the second); `beforeTick` runs before each tick.
@@ -123,16 +121,15 @@ class CycleStation : public StationFixture {
   QString DriveC(const char* name) const { return dir.filePath(QStringLiteral("drive_c/") + QLatin1String(name)); }
 
   SimulatedMeters meters;  // the demo's meters, in-process on the same time
-  std::unique_ptr<ostrel::Form1> form;
-  std::function<void(QDialog&)> answerModal = [](QDialog& window) {
-    for (QPushButton* b : window.findChildren<QPushButton*>()) {
-      if (b->isDefault()) {
-        b->click();
-        return;
-      }
-    }
-    window.reject();
-  };
+  std::function<std::optional<int>()> answerLights = [] { return std::optional<int>(0); };
+
+ protected:
+  // What a window of the workstation adds around start-up.
+  virtual void BeforeMain() {}
+  virtual void AfterMain() {
+    if (station->Screen.LightsQuestion && answerLights) ostrel::AnswerLightsQuestion(*station, answerLights());
+  }
+  virtual void BeforeNewStation() {}
 
  private:
   bool simulated_ = true;

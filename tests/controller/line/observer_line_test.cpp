@@ -23,7 +23,7 @@
 #include "sim/line/line_joiner.h"
 #include "station/window/form1.h"
 #include "tests/support/controller_fixture.h"
-#include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/demo_link_port.h"
 #include "tests/support/utf8.h"
 
@@ -68,7 +68,7 @@ class KestanOnTheDemoLine : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
-  CycleStation observer{WallTime(2026, 12, 10, 9, 28, 50)};
+  testing_support::WindowCycleStation observer{WallTime(2026, 12, 10, 9, 28, 50)};
   zv::ManualSteadyClock steady;
   std::unique_ptr<sim::LineJoiner> joiner = sim::LineJoiner::CreateInMemory(observer.clock, steady);
   // Kestan's clock starts off the observer's: the first frame sets it.
@@ -81,7 +81,7 @@ TEST_F(KestanOnTheDemoLine, ShowsTheObserversValuesAndFollowsTheRunwayEndInUse) 
   // More than a minute after the observer's start (its 2-minute wind is there),
   // 5 s after the frame of 09:30:15.
   RunTo(WallTime(2026, 12, 10, 9, 30, 20));
-  ostrel::Form1& o = *observer.form;
+  const testing_support::MainWindowControls o = observer.Controls();
   ASSERT_FALSE(o.L_Fsr2m(1)->text().isEmpty());
   ASSERT_FALSE(o.L_Vsr2m(1)->text().isEmpty());
 
@@ -112,7 +112,7 @@ TEST_F(KestanOnTheDemoLine, ShowsTheObserversValuesAndFollowsTheRunwayEndInUse) 
   // dark-red frame and the course caption to the right.
   EXPECT_EQ(towerForm.Frame1->palette().color(QPalette::Window), QColor(0x50, 0, 0));
   EXPECT_TRUE(towerForm.Dire1->isVisibleTo(&towerForm));
-  observer.form->OptionKurs(1)->click();
+  observer.Controls().OptionKurs(1)->click();
   ASSERT_EQ(observer.station->RunwayEnd.CourseIndex, 1);
   RunTo(WallTime(2026, 12, 10, 9, 31, 35));
   EXPECT_EQ(tower.display->Link.CourseInUseText, QStringLiteral("305"));

@@ -21,7 +21,7 @@
 #include "platform/sound.h"
 #include "sim/line/line_joiner.h"
 #include "station/window/form1.h"
-#include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/demo_link_port.h"
 #include "tests/support/forecaster_fixture.h"
 #include "tests/support/recording_sound.h"
@@ -65,7 +65,7 @@ class PrentaOnTheDemoLine : public ::testing::Test {
     return n;
   }
 
-  CycleStation observer{WallTime(2026, 12, 10, 9, 28, 50)};
+  testing_support::WindowCycleStation observer{WallTime(2026, 12, 10, 9, 28, 50)};
   zv::ManualSteadyClock steady;
   std::unique_ptr<sim::LineJoiner> joiner = sim::LineJoiner::CreateInMemory(observer.clock, steady);
   // Prenta's clock starts off the observer's: the first frame sets it.
@@ -81,7 +81,7 @@ class PrentaOnTheDemoLine : public ::testing::Test {
 TEST_F(PrentaOnTheDemoLine, ShowsTheObserversCaptionsAndKeepsTheLinkUp) {
   EXPECT_EQ(form.LabelMSG[0]->text(), Q("Связь с  АРМ наблюдателя отсутствует!"));
   RunTo(WallTime(2026, 12, 10, 9, 31, 20));
-  ostrel::Form1& o = *observer.form;
+  const testing_support::MainWindowControls o = observer.Controls();
   EXPECT_GE(prenta.clock.Now(), WallTime(2026, 12, 10, 9, 31, 15));
   EXPECT_TRUE(prenta.workstation->Link.ObserverLinkUp);
   EXPECT_EQ(form.LabelMSG[1]->text(), Q("Установлена cвязь c АРМ наблюдателя, отображаются текущие данные."));

@@ -13,20 +13,22 @@
 #include "station/window/frm_atmj.h"
 #include "station/window/frm_obl_n.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using zv::WallTime;
 
 TEST(CloudWeatherReports, TheNextTermCarriesWhatTheObserverEntered) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 28, 30), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 28, 30), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
-  f.ModalWindowHook = [](QDialog& dialog) {
+  w.form->Host().ModalWindowHook = [](QDialog& dialog) {
     if (auto* clouds = qobject_cast<ostrel::FrmOblN*>(&dialog)) {
       clouds->cbObl(1)->setCurrentIndex(5);  // BKN
       clouds->cbObl_Click(1);
@@ -62,7 +64,7 @@ TEST(CloudWeatherReports, TheNextTermCarriesWhatTheObserverEntered) {
   EXPECT_TRUE(s.Reports.CeilingPresent);
 
   // CAVOK as present weather turns the reports to CAVOK.
-  f.ModalWindowHook = [](QDialog& dialog) {
+  w.form->Host().ModalWindowHook = [](QDialog& dialog) {
     if (auto* weather = qobject_cast<ostrel::frmatmj*>(&dialog)) {
       weather->Text1->setText(QStringLiteral("cavok"));
       weather->Command1->click();

@@ -20,11 +20,13 @@
 #include "station/processing/mor_rvr.h"
 #include "station/window/form1.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
@@ -58,9 +60,9 @@ int Count(const QStringList& lines, const QString& head) {
 }
 
 TEST(CriteriaRuns, StartShowsTheDemoBands) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 5, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 5, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   EXPECT_TRUE(CriteriaNotices(w).empty()) << CriteriaNotices(w).join(u'|').toStdString();
   // Until a METAR is sent: the first items, no improvement threshold.
   EXPECT_EQ(f.TextPB(0)->text(), QStringLiteral("5"));
@@ -76,18 +78,18 @@ TEST(CriteriaRuns, StartShowsTheDemoBands) {
   EXPECT_EQ(f.TextPB(8)->text(), QStringLiteral("5000"));
   EXPECT_EQ(f.TextPB(7)->text(), QStringLiteral("800"));
   EXPECT_EQ(Back(f.TextPB(8)), zv::PaletteColour(7));
-  EXPECT_TRUE(f.SSTab1->isTabEnabled(ostrel::Form1::kPageTable));
+  EXPECT_TRUE(f.SSTab1->isTabEnabled(ostrel::kPageTable));
 }
 
 TEST(CriteriaRuns, FaultyListsAreLeftOutWithTheirNotices) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 5, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 5, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(WriteThresholds(w, QStringLiteral("[Wind_SPECI]\r\nwind=5,10\r\n[MDV_Speci]\r\nmdv=3000,1500\r\n"
                                                 "[RVR_Speci]\r\nrvr=800,550,\r\n[NGO_Speci]\r\nngo=300,150\r\n"
                                                 "[CROSS_WIND]\r\nday=5,10\r\n[WIND]\r\nday=5,10\r\n"
                                                 "[MDV]\r\nday=5000,3000,\r\n[RVR]\r\nday=800,550\r\n"
                                                 "[NGO]\r\nday=300,150\r\n")));
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   const QStringList notices = CriteriaNotices(w);
   ASSERT_EQ(notices.size(), 2) << notices.join(u'|').toStdString();
   EXPECT_TRUE(notices[0].startsWith(Q("Отсутствуют значения в секции [RVR_SPECI], параметр \"rvr\" файла ")));
@@ -104,18 +106,18 @@ TEST(CriteriaRuns, FaultyListsAreLeftOutWithTheirNotices) {
 }
 
 TEST(CriteriaRuns, NoThresholdFileNoTableTab) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 5, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 5, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(QFile::remove(w.Path(QStringLiteral("izmerit/Porogi.ini"))));
   ASSERT_TRUE(w.Start());
   const QStringList notices = CriteriaNotices(w);
   ASSERT_EQ(notices.size(), 5);
   EXPECT_TRUE(notices[4].startsWith(Q("  Не найден файл порогов для SPECIAL - ")));
-  EXPECT_FALSE(w.form->SSTab1->isTabEnabled(ostrel::Form1::kPageTable));
-  EXPECT_EQ(w.form->TextPB(1)->text(), QString());
+  EXPECT_FALSE(w.Controls().SSTab1->isTabEnabled(ostrel::kPageTable));
+  EXPECT_EQ(w.Controls().TextPB(1)->text(), QString());
 }
 
 TEST(CriteriaRuns, LightsAndTimeOfDayRenewTheBands) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 5, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 5, 0), WindowCycleStation::Meters::None);
   QFile demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/izmerit/Porogi.ini"));
   ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
   QString text = zv::FromCp1251(demo.readAll());
@@ -123,7 +125,7 @@ TEST(CriteriaRuns, LightsAndTimeOfDayRenewTheBands) {
   ASSERT_TRUE(WriteThresholds(w, text));
   ASSERT_TRUE(w.Start());
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::ChooseLights(s, true, 2, ostrel::RvrCallsOf(s));
   s.References.LastMetarRef.Rvr = 400;
   ostrel::ComputeMetarCriteriaBands(s);
@@ -135,10 +137,10 @@ TEST(CriteriaRuns, LightsAndTimeOfDayRenewTheBands) {
   EXPECT_EQ(s.Reports.SpeciBands[ostrel::SpeciRvrRow].ImproveCount, 0);
   EXPECT_EQ(s.TenMinute.Rvr10m, -1000);
 
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodNight);
   EXPECT_FALSE(s.Daylight.DayThresholdsInUse);
   EXPECT_EQ(f.TextPB(8)->text(), QStringLiteral("3000"));
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodDay);
   EXPECT_EQ(f.TextPB(8)->text(), QStringLiteral("5000"));
 }
 
@@ -157,12 +159,12 @@ TEST(CriteriaRuns, AnHourOfFogProposesOncePerCrossing) {
   } script[] = {{9, 35, 1200}, {9, 45, 2000}, {9, 50, 1000}, {10, 10, 2000}, {10, 15, 1200}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.send);
-    CycleStation w(WallTime(2026, 12, 10, 9, 29, 50), CycleStation::Meters::None);
+    WindowCycleStation w(WallTime(2026, 12, 10, 9, 29, 50), WindowCycleStation::Meters::None);
     ASSERT_TRUE(w.Start());
     ostrel::Station& s = *w.station;
     ostrel::ShowRvr(s, 2000);
     w.RunUntil(WallTime(2026, 12, 10, 9, 30, 2));
-    if (c.send) w.form->cmSendMETAR->click();
+    if (c.send) w.Controls().cmSendMETAR->click();
     for (const auto& step : script) {
       w.RunUntil(WallTime(2026, 12, 10, step.hour, step.minute, 0).addSecs(-1));
       ostrel::ShowRvr(s, static_cast<float>(step.mor));
@@ -180,10 +182,10 @@ TEST(CriteriaRuns, AnHourOfFogProposesOncePerCrossing) {
 }
 
 TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 5, 30), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 5, 30), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ASSERT_TRUE(s.Minute.SpeciWatch);
   ostrel::ShowRvr(s, 2000);
   // A METAR of MOR 2000 m sent: the band 1500 / 3000.
@@ -241,7 +243,7 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   // The observer composes the SPECI with the compose button (which unlocks
   // the box) and edits it; the MOR comes back above the threshold and falls
   // again: the new crossing proposes and leaves the edit too.
-  ostrel::GenMetarClick(s, f);
+  ostrel::GenMetarClick(s);
   ASSERT_FALSE(f.txtMetar->isReadOnly());
   const QString typed = f.txtMetar->toPlainText() + QStringLiteral("RMK FG");
   f.txtMetar->setPlainText(typed);

@@ -22,11 +22,13 @@
 #include "station/model/daily_database.h"
 #include "station/window/operator_boxes.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
@@ -45,7 +47,7 @@ QByteArray FileBytes(const QString& path) {
 }
 
 TEST(CycleNeverWaits, ANoticeOpenedInAPassLeavesTheCycleRunningAndRecordsResumeUnclicked) {
-  CycleStation w(WallTime(2026, 12, 10, 10, 0, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 10, 0, 0));
   ASSERT_TRUE(w.Start());
   ostrel::OperatorBoxes boxes;  // the real boxes, on the offscreen screen
   boxes.SetParentWindow(w.form.get());
@@ -63,8 +65,8 @@ TEST(CycleNeverWaits, ANoticeOpenedInAPassLeavesTheCycleRunningAndRecordsResumeU
   QDateTime openedAt;
   QDateTime freedAt;
   int passesOpen = 0;
-  const auto tick = w.form->OnMainCycleTick;
-  w.form->OnMainCycleTick = [&] {
+  const auto tick = w.form->Actions.OnMainCycleTick;
+  w.form->Actions.OnMainCycleTick = [&] {
     w.meters.Advance(1000);
     w.clock.AdvanceSeconds(1);
     tick();
@@ -85,10 +87,10 @@ TEST(CycleNeverWaits, ANoticeOpenedInAPassLeavesTheCycleRunningAndRecordsResumeU
     loop.quit();
   });
   guard.start(60000);
-  w.form->Timer1->setInterval(0);
-  w.form->Timer1->start();
+  w.Controls().Timer1->setInterval(0);
+  w.Controls().Timer1->start();
   loop.exec();
-  w.form->Timer1->stop();
+  w.Controls().Timer1->stop();
   ASSERT_TRUE(openedAt.isValid());
 
   // One notice for the outage, still open a hundred passes later.
@@ -101,7 +103,7 @@ TEST(CycleNeverWaits, ANoticeOpenedInAPassLeavesTheCycleRunningAndRecordsResumeU
                                                         zv::LineBreak + Q("Результаты измерений не сохраняются")));
   // The screen clock and the heartbeat followed every pass.
   const QDateTime now = w.clock.Now();
-  EXPECT_EQ(w.form->DaTime->text(), zv::FormatTime(now, u"dd.mm.yyyy hh:nn:ss"));
+  EXPECT_EQ(w.Controls().DaTime->text(), zv::FormatTime(now, u"dd.mm.yyyy hh:nn:ss"));
   EXPECT_EQ(FileBytes(w.DriveC("Ostrel.sys")), '"' + zv::FormatTime(now, u"dd.mm.yyyy hh:mm:ss").toLatin1() + "\"\r\n");
   // Records resumed once the disk took them: every 15-second mark after the
   // space came back is recorded, with nobody at the notice.

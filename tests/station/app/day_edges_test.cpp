@@ -44,7 +44,7 @@ struct TermCounter {
   explicit TermCounter(CycleStation& station) : w(station) {}
   void operator()() {
     if (w.player.playing) w.player.FinishPlay();
-    const bool locked = w.form->txtMetRep->isReadOnly();
+    const bool locked = w.station->Screen.Boxes.MetReport.Locked;
     if (locked && !wasLocked) ++windows;
     wasLocked = locked;
   }

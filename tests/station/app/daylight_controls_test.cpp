@@ -25,16 +25,22 @@
 #include "station/app/link_exchange.h"
 #include "station/app/main_cycle.h"
 #include "station/model/core_commands.h"
+#include "station/model/screen_updates.h"
 #include "station/window/form_osn_znach.h"
 #include "station/window/frm_choose_ogni.h"
 #include "station/window/keyboard_keys.h"
+#include "station/window/report_column.h"
+#include "station/window/reports_page.h"
+#include "station/window/synop_page.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/demo_link_port.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using zv::WallTime;
 
 using testing_support::Q;
@@ -47,14 +53,14 @@ QStringList Lines(const CycleStation& w, int from = 0) {
 }
 
 // The demo station by day (new RVR method, with a calculator).
-struct Day : CycleStation {
-  Day() : CycleStation(WallTime(2026, 12, 10, 9, 15, 0)) { EXPECT_TRUE(Start()); }
+struct Day : WindowCycleStation {
+  Day() : WindowCycleStation(WallTime(2026, 12, 10, 9, 15, 0)) { EXPECT_TRUE(Start()); }
   int Mark() const { return static_cast<int>(Lines(*this).size()); }
 };
 
 TEST(DaylightControls, ForcingTwilightWhileBrightDayIsForced) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ASSERT_FALSE(f.cbYarkiyDen->isHidden());
   f.cbYarkiyDen->setChecked(true);
   EXPECT_EQ(w.station->Daylight.TimeOfDay, 3);
@@ -72,7 +78,7 @@ TEST(DaylightControls, ForcingTwilightWhileBrightDayIsForced) {
   // Twilight from the calculator clears the box with its cancel line; the
   // time of day is twilight already.
   const int next = w.Mark();
-  ostrel::ApplyTimeOfDayAnswer(*w.station, f, zv::TodEveningTwilight);
+  ostrel::ApplyTimeOfDayAnswer(*w.station, zv::TodEveningTwilight);
   EXPECT_EQ(Lines(w, next), QStringList{Q("Оператор отменил принудительную установку времени суток - СУМЕРКИ")});
   EXPECT_TRUE(f.cbSumerki->isHidden());
 }
@@ -82,7 +88,7 @@ TEST(DaylightControls, DayAnswersEverySecondGiveOneLinePerChange) {
   const int from = w.Mark();
   w.RunSeconds(5);
   EXPECT_EQ(w.Mark(), from);
-  ostrel::ApplyTimeOfDayAnswer(*w.station, *w.form, zv::TodMorningTwilight);
+  ostrel::ApplyTimeOfDayAnswer(*w.station, zv::TodMorningTwilight);
   w.RunSeconds(5);  // day again, once
   EXPECT_EQ(Lines(w, from), (QStringList{Q("Автоматически установлено время суток - СУМЕРКИ"),
                                          Q("Автоматически установлено время суток - ДЕНЬ")}));
@@ -93,7 +99,7 @@ TEST(DaylightControls, DayAnswersEverySecondGiveOneLinePerChange) {
 TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   Day w;
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   s.Settings.RvrOldMethod = true;
   s.Reports.SpeciRvrThresholds = {99999, 800, -1};
   f.ComboOgni->setCurrentIndex(2);
@@ -104,7 +110,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   EXPECT_EQ(s.Daylight.LightsStage, 2);
   EXPECT_EQ(w.Mark(), from);
 
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodNight);
   s.TenMinute.Rvr10m = 700;
   s.Reports.SpeciBands[ostrel::SpeciRvrRow].WorseThreshold = 1;
   s.Labels.LabelToscRVR.Caption = QStringLiteral("RVR 700");
@@ -118,7 +124,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
   EXPECT_EQ(s.Reports.SpeciBands[ostrel::SpeciRvrRow].WorseThreshold, 1);
   EXPECT_EQ(s.Labels.LabelToscRVR.Caption, QStringLiteral("RVR 700"));
   // Switched off by day, they go back to their thresholds.
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodDay);
   f.ComboOgni->setCurrentIndex(0);
   EXPECT_EQ(s.Daylight.LightsStage, 0);
   EXPECT_EQ(s.Reports.SpeciBands[ostrel::SpeciRvrRow].WorseThreshold, 800);
@@ -132,7 +138,7 @@ TEST(DaylightControls, LightsRefusedByDayAndAtNight) {
 TEST(DaylightControls, LoneLowIntensityLightsForceNightWithoutCalculator) {
   Day w;
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   s.Settings.RvrOldMethod = true;
   s.Settings.TimeOfDayCalc = 0;
   const int from = w.Mark();
@@ -155,7 +161,7 @@ TEST(DaylightControls, LoneLowIntensityLightsForceNightWithoutCalculator) {
 
 TEST(DaylightControls, NewMethodLightsOffKeepBrightDay) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   f.OptionDay_Nightnew(3)->setChecked(true);
   f.ComboOgniNew->setCurrentIndex(2);
   f.ComboOgniNew->setCurrentIndex(0);
@@ -168,7 +174,7 @@ TEST(DaylightControls, NewMethodLightsOffKeepBrightDay) {
 // with "100%" once the start is over; then the lights are in the journal,
 // after the night.
 TEST(DaylightControls, StartAtNightAsksForTheLights) {
-  CycleStation w(WallTime(2026, 12, 10, 23, 0, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 23, 0, 0));
   w.answerModal = nullptr;  // the real modal dialog
   ASSERT_TRUE(w.Start());
   auto* d = qobject_cast<ostrel::frmChooseOgni*>(QApplication::activeModalWidget());
@@ -177,7 +183,7 @@ TEST(DaylightControls, StartAtNightAsksForTheLights) {
   EXPECT_EQ(d->ComboOgniNew->currentIndex(), 0);  // "10%" preselected
   d->ComboOgniNew->setCurrentIndex(2);
   d->Command1->click();
-  EXPECT_EQ(w.form->ComboOgniNew->currentIndex(), 3);
+  EXPECT_EQ(w.Controls().ComboOgniNew->currentIndex(), 3);
   EXPECT_EQ(w.station->Daylight.LightsStage, 3);
   EXPECT_EQ(w.station->Daylight.TimeOfDay, 2);
   EXPECT_EQ(Lines(w), (QStringList{Q("Начали работу с системой"), Q("Автоматически установлено время суток - НОЧЬ"),
@@ -189,7 +195,7 @@ TEST(DaylightControls, StartAtNightAsksForTheLights) {
 // and sends its frames, the lights off, until the observer answers.
 TEST(DaylightControls, AnUnansweredLightsQuestionHoldsNothing) {
   const QDateTime start = WallTime(2026, 12, 10, 2, 30, 0);
-  CycleStation w(start, CycleStation::Meters::None);
+  WindowCycleStation w(start, WindowCycleStation::Meters::None);
   ASSERT_TRUE(testing_support::AddLinkPort(w.dir.path()));
   const std::shared_ptr<zv::MemoryLine> line = zv::MemoryLine::Create();
   w.station->Ports.Attach(u"COM41", line);
@@ -237,7 +243,7 @@ TEST(DaylightControls, TheMinuteStateIsTakenWhenTheLightsAreChosen) {
     bool speciWatch;
   } cases[] = {{20, false}, {170, true}};
   for (const auto& c : cases) {
-    CycleStation w(WallTime(2026, 12, 10, 3, 1, 20), CycleStation::Meters::None);
+    WindowCycleStation w(WallTime(2026, 12, 10, 3, 1, 20), WindowCycleStation::Meters::None);
     w.answerModal = [&w, &c](QDialog& dialog) {
       w.clock.AdvanceSeconds(c.answeredAfterSeconds);
       static_cast<ostrel::frmChooseOgni&>(dialog).Command1->click();
@@ -250,7 +256,7 @@ TEST(DaylightControls, TheMinuteStateIsTakenWhenTheLightsAreChosen) {
 
 TEST(DaylightControls, NightDialogOfTheOldMethodAndClosedWithoutChoice) {
   {
-    CycleStation w(WallTime(2026, 12, 10, 23, 0, 0));
+    WindowCycleStation w(WallTime(2026, 12, 10, 23, 0, 0));
     w.answerModal = [](QDialog& dialog) {
       auto& d = static_cast<ostrel::frmChooseOgni&>(dialog);
       d.ComboOgni->setCurrentIndex(6);  // "     ОМИ"
@@ -267,11 +273,11 @@ TEST(DaylightControls, NightDialogOfTheOldMethodAndClosedWithoutChoice) {
     ini.close();
     ASSERT_TRUE(w.Start());
     ASSERT_TRUE(w.station->Settings.RvrOldMethod);
-    EXPECT_EQ(w.form->ComboOgni->currentIndex(), 7);
+    EXPECT_EQ(w.Controls().ComboOgni->currentIndex(), 7);
     EXPECT_EQ(w.station->Daylight.LightsStage, 7);
   }
   {
-    CycleStation w(WallTime(2026, 12, 10, 23, 0, 0));
+    WindowCycleStation w(WallTime(2026, 12, 10, 23, 0, 0));
     w.answerModal = [](QDialog& dialog) { dialog.reject(); };
     ASSERT_TRUE(w.Start());
     EXPECT_EQ(w.station->Daylight.LightsStage, 0);
@@ -282,7 +288,7 @@ TEST(DaylightControls, NightDialogOfTheOldMethodAndClosedWithoutChoice) {
 TEST(DaylightControls, RunwayEndSwitchJournalsAndRewritesTheRunwayState) {
   Day w;
   ostrel::Station& s = *w.station;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   EXPECT_EQ(f.FrameV(0)->title(), Q("Рабочий курс 13"));
   s.Labels.L_HNDL(4).Caption = QStringLiteral("R13/290050");
   s.Labels.L_SDVIG_Vetra.Caption = QStringLiteral("WS RWY13");
@@ -303,11 +309,11 @@ TEST(DaylightControls, RunwayEndSwitchJournalsAndRewritesTheRunwayState) {
 TEST(DaylightControls, ClearButtonEmptiesTheLinkLostStatusLine) {
   Day w;
   ostrel::ForecasterLinkLost(*w.station);
-  ASSERT_FALSE(w.form->LabelMSG->text().isEmpty());
+  ASSERT_FALSE(w.Controls().LabelMSG->text().isEmpty());
   for (int i = 0; i < 2; ++i) {
-    w.form->CommClsMsg->click();
-    EXPECT_EQ(w.form->LabelMSG->text(), QString());
-    EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::ColourFromBgr(0x4000));
+    w.Controls().CommClsMsg->click();
+    EXPECT_EQ(w.Controls().LabelMSG->text(), QString());
+    EXPECT_EQ(w.Controls().LabelMSG->palette().color(QPalette::Window), zv::ColourFromBgr(0x4000));
   }
   EXPECT_EQ(w.station->Services.StatusText(), QString());
 }
@@ -317,28 +323,28 @@ TEST(DaylightControls, HotKeysShowTheValuesOfEitherEnd) {
   ostrel::Station& s = *w.station;
   s.Labels.L_RVR(1).Caption = QStringLiteral("550");
   s.Labels.L_RVR(2).Caption = QStringLiteral("600");
-  w.form->OptionKurs(1)->setChecked(true);  // end 2 in use
+  w.Controls().OptionKurs(1)->setChecked(true);  // end 2 in use
   const std::array<int16_t, 3> mor{900, 700, 800};
   for (int point = 0; point <= 2; ++point) {
     s.CurrentValues.Mor[ostrel::MorIndex(point, s.Meters.ActiveMorMeter[static_cast<size_t>(point)])] =
         mor[static_cast<size_t>(point)];
   }
   QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-  QCoreApplication::sendEvent(w.form->Messa, &f11);
-  ASSERT_NE(w.form->OsnZnach, nullptr);
-  EXPECT_TRUE(w.form->OsnZnach->isVisible());
-  EXPECT_EQ(w.form->OsnZnach->Frame2->title(), Q("Текущие данные (противоположный курс)"));
-  EXPECT_EQ(w.form->OsnZnach->RVR1m->text(), QStringLiteral("550"));
-  EXPECT_EQ(w.form->OsnZnach->MDV1m->text(), QStringLiteral("700"));  // the lowest of the points
+  QCoreApplication::sendEvent(w.Controls().Messa, &f11);
+  ASSERT_NE(w.form->QuickLook(), nullptr);
+  EXPECT_TRUE(w.form->QuickLook()->isVisible());
+  EXPECT_EQ(w.form->QuickLook()->Frame2->title(), Q("Текущие данные (противоположный курс)"));
+  EXPECT_EQ(w.form->QuickLook()->RVR1m->text(), QStringLiteral("550"));
+  EXPECT_EQ(w.form->QuickLook()->MDV1m->text(), QStringLiteral("700"));  // the lowest of the points
   QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
   QCoreApplication::sendEvent(w.form.get(), &f10);
-  EXPECT_EQ(w.form->OsnZnach->Frame2->title(), Q("Текущие данные (РАБОЧИЙ КУРС)"));
-  EXPECT_EQ(w.form->OsnZnach->RVR1m->text(), QStringLiteral("600"));
+  EXPECT_EQ(w.form->QuickLook()->Frame2->title(), Q("Текущие данные (РАБОЧИЙ КУРС)"));
+  EXPECT_EQ(w.form->QuickLook()->RVR1m->text(), QStringLiteral("600"));
   QKeyEvent up(QEvent::KeyRelease, Qt::Key_F10, Qt::NoModifier);
-  QCoreApplication::sendEvent(w.form->OsnZnach, &up);
-  EXPECT_TRUE(w.form->OsnZnach->HidePending());
-  w.form->OsnZnach->KeyReleased();
-  EXPECT_FALSE(w.form->OsnZnach->isVisible());
+  QCoreApplication::sendEvent(w.form->QuickLook(), &up);
+  EXPECT_TRUE(w.form->QuickLook()->HidePending());
+  w.form->QuickLook()->KeyReleased();
+  EXPECT_FALSE(w.form->QuickLook()->isVisible());
 }
 
 // An X server repeats a held key as a release and a press; Qt marks the pair
@@ -348,7 +354,7 @@ TEST(DaylightControls, HotKeysShowTheValuesOfEitherEnd) {
 // memory of the last key.
 TEST(DaylightControls, HotKeyHeldKeepsTheQuickLookAndEveryPressIsSeen) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   std::optional<QKeyEvent> key;  // one place for every key event, as the window system's
   auto send = [&](QWidget* to, QEvent::Type type) {
     key.emplace(type, Qt::Key_F10, Qt::NoModifier);
@@ -357,34 +363,34 @@ TEST(DaylightControls, HotKeyHeldKeepsTheQuickLookAndEveryPressIsSeen) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     send(f.Messa, QEvent::KeyPress);
-    ASSERT_NE(f.OsnZnach, nullptr);
-    ASSERT_TRUE(f.OsnZnach->isVisible());
+    ASSERT_NE(w.form->QuickLook(), nullptr);
+    ASSERT_TRUE(w.form->QuickLook()->isVisible());
     // A repeat not taken for one: the release waits, the press after it
     // keeps the window.
-    send(f.OsnZnach, QEvent::KeyRelease);
-    EXPECT_TRUE(f.OsnZnach->isVisible());
-    EXPECT_TRUE(f.OsnZnach->HidePending());
-    send(f.OsnZnach, QEvent::KeyPress);
-    EXPECT_FALSE(f.OsnZnach->HidePending());
+    send(w.form->QuickLook(), QEvent::KeyRelease);
+    EXPECT_TRUE(w.form->QuickLook()->isVisible());
+    EXPECT_TRUE(w.form->QuickLook()->HidePending());
+    send(w.form->QuickLook(), QEvent::KeyPress);
+    EXPECT_FALSE(w.form->QuickLook()->HidePending());
     // Released for good: the window hides when the wait ends.
-    send(f.OsnZnach, QEvent::KeyRelease);
-    ASSERT_TRUE(f.OsnZnach->HidePending());
-    f.OsnZnach->KeyReleased();
-    EXPECT_FALSE(f.OsnZnach->isVisible());
-    EXPECT_FALSE(f.OsnZnach->HidePending());
+    send(w.form->QuickLook(), QEvent::KeyRelease);
+    ASSERT_TRUE(w.form->QuickLook()->HidePending());
+    w.form->QuickLook()->KeyReleased();
+    EXPECT_FALSE(w.form->QuickLook()->isVisible());
+    EXPECT_FALSE(w.form->QuickLook()->HidePending());
   }
   // The quick look stands over the middle of the main window.
-  EXPECT_TRUE(f.frameGeometry().contains(f.OsnZnach->geometry().center()));
+  EXPECT_TRUE(w.form->frameGeometry().contains(w.form->QuickLook()->geometry().center()));
 }
 
 TEST(DaylightControls, ShiftAltAndShiftCtrlChooseTheNextLayout) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   auto kept = std::make_unique<zv::KeptKeyboardLayouts>(
       QStringList{QStringLiteral("us"), QStringLiteral("de"), QStringLiteral("ru")});
   zv::KeptKeyboardLayouts* layouts = kept.get();
-  f.SetKeyboardLayouts(std::move(kept));
-  f.CBlingvo_DropDown();
+  w.form->SetKeyboardLayouts(std::move(kept));
+  w.form->Reports().Column().FillLayoutList();
   ASSERT_EQ(f.CBlingvo->count(), 2);
   EXPECT_EQ(f.CBlingvo->itemText(1), QStringLiteral("Ru"));
   EXPECT_EQ(layouts->Active(), 1);
@@ -394,29 +400,31 @@ TEST(DaylightControls, ShiftAltAndShiftCtrlChooseTheNextLayout) {
   EXPECT_EQ(f.CBlingvo->currentIndex(), 1);
   EXPECT_EQ(layouts->Active(), 3);
   QKeyEvent ctrlUp(QEvent::KeyRelease, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
-  QCoreApplication::sendEvent(&f, &ctrlUp);
+  QCoreApplication::sendEvent(w.form.get(), &ctrlUp);
   EXPECT_EQ(f.CBlingvo->currentIndex(), 0);  // after the last, the first
   EXPECT_EQ(layouts->Active(), 1);
   // Shift released first: nothing switches.
   QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier | Qt::AltModifier);
   QKeyEvent altAlone(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-  QCoreApplication::sendEvent(&f, &shiftUp);
-  QCoreApplication::sendEvent(&f, &altAlone);
+  QCoreApplication::sendEvent(w.form.get(), &shiftUp);
+  QCoreApplication::sendEvent(w.form.get(), &altAlone);
   EXPECT_EQ(f.CBlingvo->currentIndex(), 0);
   // Choosing in the list while the additional information is open holds it
   // back until the next key release.
-  f.Messa->setReadOnly(false);
+  w.station->Screen.AdditionalInfo.MessaLocked = false;
+  ostrel::ScreenChanged(*w.station);
+  ASSERT_FALSE(f.Messa->isReadOnly());
   f.CBlingvo->setCurrentIndex(1);
   EXPECT_TRUE(w.station->Keyboard.KeyboardLayoutChosen);
   QKeyEvent aUp(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
-  QCoreApplication::sendEvent(&f, &aUp);
+  QCoreApplication::sendEvent(w.form.get(), &aUp);
   EXPECT_FALSE(w.station->Keyboard.KeyboardLayoutChosen);
   EXPECT_EQ(layouts->Active(), 3);
 }
 
 TEST(DaylightControls, CoreCommandsOfTheMainWindow) {
   Day w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   f.Text1->setText(QStringLiteral("300,5"));
   f.Command9->click();
@@ -425,14 +433,14 @@ TEST(DaylightControls, CoreCommandsOfTheMainWindow) {
   // The soil request is usable again once its round is over (its page may
   // be out of use: the button's own state counts).
   const auto ownEnabled = [](const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); };
-  f.Command6_Click();
+  w.form->Synop().Command6_Click();
   EXPECT_FALSE(ownEnabled(f.Command6));
   EXPECT_TRUE(f.PochvaDatchTimer->isActive());
-  f.PochvaDatchTimer_Timer();
+  w.form->PochvaDatchTimer_Timer();
   EXPECT_TRUE(ownEnabled(f.Command6));
   EXPECT_FALSE(f.PochvaDatchTimer->isActive());
   // The chart's page shows the choices with the courses.
-  f.SSTab1->setCurrentIndex(ostrel::Form1::kPageCloudChart);
+  f.SSTab1->setCurrentIndex(ostrel::kPageCloudChart);
   EXPECT_EQ(f.OptViborIzm(1)->text(), Q("Высота НГО курс 125"));
   EXPECT_EQ(f.OptViborIzm(2)->text(), Q("Высота НГО курс 305"));
   ostrel::DisableSendSvodka(s);

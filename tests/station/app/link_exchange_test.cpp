@@ -19,6 +19,7 @@
 #include "sim/line/scripted_forecaster.h"
 #include "station/window/form1.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/demo_link_port.h"
 #include "tests/support/utf8.h"
 
@@ -27,14 +28,15 @@ namespace {
 using End = sim::LineJoiner::End;
 using testing_support::AddLinkPort;
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
 // The demo workstation with its link port on the line joiner's Ostrel end,
 // the scripted forecaster on Prenta's end and the test listening on Kestan's.
-struct LinkedDemo : CycleStation {
+struct LinkedDemo : WindowCycleStation {
   LinkedDemo(const QDateTime& start, const char* script, Meters meters = Meters::None)
-      : CycleStation(start, meters) {
+      : WindowCycleStation(start, meters) {
     ok = AddLinkPort(dir.path()) && ok;
     joiner->SetMonitorSink([this](const QString& line) { monitor << line; });
     station->Ports.Attach(u"COM41", joiner->Line(End::kOstrel));
@@ -78,7 +80,7 @@ struct LinkedDemo : CycleStation {
 TEST(LinkExchange, FramesAtTheQuarterMinutesEachAnsweredAndTheTrendTakenOnce) {
   LinkedDemo w(WallTime(2026, 12, 10, 9, 28, 50),
                R"(trend = 05:00 "BECMG FM0600 0300 FG" "TREND BECMG FM0600 VIS 300M FG")",
-               CycleStation::Meters::Simulated);
+               WindowCycleStation::Meters::Simulated);
   w.RunTo(WallTime(2026, 12, 10, 9, 31, 0));
   w.PumpLine();
   // 09:29:00 .. 09:31:00, every 15 s, each answered.
@@ -93,7 +95,7 @@ TEST(LinkExchange, FramesAtTheQuarterMinutesEachAnsweredAndTheTrendTakenOnce) {
 
   // The last frame carries what the window shows.
   const zv::ObserverDataBody& last = w.heard.back();
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   using F = zv::ObserverDataField;
   EXPECT_FALSE(last.Field(F::WindMean1).isEmpty());
   EXPECT_EQ(last.Field(F::WindMean1), f.L_Vsr2m(1)->text());
@@ -123,8 +125,8 @@ TEST(LinkExchange, SilentForecasterIsLostOnceAndRestoredByItsNextAnswer) {
   EXPECT_TRUE(w.station->Reports.ForecasterLinkUp);
   w.RunTo(WallTime(2026, 12, 10, 9, 29, 51));  // 61 s without an answer
   EXPECT_FALSE(w.station->Reports.ForecasterLinkUp);
-  EXPECT_EQ(w.form->LabelMSG->text(), Q("09:29:51 - Потеряна связь с АРМ синоптика"));
-  EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(12));
+  EXPECT_EQ(w.Controls().LabelMSG->text(), Q("09:29:51 - Потеряна связь с АРМ синоптика"));
+  EXPECT_EQ(w.Controls().LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(12));
   w.RunTo(WallTime(2026, 12, 10, 9, 33, 0));
   w.PumpLine();
   EXPECT_EQ(w.JournalCount(Q("*** Потеряна связь с АРМ синоптика ***")), 1);
@@ -137,8 +139,8 @@ TEST(LinkExchange, SilentForecasterIsLostOnceAndRestoredByItsNextAnswer) {
   w.RunTo(WallTime(2026, 12, 10, 9, 33, 30));
   EXPECT_TRUE(w.station->Reports.ForecasterLinkUp);
   EXPECT_EQ(w.JournalCount(Q("*** Восстановлена связь с АРМ синоптика ***")), 1);
-  EXPECT_EQ(w.form->LabelMSG->text(), Q("09:33:30 - Восстановлена связь с АРМ синоптика"));
-  EXPECT_EQ(w.form->LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(7));
+  EXPECT_EQ(w.Controls().LabelMSG->text(), Q("09:33:30 - Восстановлена связь с АРМ синоптика"));
+  EXPECT_EQ(w.Controls().LabelMSG->palette().color(QPalette::Window), zv::PaletteColour(7));
   EXPECT_EQ(w.JournalCount(Q("*** Потеряна связь с АРМ синоптика ***")), 1);
 }
 
@@ -151,7 +153,7 @@ namespace {
 // box without a METAR sends nothing and the frames keep the last METAR.
 TEST(LinkExchange, SentReportsReachTheNextFrames) {
   LinkedDemo w(WallTime(2026, 12, 10, 9, 29, 50), "");
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   w.RunTo(WallTime(2026, 12, 10, 9, 30, 2));
   const QString metar = f.txtMetar->toPlainText();

@@ -18,11 +18,13 @@
 #include "station/model/hour_store.h"
 #include "station/processing/samples.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using zv::WallTime;
 
 using testing_support::Q;
@@ -45,7 +47,7 @@ QColor Base(const QPlainTextEdit* box) { return box->palette().color(QPalette::B
 QColor Text(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 9, 15, 14));
   const qsizetype before = w.Trace(w.clock.Now()).size();
@@ -59,7 +61,7 @@ TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
                          Q(";; прошел InsertData15SecToDB"), Q(";; прошелOstrel.sys"), ";; EXIT TIMER1"}));
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("09:15:15 ")));
   for (const QString& l : lines.mid(14)) EXPECT_EQ(l.mid(9), QStringLiteral(";; EXIT TIMER1"));
-  EXPECT_EQ(w.form->DaTime->text(), QStringLiteral("10.12.2026 09:15:15"));
+  EXPECT_EQ(w.Controls().DaTime->text(), QStringLiteral("10.12.2026 09:15:15"));
   EXPECT_EQ(w.station->Times.PrevTime, WallTime(2026, 12, 10, 9, 15, 15));
   EXPECT_EQ(w.station->Times.NowTime, WallTime(2026, 12, 10, 9, 15, 15));  // whole seconds
 
@@ -73,7 +75,7 @@ TEST(MainCycle, APassTracesItsStepsInOrderAndExtraTicksOnlyLeave) {
                          Q(";; прошел InsertData15SecToDB"), Q(";; прошелOstrel.sys"),
                          Q(";; прошел Call OprosPochvaDatchAll"), Q(";; прошел Call ProvRedLabel"),
                          Q(";; прошел Call ObnovlTekLabel"), Q(";; прошел Call ProvSPECIAL"), ";; EXIT TIMER1"}));
-  EXPECT_FALSE(w.form->Command6->isEnabled());
+  EXPECT_FALSE(w.Controls().Command6->isEnabled());
 
   // A skipped stretch loses the seconds' work but not the minute's.
   const qsizetype mark = w.Trace(w.clock.Now()).size();
@@ -194,9 +196,9 @@ TEST(MainCycle, ASilentForecasterIsReportedOnceAfter61Seconds) {
 
 TEST(MainCycle, ReportBoxesThroughATerm) {
   // No meters: the dew point is only the one the test sets.
-  CycleStation w(WallTime(2026, 12, 10, 9, 26, 30), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 26, 30), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   EXPECT_TRUE(s.Minute.SpeciWatch);
 
@@ -246,57 +248,57 @@ TEST(MainCycle, ReportBoxesThroughATerm) {
 }
 
 TEST(MainCycle, TrendReminderWhileTheForecasterIsSilent) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 54, 30));
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 54, 30));
   ASSERT_TRUE(w.Start());
   WithoutCriteria(*w.station);
   w.station->Reports.ForecasterLinkUp = false;
-  w.form->SSTab1->setCurrentIndex(ostrel::Form1::kPageTable);
+  w.Controls().SSTab1->setCurrentIndex(ostrel::kPageTable);
   const int beeps = w.beeper.beeps;
   w.RunUntil(WallTime(2026, 12, 10, 9, 55, 0));
   EXPECT_EQ(w.station->Services.StatusText(), Q("Уточните текущий TREND"));
   EXPECT_EQ(w.station->Services.StatusColour(), 14);
   EXPECT_EQ(w.beeper.beeps - beeps, 2);
-  EXPECT_EQ(w.form->SSTab1->currentIndex(), ostrel::Form1::kPageMetar);
+  EXPECT_EQ(w.Controls().SSTab1->currentIndex(), ostrel::kPageMetar);
 }
 
 TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
   // No meters: no value comes in unless the test brings it.
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 15, 20), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   ostrel::MarkFresh(w.station->FreshnessCounters, ostrel::FreshHumidity);
   w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
   const QColor red(255, 0, 0);
-  EXPECT_EQ(Text(w.form->L_ITV(0)), red);
-  EXPECT_EQ(Text(w.form->L_Vsr2m(2)), red);
-  EXPECT_EQ(Text(w.form->L_HNDL(3)), red);
-  EXPECT_NE(Text(w.form->L_ITV(1)), red);
-  EXPECT_NE(Text(w.form->L_MDV(0)), red);  // the MOR group has no labels
+  EXPECT_EQ(Text(w.Controls().L_ITV(0)), red);
+  EXPECT_EQ(Text(w.Controls().L_Vsr2m(2)), red);
+  EXPECT_EQ(Text(w.Controls().L_HNDL(3)), red);
+  EXPECT_NE(Text(w.Controls().L_ITV(1)), red);
+  EXPECT_NE(Text(w.Controls().L_MDV(0)), red);  // the MOR group has no labels
   EXPECT_EQ(w.station->FreshnessCounters[ostrel::FreshHumidity], 29);
   // Counted down at 09:16 .. 09:45, painted at 09:46.
   w.RunUntil(WallTime(2026, 12, 10, 9, 45, 0));
-  EXPECT_NE(Text(w.form->L_ITV(1)), red);
+  EXPECT_NE(Text(w.Controls().L_ITV(1)), red);
   w.RunUntil(WallTime(2026, 12, 10, 9, 46, 0));
-  EXPECT_EQ(Text(w.form->L_ITV(1)), red);
+  EXPECT_EQ(Text(w.Controls().L_ITV(1)), red);
 }
 
 TEST(MainCycle, AFreshValueTakesTheRedOfItsStaleGroupAway) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 15, 20), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
   const QColor red(255, 0, 0);
-  ASSERT_EQ(Text(w.form->L_Vsr2m(1)), red);
-  ASSERT_EQ(Text(w.form->L_NGO(0)), red);
+  ASSERT_EQ(Text(w.Controls().L_Vsr2m(1)), red);
+  ASSERT_EQ(Text(w.Controls().L_NGO(0)), red);
   // Samples of a wind meter and of the main point's cloud-base meter: both
   // groups are fresh again and no longer look stale, also at the next minute.
   ostrel::ProcessWindSample(*w.station, 1, 1, 3.0F, 200.0F);
   ostrel::ProcessCloudSample(*w.station, 0, 1, 600.0F, 0.0F);
   w.RunUntil(WallTime(2026, 12, 10, 9, 17, 0));
   for (int end : {1, 2}) {
-    EXPECT_NE(Text(w.form->L_Fsr2m(end)), red) << end;
-    EXPECT_NE(Text(w.form->L_Vsr2m(end)), red) << end;
+    EXPECT_NE(Text(w.Controls().L_Fsr2m(end)), red) << end;
+    EXPECT_NE(Text(w.Controls().L_Vsr2m(end)), red) << end;
   }
-  EXPECT_NE(Text(w.form->L_NGO(0)), red);
-  EXPECT_EQ(Text(w.form->L_ITV(0)), red);  // no temperature came
+  EXPECT_NE(Text(w.Controls().L_NGO(0)), red);
+  EXPECT_EQ(Text(w.Controls().L_ITV(0)), red);  // no temperature came
 }
 
 TEST(MainCycle, HeartbeatAndBackupMarker) {
@@ -325,43 +327,43 @@ TEST(MainCycle, HeartbeatAndBackupMarker) {
 }
 
 TEST(MainCycle, TimeOfDayAnswersMoveTheForcingBoxesAndTheLights) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 15, 0));
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   s.Settings.RvrOldMethod = true;
   s.Settings.DefaultLightsStage = 1;
 
   // The lone low-intensity lights can be chosen at night only.
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodNight);
   EXPECT_EQ(f.ComboOgni->currentIndex(), 1);
   f.ComboOgni->setCurrentIndex(7);
   EXPECT_EQ(s.Daylight.LightsStage, 7);
   f.cbSumerki->setChecked(true);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);  // a ticked box holds off the day
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodDay);  // a ticked box holds off the day
   EXPECT_EQ(f.ComboOgni->currentIndex(), 7);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodEveningTwilight);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodEveningTwilight);
   EXPECT_EQ(f.ComboOgni->currentIndex(), 0);
   EXPECT_FALSE(f.cbSumerki->isChecked());
   EXPECT_TRUE(f.cbSumerki->isHidden());
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodDay);
   EXPECT_FALSE(f.cbSumerki->isHidden());
   s.Daylight.LightsStage = 0;
   f.cbSumerki->setChecked(true);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodNight);  // lights off: the default stage
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodNight);  // lights off: the default stage
   EXPECT_EQ(f.ComboOgni->currentIndex(), 1);
   EXPECT_TRUE(f.cbSumerki->isHidden());
   EXPECT_TRUE(f.cbSumerki->isChecked());  // hidden with its tick kept
-  ostrel::ApplyTimeOfDayAnswer(s, f, 9);  // not an answer: nothing
+  ostrel::ApplyTimeOfDayAnswer(s, 9);  // not an answer: nothing
   EXPECT_TRUE(f.cbSumerki->isHidden());
 
   s.Settings.RvrOldMethod = false;
   f.cbSumerki->setChecked(false);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodDay);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodDay);
   EXPECT_FALSE(f.cbSumerki->isHidden());
   EXPECT_FALSE(f.cbYarkiyDen->isHidden());
   f.cbYarkiyDen->setChecked(true);
-  ostrel::ApplyTimeOfDayAnswer(s, f, zv::TodMorningTwilight);
+  ostrel::ApplyTimeOfDayAnswer(s, zv::TodMorningTwilight);
   EXPECT_FALSE(f.cbYarkiyDen->isChecked());
   EXPECT_TRUE(f.cbYarkiyDen->isHidden());
 }

@@ -20,11 +20,13 @@
 #include "station/window/form1.h"
 #include "common/window/winder.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using Shown = testing_support::RecordingDialogs::Shown;
 
 using testing_support::Q;
@@ -44,7 +46,7 @@ void ReplaceMdv2(const CycleStation& w, const QString& section) {
 }
 
 TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
-  CycleStation w(zv::WallTime(2026, 12, 10, 6, 15, 0));
+  WindowCycleStation w(zv::WallTime(2026, 12, 10, 6, 15, 0));
   ASSERT_TRUE(w.Start());
   ostrel::Station& st = *w.station;
   EXPECT_TRUE(w.dialogs.shown.empty());
@@ -62,8 +64,8 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
   EXPECT_TRUE(st.RawLogs.WriteDatFiles);  // the demo keeps its raw-frame logs
   // The readers' effects reached the window: both wind roses shown, the
   // MOR of the runway end in use with its tooltip.
-  EXPECT_FALSE(w.form->Winder1(1)->isHidden());
-  EXPECT_EQ(w.form->L_MDV(1)->toolTip(), Q("МДВ ВПП 125"));
+  EXPECT_FALSE(w.Controls().Winder1(1)->isHidden());
+  EXPECT_EQ(w.Controls().L_MDV(1)->toolTip(), Q("МДВ ВПП 125"));
   w.RunSeconds(60);
   // Every meter the simulator plays answers: no link is lost, and the
   // values come through.
@@ -112,7 +114,7 @@ TEST(MeterStartup, NoMorMeterAtPoint2EndsTheProgramWithItsJournalLine) {
 }
 
 TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {
-  CycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
+  WindowCycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
   ReplaceMdv2(w, Q("[DATCHIK_MDV2]\nKolizmerit=2\nName_Param=МДВ ВПП 305\n"
                    "Istochnik_dannih1=Imit\nIstochnik_dannih2=ФИ-1\n"));
   // A reserve ФИ-1 on COM7: its switch command has one frame per point and
@@ -149,7 +151,7 @@ TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {
   EXPECT_EQ(st.Meters.ReserveFi1Mask, 4);
 
   const auto start = w.meters.steady.Now();
-  EXPECT_TRUE(ostrel::ExitWorkstation(st, *w.form, ostrel::ExitRequest::System));
+  EXPECT_TRUE(ostrel::ExitWorkstation(st, ostrel::ExitRequest::System));
   EXPECT_TRUE(st.ProgramEnded());
   EXPECT_EQ(st.Program.ExitCode, 0);
   EXPECT_LT(w.meters.steady.Now() - start, std::chrono::milliseconds(ostrel::kMorSwitchWaitMs));

@@ -11,17 +11,19 @@
 #include "platform/numtext.h"
 #include "station/model/meter_records.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 
 using testing_support::Q;
 
 TEST(PelengDemo, TheMeterShowsTheScenariosMorAndItsLineIsLogged) {
   // In the fog: the day's MOR runs from 300 m at 03:30 to 170 m at 04:30.
-  CycleStation w(zv::WallTime(2026, 12, 10, 4, 20, 0));
+  WindowCycleStation w(zv::WallTime(2026, 12, 10, 4, 20, 0));
   ASSERT_TRUE(w.Start());
   ostrel::Station& st = *w.station;
   EXPECT_TRUE(w.dialogs.shown.empty());
@@ -37,7 +39,7 @@ TEST(PelengDemo, TheMeterShowsTheScenariosMorAndItsLineIsLogged) {
   EXPECT_NEAR(mor, 190, 25);
   EXPECT_EQ(st.Labels.L_MDV_Dop(0).Caption, zv::FormatSingle(mor, u"#0000"));
   EXPECT_FALSE(st.Labels.L_MDV(0).Caption.isEmpty());
-  EXPECT_EQ(w.form->L_MDV(0)->text(), st.Labels.L_MDV(0).Caption);
+  EXPECT_EQ(w.Controls().L_MDV(0)->text(), st.Labels.L_MDV(0).Caption);
   EXPECT_TRUE(st.MeterTypes.Peleng[ostrel::MorIndex(0, 1)].ModeCode == 0);  // the near base in the fog
   for (const QString& line : w.Journal(w.clock.Now())) EXPECT_FALSE(line.contains(Q("измерител"))) << line.toStdString();
 

@@ -9,6 +9,7 @@
 
 #include "platform/numtext.h"
 #include "station/model/daily_database.h"
+#include "station/model/screen_updates.h"
 #include "station/reports/report_text.h"
 #include "station/reports/synop.h"
 
@@ -20,12 +21,14 @@
 #include <QTest>
 
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
@@ -47,9 +50,9 @@ QStringList Heads(const QStringList& lines, int words) {
 }
 
 TEST(ReportRuns, TheTermProposesBothReports) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 28, 30), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 28, 30), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   const qsizetype before = w.Journal(w.clock.Now()).size();
   w.RunUntil(WallTime(2026, 12, 10, 9, 29, 0));
@@ -78,14 +81,18 @@ TEST(ReportRuns, TheTermProposesBothReports) {
 }
 
 TEST(ReportRuns, ComposeButtonsDuringTheSpeciWatch) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 20, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 20, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   ASSERT_TRUE(s.Minute.SpeciWatch);
-  f.txtMetar->setReadOnly(true);
-  f.txtMetRep->setReadOnly(true);
-  f.cmSendMETREP->setEnabled(false);
+  // Both boxes locked and the MET REPORT send off, as the screen shows them.
+  s.Screen.Boxes.Metar.Locked = true;
+  s.Screen.Boxes.MetReport.Locked = true;
+  s.Screen.Boxes.SendMetReportEnabled = false;
+  ostrel::ScreenChanged(s);
+  ASSERT_TRUE(f.txtMetar->isReadOnly());
+  ASSERT_FALSE(f.cmSendMETREP->isEnabled());
   const QString statusBefore = s.Services.StatusText();
 
   qsizetype before = w.Journal(w.clock.Now()).size();
@@ -114,9 +121,9 @@ TEST(ReportRuns, ComposeButtonsDuringTheSpeciWatch) {
 }
 
 TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
-  CycleStation w(WallTime(2026, 12, 10, 9, 58, 50), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 9, 58, 50), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   w.RunUntil(WallTime(2026, 12, 10, 9, 59, 0));
   ASSERT_TRUE(s.Minute.MetarTermWindow);
@@ -149,13 +156,13 @@ TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
 }
 
 TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
-  CycleStation w(WallTime(2026, 12, 11, 1, 10, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 11, 1, 10, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   EXPECT_EQ(f.GenSynop->toolTip(), Q("Сформировать сообщение по текущим данным"));
   // The SYNOP page is out of use at start, as the workstation has it; in use, its button composes.
-  f.SSTab1->setTabEnabled(ostrel::Form1::kPageSynop, true);
+  f.SSTab1->setTabEnabled(ostrel::kPageSynop, true);
   ASSERT_TRUE(f.GenSynop->isEnabled());
   f.GenSynop->click();
   // No record stamped at 00:00:00 (the station started later): "42///".
@@ -170,10 +177,10 @@ TEST(ReportRuns, GenSynopComposesTheCurrentTermEvenAtZeroHours) {
 // row of the touchdown point in use; five-figure groups, the values frame
 // showing that row's cloud base and MOR.
 TEST(ReportRuns, TheThreeHourTermComposesTheSynopFromTheTermsRecord) {
-  CycleStation w(WallTime(2026, 12, 10, 5, 56, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 5, 56, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 6, 0, 1));
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   ASSERT_TRUE(s.Database);
   const auto rows = s.Database->OpenParamRecordset(
@@ -203,9 +210,9 @@ TEST(ReportRuns, TheThreeHourTermComposesTheSynopFromTheTermsRecord) {
 // notice or another window coming to the front is no leaving; the next
 // composition replaces the text but not the SYNOP to send.
 TEST(ReportRuns, TheSynopBoxIsEditedBetweenADoubleClickAndLeavingIt) {
-  CycleStation w(WallTime(2026, 12, 10, 10, 47, 0), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 10, 47, 0), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   QPlainTextEdit* box = f.TextSynop;
   const auto leave = [box](Qt::FocusReason reason) {
@@ -236,7 +243,7 @@ TEST(ReportRuns, TheSynopBoxIsEditedBetweenADoubleClickAndLeavingIt) {
   leave(Qt::TabFocusReason);
   EXPECT_EQ(s.Reports.Telegrams.SynopTelegramText, QStringLiteral("AAXX 10091 99000 42458 10012="));
 
-  f.SSTab1->setTabEnabled(ostrel::Form1::kPageSynop, true);
+  f.SSTab1->setTabEnabled(ostrel::kPageSynop, true);
   f.GenSynop->click();
   EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("AAXX 10091 "))) << box->toPlainText().toStdString();
   EXPECT_TRUE(box->isReadOnly());
@@ -250,10 +257,10 @@ namespace {
 // The demo's foggy morning: the METAR of minute 29 carries the ten-minute
 // values the window shows, group by group.
 TEST(ReportRuns, TheFoggyMorningMetarCarriesTheTenMinuteValues) {
-  CycleStation w(WallTime(2026, 12, 10, 3, 17, 0));
+  WindowCycleStation w(WallTime(2026, 12, 10, 3, 17, 0));
   ASSERT_TRUE(w.Start());
   w.RunUntil(WallTime(2026, 12, 10, 3, 29, 0));
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   const QString metar = f.txtMetar->toPlainText();
   const QStringList g = metar.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -22,12 +22,12 @@
 #include "station/reports/report_send.h"
 #include "station/reports/report_text.h"
 #include "station/window/form1.h"
-#include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
-using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using zv::WallTime;
 
@@ -35,8 +35,8 @@ QColor SentBoxBack(const QPlainTextEdit* box) { return box->palette().color(QPal
 
 // The demo workstation in its term window of 09:30 (both boxes proposed and
 // unlocked, the send buttons on).
-struct TermDemo : CycleStation {
-  TermDemo() : CycleStation(WallTime(2026, 12, 10, 9, 29, 50), Meters::None) {
+struct TermDemo : WindowCycleStation {
+  TermDemo() : WindowCycleStation(WallTime(2026, 12, 10, 9, 29, 50), Meters::None) {
     EXPECT_TRUE(Start());
     RunUntil(WallTime(2026, 12, 10, 9, 30, 2));
     dialogs.shown.clear();
@@ -52,7 +52,7 @@ struct TermDemo : CycleStation {
 
 TEST(SendButtons, MetarSendInTheTermWindowReachesTheExchangeFolder) {
   TermDemo w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   const QString metar = f.txtMetar->toPlainText();
   const QString metReport = f.txtMetRep->toPlainText();
@@ -95,7 +95,7 @@ TEST(SendButtons, MetarSendInTheTermWindowReachesTheExchangeFolder) {
 // sends it as it is.
 TEST(SendButtons, SkyClearOverAMeasuredBaseLeavesOnlyOnYes) {
   TermDemo w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   ASSERT_TRUE(ostrel::ReportsSkyClear(f.txtMetar->toPlainText())) << f.txtMetar->toPlainText().toStdString();
   const int end = s.RunwayEnd.CourseIndex + 1;
@@ -122,7 +122,7 @@ TEST(SendButtons, SkyClearOverAMeasuredBaseLeavesOnlyOnYes) {
 
 TEST(SendButtons, MetReportSendDuringTheWatch) {
   TermDemo w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   w.RunUntil(WallTime(2026, 12, 10, 9, 33, 5));
   const QString special = QStringLiteral("SPECIAL ZQDM 100933Z WIND RWY 24 TDZ 270/12MPS");
@@ -152,7 +152,7 @@ TEST(SendButtons, MetReportSendDuringTheWatch) {
 
 TEST(SendButtons, CorAndLateSendsAndTheCorOptions) {
   TermDemo w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   f.cmSendMETAR->click();
   w.RunUntil(WallTime(2026, 12, 10, 9, 57, 0));
@@ -197,7 +197,7 @@ TEST(SendButtons, CorAndLateSendsAndTheCorOptions) {
 
 TEST(SendButtons, RefusedSendsChangeNothingButSayWhy) {
   TermDemo w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
   const ostrel::LinkTexts link = s.Link.Texts;
   const ostrel::ReportReferences references = s.References;
@@ -215,7 +215,7 @@ TEST(SendButtons, RefusedSendsChangeNothingButSayWhy) {
   // The SYNOP in dispatch mode 2: a notice, the box as it was. (Start-up
   // leaves the SYNOP page out of use.)
   w.dialogs.shown.clear();
-  f.SSTab1->setTabEnabled(ostrel::Form1::kPageSynop, true);
+  f.SSTab1->setTabEnabled(ostrel::kPageSynop, true);
   f.TextSynop->setPlainText(QStringLiteral("AAXX 10091 27612 42960"));
   const bool synopLocked = f.TextSynop->isReadOnly();
   f.Comm2_Peredacha(2)->click();
@@ -230,9 +230,9 @@ TEST(SendButtons, RefusedSendsChangeNothingButSayWhy) {
 // the next MET REPORT ends with it; a text over 500 characters is refused.
 TEST(SendButtons, RmkKeypadFillsTheRemarksOfTheNextMetReport) {
   TermDemo w;
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   ostrel::Station& s = *w.station;
-  f.ModalWindowHook = [](QDialog& window) {
+  w.form->Host().ModalWindowHook = [](QDialog& window) {
     auto& keypad = dynamic_cast<zv::frmRMK&>(window);
     EXPECT_EQ(keypad.windowTitle(), QStringLiteral("RMK"));
     EXPECT_EQ(keypad.Text1->text(), QString());
@@ -247,13 +247,13 @@ TEST(SendButtons, RmkKeypadFillsTheRemarksOfTheNextMetReport) {
   EXPECT_EQ(s.ReportArea.txtRMK, QStringLiteral("RMK WS WRNG RWY 24"));
   EXPECT_EQ(f.txtRMK->text(), QStringLiteral("RMK WS WRNG RWY 24"));
 
-  ostrel::RunPrepareReport(s, f, ostrel::kRoutineReports, false);
+  ostrel::RunPrepareReport(s, ostrel::kRoutineReports, false);
   EXPECT_TRUE(ostrel::TrimBlanks(f.txtMetRep->toPlainText()).endsWith(QStringLiteral("RMK WS WRNG RWY 24")))
       << f.txtMetRep->toPlainText().toStdString();
 
   // Too long: a notice, the keypad stays open, nothing stored.
   bool stayedOpen = false;
-  f.ModalWindowHook = [&stayedOpen](QDialog& window) {
+  w.form->Host().ModalWindowHook = [&stayedOpen](QDialog& window) {
     auto& keypad = dynamic_cast<zv::frmRMK&>(window);
     keypad.Text1->setText(QStringLiteral("RMK ") + QString(497, u'X'));
     keypad.Command1->click();

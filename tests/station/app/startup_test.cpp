@@ -28,10 +28,13 @@
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "station/app/startup.h"
+#include "station/app/window_wiring.h"
 #include "station/model/daily_database.h"
 #include "station/model/operator_journal.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "station/window/main_value_panel.h"
+#include "tests/support/main_window_controls.h"
 #include "tests/support/simulated_meters.h"
 #include "tests/support/station_fixture.h"
 #include "support/recording_dialogs.h"
@@ -111,12 +114,18 @@ class Workstation : public testing_support::StationFixture {
     station->OnEnd = [this](int code) { endedWith = code; };
     form = std::make_unique<Form1>(*station);
     // A start at night asks for the lights: "ВВОД" with the first stage.
-    form->ModalWindowHook = [](QDialog& window) { window.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); };
+    form->Host().ModalWindowHook = [](QDialog& window) {
+      window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    };
+    ostrel::WireMainWindow(*station, *form);
     station->Services.SetMainWindowActive([] { return true; });
-    const StartResult r = ostrel::Main(*station, *form);
+    const StartResult r = ostrel::Main(*station);
     meters.Started(*station);
     return r;
   }
+
+  // The window's controls, found by their names.
+  testing_support::MainWindowControls Controls() const { return testing_support::MainWindowControls(*form); }
 
   QString DayFolder() const {
     return dir.filePath(QStringLiteral("BASE/") + zv::FormatTime(clock.Now(), u"YYYY_MM/DD_MM"));
@@ -154,11 +163,11 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
   ASSERT_TRUE(r.Running);
   EXPECT_TRUE(w.dialogs.shown.empty()) << w.dialogs.Texts().join(QLatin1Char('|')).toStdString();
   EXPECT_TRUE(w.form->isVisible());
-  EXPECT_TRUE(w.form->Timer1->isActive());
-  EXPECT_EQ(w.form->Timer1->interval(), 20);
-  EXPECT_TRUE(w.form->Timer3->isActive());
-  EXPECT_EQ(w.form->Timer3->interval(), 10000);
-  EXPECT_TRUE(w.form->TimerMRLTel->isActive());  // the demo has a radar folder
+  EXPECT_TRUE(w.Controls().Timer1->isActive());
+  EXPECT_EQ(w.Controls().Timer1->interval(), 20);
+  EXPECT_TRUE(w.Controls().Timer3->isActive());
+  EXPECT_EQ(w.Controls().Timer3->interval(), 10000);
+  EXPECT_TRUE(w.Controls().TimerMRLTel->isActive());  // the demo has a radar folder
   EXPECT_EQ(w.Journal(), (QStringList{Record(QStringLiteral("09:15:00"), "Начали работу с системой"),
                                       Record(QStringLiteral("09:15:00"), "Автоматически установлено время суток - ДЕНЬ")}));
   EXPECT_EQ(w.SystemWork(), std::vector<int>{1});
@@ -167,17 +176,17 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
   // through the exchange folders (mode 2): the other telegrams are in use,
   // their kinds from the template file, the first chosen.
   const std::vector<bool> pages = {true, false, false, true, true, false, false, true, true};
-  ASSERT_EQ(w.form->SSTab1->count(), static_cast<int>(pages.size()));
-  for (int i = 0; i < w.form->SSTab1->count(); ++i) EXPECT_EQ(w.form->SSTab1->isTabEnabled(i), pages[i]) << i;
-  EXPECT_TRUE(w.form->TabReport->isTabEnabled(Form1::kTabOtherTelegrams));
-  ASSERT_EQ(w.form->VidTelegr->count(), 3);
-  EXPECT_EQ(w.form->VidTelegr->itemText(1), QStringLiteral("STORM"));
-  EXPECT_EQ(w.form->VidTelegr->currentIndex(), 0);
+  ASSERT_EQ(w.Controls().SSTab1->count(), static_cast<int>(pages.size()));
+  for (int i = 0; i < w.Controls().SSTab1->count(); ++i) EXPECT_EQ(w.Controls().SSTab1->isTabEnabled(i), pages[i]) << i;
+  EXPECT_TRUE(w.Controls().TabReport->isTabEnabled(ostrel::kTabOtherTelegrams));
+  ASSERT_EQ(w.Controls().VidTelegr->count(), 3);
+  EXPECT_EQ(w.Controls().VidTelegr->itemText(1), QStringLiteral("STORM"));
+  EXPECT_EQ(w.Controls().VidTelegr->currentIndex(), 0);
   EXPECT_EQ(w.station->Settings.OutBoxFolder, QStringLiteral("exchange\\out\\"));
   EXPECT_EQ(w.station->Settings.FolderWait, 3);
-  EXPECT_FALSE(w.form->Svodka_Timer->isActive());
-  EXPECT_EQ(w.form->SSTab1->currentIndex(), Form1::kPageMetar);
-  EXPECT_EQ(w.form->TabReport->currentIndex(), Form1::kTabParameters);
+  EXPECT_FALSE(w.Controls().Svodka_Timer->isActive());
+  EXPECT_EQ(w.Controls().SSTab1->currentIndex(), ostrel::kPageMetar);
+  EXPECT_EQ(w.Controls().TabReport->currentIndex(), ostrel::kTabParameters);
   // Presets of the station.
   const Station& s = *w.station;
   EXPECT_EQ(s.Daylight.LightsTableMor[0], 75);
@@ -212,14 +221,14 @@ TEST(Startup, ExitConfirmedRecordsTheStopAndEnds) {
   ASSERT_TRUE(w.Start().Running);
   w.clock.AdvanceSeconds(65);
   w.dialogs.answer = true;
-  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
+  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::Operator));
   ASSERT_EQ(w.dialogs.shown.size(), 1U);
   EXPECT_EQ(w.dialogs.shown[0].kind, Shown::Question);
   EXPECT_EQ(w.dialogs.shown[0].text, Q("Вы действительно хотите завершить работу ОСТРЕЛ?"));
   EXPECT_EQ(w.Journal().last(), Record(QStringLiteral("09:16:05"), "Окончили работу с системой"));
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0}));
   EXPECT_EQ(w.endedWith, 0);
-  EXPECT_FALSE(w.form->Timer1->isActive());
+  EXPECT_FALSE(w.Controls().Timer1->isActive());
   EXPECT_EQ(w.station->Database->DailyDatabase(), nullptr);  // released
 }
 
@@ -228,14 +237,14 @@ TEST(Startup, ExitDeclinedWritesNothingAndRunsOn) {
   w.Install(DemoSettings());
   ASSERT_TRUE(w.Start().Running);
   w.dialogs.answer = false;
-  EXPECT_FALSE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
+  EXPECT_FALSE(ostrel::ExitWorkstation(*w.station, ExitRequest::Operator));
   EXPECT_EQ(w.Journal().size(), 2);  // the start and the time of day
   EXPECT_EQ(w.SystemWork(), std::vector<int>{1});
   EXPECT_EQ(w.endedWith, -1);
-  EXPECT_TRUE(w.form->Timer1->isActive());
+  EXPECT_TRUE(w.Controls().Timer1->isActive());
   // Asked again later, the operator is asked again.
   w.dialogs.answer = true;
-  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
+  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::Operator));
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0}));
 }
 
@@ -260,13 +269,13 @@ TEST(Startup, SystemStopEndsWithoutAQuestion) {
   w.Install(DemoSettings());
   ASSERT_TRUE(w.Start().Running);
   w.dialogs.answer = false;  // would decline, but is never asked
-  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::System));
+  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::System));
   EXPECT_TRUE(w.dialogs.shown.empty());
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0}));
   EXPECT_EQ(w.Journal().last().section(QLatin1Char(' '), 1), Q("Окончили работу с системой="));
   EXPECT_EQ(w.endedWith, 0);
   // Once ended, nothing more is written.
-  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::Operator));
+  EXPECT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::Operator));
   EXPECT_EQ(w.SystemWork(), (std::vector<int>{1, 0}));
 }
 
@@ -281,8 +290,10 @@ TEST(Startup, SecondInstanceOnTheSameFolderSaysSoAndWritesNothing) {
   RecordingBeeper beeper;
   Station second(first.clock, dialogs, player, beeper, zv::FoldersIn(first.dir.path()));
   Form1 form(second);
+  const testing_support::MainWindowControls controls(form);
   first.clock.AdvanceSeconds(30);
-  const StartResult r = ostrel::Main(second, form);
+  ostrel::WireMainWindow(second, form);
+  const StartResult r = ostrel::Main(second);
   EXPECT_FALSE(r.Running);
   EXPECT_EQ(r.ExitCode, 1);
   ASSERT_EQ(dialogs.shown.size(), 1U);
@@ -297,7 +308,7 @@ TEST(Startup, RestartOnTheSameDayAddsRowsToTheDaysFiles) {
   Workstation w;
   w.Install(DemoSettings());
   ASSERT_TRUE(w.Start().Running);
-  ASSERT_TRUE(ostrel::ExitWorkstation(*w.station, *w.form, ExitRequest::System));
+  ASSERT_TRUE(ostrel::ExitWorkstation(*w.station, ExitRequest::System));
   w.form.reset();
   w.NewStation();
   w.clock.AdvanceSeconds(120);
@@ -326,8 +337,12 @@ TEST(Startup, StartMinuteThroughTheProgramClockSetting) {
     w.Install(DemoSettings());
     Station station(*clock, w.dialogs, w.player, w.beeper, zv::FoldersIn(w.dir.path()));
     Form1 form(station);
-    form.ModalWindowHook = [](QDialog& window) { window.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); };
-    ASSERT_TRUE(ostrel::Main(station, form).Running);
+    const testing_support::MainWindowControls controls(form);
+    form.Host().ModalWindowHook = [](QDialog& window) {
+      window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    };
+    ostrel::WireMainWindow(station, form);
+    ASSERT_TRUE(ostrel::Main(station).Running);
     EXPECT_EQ(station.Minute.MetarTermWindow, c.termWindow);
     EXPECT_EQ(station.Minute.SpeciWatch, !c.termWindow);
     EXPECT_TRUE(station.Journal.JournalPath().contains(QStringLiteral("2026_12\\10_12\\GUR10_12.GUR")));
@@ -341,16 +356,28 @@ TEST(Startup, FirstKindOfOtherTelegramIsChosenAtTheEnd) {
   w.Install(DemoSettings());
   Station station(w.clock, w.dialogs, w.player, w.beeper, zv::FoldersIn(w.dir.path()));
   Form1 form(station);
+  const testing_support::MainWindowControls controls(form);
   station.Services.SetMainWindowActive([] { return true; });
+  // Every change of the kind chosen the window is told of, with the kept
+  // texts at that moment; the window paints as before.
   std::vector<std::pair<int, size_t>> chosen;  // index, kept texts at that moment
-  QObject::connect(form.VidTelegr, &QComboBox::currentIndexChanged,
-                   [&](int index) { chosen.emplace_back(index, station.Reports.KeptSummaryTexts.size()); });
+  station.Changes.Listen([&](ostrel::ValueGroup) {
+    const int index = station.Screen.OtherTelegrams.Chosen;
+    if (chosen.empty() ? index != -1 : chosen.back().first != index) {
+      chosen.emplace_back(index, station.Reports.KeptSummaryTexts.size());
+    }
+    form.Paint(station.Screen);
+  });
   // As the telegram templates add them.
-  form.VidTelegr->addItems({QStringLiteral("ШТОРМ"), QStringLiteral("АВИА")});
-  ASSERT_TRUE(ostrel::Main(station, form).Running);
+  station.Screen.OtherTelegrams.Kinds << QStringLiteral("ШТОРМ") << QStringLiteral("АВИА");
+  ostrel::WireMainWindow(station, form);
+  ASSERT_TRUE(ostrel::Main(station).Running);
   ASSERT_EQ(chosen.size(), 1U);
   EXPECT_EQ(chosen[0].first, 0);
   EXPECT_EQ(chosen[0].second, 6U);  // two added here, three of the demo's template file, one more
+  EXPECT_EQ(controls.VidTelegr->count(), 5);
+  EXPECT_EQ(controls.VidTelegr->currentIndex(), 0);
+  station.Changes.Listen(nullptr);
 }
 
 // Runway captions, wind-rose strips and the designators of the data-table list.
@@ -377,14 +404,14 @@ TEST(Startup, RunwayCaptionsStripsAndDesignators) {
                             {QStringLiteral("Kurs_Synop"), QString()},
                             {QStringLiteral("M_Deviac"), Q(c.deviation)}}));
     ASSERT_TRUE(w.Start().Running) << c.course;
-    EXPECT_EQ(w.form->OptionKurs(0)->text(), Q(c.option0));
-    EXPECT_EQ(w.form->OptionKurs(1)->text(), Q(c.option1));
-    EXPECT_TRUE(w.form->OptionKurs(0)->isChecked());
-    EXPECT_EQ(w.form->Winder1(1)->StripDir(), c.strip1) << c.course;
-    EXPECT_EQ(w.form->Winder1(2)->StripDir(), c.strip2) << c.course;
-    ASSERT_EQ(w.form->lData->count(), 32);
-    EXPECT_EQ(w.form->lData->item(0)->text(), Q(c.firstItem));
-    EXPECT_EQ(w.form->lData->item(5)->text(), Q(c.sixthItem));
+    EXPECT_EQ(w.Controls().OptionKurs(0)->text(), Q(c.option0));
+    EXPECT_EQ(w.Controls().OptionKurs(1)->text(), Q(c.option1));
+    EXPECT_TRUE(w.Controls().OptionKurs(0)->isChecked());
+    EXPECT_EQ(w.Controls().Winder1(1)->StripDir(), c.strip1) << c.course;
+    EXPECT_EQ(w.Controls().Winder1(2)->StripDir(), c.strip2) << c.course;
+    ASSERT_EQ(w.Controls().lData->count(), 32);
+    EXPECT_EQ(w.Controls().lData->item(0)->text(), Q(c.firstItem));
+    EXPECT_EQ(w.Controls().lData->item(5)->text(), Q(c.sixthItem));
     EXPECT_EQ(w.station->RunwayEnd.CourseIndex, 0);
   }
 }
@@ -396,11 +423,11 @@ TEST(Startup, LightsListOfTheRvrMethod) {
     Workstation w;  // the demo: light intensities and a calculator
     w.Install(DemoSettings());
     ASSERT_TRUE(w.Start().Running);
-    EXPECT_TRUE(w.form->ComboOgni->isHidden());
-    EXPECT_FALSE(w.form->ComboOgniNew->isHidden());
-    EXPECT_EQ(w.form->ComboOgniNew->currentIndex(), 0);
-    EXPECT_TRUE(w.form->frTOD->isHidden());
-    EXPECT_TRUE(w.form->frTODNew->isHidden());
+    EXPECT_TRUE(w.Controls().ComboOgni->isHidden());
+    EXPECT_FALSE(w.Controls().ComboOgniNew->isHidden());
+    EXPECT_EQ(w.Controls().ComboOgniNew->currentIndex(), 0);
+    EXPECT_TRUE(w.Controls().frTOD->isHidden());
+    EXPECT_TRUE(w.Controls().frTODNew->isHidden());
     const ostrel::MorRvrProcessing& t = w.station->MorRvr;
     EXPECT_EQ(t.ThresholdIlluminance[2], 8e-7);
     EXPECT_EQ(t.MorAtRvr200[ostrel::RvrNewIndex(0, 0, 3)], 85);  // 5000 cd centre-line lights by day
@@ -411,18 +438,18 @@ TEST(Startup, LightsListOfTheRvrMethod) {
     Workstation w;  // no calculator: the new method's manual time of day
     w.Install(DemoSettings({{QStringLiteral("NameTOD"), QString()}}));
     ASSERT_TRUE(w.Start().Running);
-    EXPECT_TRUE(w.form->frTOD->isHidden());
-    EXPECT_FALSE(w.form->frTODNew->isHidden());
-    EXPECT_FALSE(w.form->ComboOgniNew->isHidden());
+    EXPECT_TRUE(w.Controls().frTOD->isHidden());
+    EXPECT_FALSE(w.Controls().frTODNew->isHidden());
+    EXPECT_FALSE(w.Controls().ComboOgniNew->isHidden());
   }
   {
     Workstation w;  // no intensities: the old method
     w.Install(DemoSettings({{QStringLiteral("Kurs1Bok"), QString()}}));
     ASSERT_TRUE(w.Start().Running);
     EXPECT_TRUE(w.station->Settings.RvrOldMethod);
-    EXPECT_FALSE(w.form->ComboOgni->isHidden());
-    EXPECT_TRUE(w.form->ComboOgniNew->isHidden());
-    EXPECT_EQ(w.form->ComboOgni->currentIndex(), 0);
+    EXPECT_FALSE(w.Controls().ComboOgni->isHidden());
+    EXPECT_TRUE(w.Controls().ComboOgniNew->isHidden());
+    EXPECT_EQ(w.Controls().ComboOgni->currentIndex(), 0);
     EXPECT_EQ(w.station->MorRvr.MorAtRvr200[ostrel::RvrNewIndex(0, 0, 3)], 0);
   }
 }
@@ -434,7 +461,7 @@ TEST(Startup, SeasonOfTheRunwayStateLabel) {
   Workstation w(zv::WallTime(2026, 4, 1, 10, 10, 0));
   w.Install(DemoSettings());
   ASSERT_TRUE(w.Start().Running);
-  EXPECT_EQ(Form1::BackStyle(w.form->L_HNDL(4)), 0);
+  EXPECT_EQ(ostrel::BackStyle(w.Controls().L_HNDL(4)), 0);
 }
 
 TEST(Startup, ExistingFoldersAreKeptAndMissingOnesMade) {
@@ -693,8 +720,10 @@ TEST(Startup, SystemStopDuringStartupEndsQuietly) {
   RecordingBeeper beeper;
   Station station(w.clock, dialogs, player, beeper, zv::FoldersIn(w.dir.path()));
   Form1 form(station);
-  dialogs.onNotice = [&] { ostrel::ExitWorkstation(station, form, ExitRequest::System); };
-  const StartResult r = ostrel::Main(station, form);
+  const testing_support::MainWindowControls controls(form);
+  dialogs.onNotice = [&] { ostrel::ExitWorkstation(station, ExitRequest::System); };
+  ostrel::WireMainWindow(station, form);
+  const StartResult r = ostrel::Main(station);
   EXPECT_FALSE(r.Running);
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_TRUE(station.ProgramEnded());

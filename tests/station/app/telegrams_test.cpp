@@ -25,21 +25,22 @@
 #include "station/model/file_writing.h"
 #include "station/reports/telegrams.h"
 #include "station/window/other_telegrams.h"
-#include "tests/support/cycle_station.h"
+#include "station/window/reports_page.h"
+#include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
 
 namespace {
 
-using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using testing_support::Q;
 using Shown = testing_support::RecordingDialogs::Shown;
 
 // The demo station (without meters) in a dispatch mode, its communications
 // station and exchange system in-process on one manual steady clock that
 // moves a second with each second of the program clock.
-class TelegramStation : public CycleStation {
+class TelegramStation : public WindowCycleStation {
  public:
-  TelegramStation(int mode, const QDateTime& start) : CycleStation(start, Meters::None) {
+  TelegramStation(int mode, const QDateTime& start) : WindowCycleStation(start, Meters::None) {
     QFile f(dir.filePath(QStringLiteral("Velk2_N.ini")));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     QString ini = zv::FromCp1251(f.readAll());
@@ -58,7 +59,7 @@ class TelegramStation : public CycleStation {
   }
   bool Start() {
     station->Ports.Attach(u"COM42", comm->Line());
-    const bool started = CycleStation::Start();
+    const bool started = WindowCycleStation::Start();
     // The notices of start-up (the soil meters the test leaves without a
     // line) are not what these tests look at.
     dialogs.shown.clear();
@@ -77,7 +78,7 @@ class TelegramStation : public CycleStation {
           exchange->Pump();
         }
       });
-      if (form->Svodka_Timer->isActive()) form->Svodka_Timer_Timer();
+      if (Controls().Svodka_Timer->isActive()) form->Svodka_Timer_Timer();
     }
   }
   // Runs until `done` holds, at most `limit` seconds; true when it held.
@@ -88,11 +89,16 @@ class TelegramStation : public CycleStation {
 
   // Chooses a kind on the tab, types `text` and presses the send button.
   void SendOther(const QString& kind, const QString& text) {
-    form->TabReport->setCurrentIndex(ostrel::Form1::kTabOtherTelegrams);
-    form->VidTelegr->setCurrentIndex(form->VidTelegr->findText(kind));
-    if (!text.isNull()) ostrel::SetEditSvodkaText(*form, text);
-    form->SendSvodka->click();
+    const testing_support::MainWindowControls c = Controls();
+    c.TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
+    c.VidTelegr->setCurrentIndex(c.VidTelegr->findText(kind));
+    if (!text.isNull()) SetEditSvodkaText(text);
+    c.SendSvodka->click();
   }
+
+  // The editor's text with its lines joined by CR LF, and back.
+  QString EditSvodkaText() const { return ostrel::SummaryTextOfEditor(Controls().EditSvodka->toPlainText()); }
+  void SetEditSvodkaText(const QString& text) { Controls().EditSvodka->setPlainText(ostrel::EditorTextOfSummary(text)); }
 
   QStringList JournalToday() const { return Journal(clock.Now()); }
   // The journal lines without their times.
@@ -132,29 +138,29 @@ TEST(TelegramsOut, AStormTelegramReachesTheExchangeSystemInCp866AndIsReportedSen
   ASSERT_TRUE(s.Start());
   s.Run(1);
   // STORM opens with the date group and "1 ", whatever was typed before.
-  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabOtherTelegrams);
-  s.form->VidTelegr->setCurrentIndex(s.form->VidTelegr->findText(QStringLiteral("STORM")));
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014051 "));
-  ostrel::SetEditSvodkaText(*s.form, QStringLiteral("1014051 WIND 27025G35MPS\r\nVIS 0800 +TSRA"));
-  s.form->SendSvodka->click();
+  s.Controls().TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
+  s.Controls().VidTelegr->setCurrentIndex(s.Controls().VidTelegr->findText(QStringLiteral("STORM")));
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014051 "));
+  s.SetEditSvodkaText(QStringLiteral("1014051 WIND 27025G35MPS\r\nVIS 0800 +TSRA"));
+  s.Controls().SendSvodka->click();
   // Handed over at the press: the file in the outgoing folder, the button off.
   const QByteArray written = ReadFile(s.OutFile());
   const QString telegram = Q(
       "ZCZC РРА\r\r\nSS UUUUYMYX UUUUYPYX\r\r\n101405 ZQDMYMYX\r\r\nSTORM ZQDM 1014051 WIND 27025G35MPS\r\r\nVIS 0800 "
       "+TSRA=\r\r\nNNNN");
   EXPECT_EQ(written, zv::ToCp866(telegram));
-  EXPECT_FALSE(s.form->SendSvodka->isEnabled());
-  EXPECT_TRUE(s.form->Svodka_Timer->isActive());
+  EXPECT_FALSE(s.Controls().SendSvodka->isEnabled());
+  EXPECT_TRUE(s.Controls().Svodka_Timer->isActive());
   EXPECT_EQ(s.JournalTexts().last(),
             Q("Отправляется телеграмма \"STORM\": 1014051 WIND 27025G35MPS  VIS 0800 +TSRA"));  // CR, LF as blanks
   // The exchange system takes it after a second; three seconds out of both
   // folders, and it counts as sent.
-  ASSERT_TRUE(s.RunUntil([&s] { return !s.form->Svodka_Timer->isActive(); }, 10));
+  ASSERT_TRUE(s.RunUntil([&s] { return !s.Controls().Svodka_Timer->isActive(); }, 10));
   ASSERT_EQ(s.exchange->SentFiles().size(), 1U);
   EXPECT_EQ(ReadFile(s.exchange->SentFiles()[0]), zv::ToCp866(telegram));
   EXPECT_EQ(s.JournalTexts().last(), Q("Телеграмма \"STORM\" была отправлена. Квитанция получена."));
   EXPECT_EQ(s.station->Services.StatusText(), Q("Телеграмма \"STORM\" была отправлена. Квитанция получена."));
-  EXPECT_TRUE(s.form->SendSvodka->isEnabled());
+  EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());
   EXPECT_FALSE(QFile::exists(s.OutFile()));
 }
 
@@ -163,7 +169,7 @@ TEST(TelegramsOut, TheErrorFolderAndAFileLeftInPlaceAreNotSent) {
   ASSERT_TRUE(s.Start());
   s.exchange->SetMode(sim::ExchangeSystem::Mode::kError);
   s.SendOther(QStringLiteral("AVIA"), QStringLiteral("1014051 TEST"));
-  ASSERT_TRUE(s.RunUntil([&s] { return !s.form->Svodka_Timer->isActive(); }, 10));
+  ASSERT_TRUE(s.RunUntil([&s] { return !s.Controls().Svodka_Timer->isActive(); }, 10));
   EXPECT_EQ(s.JournalTexts().last(), Q("Ошибка связи!!! Телеграмма \"AVIA\" не отправлена."));
   EXPECT_FALSE(QFile::exists(s.Path(QStringLiteral("exchange/errors/svodka.DAT"))));  // deleted
   EXPECT_EQ(s.exchange->MovedToErrors(), 1);
@@ -176,19 +182,19 @@ TEST(TelegramsOut, TheErrorFolderAndAFileLeftInPlaceAreNotSent) {
   s.Run(1);
   EXPECT_EQ(s.JournalTexts().last(), Q("Ошибка связи!!! Телеграмма \"AVIA\" не отправлена."));
   EXPECT_FALSE(QFile::exists(s.OutFile()));
-  EXPECT_TRUE(s.form->SendSvodka->isEnabled());
-  EXPECT_FALSE(s.form->Svodka_Timer->isActive());
+  EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());
+  EXPECT_FALSE(s.Controls().Svodka_Timer->isActive());
 }
 
 TEST(TelegramsOut, TelegramsHandedOverTogetherGoOneAfterTheOtherUnderTheirOwnNames) {
   TelegramStation s(2, zv::WallTime(2026, 12, 10, 14, 5, 20));
   ASSERT_TRUE(s.Start());
-  ostrel::RunDispatchTelegram(*s.station, *s.form, QStringLiteral("METAR 1"), QString(), QStringLiteral("box 1"));
-  ostrel::RunDispatchTelegram(*s.station, *s.form, QStringLiteral("SPECI 2"), QString(), QStringLiteral("box 2"));
-  ostrel::RunDispatchTelegram(*s.station, *s.form, QStringLiteral("STORM 3"), QStringLiteral("STORM"),
+  ostrel::RunDispatchTelegram(*s.station, QStringLiteral("METAR 1"), QString(), QStringLiteral("box 1"));
+  ostrel::RunDispatchTelegram(*s.station, QStringLiteral("SPECI 2"), QString(), QStringLiteral("box 2"));
+  ostrel::RunDispatchTelegram(*s.station, QStringLiteral("STORM 3"), QStringLiteral("STORM"),
                               QStringLiteral("box 3"));
   EXPECT_EQ(ReadFile(s.OutFile()), QByteArray("METAR 1"));
-  ASSERT_TRUE(s.RunUntil([&s] { return s.exchange->Taken() == 3 && !s.form->Svodka_Timer->isActive(); }, 30));
+  ASSERT_TRUE(s.RunUntil([&s] { return s.exchange->Taken() == 3 && !s.Controls().Svodka_Timer->isActive(); }, 30));
   QStringList sent;
   for (const QString& file : s.exchange->SentFiles()) sent << QString::fromLatin1(ReadFile(file));
   EXPECT_EQ(sent, (QStringList{"METAR 1", "SPECI 2", "STORM 3"}));
@@ -214,10 +220,10 @@ TEST(TelegramsOut, TheWatchGoesOnWhileTheFolderNoticeIsOpen) {
   bool sentMeanwhile = false;
   s.dialogs.whileNoticeOpen = [&s, &sentMeanwhile] {
     s.dialogs.whileNoticeOpen = nullptr;
-    ASSERT_TRUE(s.form->Svodka_Timer->isActive());
+    ASSERT_TRUE(s.Controls().Svodka_Timer->isActive());
     s.Run(2);
     ASSERT_TRUE(QDir().mkpath(s.Path(QStringLiteral("exchange/out"))));
-    sentMeanwhile = s.RunUntil([&s] { return s.exchange->Taken() == 1 && !s.form->Svodka_Timer->isActive(); }, 10);
+    sentMeanwhile = s.RunUntil([&s] { return s.exchange->Taken() == 1 && !s.Controls().Svodka_Timer->isActive(); }, 10);
   };
   s.SendOther(QStringLiteral("STORM"), QStringLiteral("1014051 GUSTS"));
   EXPECT_TRUE(sentMeanwhile);
@@ -235,7 +241,7 @@ TEST(TelegramsOut, AFolderThatCannotBeWrittenKeepsTheTelegramUntilItCan) {
   ASSERT_EQ(s.dialogs.shown.size(), 1U);
   EXPECT_EQ(s.dialogs.shown[0].kind, Shown::Notice);
   EXPECT_TRUE(s.dialogs.shown[0].text.startsWith(Q("Телеграмма \"STORM\" не записана в каталог связи: нет папки")));
-  EXPECT_FALSE(s.form->SendSvodka->isEnabled());
+  EXPECT_FALSE(s.Controls().SendSvodka->isEnabled());
   s.Run(5);
   EXPECT_EQ(s.dialogs.shown.size(), 1U);  // told once
   EXPECT_EQ(s.station->Reports.Telegrams.Folder.FolderQueue.size(), 1U);
@@ -247,7 +253,7 @@ TEST(TelegramsOut, AFolderThatCannotBeWrittenKeepsTheTelegramUntilItCan) {
   EXPECT_FALSE(QFile::exists(s.OutFile()));
   // Space again: written whole at the next tick, taken and reported sent.
   s.station->Files.Write = ostrel::SystemWrite;
-  ASSERT_TRUE(s.RunUntil([&s] { return !s.form->Svodka_Timer->isActive(); }, 10));
+  ASSERT_TRUE(s.RunUntil([&s] { return !s.Controls().Svodka_Timer->isActive(); }, 10));
   ASSERT_EQ(s.exchange->SentFiles().size(), 1U);
   EXPECT_TRUE(ReadFile(s.exchange->SentFiles()[0]).contains("STORM ZQDM 1014051 GUSTS=\r\r\nNNNN"));
   const QStringList journal = s.JournalTexts();
@@ -255,7 +261,7 @@ TEST(TelegramsOut, AFolderThatCannotBeWrittenKeepsTheTelegramUntilItCan) {
   EXPECT_EQ(journal.filter(Q("не записана в каталог связи")).size(), 1);
   EXPECT_EQ(journal.filter(Q("Телеграмма \"STORM\" записана в каталог связи")).size(), 1);
   EXPECT_EQ(journal.last(), Q("Телеграмма \"STORM\" была отправлена. Квитанция получена."));
-  EXPECT_TRUE(s.form->SendSvodka->isEnabled());
+  EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());
 }
 
 // The first kind is chosen at start, but its date group is taken when the
@@ -264,44 +270,44 @@ TEST(TelegramsOut, AFolderThatCannotBeWrittenKeepsTheTelegramUntilItCan) {
 TEST(TelegramsOut, TheDateGroupIsTakenWhenTheTabIsFirstShown) {
   TelegramStation s(2, zv::WallTime(2026, 12, 10, 14, 5, 20));
   ASSERT_TRUE(s.Start());
-  EXPECT_EQ(s.form->VidTelegr->currentText(), QStringLiteral("AVIA"));
-  EXPECT_TRUE(s.form->SendSvodka->isEnabled());
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QString());
+  EXPECT_EQ(s.Controls().VidTelegr->currentText(), QStringLiteral("AVIA"));
+  EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());
+  EXPECT_EQ(s.EditSvodkaText(), QString());
   s.Run(120);
-  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabOtherTelegrams);
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014071 "));
+  s.Controls().TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014071 "));
   // Shown again later: what stands there stays.
-  ostrel::SetEditSvodkaText(*s.form, QStringLiteral("1014071 WIND"));
-  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabParameters);
+  s.SetEditSvodkaText(QStringLiteral("1014071 WIND"));
+  s.Controls().TabReport->setCurrentIndex(ostrel::kTabParameters);
   s.Run(60);
-  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabOtherTelegrams);
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014071 WIND"));
+  s.Controls().TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014071 WIND"));
   // A kind chosen: the time of the choice.
-  s.form->VidTelegr->setCurrentIndex(s.form->VidTelegr->findText(QStringLiteral("STORM")));
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014081 "));
+  s.Controls().VidTelegr->setCurrentIndex(s.Controls().VidTelegr->findText(QStringLiteral("STORM")));
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014081 "));
 }
 
 TEST(TelegramsOut, KeptTextsPerKindAndTheSendOffUntilAKindIsChosen) {
   TelegramStation s(2, zv::WallTime(2026, 12, 10, 14, 5, 20));
   ASSERT_TRUE(s.Start());
-  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabOtherTelegrams);
-  const int review = s.form->VidTelegr->findText(Q("ОБЗОР"));
-  s.form->VidTelegr->setCurrentIndex(review);
+  s.Controls().TabReport->setCurrentIndex(ostrel::kTabOtherTelegrams);
+  const int review = s.Controls().VidTelegr->findText(Q("ОБЗОР"));
+  s.Controls().VidTelegr->setCurrentIndex(review);
   const QString longText = QStringLiteral("  ") + QString(310, QLatin1Char('w')) + QStringLiteral("\r\nend  ");
-  ostrel::SetEditSvodkaText(*s.form, longText);
-  ostrel::EditSvodkaLeft(*s.station, *s.form);
-  s.form->VidTelegr->setCurrentIndex(s.form->VidTelegr->findText(QStringLiteral("AVIA")));
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014051 "));
-  s.form->VidTelegr->setCurrentIndex(review);
+  s.SetEditSvodkaText(longText);
+  s.form->Reports().OtherTelegrams().EditSvodka_LostFocus();
+  s.Controls().VidTelegr->setCurrentIndex(s.Controls().VidTelegr->findText(QStringLiteral("AVIA")));
+  EXPECT_EQ(s.EditSvodkaText(), QStringLiteral("1014051 "));
+  s.Controls().VidTelegr->setCurrentIndex(review);
   // Kept whole (no 300-character cut), shown without the outer blanks.
-  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), longText.trimmed());
+  EXPECT_EQ(s.EditSvodkaText(), longText.trimmed());
   // No kind chosen: the send is off and does nothing.
-  s.form->VidTelegr->setCurrentIndex(-1);
-  EXPECT_FALSE(s.form->SendSvodka->isEnabled());
-  ostrel::SendSvodkaClicked(*s.station, *s.form);
+  s.Controls().VidTelegr->setCurrentIndex(-1);
+  EXPECT_FALSE(s.Controls().SendSvodka->isEnabled());
+  s.form->Reports().OtherTelegrams().SendSvodka_Click();
   EXPECT_FALSE(QFile::exists(s.OutFile()));
-  s.form->VidTelegr->setCurrentIndex(review);
-  EXPECT_TRUE(s.form->SendSvodka->isEnabled());
+  s.Controls().VidTelegr->setCurrentIndex(review);
+  EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());
 }
 
 TEST(TelegramsOut, ModeThreeSendsNothingAndSaysSo) {
@@ -311,9 +317,9 @@ TEST(TelegramsOut, ModeThreeSendsNothingAndSaysSo) {
   ASSERT_EQ(s.dialogs.shown.size(), 1U);
   EXPECT_EQ(s.dialogs.shown[0].text,
             Q("При способе передачи VidPosilkiSvodki=3 телеграммы не передаются\rТелеграмма не отправлена"));
-  EXPECT_TRUE(s.form->SendSvodka->isEnabled());
+  EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());
   EXPECT_FALSE(QFile::exists(s.Path(QStringLiteral("svodka.DAT"))));
-  EXPECT_FALSE(s.form->Svodka_Timer->isActive());
+  EXPECT_FALSE(s.Controls().Svodka_Timer->isActive());
 }
 
 // ---- The transmitter on the communications-station line ----
@@ -326,7 +332,7 @@ TEST(TelegramsOut, ModeFourTransmitsAtThePressAndAtTheNextTwoRuns) {
   s.comm->SetReceipt(sim::CommStation::Receipt::kSilent);
   s.Run(3);  // 14:05:03
   s.SendOther(QStringLiteral("STORM"), QStringLiteral("1014051 X"));
-  EXPECT_TRUE(s.form->SendSvodka->isEnabled());  // stays usable in mode 4
+  EXPECT_TRUE(s.Controls().SendSvodka->isEnabled());  // stays usable in mode 4
   s.Run(1);
   EXPECT_EQ(s.comm->Telegrams().size(), 1U);
   s.Run(5);  // 14:05:09

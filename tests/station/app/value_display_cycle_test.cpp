@@ -11,10 +11,12 @@
 #include "station/model/station.h"
 #include "station/processing/cloud_base.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/window_cycle_station.h"
 
 namespace {
 
 using testing_support::CycleStation;
+using testing_support::WindowCycleStation;
 using zv::WallTime;
 
 // What the meters and the processing would have given: every place served
@@ -41,7 +43,7 @@ void Measured(ostrel::Station& s) {
     m.CloudMeters[static_cast<std::size_t>(ostrel::MorIndex(e, 1))].MeterType = ostrel::kDvo;
     m.CloudMeters[static_cast<std::size_t>(ostrel::MorIndex(e, 1))].PollPeriod = 60;
     for (int k = 0; k < 2; ++k) ostrel::AddCloudSample2Min(s, static_cast<int16_t>(e), 1, 90);
-    s.Roses.Winder1(e).SetWind(140, 119, 161, 150);
+    s.Screen.Roses.Winder1(e).SetWind(140, 119, 161, 150);
   }
   for (int p = 0; p <= 2; ++p) {
     v.CloudSample[static_cast<std::size_t>(ostrel::PointMeterIndex(p, 1))] = 90;
@@ -59,11 +61,11 @@ void Measured(ostrel::Station& s) {
 
 TEST(ValueDisplayCycle, RefreshShowsTheValuesAndAQnhChangeBlinks) {
   // The values are the test's own: the station has no meters.
-  CycleStation w(WallTime(2026, 12, 10, 6, 0, 5), CycleStation::Meters::None);
+  WindowCycleStation w(WallTime(2026, 12, 10, 6, 0, 5), WindowCycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
   Measured(*w.station);
   w.RunUntil(WallTime(2026, 12, 10, 6, 0, 15));
-  ostrel::Form1& f = *w.form;
+  const testing_support::MainWindowControls f = w.Controls();
   EXPECT_EQ(f.L_Fsr2m(1)->text(), QStringLiteral("140°"));
   EXPECT_EQ(f.L_Vsr2m(2)->text(), QStringLiteral("5.0 м/с"));
   EXPECT_EQ(f.L_MDV(0)->text(), QStringLiteral("350"));
@@ -88,7 +90,7 @@ TEST(ValueDisplayCycle, RefreshShowsTheValuesAndAQnhChangeBlinks) {
   EXPECT_EQ(f.L_QNH->text(), QStringLiteral("1014.0 гПа (760.6мм)"));
   EXPECT_TRUE(f.TimerBlink2->isActive());
   EXPECT_TRUE(w.player.Names().contains(QStringLiteral("izmQNH.wav")));
-  for (int i = 0; i < 10; ++i) f.TimerBlink2_Timer();
+  for (int i = 0; i < 10; ++i) w.form->TimerBlink2_Timer();
   EXPECT_FALSE(f.TimerBlink2->isActive());
   EXPECT_EQ(w.beeper.beeps, 5);
 }

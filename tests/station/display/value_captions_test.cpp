@@ -288,17 +288,17 @@ TEST(OtobrInfo, EveryCaptionAndTheQnhAlarmOverRefreshes) {
   EXPECT_EQ(d.l.L_TROSY.Caption, QStringLiteral("-2.7"));
   // The first QNH after start only sets the tag.
   EXPECT_EQ(d.l.L_QNH_Tag, QStringLiteral("1013"));
-  EXPECT_FALSE(d.s.Alarms.StartQnhBlink);
+  EXPECT_FALSE(d.s.Screen.Alarms.QnhBlinkOn);
   EXPECT_TRUE(d.fixture.player.played.isEmpty());
 
   d.v.QnhHpa = 1014.0F;
   ostrel::OtobrInfo(d.s);
   EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
-  EXPECT_TRUE(d.s.Alarms.StartQnhBlink);
+  EXPECT_TRUE(d.s.Screen.Alarms.QnhBlinkOn);
   EXPECT_EQ(d.fixture.player.Names(), QStringList{QStringLiteral("izmQNH.wav")});
 
   // A refresh without QNH keeps the caption and makes the next value silent.
-  d.s.Alarms.StartQnhBlink = false;
+  d.s.Screen.Alarms.QnhBlinkOn = false;
   d.v.QnhHpa = -1000;
   ostrel::OtobrInfo(d.s);
   EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
@@ -307,7 +307,7 @@ TEST(OtobrInfo, EveryCaptionAndTheQnhAlarmOverRefreshes) {
   d.v.QnhHpa = 1016.0F;
   ostrel::OtobrInfo(d.s);
   EXPECT_TRUE(testing_support::ShownMatchesCaptions(d.l));
-  EXPECT_FALSE(d.s.Alarms.StartQnhBlink);
+  EXPECT_FALSE(d.s.Screen.Alarms.QnhBlinkOn);
   EXPECT_EQ(d.fixture.player.played.size(), 1);
 
   // Missing values keep the captions of cloud, pressure, temperature; a

@@ -83,7 +83,7 @@ TEST(DemoMeteoMeters, GiveTheDaysValuesThroughTheDemosProtocolFiles) {
   EXPECT_EQ(st.HourRecords.HourPrecipitation, 0.0F);
   EXPECT_NEAR(st.Soil.SoilValue[1], -0.49, 0.3);
   EXPECT_NEAR(st.Soil.SoilValue[13], 7.9, 0.1);
-  for (int i = 1; i <= 13; ++i) EXPECT_NE(st.Soil.PochDatch[static_cast<size_t>(i)], QStringLiteral("---")) << i;
+  for (int i = 1; i <= 13; ++i) EXPECT_NE(st.Screen.Soil.PochDatch[static_cast<size_t>(i)], QStringLiteral("---")) << i;
   EXPECT_EQ(line.DayFile(QStringLiteral("Tg0.DAT")).size(), 59);  // a line every 61 s
   EXPECT_EQ(line.DayFile(QStringLiteral("Ta2.DAT")).size(), 59);
   EXPECT_TRUE(line.Journal().isEmpty());

@@ -114,7 +114,7 @@ TEST_F(MeteoPty, SoilSensorThroughAPseudoTerminal) {
   OprosPochvaDatchAll(st);
   AwaitExchange(soil.SoilSensorComplex[5]);
   OprosPochvaDatchAll(st);
-  EXPECT_EQ(soil.PochDatch[5], QStringLiteral("11.20"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[5], QStringLiteral("11.20"));
   EXPECT_FLOAT_EQ(soil.SoilValue[5], 11.2F);
 }
 

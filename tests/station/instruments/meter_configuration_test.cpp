@@ -400,8 +400,8 @@ TEST(MeterReaders, LabelsRosesAndHighlightsOfPlacesWithoutMeters) {
   EXPECT_EQ(l.L_MDV(2).Fore, QColor(0, 0, 0));
   EXPECT_FALSE(l.L_NGO(0).Visible);
   EXPECT_TRUE(l.L_NGO(2).Visible);
-  EXPECT_FALSE(st.Roses.Winder1(1).Visible);
-  EXPECT_FALSE(st.Roses.Winder1(2).Visible);
+  EXPECT_FALSE(st.Screen.Roses.Winder1(1).Visible);
+  EXPECT_FALSE(st.Screen.Roses.Winder1(2).Visible);
   for (const ostrel::LabelState* s : {&l.L_Fsr2m(2), &l.L_Vsr2m(2)}) {
     EXPECT_TRUE(s->Opaque);
     EXPECT_EQ(s->Back, QColor(0, 255, 255));
@@ -413,7 +413,7 @@ TEST(MeterReaders, LabelsRosesAndHighlightsOfPlacesWithoutMeters) {
   EXPECT_EQ(l.L_BAR.Back, QColor(0, 255, 255));
   EXPECT_TRUE(l.L_ITV(0).Opaque);
   EXPECT_FALSE(l.L_ITV(1).Opaque);
-  EXPECT_FALSE(st.MeterDisplay.SoilTabAvailable);  // no PochvaDatch
+  EXPECT_FALSE(st.Screen.Pages.SoilTabAvailable);  // no PochvaDatch
 }
 
 TEST(MeterReaders, TemperatureChannelsAndSoilSensors) {
@@ -467,7 +467,7 @@ TEST(MeterReaders, TemperatureChannelsAndSoilSensors) {
   EXPECT_FLOAT_EQ(s.SoilR0[13], 100.0F);
   EXPECT_FLOAT_EQ(s.SoilC[2], 0.0F);  // missing after the sensor's first missing key
   EXPECT_FLOAT_EQ(s.SoilB[2], 2.0F);
-  EXPECT_TRUE(st.MeterDisplay.SoilTabAvailable);
+  EXPECT_TRUE(st.Screen.Pages.SoilTabAvailable);
 }
 
 TEST(MeterReaders, SoilSensorsSwitchedOffOrWithoutTheirFile) {
@@ -477,7 +477,7 @@ TEST(MeterReaders, SoilSensorsSwitchedOffOrWithoutTheirFile) {
     w.WriteSettings(QStringLiteral("[VELK_ALL]\nPochvaDatch=%1\n").arg(QLatin1String(on)));
     ostrel::ReadItvMeters(*w.station);
     EXPECT_FALSE(w.station->Soil.SoilSensorsOn);
-    EXPECT_FALSE(w.station->MeterDisplay.SoilTabAvailable);
+    EXPECT_FALSE(w.station->Screen.Pages.SoilTabAvailable);
     const QStringList expected =
         on[0] == '2' ? QStringList{}
                      : QStringList{Q("Не найден файл \"Vekl_Pochva.ini\".") + CR + Q("Датчики почвы будут исключены.")};

@@ -144,7 +144,7 @@ TEST(MeterPoll, TheLinkIsLostAtTheFourthBadAnswerSinceItsLastRestore) {
   // The meter in use: one more no-data sample, the rose hidden, the labels
   // emptied; it stays the meter in use.
   EXPECT_EQ(mainSamples(), (std::vector<float>{-1000, -1000}));
-  EXPECT_EQ(st.Roses.Winder1(1).Visible, false);
+  EXPECT_EQ(st.Screen.Roses.Winder1(1).Visible, false);
   EXPECT_TRUE(st.Labels.L_Fsr2m(1).Caption.isEmpty());
   EXPECT_EQ(st.Meters.ActiveWindMeter[0], 1);
   EXPECT_TRUE(st.Meters.WindMeters[WindIndex(1, 2)].LinkOk);  // the reserve is polled and answers
@@ -160,7 +160,7 @@ TEST(MeterPoll, TheLinkIsLostAtTheFourthBadAnswerSinceItsLastRestore) {
   EXPECT_EQ(st.Services.StatusText(), restoredAt + Q("  Восстановлена связь с измерителем Ветер 1 Основной."));
   EXPECT_EQ(st.Services.StatusColour(), 10);
   EXPECT_EQ(w.Journal().last(), restoredAt + Q("  Восстановлена связь с измерителем: Ветер 1 Основной.="));
-  EXPECT_TRUE(st.Roses.Winder1(1).Visible);
+  EXPECT_TRUE(st.Screen.Roses.Winder1(1).Visible);
   EXPECT_EQ(mainSamples().back(), 4.0F);
 }
 
@@ -177,7 +177,7 @@ TEST(MeterPoll, ALostReserveMeterNotInUseKeepsTheRoseAndGivesOneNoDataSample) {
   ostrel::ReadWindMeters(st);
   w.WindSeconds(2 * 4 + 1);
   EXPECT_FALSE(st.Meters.WindMeters[WindIndex(2, 2)].LinkOk);
-  EXPECT_TRUE(st.Roses.Winder1(2).Visible);
+  EXPECT_TRUE(st.Screen.Roses.Winder1(2).Visible);
   int reserveNoData = 0;
   for (const Sample& s : w.samples) reserveNoData += s.slot == 2 ? 1 : 0;
   EXPECT_EQ(reserveNoData, 4);  // one per bad answer, none extra
@@ -280,9 +280,9 @@ TEST(MeterPoll, RestoreAndFaultProceduresOnTheMainWindowAndTheServiceWindows) {
   const QString faulty = Q("Измеритель неисправен");
 
   ostrel::MarkWindMeterFaulty(st, 1, 2);  // course 1's reserve, not in use: the rose stays
-  EXPECT_TRUE(st.Roses.Winder1(1).Visible);
+  EXPECT_TRUE(st.Screen.Roses.Winder1(1).Visible);
   ostrel::MarkWindMeterFaulty(st, 2, 2);  // course 2's meter in use, in a window of course 1
-  EXPECT_FALSE(st.Roses.Winder1(2).Visible);
+  EXPECT_FALSE(st.Screen.Roses.Winder1(2).Visible);
   ostrel::MarkMorMeterFaulty(st, 0, 1);  // in use at point 0: captions emptied
   EXPECT_TRUE(st.Labels.L_MDV(0).Caption.isEmpty());
   EXPECT_TRUE(st.Labels.L_RVR(0).Caption.isEmpty());
@@ -305,7 +305,7 @@ TEST(MeterPoll, RestoreAndFaultProceduresOnTheMainWindowAndTheServiceWindows) {
   st.Labels.L_Fsr2m(2).Opaque = true;
   st.Labels.L_VMax2m(2).Caption = QStringLiteral("12");
   ostrel::MarkWindMeterRestored(st, 2, 2);
-  EXPECT_TRUE(st.Roses.Winder1(2).Visible);
+  EXPECT_TRUE(st.Screen.Roses.Winder1(2).Visible);
   EXPECT_FALSE(st.RunwayEnd.ManualWindInput);
   EXPECT_EQ(st.RunwayEnd.ManualWindTexts[4], QStringLiteral("-1000"));
   EXPECT_FALSE(st.Labels.L_Fsr2m(2).Opaque);

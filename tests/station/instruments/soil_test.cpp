@@ -107,12 +107,13 @@ TEST_F(SoilPoll, SensorsOneAndTwoAreAskedEverySixtyFirstTickAndWriteTheirDayFile
   Tick(1);  // tick 61
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S1")), 1);
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S2")), 1);
-  EXPECT_EQ(st.Soil.PochDatch[1], QStringLiteral("---"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[1], QStringLiteral("---"));
   Tick(1);
   const SoilState& soil = st.Soil;
-  EXPECT_EQ(soil.PochDatch[1], QStringLiteral("3.25"));
+  const SoilPageLooks& page = st.Screen.Soil;
+  EXPECT_EQ(page.PochDatch[1], QStringLiteral("3.25"));
   EXPECT_FLOAT_EQ(soil.SoilValue[1], 3.25F);
-  EXPECT_EQ(soil.PochDatch[2], QStringLiteral("1.80"));
+  EXPECT_EQ(page.PochDatch[2], QStringLiteral("1.80"));
   EXPECT_FLOAT_EQ(soil.SoilValue[2], 1.8F);
   // The first value starts the extremes: the same number three times.
   EXPECT_EQ(line.DayFile(QStringLiteral("Tg0.DAT")), QStringList{QStringLiteral("09:01:02 3.25 3.25 3.25")});
@@ -126,8 +127,8 @@ TEST_F(SoilPoll, SensorsOneAndTwoAreAskedEverySixtyFirstTickAndWriteTheirDayFile
   ASSERT_TRUE(line.simulator->Set(QStringLiteral("S1"), QStringLiteral("temperature"), QStringLiteral("4.1"), &error));
   Tick(61);
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S1")), 2);  // tick 122
-  EXPECT_EQ(soil.PochDatchMax, QStringLiteral("4.10"));
-  EXPECT_EQ(soil.PochDatchMin, QStringLiteral("3.25"));
+  EXPECT_EQ(page.PochDatchMax, QStringLiteral("4.10"));
+  EXPECT_EQ(page.PochDatchMin, QStringLiteral("3.25"));
   EXPECT_EQ(line.DayFile(QStringLiteral("Tg0.DAT")).last(), QStringLiteral("09:02:03 4.10 3.25 4.10"));
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S3")), 0);  // the others are the minute's
 }
@@ -138,7 +139,7 @@ TEST_F(SoilPoll, SensorsNotInUseAreNeverAsked) {
   Tick(200);
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S1")), 3);
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S2")), 0);
-  EXPECT_EQ(st.Soil.PochDatch[2], QStringLiteral("---"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[2], QStringLiteral("---"));
 }
 
 TEST_F(SoilPoll, WrongCoefficientsSwitchTheSensorOffAndTellTheObserver) {
@@ -146,12 +147,12 @@ TEST_F(SoilPoll, WrongCoefficientsSwitchTheSensorOffAndTellTheObserver) {
   st.Soil.SoilA[1] = 0;
   FirstValues();
   EXPECT_FALSE(st.Soil.SoilSensorEnabled[1]);
-  EXPECT_EQ(st.Soil.PochDatch[1], QStringLiteral("---"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[1], QStringLiteral("---"));
   EXPECT_EQ(st.Soil.SoilValue[1], -1000.0F);
   EXPECT_EQ(line.fixture.dialogs.Texts(),
             QStringList{QStringLiteral(
                 "Для датчика почвы №1 записанны неверные коэффициенты. Датчик исключается из конфигурации.")});
-  EXPECT_EQ(st.Soil.PochDatch[2], QStringLiteral("1.80"));  // the other sensor goes on
+  EXPECT_EQ(st.Screen.Soil.PochDatch[2], QStringLiteral("1.80"));  // the other sensor goes on
   Tick(61);
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S1")), 1);
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S2")), 2);
@@ -162,8 +163,8 @@ TEST_F(SoilPoll, AFaultWritingTg0DatKeepsSensorTwosReadingOfTheTick) {
   // A folder where the file should be: the line cannot be written.
   QDir().mkpath(st.Folders.FsPath(DayFolder(st.Settings.ArchiveRoot, st.Times.NowTime.date()) + "Tg0.DAT"));
   FirstValues();
-  EXPECT_EQ(st.Soil.PochDatch[1], QStringLiteral("3.25"));
-  EXPECT_EQ(st.Soil.PochDatch[2], QStringLiteral("1.80"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[1], QStringLiteral("3.25"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[2], QStringLiteral("1.80"));
   EXPECT_FLOAT_EQ(st.Soil.SoilValue[2], 1.8F);
   EXPECT_EQ(line.DayFile(QStringLiteral("Ta2.DAT")), QStringList{QStringLiteral("09:01:02 1.80 1.80")});
   EXPECT_EQ(TraceCount(QStringLiteral(";;;OprosPochvaFirstDatch ERR exit")), 1);
@@ -176,8 +177,8 @@ TEST_F(SoilPoll, BadAnswersShowDashesWithoutAMessage) {
   ASSERT_TRUE(line.simulator->Set(QStringLiteral("S1"), QStringLiteral("fault"), QStringLiteral("novalue"), &error));
   ASSERT_TRUE(line.simulator->Set(QStringLiteral("S2"), QStringLiteral("fault"), QStringLiteral("checksum"), &error));
   FirstValues();
-  EXPECT_EQ(st.Soil.PochDatch[1], QStringLiteral("---"));
-  EXPECT_EQ(st.Soil.PochDatch[2], QStringLiteral("---"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[1], QStringLiteral("---"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[2], QStringLiteral("---"));
   EXPECT_EQ(st.Soil.SoilValue[1], -1000.0F);
   EXPECT_EQ(st.Soil.Tg0Max, -1000.0F);
   EXPECT_TRUE(line.DayFile(QStringLiteral("Tg0.DAT")).isEmpty());
@@ -193,9 +194,9 @@ TEST_F(SoilPoll, TheOtherSensorsShowANewValueEverySecondMinute) {
   };
   pass();  // no command: a request
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S3")), 1);
-  EXPECT_EQ(st.Soil.PochDatch[3], QStringLiteral("---"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[3], QStringLiteral("---"));
   pass();  // its answer, no request
-  EXPECT_EQ(st.Soil.PochDatch[3], QStringLiteral("-2.50"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[3], QStringLiteral("-2.50"));
   EXPECT_FLOAT_EQ(st.Soil.SoilValue[3], -2.5F);
   EXPECT_EQ(line.RequestsOf(QStringLiteral("S3")), 1);
   pass();
@@ -219,8 +220,8 @@ TEST_F(SoilPoll, AFrameThatCannotBeReadIsReportedAsAFrameFault) {
   EXPECT_EQ(st.Services.StatusText(), QStringLiteral("09:00:02  ") + text);
   EXPECT_EQ(st.Services.StatusColour(), 14);
   EXPECT_EQ(line.fixture.beeper.beeps, 0);
-  EXPECT_EQ(st.Soil.PochDatch[4], QStringLiteral("---"));
-  EXPECT_EQ(st.Soil.PochDatch[3], QStringLiteral("-2.50"));  // format B of the simulated sensor
+  EXPECT_EQ(st.Screen.Soil.PochDatch[4], QStringLiteral("---"));
+  EXPECT_EQ(st.Screen.Soil.PochDatch[3], QStringLiteral("-2.50"));  // format B of the simulated sensor
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(WindDialogs, AllOffJournalsTheEndsCourseHidesTheRoseAndDropsTheTwoMinuteV
     ASSERT_TRUE(ApplyWindMeterChoice(st, static_cast<int16_t>(c.end), 1, 0));
     EXPECT_EQ(Journal().last(), c.line);
     EXPECT_EQ(st.Meters.ActiveWindMeter[static_cast<size_t>(c.end - 1)], 0);
-    EXPECT_FALSE(st.Roses.Winder1(c.end).Visible);
+    EXPECT_FALSE(st.Screen.Roses.Winder1(c.end).Visible);
     EXPECT_TRUE(st.Labels.L_Fsr2m(c.end).Caption.isEmpty());
     EXPECT_TRUE(st.Labels.L_Fmgn(c.end).Caption.isEmpty());
     for (int slot = 1; slot <= 2; ++slot) {
@@ -159,7 +159,7 @@ TEST_F(WindDialogs, AllOffJournalsTheEndsCourseHidesTheRoseAndDropsTheTwoMinuteV
 
 TEST_F(WindDialogs, ChoosingAMeterMarksItAnsweringBeforeAnyAnswer) {
   st.Meters.ActiveWindMeter[0] = 0;
-  st.Roses.Winder1(1).Visible = false;
+  st.Screen.Roses.Winder1(1).Visible = false;
   MeterRecord& reserve = Rec(1, 2);
   reserve.LinkOk = false;
   reserve.ErrorCounter = 4;
@@ -169,7 +169,7 @@ TEST_F(WindDialogs, ChoosingAMeterMarksItAnsweringBeforeAnyAnswer) {
   EXPECT_EQ(st.Meters.ActiveWindMeter[0], 2);
   EXPECT_TRUE(reserve.LinkOk);
   EXPECT_EQ(reserve.ErrorCounter, 0);
-  EXPECT_TRUE(st.Roses.Winder1(1).Visible);
+  EXPECT_TRUE(st.Screen.Roses.Winder1(1).Visible);
   EXPECT_TRUE(st.Labels.L_Vsr2m(1).Caption.isEmpty());
 
   ASSERT_TRUE(ApplyWindMeterChoice(st, 1, 2, 1));
@@ -297,18 +297,18 @@ TEST_F(WindDialogs, ClosingTheServiceWindowShowsTheRoseOnlyForAWindSomebodyMeasu
   // All off in the meter dialog, then the service window opened and closed:
   // the rose stays hidden.
   ApplyWindMeterChoice(st, 1, 1, 0);
-  ASSERT_FALSE(st.Roses.Winder1(1).Visible);
+  ASSERT_FALSE(st.Screen.Roses.Winder1(1).Visible);
   CloseWindService(st, 1);
-  EXPECT_FALSE(st.Roses.Winder1(1).Visible);
+  EXPECT_FALSE(st.Screen.Roses.Winder1(1).Visible);
   // A lost meter in use: hidden too.
   st.Meters.ActiveWindMeter[0] = 1;
   Rec(1, 1).LinkOk = false;
   CloseWindService(st, 1);
-  EXPECT_FALSE(st.Roses.Winder1(1).Visible);
+  EXPECT_FALSE(st.Screen.Roses.Winder1(1).Visible);
   // An answering meter in use: shown.
   Rec(1, 1).LinkOk = true;
   CloseWindService(st, 1);
-  EXPECT_TRUE(st.Roses.Winder1(1).Visible);
+  EXPECT_TRUE(st.Screen.Roses.Winder1(1).Visible);
 }
 
 TEST_F(WindDialogs, ClosingTheServiceWindowUnderTheManualLookDropsTheDirectionOfAnAnsweringMeter) {

@@ -42,13 +42,22 @@ TEST(CoreCommands, CloudChartCaptions) {
 
 TEST(CoreCommands, SummarySendButtonOffAndOn) {
   testing_support::StationFixture fx;
+  ostrel::Station& s = *fx.station;
   std::vector<bool> told;
-  ostrel::DisableSendSvodka(*fx.station);  // no window yet: kept
-  EXPECT_FALSE(fx.station->Commands.SendSvodkaEnabled);
-  fx.station->Commands.SendSvodkaSink = [&told](bool on) { told.push_back(on); };
-  ostrel::EnableSendSvodka(*fx.station);
-  ostrel::DisableSendSvodka(*fx.station);
-  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  ostrel::DisableSendSvodka(s);  // no window yet: kept
+  EXPECT_FALSE(s.Commands.SendSvodkaEnabled);
+  // The window is told of every change, and the screen shows the button
+  // usable only while a kind of the template file is chosen.
+  s.Changes.Listen([&told, &s](ostrel::ValueGroup) { told.push_back(s.Commands.SendSvodkaEnabled); });
+  ostrel::EnableSendSvodka(s);
+  EXPECT_FALSE(s.Screen.OtherTelegrams.SendEnabled);
+  s.Reports.Telegrams.Templates.ExtraTelegramNames = {{QStringLiteral("AVIA"), QStringLiteral("A {TEXT}")}};
+  s.Screen.OtherTelegrams.Chosen = 0;
+  ostrel::EnableSendSvodka(s);
+  EXPECT_TRUE(s.Screen.OtherTelegrams.SendEnabled);
+  ostrel::DisableSendSvodka(s);
+  EXPECT_FALSE(s.Screen.OtherTelegrams.SendEnabled);
+  EXPECT_EQ(told, (std::vector<bool>{true, true, false}));
 }
 
 // Installed layouts as a test gives them: handles 1.., identifiers by handle.

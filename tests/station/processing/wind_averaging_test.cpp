@@ -200,7 +200,7 @@ TEST_F(WindAveraging, TheSampleOfTheMeterInUseIsShownTheOtherOnlyAveraged) {
   EXPECT_TRUE(s.Labels.L_Vmgn(1).Caption.isEmpty());
   EXPECT_EQ(s.Wind.ReportWind[0].ReportWindCount, 0);
   const ostrel::WinderState untouched;
-  EXPECT_EQ(s.Roses.Winder1(1), untouched);
+  EXPECT_EQ(s.Screen.Roses.Winder1(1), untouched);
 
   Sample(1, 1, 4.96F, 4.6F, 20);
   EXPECT_EQ(s.Labels.L_Vmgn(1).Caption, QStringLiteral("5.0 м/с"));
@@ -208,7 +208,7 @@ TEST_F(WindAveraging, TheSampleOfTheMeterInUseIsShownTheOtherOnlyAveraged) {
   EXPECT_EQ(s.Wind.ReportWind[0].ReportWindCount, 20);
   EXPECT_EQ(s.Wind.ReportWind[0].ReportWindRing[0].Direction, 5);
   EXPECT_EQ(s.Wind.ReportWind[0].ReportWindRing[0].Speed, 5);
-  const ostrel::WinderState& rose = s.Roses.Winder1(1);
+  const ostrel::WinderState& rose = s.Screen.Roses.Winder1(1);
   EXPECT_FLOAT_EQ(rose.WindDir, 5);
   EXPECT_FLOAT_EQ(rose.WindMin, 3);  // sector 4..5 widened by one degree
   EXPECT_FLOAT_EQ(rose.WindMax, 6);

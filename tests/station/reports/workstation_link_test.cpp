@@ -295,7 +295,10 @@ TEST(ForecasterExchange, SameTrendIsTakenOnceAndAgainAfterRefresh) {
   LinkStation w;
   ostrel::Station& s = *w.station;
   std::vector<ostrel::ValueGroup> notices;
-  s.Changes.Listen([&notices](ostrel::ValueGroup g) { notices.push_back(g); });
+  // The report area's notices (the status line's are its own).
+  s.Changes.Listen([&notices](ostrel::ValueGroup g) {
+    if (g != ostrel::ValueGroup::StatusLine) notices.push_back(g);
+  });
   const QByteArray pair = "TM:BECMG FM0600 0300 FG;TMR:TREND BECMG FM0600 VIS 300M FG;";
   w.Exchange(Reply("OK;RF;" + pair));  // at 09:00:15
   EXPECT_EQ(notices, std::vector<ostrel::ValueGroup>{ostrel::ValueGroup::ReportArea});

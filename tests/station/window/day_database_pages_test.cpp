@@ -32,6 +32,7 @@
 #include "station/window/data_table_page.h"
 #include "station/window/form1.h"
 #include "station/window/graphs_page.h"
+#include "station/window/table_tab.h"
 #include "tests/station/window/form1_window.h"
 #include "tests/support/day_database_seed.h"
 
@@ -50,12 +51,9 @@ struct Pages : Window {
     fixture.clock.SetTo(kNow);
     station.Times.NowTime = kNow;
     station.Settings.RunwayCourse = 125;
-    form.lData->clear();
-    for (const QString& item : DataTableItems(125)) {
-      auto* row = new QListWidgetItem(item, form.lData);
-      row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-      row->setCheckState(Qt::Unchecked);
-    }
+    // The quantities as start-up lists them.
+    station.Screen.DataTableItems = DataTableItems(125);
+    form.Paint(station.Screen);
   }
   // Records every 15 s from `from` to `to` (included), point 1 main, point 0
   // and 2 reserve in use for MOR.
@@ -69,8 +67,8 @@ struct Pages : Window {
     }
   }
   void ShowPage(int index) {
-    form.SSTab1->setCurrentIndex(Form1::kPageMetar);
-    form.SSTab1->setCurrentIndex(index);
+    c.SSTab1->setCurrentIndex(ostrel::kPageMetar);
+    c.SSTab1->setCurrentIndex(index);
   }
   testing_support::SeededDay day;
 };
@@ -85,25 +83,26 @@ TEST(DataTablePage, ShowsTheCurrentHourWhenBroughtToTheFront) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-1845), kNow, 700);  // 08:59:15 .. 09:30:00
-  w.form.lData->item(11)->setCheckState(Qt::Checked);  // МДВ 13
-  w.form.lData->item(15)->setCheckState(Qt::Checked);  // RVR сер
-  w.ShowPage(Form1::kPageTable);
-  DataTablePage& page = *w.form.TablePage;
-  EXPECT_EQ(page.DatePicker->date(), kNow.date());
-  EXPECT_EQ(page.TimePicker->time(), QTime(9, 0));
-  EXPECT_EQ(Headers(page.dgData), (QStringList{"Время", "МДВ13", "RVRсер"}));
-  ASSERT_EQ(page.dgData->model()->rowCount(), 121);  // 09:00:00 .. 09:30:00
-  EXPECT_EQ(page.dgData->model()->index(0, 0).data().toString(), QStringLiteral("09:00:00"));
-  EXPECT_EQ(page.dgData->model()->index(0, 1).data().toString(), QStringLiteral("700"));
+  w.c.lData->item(11)->setCheckState(Qt::Checked);  // МДВ 13
+  w.c.lData->item(15)->setCheckState(Qt::Checked);  // RVR сер
+  w.ShowPage(ostrel::kPageTable);
+  DataTablePage& page = w.form.Table().Table();
+  const testing_support::DataTablePageControls pc(page);
+  EXPECT_EQ(pc.DatePicker->date(), kNow.date());
+  EXPECT_EQ(pc.TimePicker->time(), QTime(9, 0));
+  EXPECT_EQ(Headers(pc.dgData), (QStringList{"Время", "МДВ13", "RVRсер"}));
+  ASSERT_EQ(pc.dgData->model()->rowCount(), 121);  // 09:00:00 .. 09:30:00
+  EXPECT_EQ(pc.dgData->model()->index(0, 0).data().toString(), QStringLiteral("09:00:00"));
+  EXPECT_EQ(pc.dgData->model()->index(0, 1).data().toString(), QStringLiteral("700"));
   // The latest record is the current one.
-  EXPECT_EQ(page.dgData->currentIndex().row(), 120);
-  EXPECT_GE(page.dgData->columnWidth(0), 60);
-  EXPECT_GE(page.dgData->columnWidth(1), 50);
+  EXPECT_EQ(pc.dgData->currentIndex().row(), 120);
+  EXPECT_GE(pc.dgData->columnWidth(0), 60);
+  EXPECT_GE(pc.dgData->columnWidth(1), 50);
   EXPECT_TRUE(w.fixture.dialogs.shown.empty());
   // "Отметить все" and "Снять выделение".
-  page.Command7->click();
+  pc.Command7->click();
   EXPECT_EQ(page.TickedItems().size(), 32U);
-  page.Command8->click();
+  pc.Command8->click();
   EXPECT_TRUE(page.TickedItems().empty());
 }
 
@@ -111,43 +110,45 @@ TEST(DataTablePage, ADayWithoutDataAsksAndADamagedFileIsNamed) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-60), kNow, 700);
-  DataTablePage& page = *w.form.TablePage;
-  w.ShowPage(Form1::kPageTable);
-  ASSERT_EQ(page.dgData->model()->rowCount(), 5);
+  DataTablePage& page = w.form.Table().Table();
+  const testing_support::DataTablePageControls pc(page);
+  w.ShowPage(ostrel::kPageTable);
+  ASSERT_EQ(pc.dgData->model()->rowCount(), 5);
   // Yesterday has no day database: the question, the table as it was, no file made.
   const QDateTime yesterday = kNow.addDays(-1);
-  page.DatePicker->setDate(yesterday.date());
-  page.Command5->click();
+  pc.DatePicker->setDate(yesterday.date());
+  pc.Command5->click();
   ASSERT_EQ(w.fixture.dialogs.shown.size(), 1U);
   EXPECT_EQ(w.fixture.dialogs.shown[0].kind, testing_support::RecordingDialogs::Shown::Question);
   EXPECT_EQ(w.fixture.dialogs.shown[0].text, QStringLiteral("Нет данных за указаную дату и время!!!"));
-  EXPECT_EQ(page.dgData->model()->rowCount(), 5);
+  EXPECT_EQ(pc.dgData->model()->rowCount(), 5);
   EXPECT_FALSE(QFileInfo::exists(w.day.FileOf(yesterday)));
   // A file that is not a database: a notice naming it; the table as it was.
   ASSERT_TRUE(w.day.PutFile(yesterday, QByteArray("not a database")));
-  page.Command5->click();
+  pc.Command5->click();
   ASSERT_EQ(w.fixture.dialogs.shown.size(), 2U);
   EXPECT_EQ(w.fixture.dialogs.shown[1].kind, testing_support::RecordingDialogs::Shown::Notice);
   EXPECT_TRUE(w.fixture.dialogs.shown[1].text.contains(w.day.FileOf(yesterday)));
-  EXPECT_EQ(page.dgData->model()->rowCount(), 5);
+  EXPECT_EQ(pc.dgData->model()->rowCount(), 5);
 }
 
 TEST(GraphsPage, MorOfThreePointsOverAnHour) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-3900), kNow, 400);
-  w.ShowPage(Form1::kPageGraphs);
-  GraphsPage& g = *w.form.GraphPage;
-  ASSERT_EQ(g.List2->count(), 3);
-  EXPECT_EQ(g.List2->item(0)->text(), QStringLiteral("МК 125"));
-  EXPECT_EQ(g.List2->item(2)->text(), QStringLiteral("МК 305"));
-  EXPECT_TRUE(g.List2->item(0)->isSelected());
-  EXPECT_TRUE(g.oInt(2)->isChecked());
+  w.ShowPage(ostrel::kPageGraphs);
+  GraphsPage& g = w.form.Graphs();
+  const testing_support::GraphsPageControls gc(g);
+  ASSERT_EQ(gc.List2->count(), 3);
+  EXPECT_EQ(gc.List2->item(0)->text(), QStringLiteral("МК 125"));
+  EXPECT_EQ(gc.List2->item(2)->text(), QStringLiteral("МК 305"));
+  EXPECT_TRUE(gc.List2->item(0)->isSelected());
+  EXPECT_TRUE(gc.oInt(2)->isChecked());
   EXPECT_EQ(g.Chart->title(), QStringLiteral("Выберите график"));
-  g.List2->item(1)->setSelected(true);
-  g.List2->item(2)->setSelected(true);
-  g.oInt(1)->setChecked(true);
-  g.cbBuildGraph->click();
+  gc.List2->item(1)->setSelected(true);
+  gc.List2->item(2)->setSelected(true);
+  gc.oInt(1)->setChecked(true);
+  gc.cbBuildGraph->click();
   EXPECT_EQ(g.Chart->title(), QStringLiteral("МДВ"));
   EXPECT_TRUE(g.Chart->legend()->isVisible());
   const QStringList names{"МК 125", "Середина ВПП", "МК 305"};
@@ -166,13 +167,13 @@ TEST(GraphsPage, MorOfThreePointsOverAnHour) {
   EXPECT_EQ(g.TimeAxis->max().toMSecsSinceEpoch(), ChartMsecs(kNow));
   EXPECT_LE(g.ValueAxis->min(), 400);
   EXPECT_GE(g.ValueAxis->max(), 600);
-  EXPECT_FALSE(g.frMinMax->isVisibleTo(&g));
+  EXPECT_FALSE(gc.frMinMax->isVisibleTo(&g));
   // Humidity: a fixed axis; a choice of quantity lists its points and builds nothing.
-  g.List1->setCurrentRow(7);
+  gc.List1->setCurrentRow(7);
   g.List1_Click();
-  EXPECT_EQ(g.List2->count(), 1);
+  EXPECT_EQ(gc.List2->count(), 1);
   EXPECT_EQ(g.Chart->title(), QStringLiteral("МДВ"));
-  g.cbBuildGraph->click();
+  gc.cbBuildGraph->click();
   EXPECT_EQ(g.ValueAxis->min(), 5);
   EXPECT_EQ(g.ValueAxis->max(), 105);
   EXPECT_FALSE(g.Chart->legend()->isVisible());
@@ -184,14 +185,15 @@ TEST(GraphsPage, ADatabaseThatCannotBeReadLeavesTheChartReset) {
   Pages w;
   ASSERT_TRUE(w.day.ok);
   w.Records(kNow.addSecs(-60), kNow, 400);
-  w.ShowPage(Form1::kPageGraphs);
-  GraphsPage& g = *w.form.GraphPage;
-  g.cbBuildGraph->click();
+  w.ShowPage(ostrel::kPageGraphs);
+  GraphsPage& g = w.form.Graphs();
+  const testing_support::GraphsPageControls gc(g);
+  gc.cbBuildGraph->click();
   ASSERT_EQ(g.Series[0]->count(), 5);
   const QString file = w.station.Database->DailyDatabase()->FilePath();
   ASSERT_TRUE(QFile::remove(file));
   ASSERT_TRUE(w.day.PutFile(kNow, QByteArray("damaged")));
-  g.cbBuildGraph->click();
+  gc.cbBuildGraph->click();
   ASSERT_EQ(w.fixture.dialogs.shown.size(), 1U);
   EXPECT_TRUE(w.fixture.dialogs.shown[0].text.contains(file));
   EXPECT_EQ(g.Series[0]->count(), 0);
@@ -212,7 +214,7 @@ struct ChartPage : Pages {
       AppendTimedSample(fixture.clock, std::chrono::minutes(10), 300 + 10 * i, station.Cloud.CloudStatSeries[1]);
       fixture.clock.AdvanceSeconds(25);
     }
-    page = form.CloudChart;
+    page = &form.CloudChart();
   }
   CloudChartPage* page = nullptr;
   // Red pieces of the failure bar drawn now.
@@ -227,6 +229,7 @@ TEST(CloudChartPage, TheMeterFailsAndTheTimerMarksIt) {
   ChartPage w;
   w.form.Timer3_Timer();
   CloudChartPage& c = *w.page;
+  const testing_support::CloudChartPageControls cc(c);
   EXPECT_EQ(c.Chart->title(), QStringLiteral("ВНГО измеритель N 1.Основной"));
   EXPECT_EQ(c.Chart->titleBrush().color(), QColor(0, 0, 255));
   EXPECT_EQ(c.Pointers->count(), 20);
@@ -238,10 +241,10 @@ TEST(CloudChartPage, TheMeterFailsAndTheTimerMarksIt) {
   EXPECT_EQ(c.TimeAxis->max().toMSecsSinceEpoch(), ChartMsecs(w.fixture.clock.Now()));
   // Marks on every point; on every fourth when chosen.
   EXPECT_TRUE(c.Pointers->pointLabelsVisible());
-  c.OcifrovkaOpt(3)->setChecked(true);
+  cc.OcifrovkaOpt(3)->setChecked(true);
   EXPECT_EQ(c.Pointers->pointConfiguration(1).value(QXYSeries::PointConfiguration::LabelVisibility), false);
   EXPECT_FALSE(c.Pointers->pointConfiguration(4).contains(QXYSeries::PointConfiguration::LabelVisibility));
-  c.OcifrovkaOpt(0)->setChecked(true);
+  cc.OcifrovkaOpt(0)->setChecked(true);
   EXPECT_FALSE(c.Pointers->pointLabelsVisible());
 
   // The meter is lost: at the next tick the red header and the bar up to now.
@@ -264,25 +267,26 @@ TEST(CloudChartPage, TheMeterFailsAndTheTimerMarksIt) {
 TEST(CloudChartPage, HeightLimitAndScale) {
   ChartPage w;
   CloudChartPage& c = *w.page;
+  const testing_support::CloudChartPageControls cc(c);
   w.form.Timer3_Timer();
-  EXPECT_FALSE(c.OgrVisText->isEnabled());
-  c.OgrVisCheck->click();
-  EXPECT_TRUE(c.OgrVisButton->isEnabled());
-  c.OgrVisText->setText(QStringLiteral("150"));
+  EXPECT_FALSE(cc.OgrVisText->isEnabled());
+  cc.OgrVisCheck->click();
+  EXPECT_TRUE(cc.OgrVisButton->isEnabled());
+  cc.OgrVisText->setText(QStringLiteral("150"));
   EXPECT_EQ(c.LogAxis->max(), 10000);  // only "Ввод" sets it
-  c.OgrVisButton->click();
+  cc.OgrVisButton->click();
   EXPECT_EQ(c.LogAxis->max(), 150);
-  c.OgrVisText->setText(QStringLiteral("50"));
-  c.OgrVisButton->click();
+  cc.OgrVisText->setText(QStringLiteral("50"));
+  cc.OgrVisButton->click();
   EXPECT_EQ(c.LogAxis->max(), 10000);
   EXPECT_EQ(w.fixture.dialogs.Texts(), QStringList{"Необходимо ввести высоту облаков 100 метров или выше"});
-  c.OgrVisText->setText(QStringLiteral("150"));
-  c.OgrVisButton->click();
-  c.OgrVisCheck->click();
-  EXPECT_FALSE(c.OgrVisText->isEnabled());
+  cc.OgrVisText->setText(QStringLiteral("150"));
+  cc.OgrVisButton->click();
+  cc.OgrVisCheck->click();
+  EXPECT_FALSE(cc.OgrVisText->isEnabled());
   EXPECT_EQ(c.LogAxis->max(), 10000);
   // The linear scale.
-  c.LogScaleCheck->click();
+  cc.LogScaleCheck->click();
   EXPECT_FALSE(w.station.Cloud.ChartLogScale);
   EXPECT_EQ(c.HeightAxis(), c.LinearAxis);
   EXPECT_TRUE(c.Pointers->attachedAxes().contains(c.LinearAxis));
@@ -292,6 +296,7 @@ TEST(CloudChartPage, HeightLimitAndScale) {
 TEST(CloudChartPage, AClickedPointBecomesTheManualCloudBaseInManualModeOnly) {
   ChartPage w;
   CloudChartPage& c = *w.page;
+  const testing_support::CloudChartPageControls cc(c);
   w.form.Timer3_Timer();
   c.PointClicked(5);
   EXPECT_TRUE(ReadJournal(w.fixture.Path(QStringLiteral("GUR.GUR"))).isEmpty());
@@ -306,13 +311,13 @@ TEST(CloudChartPage, AClickedPointBecomesTheManualCloudBaseInManualModeOnly) {
 
 TEST(CloudChartPage, CaptionsOfThePointsWhenBroughtToTheFront) {
   ChartPage w;
-  w.ShowPage(Form1::kPageCloudChart);
-  EXPECT_EQ(w.form.OptViborIzm(0)->text(), QStringLiteral("Высота НГО ОПН"));
-  EXPECT_EQ(w.form.OptViborIzm(1)->text(), QStringLiteral("Высота НГО курс 125"));
-  EXPECT_EQ(w.form.CloudChart->Pointers->count(), 20);
+  w.ShowPage(ostrel::kPageCloudChart);
+  EXPECT_EQ(w.c.OptViborIzm(0)->text(), QStringLiteral("Высота НГО ОПН"));
+  EXPECT_EQ(w.c.OptViborIzm(1)->text(), QStringLiteral("Высота НГО курс 125"));
+  EXPECT_EQ(w.form.CloudChart().Pointers->count(), 20);
   // Another point: its own (empty) series, its meter's header.
-  w.form.OptViborIzm(0)->setChecked(true);
-  EXPECT_EQ(w.form.CloudChart->Pointers->count(), 0);
+  w.c.OptViborIzm(0)->setChecked(true);
+  EXPECT_EQ(w.form.CloudChart().Pointers->count(), 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ class DayPagesTest : public ::testing::Test {
     s.HourRecords.HourSlot = static_cast<int16_t>(ostrel::HourSlotOf(now));
     s.Journal.SetJournalPath(JournalOf(QDate(2026, 12, 10)));
     s.Folders.MakeFolders(ostrel::DayFolder(s.Settings.ArchiveRoot, QDate(2026, 12, 10)));
-    form.DayViews().OpenPrinter = [this] { return ostrel::PdfPrinter(Pdf()); };
+    window.DayViews().OpenPrinter = [this] { return ostrel::PdfPrinter(Pdf()); };
   }
   QString JournalOf(const QDate& day) const { return ostrel::JournalPathFor(s.Settings.ArchiveRoot, day); }
   QString Pdf() const { return out.filePath(QStringLiteral("print.pdf")); }
@@ -69,7 +69,7 @@ class DayPagesTest : public ::testing::Test {
   }
   // Answers the date picker with a day, or cancels it.
   void PickInCalendar(QDate day, bool confirm) {
-    form.ModalWindowHook = [day, confirm](QDialog& window) {
+    window.Host().ModalWindowHook = [day, confirm](QDialog& window) {
       auto& k = static_cast<zv::Kalendar&>(window);
       k.SetVals(day.day(), day.month(), day.year());
       (confirm ? k.OkBut : k.CancBut)->click();
@@ -78,7 +78,8 @@ class DayPagesTest : public ::testing::Test {
 
   window_testing::Window w;
   ostrel::Station& s = w.station;
-  ostrel::Form1& form = w.form;
+  ostrel::Form1& window = w.form;
+  const testing_support::MainWindowControls& form = w.c;
   QTemporaryDir out;
 };
 
@@ -101,7 +102,7 @@ TEST_F(DayPagesTest, HourlyTableShownWhenItsTabComesToTheFront) {
   EXPECT_EQ(form.Grid1->TextMatrix(0, 5), QString());
   // The table is not refreshed by itself, nor by a click on its own tab.
   s.HourTable.Slot(ostrel::HourSlotOf(10, 1)).WindDirection = 90;
-  form.SSTab1_Click(5);
+  window.SSTab1_Click(5);
   EXPECT_EQ(form.Grid1->TextMatrix(2, 2), QStringLiteral("250"));
   form.SSTab1->setCurrentIndex(0);
   form.SSTab1->setCurrentIndex(5);
@@ -171,10 +172,10 @@ TEST_F(DayPagesTest, DatePicker) {
   form.KalendarTab(2)->click();
   EXPECT_EQ(s.Times.MinuteTableTime, zv::WallTime(2026, 12, 3));
   // The picker opens on today and is kept between uses.
-  form.ModalWindowHook = [](QDialog& window) { static_cast<zv::Kalendar&>(window).CancBut->click(); };
+  window.Host().ModalWindowHook = [](QDialog& window) { static_cast<zv::Kalendar&>(window).CancBut->click(); };
   form.KalendarTab(1)->click();
-  EXPECT_EQ(form.DayViews().Kalendar().Day(), 10);
-  EXPECT_EQ(form.DayViews().Kalendar().Month(), 12);
+  EXPECT_EQ(window.DayViews().Kalendar().Day(), 10);
+  EXPECT_EQ(window.DayViews().Kalendar().Month(), 12);
 }
 
 TEST_F(DayPagesTest, JournalViewAndItsFilters) {
@@ -229,7 +230,7 @@ TEST_F(DayPagesTest, JournalFilesThatCannotBeOpenedAreTriedAgainThenTold) {
   s.Journal.WriteJournal(QStringLiteral("Начали работу с системой"));
   QDir().mkpath(ViewFs());  // a folder where the view file should be
   form.SSTab1->setCurrentIndex(7);
-  ostrel::FileRetry& retry = form.DayViews().JournalRetry();
+  ostrel::FileRetry& retry = window.DayViews().JournalRetry();
   EXPECT_TRUE(retry.Pending());
   EXPECT_TRUE(ViewLines().isEmpty());
   for (int i = 1; i < ostrel::FileRetry::kTries; ++i) {
@@ -267,7 +268,7 @@ TEST_F(DayPagesTest, NoPrinterOrAFailingOne) {
   for (int failing = 0; failing <= 1; ++failing) {
     Dialogs().shown.clear();
     // No default printer, or one that cannot take the job.
-    form.DayViews().OpenPrinter = [failing]() -> std::unique_ptr<QPrinter> {
+    window.DayViews().OpenPrinter = [failing]() -> std::unique_ptr<QPrinter> {
       if (failing == 0) return nullptr;
       return ostrel::PdfPrinter(QStringLiteral("/nonexistent-folder/print.pdf"));
     };
@@ -290,7 +291,7 @@ TEST_F(DayPagesTest, JournalPrintWithoutItsViewFile) {
   form.SSTab1->setCurrentIndex(7);
   QFile::remove(ViewFs());
   form.Command2->click();
-  ostrel::FileRetry& retry = form.DayViews().PrintRetry();
+  ostrel::FileRetry& retry = window.DayViews().PrintRetry();
   for (int i = 1; i < ostrel::FileRetry::kTries; ++i) retry.TryAgain();
   EXPECT_EQ(Dialogs().Texts(),
             QStringList{QStringLiteral("Не удалось открыть файл ") + ViewFs() + QStringLiteral("\rЖурнал на принтер не выведен.")});

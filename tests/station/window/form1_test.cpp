@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "station/window/main_value_panel.h"
 #include "tests/support/station_fixture.h"
 #include "tests/station/window/form1_window.h"
 
@@ -34,68 +35,68 @@ using window_testing::Window;
 
 TEST(Form1, PagesOfTheTabControls) {
   Window w;
-  EXPECT_EQ(Captions(w.form.SSTab1),
+  EXPECT_EQ(Captions(w.c.SSTab1),
             (QStringList{"METAR", "SPECI", "SYNOP", "Таблица", "Графики", "Таблицы сут.", "Таблицы 3час", "Журнал",
                          " 10мин. НГО граф."}));
-  EXPECT_EQ(Captions(w.form.TabReport),
+  EXPECT_EQ(Captions(w.c.TabReport),
             (QStringList{"Параметры ", "Другие телеграммы", "Пороги SPECI", "Пороги SPECIAL", "COR", "Опоз."}));
-  EXPECT_EQ(Captions(w.form.SSTab3).at(ostrel::Form1::kSoilPage), QStringLiteral("Датчики почвы"));
+  EXPECT_EQ(Captions(w.c.SSTab3).at(ostrel::kSoilPage), QStringLiteral("Датчики почвы"));
   // The named pages are the pages that hold their controls.
-  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageMetar)->isAncestorOf(w.form.TabReport));
-  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageSynop)->isAncestorOf(w.form.SSTab3));
-  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageTable)->isAncestorOf(w.form.lData));
-  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageJournal)->isAncestorOf(w.form.TextArx));
-  EXPECT_TRUE(w.form.SSTab1->widget(ostrel::Form1::kPageCloudChart)->isAncestorOf(w.form.ViborIzm));
-  EXPECT_TRUE(w.form.TabReport->widget(ostrel::Form1::kTabParameters)->isAncestorOf(w.form.Frame4));
-  EXPECT_TRUE(w.form.TabReport->widget(ostrel::Form1::kTabOtherTelegrams)->isAncestorOf(w.form.VidTelegr));
-  EXPECT_TRUE(w.form.SSTab3->widget(ostrel::Form1::kSoilPage)->isAncestorOf(w.form.Frame13));
+  EXPECT_TRUE(w.c.SSTab1->widget(ostrel::kPageMetar)->isAncestorOf(w.c.TabReport));
+  EXPECT_TRUE(w.c.SSTab1->widget(ostrel::kPageSynop)->isAncestorOf(w.c.SSTab3));
+  EXPECT_TRUE(w.c.SSTab1->widget(ostrel::kPageTable)->isAncestorOf(w.c.lData));
+  EXPECT_TRUE(w.c.SSTab1->widget(ostrel::kPageJournal)->isAncestorOf(w.c.TextArx));
+  EXPECT_TRUE(w.c.SSTab1->widget(ostrel::kPageCloudChart)->isAncestorOf(w.c.ViborIzm));
+  EXPECT_TRUE(w.c.TabReport->widget(ostrel::kTabParameters)->isAncestorOf(w.c.Frame4));
+  EXPECT_TRUE(w.c.TabReport->widget(ostrel::kTabOtherTelegrams)->isAncestorOf(w.c.VidTelegr));
+  EXPECT_TRUE(w.c.SSTab3->widget(ostrel::kSoilPage)->isAncestorOf(w.c.Frame13));
 }
 
 TEST(Form1, ControlsAsDesigned) {
   Window w;
   // Control arrays keep their index ranges and names.
   for (int p = 0; p <= 2; ++p) {
-    EXPECT_EQ(w.form.L_MDV(p)->objectName(), QStringLiteral("L_MDV_%1").arg(p));
-    EXPECT_EQ(w.form.L_NGO(p)->objectName(), QStringLiteral("L_NGO_%1").arg(p));
+    EXPECT_EQ(w.c.L_MDV(p)->objectName(), QStringLiteral("L_MDV_%1").arg(p));
+    EXPECT_EQ(w.c.L_NGO(p)->objectName(), QStringLiteral("L_NGO_%1").arg(p));
   }
   for (int e = 1; e <= 2; ++e) {
-    EXPECT_EQ(w.form.Winder1(e)->objectName(), QStringLiteral("Winder1_%1").arg(e));
-    EXPECT_EQ(w.form.L_Vsr2m(e)->objectName(), QStringLiteral("L_Vsr2m_%1").arg(e));
-    EXPECT_TRUE(w.form.FrameV(e - 1)->isAncestorOf(w.form.Winder1(e)));
-    EXPECT_EQ(w.form.Winder1(e)->property("StripDir").toFloat(), 250.0F);
+    EXPECT_EQ(w.c.Winder1(e)->objectName(), QStringLiteral("Winder1_%1").arg(e));
+    EXPECT_EQ(w.c.L_Vsr2m(e)->objectName(), QStringLiteral("L_Vsr2m_%1").arg(e));
+    EXPECT_TRUE(w.c.FrameV(e - 1)->isAncestorOf(w.c.Winder1(e)));
+    EXPECT_EQ(w.c.Winder1(e)->property("StripDir").toFloat(), 250.0F);
   }
-  EXPECT_TRUE(w.form.OptionKurs(0)->isChecked());
-  EXPECT_EQ(w.form.ComboOgni->count(), 8);
-  EXPECT_EQ(w.form.ComboOgni->itemText(7), QStringLiteral("     ОМИ"));
-  EXPECT_EQ(w.form.ComboOgni->currentIndex(), -1);
-  EXPECT_EQ(w.form.ComboOgniNew->itemText(3), QStringLiteral("100%"));
-  EXPECT_TRUE(w.form.cbSumerki->isHidden());
-  EXPECT_TRUE(w.form.cbYarkiyDen->isHidden());
-  EXPECT_TRUE(w.form.frTODNew->isHidden());
-  EXPECT_FALSE(w.form.OptionDay_Night(2)->isEnabled());
-  EXPECT_EQ(w.form.VidTelegr->count(), 0);
+  EXPECT_TRUE(w.c.OptionKurs(0)->isChecked());
+  EXPECT_EQ(w.c.ComboOgni->count(), 8);
+  EXPECT_EQ(w.c.ComboOgni->itemText(7), QStringLiteral("     ОМИ"));
+  EXPECT_EQ(w.c.ComboOgni->currentIndex(), -1);
+  EXPECT_EQ(w.c.ComboOgniNew->itemText(3), QStringLiteral("100%"));
+  EXPECT_TRUE(w.c.cbSumerki->isHidden());
+  EXPECT_TRUE(w.c.cbYarkiyDen->isHidden());
+  EXPECT_TRUE(w.c.frTODNew->isHidden());
+  EXPECT_FALSE(w.c.OptionDay_Night(2)->isEnabled());
+  EXPECT_EQ(w.c.VidTelegr->count(), 0);
   // Timers as designed: off, with their intervals.
-  EXPECT_FALSE(w.form.Timer1->isActive());
-  EXPECT_EQ(w.form.Timer1->interval(), 20);
-  EXPECT_EQ(w.form.Timer3->interval(), 10000);
-  EXPECT_EQ(w.form.TimerMRLTel->interval(), 1000);
+  EXPECT_FALSE(w.c.Timer1->isActive());
+  EXPECT_EQ(w.c.Timer1->interval(), 20);
+  EXPECT_EQ(w.c.Timer3->interval(), 10000);
+  EXPECT_EQ(w.c.TimerMRLTel->interval(), 1000);
 }
 
 TEST(Form1, StatusLineShowsWhatTheServicesSet) {
   Window w;
-  EXPECT_EQ(w.form.LabelMSG->palette().color(QPalette::Window), QColor(0, 64, 0));  // &H4000 at start
+  EXPECT_EQ(w.c.LabelMSG->palette().color(QPalette::Window), QColor(0, 64, 0));  // &H4000 at start
   w.station.Services.SetStatusLine(14, true, QStringLiteral("09:00:00 Нарушение связи"));
-  EXPECT_EQ(w.form.LabelMSG->text(), QStringLiteral("09:00:00 Нарушение связи"));
-  EXPECT_EQ(w.form.LabelMSG->palette().color(QPalette::Window), QColor(255, 255, 0));
+  EXPECT_EQ(w.c.LabelMSG->text(), QStringLiteral("09:00:00 Нарушение связи"));
+  EXPECT_EQ(w.c.LabelMSG->palette().color(QPalette::Window), QColor(255, 255, 0));
   EXPECT_EQ(w.fixture.beeper.beeps, 2);
 }
 
 TEST(Form1, BackStyleOfALabel) {
   Window w;
-  ostrel::Form1::SetBackStyle(w.form.L_HNDL(4), 0);
-  EXPECT_EQ(ostrel::Form1::BackStyle(w.form.L_HNDL(4)), 0);
-  ostrel::Form1::SetBackStyle(w.form.L_HNDL(4), 1);
-  EXPECT_EQ(ostrel::Form1::BackStyle(w.form.L_HNDL(4)), 1);
+  ostrel::SetBackStyle(w.c.L_HNDL(4), 0);
+  EXPECT_EQ(ostrel::BackStyle(w.c.L_HNDL(4)), 0);
+  ostrel::SetBackStyle(w.c.L_HNDL(4), 1);
+  EXPECT_EQ(ostrel::BackStyle(w.c.L_HNDL(4)), 1);
 }
 
 // A question is asked over the main window, and also while the program as a
@@ -133,9 +134,9 @@ TEST(Form1, QuestionsAreAskedWhenTheMainWindowIsTheProgramsActiveWindow) {
 TEST(Form1, KindsOfOtherTelegramsAreAddedWithNoneChosen) {
   Window w;
   int changes = 0;
-  QObject::connect(w.form.VidTelegr, &QComboBox::currentIndexChanged, [&] { ++changes; });
-  w.form.VidTelegr->addItems({QStringLiteral("ШТОРМ"), QStringLiteral("АВИА")});
-  EXPECT_EQ(w.form.VidTelegr->currentIndex(), -1);
+  QObject::connect(w.c.VidTelegr, &QComboBox::currentIndexChanged, [&] { ++changes; });
+  w.c.VidTelegr->addItems({QStringLiteral("ШТОРМ"), QStringLiteral("АВИА")});
+  EXPECT_EQ(w.c.VidTelegr->currentIndex(), -1);
   EXPECT_EQ(changes, 0);
 }
 
@@ -161,7 +162,7 @@ TEST(Form1, FitsTheScreenWithEveryReportTabInView) {
   QApplication::processEvents();
   EXPECT_LE(w.form.minimumSizeHint().width(), 1024);
   EXPECT_LE(w.form.width(), 1024);
-  QTabBar* bar = w.form.TabReport->tabBar();
+  QTabBar* bar = w.c.TabReport->tabBar();
   ASSERT_EQ(bar->count(), 6);
   for (int i = 0; i < bar->count(); ++i) {
     EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << bar->tabText(i).toStdString();

@@ -23,12 +23,12 @@
 #include "platform/palette.h"
 #include "station/model/runway_end.h"
 #include "station/model/station.h"
-#include "station/window/additional_info_boxes.h"
 #include "station/window/form1.h"
 #include "station/window/frm_dop_info_met_rep.h"
 #include "station/window/frm_sdv_v.h"
 #include "station/window/frm_vv_all.h"
-#include "station/window/report_boxes.h"
+#include "station/window/report_column.h"
+#include "station/window/reports_page.h"
 #include "tests/station/window/form1_window.h"
 #include "tests/support/utf8.h"
 
@@ -110,7 +110,7 @@ TEST(RunwayStateWindow, BadInputGivesANoticeAndChangesNothing) {
 TEST(WindShearWindow, TheCaptionShowsAtOnceAndIsPutBackWithoutOk) {
   GroupsWindow w;
   {
-    FrmSdvV dialog(w.station, w.form);
+    FrmSdvV dialog(w.station, &w.form);
     EXPECT_EQ(dialog.chk_LKurs->text(), QStringLiteral("267"));
     EXPECT_EQ(dialog.Label3->text(), QStringLiteral("087"));
     dialog.chk_RKurs->click();
@@ -126,10 +126,13 @@ TEST(WindShearWindow, OkDuringTheWatchProposesTheSpecialAndTheGroupKeepsItsEnd) 
   GroupsWindow w;
   w.station.Minute.SpeciWatch = true;
   w.station.ReportArea.MessaSvodka = QStringLiteral("MOD TURB");
-  w.form.cmSendMETREP->setEnabled(false);
-  w.form.txtMetRep->setReadOnly(true);
+  w.station.Screen.Boxes.SendMetReportEnabled = false;
+  w.station.Screen.Boxes.MetReport.Locked = true;
+  w.form.Paint(w.station.Screen);
+  ASSERT_FALSE(w.c.cmSendMETREP->isEnabled());
+  ASSERT_TRUE(w.c.txtMetRep->isReadOnly());
   {
-    FrmSdvV dialog(w.station, w.form);
+    FrmSdvV dialog(w.station, &w.form);
     dialog.chk_LKurs->click();
     dialog.Command3->click();
   }
@@ -137,8 +140,8 @@ TEST(WindShearWindow, OkDuringTheWatchProposesTheSpecialAndTheGroupKeepsItsEnd) 
   EXPECT_EQ(w.station.Labels.L_SDVIG_Vetra.Back, zv::ColourFromBgr(0x80FFFF));
   EXPECT_EQ(w.station.ReportArea.MessaSvodka, QStringLiteral("WS RWY27 MOD TURB"));
   EXPECT_EQ(w.proposed, QStringList{Q("0 0 Ввод сдвига ветра")});
-  EXPECT_TRUE(w.form.cmSendMETREP->isEnabled());
-  EXPECT_FALSE(w.form.txtMetRep->isReadOnly());
+  EXPECT_TRUE(w.c.cmSendMETREP->isEnabled());
+  EXPECT_FALSE(w.c.txtMetRep->isReadOnly());
   EXPECT_EQ(UnwrittenJournal(w.station), QStringList{Q("Оператор ввел код сдвига ветра равный WS RWY27")});
   // The runway end switched: the runway state follows, the wind shear keeps its end.
   w.station.Labels.L_HNDL(4).Caption = QStringLiteral("R27/CLRD//");
@@ -147,7 +150,7 @@ TEST(WindShearWindow, OkDuringTheWatchProposesTheSpecialAndTheGroupKeepsItsEnd) 
   EXPECT_EQ(w.station.Labels.L_HNDL(4).Caption, QStringLiteral("R09/CLRD//"));
   // Withdrawn: the group leaves the additional information.
   {
-    FrmSdvV dialog(w.station, w.form);
+    FrmSdvV dialog(w.station, &w.form);
     EXPECT_TRUE(dialog.chk_LKurs->isChecked());
     dialog.chk_LKurs->click();
     dialog.Command3->click();
@@ -172,8 +175,8 @@ TEST(AdditionalInfoKeypad, KeysEditTheTextAndTheAcceptTakesItUntrimmed) {
   keypad.Probel->click();
   keypad.Command1->click();
   EXPECT_EQ(w.station.ReportArea.MessaSvodka, QStringLiteral("SEV TURB MOD TURB "));
-  PaintReportArea(w.station, w.form);
-  EXPECT_EQ(w.form.MessaSvodka->text(), QStringLiteral("SEV TURB MOD TURB "));
+  w.form.Paint(w.station.Screen);
+  EXPECT_EQ(w.c.MessaSvodka->text(), QStringLiteral("SEV TURB MOD TURB "));
   // 65 keys; 54 to 60 do not exist.
   int keys = 0;
   for (QPushButton* key : keypad.Button) keys += key != nullptr ? 1 : 0;
@@ -196,11 +199,11 @@ TEST(AdditionalInfoKeypad, OverFiveHundredCharactersStaysOpenWithANotice) {
 
 TEST(MessaHandOver, OpenTypeHandOverAndTheOverlongRefusal) {
   GroupsWindow w;
-  Form1& f = w.form;
+  const testing_support::MainWindowControls& f = w.c;
   EXPECT_TRUE(f.Messa->isReadOnly());
   f.Command4->click();  // locked: nothing
   EXPECT_TRUE(UnwrittenJournal(w.station).isEmpty());
-  Messa_DblClick(w.station, f);
+  w.form.Reports().Column().Messa_DblClick();
   EXPECT_FALSE(f.Messa->isReadOnly());
   EXPECT_EQ(w.station.ReportArea.EditedBox, 2);
   f.Messa->setText(QString(401, u'A'));
@@ -226,13 +229,15 @@ TEST(MessaHandOver, OpenTypeHandOverAndTheOverlongRefusal) {
 TEST(MessaHandOver, AClickPaintsTheOpenReportBoxLightCyan) {
   GroupsWindow w;
   const QColor cyan = zv::ColourFromBgr(0xFFFF80);
-  w.form.txtMetar->setReadOnly(true);
-  const QColor before = w.Back(w.form.txtMetar);
-  ReportBox_Click(w.form, false);
-  EXPECT_EQ(w.Back(w.form.txtMetar), before);
-  w.form.txtMetRep->setReadOnly(false);
-  ReportBox_Click(w.form, true);
-  EXPECT_EQ(w.Back(w.form.txtMetRep), cyan);
+  w.station.Screen.Boxes.Metar.Locked = true;
+  w.form.Paint(w.station.Screen);
+  ASSERT_TRUE(w.c.txtMetar->isReadOnly());
+  const QColor before = w.Back(w.c.txtMetar);
+  w.form.Reports().Column().ReportBox_Click(false);
+  EXPECT_EQ(w.Back(w.c.txtMetar), before);
+  ASSERT_FALSE(w.c.txtMetRep->isReadOnly());
+  w.form.Reports().Column().ReportBox_Click(true);
+  EXPECT_EQ(w.Back(w.c.txtMetRep), cyan);
 }
 
 TEST(RadarButtonWindow, ATelegramDroppedIsAnnouncedBlinksAndGoesToTheRemarks) {
@@ -248,23 +253,23 @@ TEST(RadarButtonWindow, ATelegramDroppedIsAnnouncedBlinksAndGoesToTheRemarks) {
   ASSERT_TRUE(good.open(QIODevice::WriteOnly));
   good.write("\x02" + zv::ToCp866(Q("НАБЛЮДАТЕЛЮ ГРОЗА КМ 30=")) + "\x03");
   good.close();
-  const QColor face = w.form.cbMRLTel->palette().color(QPalette::Button);
+  const QColor face = w.c.cbMRLTel->palette().color(QPalette::Button);
   w.form.TimerMRLTel_Timer();
   EXPECT_EQ(w.fixture.player.Names(), QStringList{QStringLiteral("MrlTelFound.wav")});
   EXPECT_EQ(UnwrittenJournal(w.station), QStringList{Q("Принята информация с МРЛ")});
-  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
+  EXPECT_EQ(w.c.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
   EXPECT_FALSE(QFile::exists(good.fileName()));
   EXPECT_TRUE(QFile::exists(bad.fileName()));
   w.form.TimerMRLTel_Timer();
-  EXPECT_NE(w.form.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
+  EXPECT_NE(w.c.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
   w.station.ReportArea.txtRMK = QStringLiteral("RMK QBB200");
-  w.form.cbMRLTel->click();
+  w.c.cbMRLTel->click();
   EXPECT_EQ(w.station.ReportArea.txtRMK, Q("RMK QBB200 ГРОЗА КМ 30"));
   EXPECT_FALSE(w.station.Reports.Radar.RadarPending);
-  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), face);
-  EXPECT_FALSE(w.form.Messa->isReadOnly());  // opened as by a double click
+  EXPECT_EQ(w.c.cbMRLTel->palette().color(QPalette::Button), face);
+  EXPECT_FALSE(w.c.Messa->isReadOnly());  // opened as by a double click
   w.form.TimerMRLTel_Timer();
-  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), face);  // no blink once taken
+  EXPECT_EQ(w.c.cbMRLTel->palette().color(QPalette::Button), face);  // no blink once taken
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "station/model/current_values.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "tests/support/main_window_controls.h"
 #include "station/window/form5.h"
 #include "station/window/form6.h"
-#include "station/window/soil_page.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -123,17 +123,18 @@ TEST(Form1Hooks, TheValueLabelsOpenTheMeterDialogsOfTheirChannels) {
   Meteo m;
   m.station.Meters.BaroMeter.ParamName = QStringLiteral("Давление");
   Form1 form(m.station);
+  const testing_support::MainWindowControls controls(form);
   form.show();
   struct Case {
     QWidget* label;
     int index;
     QString opened;
   } cases[] = {
-      {form.L_ITV(0), 0, QStringLiteral("Form5 Управление измерителем - Температура воздуха")},
-      {form.L_ITV(1), 1, QStringLiteral("Form5 Управление измерителем - Отн.влажность воздуха")},
-      {form.L_BAR, 2, QStringLiteral("Form5 Управление измерителем - Давление")},
-      {form.L_Synop(12), 2, QStringLiteral("Form6 Управление измерителем - Количество осадков")},
-      {form.L_Synop(13), 2, QStringLiteral("Form6 Управление измерителем - Количество осадков")},
+      {controls.L_ITV(0), 0, QStringLiteral("Form5 Управление измерителем - Температура воздуха")},
+      {controls.L_ITV(1), 1, QStringLiteral("Form5 Управление измерителем - Отн.влажность воздуха")},
+      {controls.L_BAR, 2, QStringLiteral("Form5 Управление измерителем - Давление")},
+      {controls.L_Synop(12), 2, QStringLiteral("Form6 Управление измерителем - Количество осадков")},
+      {controls.L_Synop(13), 2, QStringLiteral("Form6 Управление измерителем - Количество осадков")},
   };
   for (const Case& c : cases) {
     QString opened;
@@ -150,29 +151,30 @@ TEST(Form1Hooks, TheValueLabelsOpenTheMeterDialogsOfTheirChannels) {
   // Other SYNOP labels open nothing.
   bool openedOther = false;
   QTimer::singleShot(0, [&openedOther] { openedOther = QApplication::activeModalWidget() != nullptr; });
-  QTest::mouseClick(form.L_Synop(3), Qt::LeftButton);
+  QTest::mouseClick(controls.L_Synop(3), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_FALSE(openedOther);
-  EXPECT_EQ(form.L_Synop(12)->text(), QStringLiteral("----"));
+  EXPECT_EQ(controls.L_Synop(12)->text(), QStringLiteral("----"));
 }
 
 TEST(SoilPage, TheSoilTextsArePaintedIntoTheirBoxes) {
   Meteo m;
   Form1 form(m.station);
-  EXPECT_EQ(form.Label5(1)->text(), QStringLiteral("Tg0"));
-  EXPECT_EQ(form.Label5(13)->text(), QStringLiteral("Tg320"));
-  EXPECT_EQ(form.PochDatch(7)->text(), QStringLiteral("---"));
-  m.station.Soil.PochDatch[1] = QStringLiteral("3.25");
-  m.station.Soil.PochDatchMax = QStringLiteral("4.10");
-  m.station.Soil.PochDatchMin2cm = QStringLiteral("-0.50");
-  PaintSoilPage(m.station, form);
-  EXPECT_EQ(form.PochDatch(1)->text(), QStringLiteral("3.25"));
-  EXPECT_EQ(form.PochDatchMax->text(), QStringLiteral("4.10"));
-  EXPECT_EQ(form.PochDatchMin2cm->text(), QStringLiteral("-0.50"));
-  EXPECT_EQ(form.PochDatchMin->text(), QStringLiteral("---"));
+  const testing_support::MainWindowControls controls(form);
+  EXPECT_EQ(controls.Label5(1)->text(), QStringLiteral("Tg0"));
+  EXPECT_EQ(controls.Label5(13)->text(), QStringLiteral("Tg320"));
+  EXPECT_EQ(controls.PochDatch(7)->text(), QStringLiteral("---"));
+  m.station.Screen.Soil.PochDatch[1] = QStringLiteral("3.25");
+  m.station.Screen.Soil.PochDatchMax = QStringLiteral("4.10");
+  m.station.Screen.Soil.PochDatchMin2cm = QStringLiteral("-0.50");
+  form.Paint(m.station.Screen);
+  EXPECT_EQ(controls.PochDatch(1)->text(), QStringLiteral("3.25"));
+  EXPECT_EQ(controls.PochDatchMax->text(), QStringLiteral("4.10"));
+  EXPECT_EQ(controls.PochDatchMin2cm->text(), QStringLiteral("-0.50"));
+  EXPECT_EQ(controls.PochDatchMin->text(), QStringLiteral("---"));
   // "Запрос": one more pass, then the button is off for the rest of the run.
-  form.Command6->click();
-  EXPECT_FALSE(form.Command6->isEnabled());
+  controls.Command6->click();
+  EXPECT_FALSE(controls.Command6->isEnabled());
 }
 
 }  // namespace

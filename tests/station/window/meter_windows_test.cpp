@@ -14,6 +14,7 @@
 #include "platform/palette.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "tests/support/main_window_controls.h"
 #include "station/window/form2.h"
 #include "station/window/form3.h"
 #include "station/window/form8.h"
@@ -226,26 +227,27 @@ QStringList OpenedBy(const std::function<void()>& act) {
 TEST(ValuePanelWindow, ClicksAndShiftPressesOpenOneWindowEach) {
   MeterStation m;
   Form1 form(m.station);
+  const testing_support::MainWindowControls controls(form);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   const QString dialog = QStringLiteral("Form2 Управление измерителем - Ветер 1 Основной.");
   const QString service = QStringLiteral("Form8 Сервисное обслужевание измерителей ветра № 1");
 
-  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_Fsr2m(1), Qt::LeftButton); }), QStringList{dialog});
-  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_Vsr2m(1), Qt::LeftButton); }), QStringList{dialog});
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(controls.L_Fsr2m(1), Qt::LeftButton); }), QStringList{dialog});
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(controls.L_Vsr2m(1), Qt::LeftButton); }), QStringList{dialog});
   // A Shift click: the service window on the press, nothing on the click.
-  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_Fsr2m(1), Qt::LeftButton, Qt::ShiftModifier); }),
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(controls.L_Fsr2m(1), Qt::LeftButton, Qt::ShiftModifier); }),
             QStringList{service});
-  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_Vsr2m(1), Qt::RightButton, Qt::ShiftModifier); }),
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(controls.L_Vsr2m(1), Qt::RightButton, Qt::ShiftModifier); }),
             QStringList{service});
   EXPECT_TRUE(OpenedBy([&] {
-                QTest::mouseClick(form.L_Fsr2m(1), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+                QTest::mouseClick(controls.L_Fsr2m(1), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
               }).isEmpty());
 
-  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_NGO(0), Qt::LeftButton); }),
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(controls.L_NGO(0), Qt::LeftButton); }),
             QStringList{QStringLiteral("Form3 Управление измерителем - ВНГО ОПН")});
-  EXPECT_TRUE(OpenedBy([&] { QTest::mouseClick(form.L_NGO(0), Qt::RightButton); }).isEmpty());
-  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_NGO(0), Qt::RightButton, Qt::ShiftModifier); }),
+  EXPECT_TRUE(OpenedBy([&] { QTest::mouseClick(controls.L_NGO(0), Qt::RightButton); }).isEmpty());
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(controls.L_NGO(0), Qt::RightButton, Qt::ShiftModifier); }),
             QStringList{QStringLiteral("Form9 ВНГО ОПН(сервис)")});
 
   // MOR: Ctrl+Shift opens nothing and leaves the index; the click serves
@@ -255,29 +257,30 @@ TEST(ValuePanelWindow, ClicksAndShiftPressesOpenOneWindowEach) {
   }
   m.station.MeterWindowSinks.MeterDialogIndex = 0;
   EXPECT_TRUE(OpenedBy([&] {
-                QTest::mouseClick(form.L_MDV(1), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+                QTest::mouseClick(controls.L_MDV(1), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
               }).isEmpty());
   EXPECT_EQ(m.station.MeterWindowSinks.MeterDialogIndex, 0);
-  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_MDV(1), Qt::LeftButton); }),
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(controls.L_MDV(1), Qt::LeftButton); }),
             QStringList{QStringLiteral("Form4 Управление измерителем - МДВ 1")});
-  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(form.L_MDV(0), Qt::MiddleButton, Qt::ShiftModifier); }),
+  EXPECT_EQ(OpenedBy([&] { QTest::mouseClick(controls.L_MDV(0), Qt::MiddleButton, Qt::ShiftModifier); }),
             QStringList{QStringLiteral("Form7 МДВ 0 (сервис)")});
 }
 
 TEST(ValuePanelWindow, TheReportGroupsOpenTheirEntryDialogs) {
   MeterStation m;
   Form1 form(m.station);
+  const testing_support::MainWindowControls controls(form);
   // Each dialog opens modally (seen here through the hook), the weather
   // keypad in the mode its label gives.
   QStringList opened;
-  form.ModalWindowHook = [&opened](QDialog& dialog) { opened << dialog.objectName() + " " + dialog.windowTitle(); };
+  form.Host().ModalWindowHook = [&opened](QDialog& dialog) { opened << dialog.objectName() + " " + dialog.windowTitle(); };
   m.station.Reports.SkyClearEntered = true;
-  QTest::mouseClick(form.L_HNDL(0), Qt::LeftButton);
-  QTest::mouseClick(form.L_HNDL(2), Qt::LeftButton);  // not while the sky is clear
-  QTest::mouseClick(form.L_HNDL(3), Qt::LeftButton);
-  QTest::mouseClick(form.L_HNDL(4), Qt::LeftButton);
-  QTest::mouseClick(form.l_RE, Qt::LeftButton);
-  QTest::mouseClick(form.L_SDVIG_Vetra, Qt::LeftButton);
+  QTest::mouseClick(controls.L_HNDL(0), Qt::LeftButton);
+  QTest::mouseClick(controls.L_HNDL(2), Qt::LeftButton);  // not while the sky is clear
+  QTest::mouseClick(controls.L_HNDL(3), Qt::LeftButton);
+  QTest::mouseClick(controls.L_HNDL(4), Qt::LeftButton);
+  QTest::mouseClick(controls.l_RE, Qt::LeftButton);
+  QTest::mouseClick(controls.L_SDVIG_Vetra, Qt::LeftButton);
   EXPECT_EQ(opened, (QStringList{QString::fromUtf16(u"FrmOblN Ввод данных о количестве и форме облаков"),
                                  QStringLiteral("frmatmj WW"), QString::fromUtf16(u"FrmVVall Ввод состояния ВПП"),
                                  QStringLiteral("frmatmj ReWW"), QString::fromUtf16(u"FrmSdvV Ввод группы <Сдвиг ветра> ")}));

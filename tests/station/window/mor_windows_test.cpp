@@ -28,6 +28,7 @@
 #include "station/model/operator_journal.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
+#include "tests/support/main_window_controls.h"
 #include "station/window/form4.h"
 #include "station/window/form7.h"
 #include "tests/support/station_fixture.h"
@@ -173,6 +174,7 @@ TEST(Form4Window, ManualMorThroughTheDialogAndTheDialogKeptHidden) {
 TEST(Form4Window, ShowModalKeepsTheDialogHiddenByEnterAndUnloadsItOnClosing) {
   MorStation m;
   Form1 main(m.station);
+  const testing_support::MainWindowControls mainControls(main);
   m.station.MeterWindowSinks.MeterDialogIndex = 1;
   QTimer::singleShot(0, [&main] {
     auto* dialog = main.findChild<Form4*>();
@@ -181,7 +183,7 @@ TEST(Form4Window, ShowModalKeepsTheDialogHiddenByEnterAndUnloadsItOnClosing) {
     dialog->Text1->setText(QStringLiteral("////"));
     dialog->CommandV->click();
   });
-  Form4::ShowModal(m.station, main);
+  Form4::ShowModal(m.station, main.Host());
   Form4* kept = main.findChild<Form4*>();
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(m.station.Labels.L_MDV(1).Caption, Q("////"));
@@ -192,7 +194,7 @@ TEST(Form4Window, ShowModalKeepsTheDialogHiddenByEnterAndUnloadsItOnClosing) {
     EXPECT_EQ(kept->Text1->text(), Q("////"));
     kept->close();  // the close box
   });
-  Form4::ShowModal(m.station, main);
+  Form4::ShowModal(m.station, main.Host());
   EXPECT_EQ(main.findChild<Form4*>(), nullptr);
 }
 

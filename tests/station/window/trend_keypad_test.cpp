@@ -23,8 +23,6 @@
 #include "station/window/frm_trend.h"
 #include "station/window/frm_trend_keys.h"
 #include "station/window/frm_zoom_met_rep.h"
-#include "station/window/report_boxes.h"
-#include "station/window/trend_boxes.h"
 #include "tests/station/window/form1_window.h"
 #include "tests/support/utf8.h"
 
@@ -45,7 +43,10 @@ struct TrendWindow : window_testing::Window {
     station.Reports.ForecasterLinkUp = false;
     station.ReportArea.TextTrend = Q("NOSIG");
     station.ReportArea.TextTrendMetrep = Q("TREND NOSIG");
-    station.Changes.Listen([this](ValueGroup g) { changes.push_back(g); });
+    // The report area's notices (the status line's are its own).
+    station.Changes.Listen([this](ValueGroup g) {
+      if (g != ValueGroup::StatusLine) changes.push_back(g);
+    });
   }
   QStringList Journal() const {
     return ReadJournal(station.Folders.FsPath(station.Journal.JournalPath()));
@@ -224,9 +225,9 @@ TEST(TrendKeypad, RefusedWhileTheForecastersLinkIsUp) {
   TrendWindow w;
   w.station.Reports.ForecasterLinkUp = true;
   bool opened = false;
-  w.form.ModalWindowHook = [&opened](QDialog&) { opened = true; };
+  w.form.Host().ModalWindowHook = [&opened](QDialog&) { opened = true; };
   const MainWindowReportArea before = w.station.ReportArea;
-  frmTrend::cbTrendMetar_Click(w.station, w.form);
+  frmTrend::cbTrendMetar_Click(w.station, w.form.Host());
   EXPECT_FALSE(opened);
   EXPECT_EQ(w.fixture.dialogs.Texts(),
             QStringList{Q("При наличии связи с ОСТРЕЛ Синоптика ручной ввода TREND-а невозможен!!!")});
@@ -236,14 +237,14 @@ TEST(TrendKeypad, RefusedWhileTheForecastersLinkIsUp) {
   // Lost link: the keypad opens over the main window, with the question
   // handed to the same hook.
   w.station.Reports.ForecasterLinkUp = false;
-  w.form.ModalWindowHook = [&opened](QDialog& window) {
+  w.form.Host().ModalWindowHook = [&opened](QDialog& window) {
     opened = true;
     auto& keypad = dynamic_cast<frmTrend&>(window);
     EXPECT_TRUE(static_cast<bool>(keypad.ModalWindowHook));
     keypad.Text1->setText(Q("NOSIG"));
     keypad.Command1->click();
   };
-  frmTrend::cbTrendMetar_Click(w.station, w.form);
+  frmTrend::cbTrendMetar_Click(w.station, w.form.Host());
   EXPECT_TRUE(opened);
   EXPECT_EQ(w.station.ReportArea.LabelTREND, Q("TREND  уточнен в 09:00"));
 }
@@ -253,39 +254,39 @@ TEST(TrendKeypad, RefusedWhileTheForecastersLinkIsUp) {
 TEST(TrendBoxes, ButtonsPaintingAndTheSwap) {
   TrendWindow w;
   w.form.show();
-  EXPECT_TRUE(w.form.cbTrendMetar->text().isEmpty());
-  EXPECT_TRUE(w.form.cmdZoomMR->text().isEmpty());
-  EXPECT_TRUE(w.form.cbTrendMetar->isVisible());
-  EXPECT_TRUE(w.form.cmdZoomMR->isVisible());
-  EXPECT_FALSE(w.form.cbTrendMetar->icon().isNull());
-  EXPECT_GT(w.form.cbTrendMetar->width(), 10);
+  EXPECT_TRUE(w.c.cbTrendMetar->text().isEmpty());
+  EXPECT_TRUE(w.c.cmdZoomMR->text().isEmpty());
+  EXPECT_TRUE(w.c.cbTrendMetar->isVisible());
+  EXPECT_TRUE(w.c.cmdZoomMR->isVisible());
+  EXPECT_FALSE(w.c.cbTrendMetar->icon().isNull());
+  EXPECT_GT(w.c.cbTrendMetar->width(), 10);
   QDialog* opened = nullptr;
-  w.form.ModalWindowHook = [&opened](QDialog& window) {
+  w.form.Host().ModalWindowHook = [&opened](QDialog& window) {
     opened = &window;
     auto& keypad = dynamic_cast<frmTrend&>(window);
     keypad.Text1->setText(Q("TEMPO 0800 +TSRA"));
     keypad.Command1->click();
   };
-  w.form.cbTrendMetar->click();
+  w.c.cbTrendMetar->click();
   ASSERT_NE(opened, nullptr);
-  PaintReportArea(w.station, w.form);
-  EXPECT_EQ(w.form.TextTrend->toPlainText(), Q("TEMPO 0800 +TSRA"));
-  EXPECT_EQ(w.form.TextTrendMetrep->toPlainText(), Q("TREND TEMPO VIS 0800M HVY TSRA"));
-  EXPECT_EQ(w.form.LabelTREND->text(), Q("TREND  уточнен в 09:00"));
+  w.form.Paint(w.station.Screen);
+  EXPECT_EQ(w.c.TextTrend->toPlainText(), Q("TEMPO 0800 +TSRA"));
+  EXPECT_EQ(w.c.TextTrendMetrep->toPlainText(), Q("TREND TEMPO VIS 0800M HVY TSRA"));
+  EXPECT_EQ(w.c.LabelTREND->text(), Q("TREND  уточнен в 09:00"));
 
-  EXPECT_TRUE(w.form.TextTrend->isVisible());
-  EXPECT_FALSE(w.form.TextTrendMetrep->isVisible());
-  QTest::mouseClick(w.form.TextTrend->viewport(), Qt::LeftButton);
-  EXPECT_FALSE(w.form.TextTrend->isVisible());
-  EXPECT_TRUE(w.form.TextTrendMetrep->isVisible());
-  QTest::mouseClick(w.form.TextTrendMetrep->viewport(), Qt::LeftButton);
-  EXPECT_TRUE(w.form.TextTrend->isVisible());
-  EXPECT_FALSE(w.form.TextTrendMetrep->isVisible());
+  EXPECT_TRUE(w.c.TextTrend->isVisible());
+  EXPECT_FALSE(w.c.TextTrendMetrep->isVisible());
+  QTest::mouseClick(w.c.TextTrend->viewport(), Qt::LeftButton);
+  EXPECT_FALSE(w.c.TextTrend->isVisible());
+  EXPECT_TRUE(w.c.TextTrendMetrep->isVisible());
+  QTest::mouseClick(w.c.TextTrendMetrep->viewport(), Qt::LeftButton);
+  EXPECT_TRUE(w.c.TextTrend->isVisible());
+  EXPECT_FALSE(w.c.TextTrendMetrep->isVisible());
   // The swap changes no text.
   EXPECT_EQ(w.station.ReportArea.TextTrend, Q("TEMPO 0800 +TSRA"));
 
   w.station.ReportArea.txtMetRep = Q("MET REPORT UUEE");
-  w.form.cmdZoomMR->click();
+  w.c.cmdZoomMR->click();
   auto* zoom = w.form.findChild<frmZoomMetRep*>();
   ASSERT_NE(zoom, nullptr);
   EXPECT_TRUE(zoom->isVisible());
@@ -296,7 +297,7 @@ TEST(ZoomMetReport, ShowsTheMetReportAndWritesItBackOnClose) {
   for (const bool byEscape : {false, true}) {
     TrendWindow w;
     w.station.ReportArea.txtMetRep = Q("MET REPORT UUEE 100900Z");
-    frmZoomMetRep* zoom = frmZoomMetRep::cmdZoomMR_Click(w.station, w.form);
+    frmZoomMetRep* zoom = frmZoomMetRep::cmdZoomMR_Click(w.station, w.form.Host());
     ASSERT_NE(zoom, nullptr);
     EXPECT_TRUE(zoom->isVisible());
     EXPECT_FALSE(zoom->isModal());
@@ -305,7 +306,7 @@ TEST(ZoomMetReport, ShowsTheMetReportAndWritesItBackOnClose) {
     EXPECT_EQ(zoom->txtZoomMR->toPlainText(), Q("MET REPORT UUEE 100900Z"));
     // The button again: the same window, its text taken again.
     w.station.ReportArea.txtMetRep = Q("MET REPORT UUEE 100930Z");
-    EXPECT_EQ(frmZoomMetRep::cmdZoomMR_Click(w.station, w.form), zoom);
+    EXPECT_EQ(frmZoomMetRep::cmdZoomMR_Click(w.station, w.form.Host()), zoom);
     EXPECT_EQ(zoom->txtZoomMR->toPlainText(), Q("MET REPORT UUEE 100930Z"));
     zoom->txtZoomMR->setPlainText(Q("MET REPORT UUEE 100930Z 25005MPS"));
     EXPECT_EQ(w.station.ReportArea.txtMetRep, Q("MET REPORT UUEE 100930Z"));  // not before the close
@@ -339,15 +340,15 @@ TEST(ZoomMetReport, WritesBackOnlyAnEditOverTheBoxItWasFilledFrom) {
       {"edited over the box as it was", true, [](TrendWindow&) {}, edited, false},
       {"edited, a report composed meanwhile", true,
        [&](TrendWindow& w) { w.station.ReportArea.txtMetRep = composed; }, composed, true},
-      {"edited, the box sent and locked meanwhile", true, [](TrendWindow& w) { w.form.txtMetRep->setReadOnly(true); },
+      {"edited, the box sent and locked meanwhile", true, [](TrendWindow& w) { w.station.Screen.Boxes.MetReport.Locked = true; },
        opened, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TrendWindow w;
     w.station.ReportArea.txtMetRep = opened;
-    w.form.txtMetRep->setReadOnly(false);
-    frmZoomMetRep* zoom = frmZoomMetRep::cmdZoomMR_Click(w.station, w.form);
+    w.station.Screen.Boxes.MetReport.Locked = false;
+    frmZoomMetRep* zoom = frmZoomMetRep::cmdZoomMR_Click(w.station, w.form.Host());
     if (c.edit) zoom->txtZoomMR->setPlainText(edited);
     c.meanwhile(w);
     zoom->close();

@@ -1,4 +1,4 @@
-#include "station/window/value_display.h"
+#include "station/display/alarm_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +22,14 @@ QColor TextColour(const QLabel* label) { return label->palette().color(QPalette:
 
 TEST(ValueDisplay, RosesFollowTheirDataOnlyWhereItChanged) {
   Window w;
-  zv::Winder* rose1 = w.form.Winder1(1);
-  zv::Winder* rose2 = w.form.Winder1(2);
+  zv::Winder* rose1 = w.c.Winder1(1);
+  zv::Winder* rose2 = w.c.Winder1(2);
   EXPECT_TRUE(rose1->PointMarkShown());
-  rose1->SetStripDir(135);  // as start-up sets it on the window
-  w.station.Roses.Winder1(1).SetWind(200, 185, 215, 207);
-  w.station.Roses.Winder1(2).BackColor = QColor(101, 0, 0);
-  w.station.Roses.Winder1(2).Visible = false;
-  ostrel::PaintValueCaptions(w.station, w.form);
+  rose1->SetStripDir(135);  // as the window has it
+  w.station.Screen.Roses.Winder1(1).SetWind(200, 185, 215, 207);
+  w.station.Screen.Roses.Winder1(2).BackColor = QColor(101, 0, 0);
+  w.station.Screen.Roses.Winder1(2).Visible = false;
+  w.form.Paint(w.station.Screen);
   EXPECT_EQ(rose1->WindDir(), 200.0F);
   EXPECT_EQ(rose1->WindMin(), 185.0F);
   EXPECT_EQ(rose1->WindMax(), 215.0F);
@@ -38,7 +38,7 @@ TEST(ValueDisplay, RosesFollowTheirDataOnlyWhereItChanged) {
   EXPECT_EQ(rose2->BackColor(), QColor(101, 0, 0));
   EXPECT_TRUE(rose2->isHidden());
   const int redraws = rose1->RedrawCount();
-  ostrel::PaintValueCaptions(w.station, w.form);
+  w.form.Paint(w.station.Screen);
   EXPECT_EQ(rose1->RedrawCount(), redraws);  // nothing changed, nothing redrawn
 }
 
@@ -46,7 +46,7 @@ TEST(ValueDisplay, QnhChangeBlinksTheTitleFiveTimesWithBeepsAndTheSound) {
   Window w;
   ostrel::Station& s = w.station;
   ostrel::ResetCurrentValues(s.CurrentValues);
-  QLabel* title = w.form.LabZ(19);
+  QLabel* title = w.c.LabZ(19);
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text(), QStringLiteral("QNH"));
   const QColor own = TextColour(title);
@@ -55,45 +55,47 @@ TEST(ValueDisplay, QnhChangeBlinksTheTitleFiveTimesWithBeepsAndTheSound) {
 
   s.CurrentValues.QnhHpa = 1013.9F;
   ostrel::OtobrInfo(s);
-  ostrel::PaintValueCaptions(s, w.form);
-  EXPECT_FALSE(w.form.TimerBlink2->isActive());
+  w.form.Paint(s.Screen);
+  EXPECT_FALSE(w.c.TimerBlink2->isActive());
   s.CurrentValues.QnhHpa = 1014.0F;
   ostrel::OtobrInfo(s);
-  ostrel::PaintValueCaptions(s, w.form);
-  EXPECT_EQ(w.form.L_QNH->text(), QStringLiteral("1014.0 гПа (760.6мм)"));
-  EXPECT_TRUE(w.form.TimerBlink2->isActive());
+  w.form.Paint(s.Screen);
+  EXPECT_EQ(w.c.L_QNH->text(), QStringLiteral("1014.0 гПа (760.6мм)"));
+  EXPECT_TRUE(w.c.TimerBlink2->isActive());
   EXPECT_EQ(w.fixture.player.Names(), QStringList{QStringLiteral("izmQNH.wav")});
 
   // The timer's ticks, driven by hand: hidden, shown with a beep, five times.
   for (int tick = 1; tick <= 10; ++tick) {
-    ASSERT_TRUE(w.form.TimerBlink2->isActive()) << tick;
+    ASSERT_TRUE(w.c.TimerBlink2->isActive()) << tick;
     w.form.TimerBlink2_Timer();
     EXPECT_EQ(TextColour(title), tick % 2 == 1 ? background : own) << tick;
     EXPECT_EQ(w.fixture.beeper.beeps, tick / 2) << tick;
   }
-  EXPECT_FALSE(w.form.TimerBlink2->isActive());
+  EXPECT_FALSE(w.c.TimerBlink2->isActive());
   EXPECT_EQ(TextColour(title), own);
-  EXPECT_EQ(s.Alarms.Qnh.BlinkCount, 0);
+  EXPECT_EQ(s.Screen.Alarms.Qnh.BlinkCount, 0);
 }
 
 TEST(ValueDisplay, QfeBlinkAndRadarButton) {
   Window w;
-  EXPECT_FALSE(w.form.TimerBlink->isActive());  // never enabled
-  const QColor own = TextColour(w.form.QfeTitle(1));
-  ostrel::BlinkQfe(w.station, w.form);
-  EXPECT_NE(TextColour(w.form.QfeTitle(1)), own);
-  EXPECT_EQ(TextColour(w.form.QfeTitle(2)), TextColour(w.form.QfeTitle(1)));
-  ostrel::BlinkQfe(w.station, w.form);
-  EXPECT_EQ(TextColour(w.form.QfeTitle(1)), own);
+  EXPECT_FALSE(w.c.TimerBlink->isActive());  // never enabled
+  const QColor own = TextColour(w.c.QfeTitle(1));
+  w.form.TimerBlink_Timer();
+  EXPECT_NE(TextColour(w.c.QfeTitle(1)), own);
+  EXPECT_EQ(TextColour(w.c.QfeTitle(2)), TextColour(w.c.QfeTitle(1)));
+  w.form.TimerBlink_Timer();
+  EXPECT_EQ(TextColour(w.c.QfeTitle(1)), own);
   EXPECT_EQ(w.fixture.beeper.beeps, 1);
 
+  // The radar button flashes while a telegram waits.
   const QColor face = QApplication::palette().color(QPalette::Button);
-  ostrel::BlinkMrlButton(w.form);
-  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
-  ostrel::BlinkMrlButton(w.form);
-  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), face);
-  ostrel::BlinkMrlButton(w.form);
-  EXPECT_EQ(w.form.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
+  w.station.Reports.Radar.RadarPending = true;
+  w.form.TimerMRLTel_Timer();
+  EXPECT_EQ(w.c.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
+  w.form.TimerMRLTel_Timer();
+  EXPECT_EQ(w.c.cbMRLTel->palette().color(QPalette::Button), face);
+  w.form.TimerMRLTel_Timer();
+  EXPECT_EQ(w.c.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
 }
 
 }  // namespace
