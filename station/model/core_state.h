@@ -51,6 +51,7 @@ struct RunwayEndState {
 struct ManualTimeOfDayOptions {
   int16_t Chosen = 0;
   std::array<bool, 4> Usable{true, true, false, true};  // night only once the lights call for it
+  bool operator==(const ManualTimeOfDayOptions&) const = default;
 };
 
 // Time of day, runway lights and the tables the RVR depends on, with the
