@@ -6,8 +6,12 @@
 // Counters: the median and 99th percentile of one pass and the median of a
 // tick without a pass, in microseconds of the wall clock; and the same two of
 // a pass in the thread's processor time (what the pass itself costs, also on
-// a machine busy with other work). The budget of a pass is the second; the
-// target is under 0.5 ms.
+// a machine busy with other work); and the median of the passes of each
+// kind: a minute's first pass (the 15-s record, the minute's work and the
+// ten-minute values), the other passes of a 15-s record, and the passes
+// between. The budget of a pass is the second; the target of the 99th
+// percentile is under 0.4 ms (the minute's first passes are the slowest
+// 1.7 % of them).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -45,6 +49,10 @@ void BM_MainCycle_SimulatedHour(benchmark::State& state) {
   std::vector<double> passes;
   std::vector<double> passesCpu;
   std::vector<double> ticks;
+  std::vector<double> minutePasses;
+  std::vector<double> minutePassesCpu;
+  std::vector<double> recordPasses;
+  std::vector<double> otherPasses;
   passes.reserve(3600);
   passesCpu.reserve(3600);
   ticks.reserve(3600 * 49);
@@ -57,6 +65,9 @@ void BM_MainCycle_SimulatedHour(benchmark::State& state) {
     const auto t1 = Clock::now();
     passesCpu.push_back(ThreadCpuMicros() - c0);
     passes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    const int second = next.time().second();
+    (second == 0 ? minutePasses : second % 15 == 0 ? recordPasses : otherPasses).push_back(passes.back());
+    if (second == 0) minutePassesCpu.push_back(passesCpu.back());
     state.PauseTiming();
     for (int t = 1; t < 50; ++t) {
       w.clock.Advance(20);
@@ -72,6 +83,10 @@ void BM_MainCycle_SimulatedHour(benchmark::State& state) {
   state.counters["pass_cpu_median_us"] = Percentile(passesCpu, 0.5);
   state.counters["pass_cpu_p99_us"] = Percentile(passesCpu, 0.99);
   state.counters["tick_median_us"] = Percentile(ticks, 0.5);
+  state.counters["minute_pass_median_us"] = Percentile(minutePasses, 0.5);
+  state.counters["minute_pass_cpu_median_us"] = Percentile(minutePassesCpu, 0.5);
+  state.counters["record_pass_median_us"] = Percentile(recordPasses, 0.5);
+  state.counters["other_pass_median_us"] = Percentile(otherPasses, 0.5);
 }
 BENCHMARK(BM_MainCycle_SimulatedHour)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
