@@ -140,7 +140,29 @@ bool EnsureTables(zv::Database& db, QString& error, int& osError) {
 
 std::span<const DbTable> DailyDatabaseTables() { return kTables; }
 
-QString DbTimeText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+QString DbTimeText(const QDateTime& t) {
+  // Written digit by digit: the record and the minute's reads make this text
+  // a few dozen times a minute, and a formatted toString costs far more.
+  const QDate d = t.date();
+  const QTime c = t.time();
+  if (!t.isValid() || d.year() < 1000 || d.year() > 9999) return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+  char16_t text[19];
+  const auto put = [&text](int at, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + i] = static_cast<char16_t>(u'0' + value % 10);
+  };
+  put(0, d.year(), 4);
+  text[4] = u'-';
+  put(5, d.month(), 2);
+  text[7] = u'-';
+  put(8, d.day(), 2);
+  text[10] = u' ';
+  put(11, c.hour(), 2);
+  text[13] = u':';
+  put(14, c.minute(), 2);
+  text[16] = u':';
+  put(17, c.second(), 2);
+  return QString(reinterpret_cast<const QChar*>(text), 19);
+}
 
 QString DailyDatabasePath(const QString& archiveRoot, const QDateTime& d) {
   return DayFolder(archiveRoot, d.date()) + QString::fromUtf16(kDailyDatabaseName);

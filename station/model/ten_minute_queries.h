@@ -11,8 +11,16 @@
 // Indexes: each query looks its whole minutes up by time in the index on
 // Vremya that every record table has; the meter of the newest row is found by
 // walking that index backwards from `at`.
+//
+// The minute update asks for several selections of the same ten minutes: the
+// reader reads the rows of the ten minutes of each table once (one query per
+// table instead of one per selection) and selects from them, in the order
+// each selection's own query would give. The rows read are kept while the
+// connection has written nothing since (SQLite's total_changes()); a span
+// reaching beyond the ten minutes is queried on its own.
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <memory>
@@ -83,11 +91,38 @@ class TenMinuteReader {
   std::vector<RvrMinute> RvrMinutes(int point);
 
  private:
+  // A row of the meter in use (IsActive, IsActiveMDV) of the ten minutes as
+  // read, with its rowid (the order written).
+  struct WindRow {
+    qint64 RowId = 0;
+    int Age = 0;
+    int Kurs = 0;
+    QVariant Vsr1m, Fsr1m, Vsr2m, Fsr2m, Vmax2m;
+  };
+  struct MorRvrRow {
+    qint64 RowId = 0;
+    int Age = 0;
+    int Kurs = 0;
+    QVariant MainRes, MDV, RVR;
+  };
+
   std::optional<zv::DbRows> Query(const QString& sql, QVariantMap values = {});
+  // The connection's count of rows written, to know whether rows read are
+  // still those of the file; nothing without a connection.
+  std::optional<qint64> Changes();
+  // The rows of the meter in use of the ten minutes of VeterZnacheniya
+  // (NGO_MDV_RVR), read when not kept; nothing when the read fails. Sorted by time, then rowid: the
+  // order of the index on Vremya.
+  const std::vector<WindRow>* WindRows();
+  const std::vector<MorRvrRow>* MorRvrRows();
 
   std::unique_ptr<zv::Database> opened_;  // a connection of its own, when today's is not the day's
   zv::Database* db_ = nullptr;
   QDateTime at_;
+  std::optional<std::vector<WindRow>> wind_;
+  std::optional<std::vector<MorRvrRow>> morRvr_;
+  qint64 windChanges_ = -1;
+  qint64 morRvrChanges_ = -1;
 };
 
 }  // namespace ostrel
