@@ -107,11 +107,23 @@ function(zorvek_folder_library)
 endfunction()
 
 # zorvek_program(NAME <executable> SOURCES <files...> DEPS <libs...>)
+# A program's main uses the precompiled header of its libraries (with widgets
+# when one of them is a window or orchestration folder); it declares no
+# QObject class, so no moc step.
 function(zorvek_program)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
   target_compile_options(${ARG_NAME} PRIVATE ${ZORVEK_WARNINGS})
+  set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC OFF)
+  set(_kind lib)
+  foreach(_d IN LISTS ARG_DEPS)
+    get_property(_w GLOBAL PROPERTY ZORVEK_WIDGETS_OF_${_d})
+    if(_w)
+      set(_kind widgets)
+    endif()
+  endforeach()
+  _zorvek_use_pch(${ARG_NAME} ${_kind})
 endfunction()
 
 # Depth-first walk of the folder links; a folder met again on the path in
@@ -256,6 +268,10 @@ function(_zorvek_test_executable name sources deps widgets)
       ZORVEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       ZORVEK_BINARY_DIR="${PROJECT_BINARY_DIR}"
       ZORVEK_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  if(ZORVEK_TEST_PER_EXECUTABLE)
+    _zorvek_test_processes(${name} "${sources}")
+    return()
+  endif()
   # Tests whose name holds "Pty" use pseudo-terminals: CTest runs them one at
   # a time (a pseudo-terminal number freed by one test and taken by another
   # must never bring one test's bytes to another test's line).
@@ -270,4 +286,51 @@ function(_zorvek_test_executable name sources deps widgets)
       TEST_FILTER "*Pty*"
       TEST_LIST ${name}_PTY_TESTS
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORVEK_TEST_TIMEOUT} RESOURCE_LOCK pty)
+endfunction()
+
+# The sanitizer builds (scripts/sanitize, scripts/tsan) run each test
+# executable as a few processes instead of one process per case: a sanitized
+# process costs more to start than most cases take. tests/run_cases.sh runs
+# them and names the failing cases in its output.
+option(ZORVEK_TEST_PER_EXECUTABLE "Register each test executable as a few CTest tests (shards), not one per case" OFF)
+# Only the cases of this GoogleTest filter (empty: every case); with it, the
+# cases of an executable run in one process, one executable at a time.
+set(ZORVEK_TEST_FILTER "" CACHE STRING "GoogleTest filter of the cases the shards run")
+# The time limit of one such process.
+set(ZORVEK_TEST_PROCESS_TIMEOUT 1500 CACHE STRING "Time limit of one shard of a test executable, in seconds")
+
+# _zorvek_test_processes(<target> <sources>): the shards of the cases without
+# "Pty" in their name, run side by side, one shard for about 40 cases (at
+# most 8, as counted in the sources), and one test of the "Pty" cases,
+# holding the resource lock "pty".
+function(_zorvek_test_processes name sources)
+  set(_run ${PROJECT_SOURCE_DIR}/tests/run_cases.sh ${ZORVEK_TEST_PROCESS_TIMEOUT} $<TARGET_FILE:${name}>)
+  if(ZORVEK_TEST_FILTER)
+    add_test(NAME ${name} COMMAND ${_run} --gtest_filter=${ZORVEK_TEST_FILTER})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                         TIMEOUT ${ZORVEK_TEST_PROCESS_TIMEOUT} RESOURCE_LOCK pty)
+    return()
+  endif()
+  set(_cases 0)
+  foreach(_f IN LISTS sources)
+    file(STRINGS ${_f} _tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    list(LENGTH _tests _n)
+    math(EXPR _cases "${_cases} + ${_n}")
+  endforeach()
+  math(EXPR _shards "(${_cases} + 39) / 40")
+  if(_shards LESS 1)
+    set(_shards 1)
+  elseif(_shards GREATER 8)
+    set(_shards 8)
+  endif()
+  math(EXPR _last "${_shards} - 1")
+  foreach(_i RANGE ${_last})
+    add_test(NAME ${name}.${_i} COMMAND ${_run} --gtest_filter=-*Pty*)
+    set_tests_properties(${name}.${_i} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}"
+        TIMEOUT ${ZORVEK_TEST_PROCESS_TIMEOUT})
+  endforeach()
+  add_test(NAME ${name}.pty COMMAND ${_run} --gtest_filter=*Pty*)
+  set_tests_properties(${name}.pty PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       TIMEOUT ${ZORVEK_TEST_PROCESS_TIMEOUT} RESOURCE_LOCK pty)
 endfunction()
