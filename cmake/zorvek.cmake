@@ -22,7 +22,13 @@ set(ZORVEK_PCH_CORE
     <array> <cstdint> <functional> <memory> <optional> <vector>)
 set(ZORVEK_PCH_WIDGETS <QLabel> <QWidget>)
 set(ZORVEK_PCH_TESTS <gtest/gtest.h>)
-set(ZORVEK_TEST_OPTIONS ${ZORVEK_WARNINGS} -O1)
+# Test code itself needs no full optimisation (the libraries under test keep
+# theirs): -O1 halves its compile time. The sanitizer builds compile it at
+# -O0 and without the fuzzers' coverage instrumentation (scripts/fuzz,
+# scripts/tsan): the sanitizers check it all the same, at half the cost again.
+set(ZORVEK_TEST_CODE_FLAGS "-O1" CACHE STRING "Optimisation and instrumentation of the test code itself")
+separate_arguments(_zorvek_test_code_flags UNIX_COMMAND "${ZORVEK_TEST_CODE_FLAGS}")
+set(ZORVEK_TEST_OPTIONS ${ZORVEK_WARNINGS} ${_zorvek_test_code_flags})
 
 # _zorvek_use_pch(<target> <kind>): <target> reuses the precompiled header of
 # <kind> (lib, widgets, test, widgets_test), made on first use.
@@ -238,8 +244,44 @@ function(zorvek_test_folder)
   set(_cpp ${_src})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
+    # (An executable left without sources by the filter still exists, with
+    # no test, for what the folder's CMakeLists.txt adds to it.)
+    _zorvek_sources_of_filter(_src)
     _zorvek_test_executable(${ARG_NAME} "${_src}" "${ARG_DEPS}" "${ARG_WIDGETS}")
   endif()
+endfunction()
+
+# With ZORVEK_TEST_FILTER naming its test suites ("Suite.Name" patterns
+# joined by ":"), only the sources that define tests of those suites are
+# compiled (the thread-sanitizer build needs a few files of three folders);
+# a pattern whose suite is itself a pattern keeps every source.
+function(_zorvek_sources_of_filter sources_var)
+  if(NOT ZORVEK_TEST_FILTER)
+    return()
+  endif()
+  string(REGEX REPLACE "-.*$" "" _positive "${ZORVEK_TEST_FILTER}")
+  string(REPLACE ":" ";" _patterns "${_positive}")
+  set(_suites "")
+  foreach(_p IN LISTS _patterns)
+    string(REGEX REPLACE "\\..*$" "" _suite "${_p}")
+    if(_suite MATCHES "[*?]" OR _suite STREQUAL "")
+      return()
+    endif()
+    list(APPEND _suites ${_suite})
+  endforeach()
+  list(JOIN _suites "|" _alternatives)
+  set(_kept "")
+  foreach(_f IN LISTS ${sources_var})
+    if(_f MATCHES "\\.h$")
+      list(APPEND _kept ${_f})
+      continue()
+    endif()
+    file(STRINGS ${_f} _defines REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\((${_alternatives}),")
+    if(_defines)
+      list(APPEND _kept ${_f})
+    endif()
+  endforeach()
+  set(${sources_var} ${_kept} PARENT_SCOPE)
 endfunction()
 
 # The time limit of one test case: it only catches a test that hangs. The
@@ -255,8 +297,7 @@ function(_zorvek_test_executable name sources deps widgets)
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
     target_compile_definitions(${name} PRIVATE ZORVEK_TEST_WIDGETS)
   endif()
-  # Test code itself needs no full optimisation (the libraries under test
-  # keep theirs); -O1 halves its compile time.
+  # Test code at ZORVEK_TEST_CODE_FLAGS (above).
   target_compile_options(${name} PRIVATE ${ZORVEK_TEST_OPTIONS})
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   if(widgets)
@@ -300,7 +341,7 @@ set(ZORVEK_TEST_FILTER "" CACHE STRING "GoogleTest filter of the cases the shard
 set(ZORVEK_TEST_PROCESS_TIMEOUT 1500 CACHE STRING "Time limit of one shard of a test executable, in seconds")
 
 # _zorvek_test_processes(<target> <sources>): the shards of the cases without
-# "Pty" in their name, run side by side, one shard for about 40 cases (at
+# "Pty" in their name, run side by side, one shard for about 30 cases (at
 # most 8, as counted in the sources), and one test of the "Pty" cases,
 # holding the resource lock "pty".
 function(_zorvek_test_processes name sources)
@@ -317,7 +358,7 @@ function(_zorvek_test_processes name sources)
     list(LENGTH _tests _n)
     math(EXPR _cases "${_cases} + ${_n}")
   endforeach()
-  math(EXPR _shards "(${_cases} + 39) / 40")
+  math(EXPR _shards "(${_cases} + 29) / 30")
   if(_shards LESS 1)
     set(_shards 1)
   elseif(_shards GREATER 8)

@@ -20,16 +20,10 @@
 #include <chrono>
 #include <vector>
 
+#include "tests/bench/percentile.h"
 #include "tests/support/cycle_station.h"
 
 namespace {
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  const size_t k = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-  return v[k];
-}
 
 // The processor time of this thread, in microseconds.
 double ThreadCpuMicros() {
@@ -78,15 +72,15 @@ void BM_MainCycle_SimulatedHour(benchmark::State& state) {
     if (w.player.playing) w.player.FinishPlay();
     state.ResumeTiming();
   }
-  state.counters["pass_median_us"] = Percentile(passes, 0.5);
-  state.counters["pass_p99_us"] = Percentile(passes, 0.99);
-  state.counters["pass_cpu_median_us"] = Percentile(passesCpu, 0.5);
-  state.counters["pass_cpu_p99_us"] = Percentile(passesCpu, 0.99);
-  state.counters["tick_median_us"] = Percentile(ticks, 0.5);
-  state.counters["minute_pass_median_us"] = Percentile(minutePasses, 0.5);
-  state.counters["minute_pass_cpu_median_us"] = Percentile(minutePassesCpu, 0.5);
-  state.counters["record_pass_median_us"] = Percentile(recordPasses, 0.5);
-  state.counters["other_pass_median_us"] = Percentile(otherPasses, 0.5);
+  state.counters["pass_median_us"] = bench_support::Percentile(passes, 0.5);
+  state.counters["pass_p99_us"] = bench_support::Percentile(passes, 0.99);
+  state.counters["pass_cpu_median_us"] = bench_support::Percentile(passesCpu, 0.5);
+  state.counters["pass_cpu_p99_us"] = bench_support::Percentile(passesCpu, 0.99);
+  state.counters["tick_median_us"] = bench_support::Percentile(ticks, 0.5);
+  state.counters["minute_pass_median_us"] = bench_support::Percentile(minutePasses, 0.5);
+  state.counters["minute_pass_cpu_median_us"] = bench_support::Percentile(minutePassesCpu, 0.5);
+  state.counters["record_pass_median_us"] = bench_support::Percentile(recordPasses, 0.5);
+  state.counters["other_pass_median_us"] = bench_support::Percentile(otherPasses, 0.5);
 }
 BENCHMARK(BM_MainCycle_SimulatedHour)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
