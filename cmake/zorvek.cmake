@@ -291,6 +291,7 @@ set(ZORVEK_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test case, in second
 
 function(_zorvek_test_executable name sources deps widgets)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+  set_property(GLOBAL APPEND PROPERTY ZORVEK_TEST_TARGETS ${name})
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(widgets)
