@@ -33,6 +33,7 @@
 #include "station/window/additional_info_boxes.h"
 #include "station/window/cloud_stat_chart.h"
 #include "station/window/data_table_page.h"
+#include "station/window/kept_palette_button.h"
 #include "station/window/day_pages.h"
 #include "station/window/form6.h"
 #include "station/window/graphs_page.h"
@@ -451,7 +452,8 @@ QWidget* Form1::BuildMetarPage() {
   Label_Soob_Nabl->setObjectName(QStringLiteral("Label_Soob_Nabl"));
   Messa = new QLineEdit(page);
   Messa->setObjectName(QStringLiteral("Messa"));
-  cbMRLTel = new QPushButton(QStringLiteral("МРЛ"), page);
+  // It blinks while a radar telegram waits: its pictures are kept per look.
+  cbMRLTel = new KeptPaletteButton(QStringLiteral("МРЛ"), page);
   cbMRLTel->setObjectName(QStringLiteral("cbMRLTel"));
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
   reports->addLayout(ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR")));
