@@ -40,6 +40,7 @@ function(_zorvek_use_pch target kind)
       file(WRITE ${_src} "// Only the precompiled header of its target is made from here.\n")
     endif()
     add_library(${_owner} STATIC ${_src})
+    set_target_properties(${_owner} PROPERTIES AUTOMOC OFF)
     set(_headers ${ZORVEK_PCH_CORE})
     if(kind MATCHES "widgets")
       target_link_libraries(${_owner} PRIVATE Qt6::Widgets)
@@ -61,6 +62,14 @@ function(_zorvek_use_pch target kind)
     target_precompile_headers(${_owner} PRIVATE ${_headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${_owner})
+  # The target's moc file, empty for most targets, is compiled without it:
+  # loading a precompiled header of 150 MB costs gcc seconds for each file.
+  get_target_property(_moc ${target} AUTOMOC)
+  if(_moc)
+    get_target_property(_bin ${target} BINARY_DIR)
+    set_source_files_properties(${_bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 # Qt's header folders whose classes are widgets: only the window and
