@@ -50,4 +50,32 @@ std::optional<ForecasterReply> ReadForecasterReply(QByteArrayView received) {
   return reply;
 }
 
+std::vector<ForecasterReply> ReadForecasterReplies(QByteArray& pending, QByteArrayView received, qsizetype limit) {
+  std::vector<ForecasterReply> replies;
+  pending.append(received);
+  qsizetype from = 0;
+  for (;;) {
+    const qsizetype open = pending.indexOf('[', from);
+    if (open < 0) {
+      from = pending.size();
+      break;
+    }
+    from = open;
+    const qsizetype close = pending.indexOf(']', open);
+    if (close < 0 || close + 1 >= pending.size()) break;  // the rest is still coming
+    const QByteArrayView text = QByteArrayView(pending).sliced(open, close + 2 - open);
+    if (CheckReplyChecksum(text)) {
+      if (auto reply = ReadForecasterReply(text)) replies.push_back(std::move(*reply));
+      from = close + 2;
+      continue;
+    }
+    // A reply cut short on the line: a whole one may begin inside it.
+    const qsizetype again = pending.indexOf('[', open + 1);
+    from = again >= 0 && again < close ? again : close + 2;
+  }
+  pending.remove(0, from);
+  if (pending.size() > limit) pending.clear();
+  return replies;
+}
+
 }  // namespace zv

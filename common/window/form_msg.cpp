@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/palette.h"
+
 namespace zv {
 
 QLabel* MessageLabel(QWidget* parent) {
@@ -21,9 +23,22 @@ QLabel* MessageLabel(QWidget* parent) {
 FormMSG::FormMSG(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Замечания при выполнении программы "));
   setModal(true);
+  QPalette back = palette();
+  back.setColor(QPalette::Window, ColourFromBgr(kBackColor));
+  setPalette(back);
+  setAutoFillBackground(true);
 
   Label1 = MessageLabel(this);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont font = Label1->font();
+  font.setPointSize(12);
+  font.setBold(true);
+  Label1->setFont(font);
+  QPalette text = Label1->palette();
+  text.setColor(QPalette::WindowText, QColor(255, 255, 0));
+  Label1->setPalette(text);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setWordWrap(true);
+  Label1->setFixedWidth(kMessageWidth);
 
   Command1 = new QPushButton(QStringLiteral("Замечание принято"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
@@ -56,6 +71,8 @@ FormMSG::FormMSG(QWidget* parent) : QDialog(parent) {
 void FormMSG::SetText(const QString& text) { Label1->setText(NoticeDisplayText(text)); }
 
 void FormMSG::PrepareNotice(const QString& text) {
+  // No close box: the notice is acknowledged by its button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   Command1->setVisible(true);
   cmEsc->setVisible(false);
   cmOk->setVisible(false);

@@ -7,6 +7,11 @@
 // button, Escape) leaves the Answer false of the load. The lines of a message
 // are joined with LineBreak (the single character 13); the box shows each on
 // a line of its own.
+//
+// The look: dark red, the message in yellow Courier New 12 pt bold, centred
+// and wrapped within a fixed width above the buttons (the box grows in height
+// for a long message); a fixed size, centred on its owner. In notice mode the
+// title bar has no close box: the button acknowledges the notice.
 #include <QDialog>
 #include <QString>
 
@@ -42,6 +47,10 @@ class FormMSG : public QDialog {
   QPushButton* cmEsc;     // "Нет"
   QPushButton* Command2;  // placed on the form, never shown, no handler
   bool Answer = false;    // the answer of the last question
+
+  // The back colour (&HBBGGRR), dark red, and the message's width in pixels.
+  static constexpr quint32 kBackColor = 0x000080;
+  static constexpr int kMessageWidth = 560;
 
  private:
   void SetText(const QString& text);

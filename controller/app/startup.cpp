@@ -49,20 +49,36 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
                  display.Commer.Device().toLocal8Bit().constData(), reason.toLocal8Bit().constData());
   });
 
-  const StartResult start = StartController(display, dialogs);
-  if (!start.Running) return start;
+  // The screen full-screen (also where no window manager honours the
+  // request), its fonts fitted once.
+  bool shown = false;
+  const auto show = [&form, &display, &shown] {
+    form.Paint(display.Screen);
+    if (shown) return;
+    shown = true;
+    if (const QScreen* screen = form.screen()) {
+      form.FitTo(screen->geometry().size());
+      form.setGeometry(screen->geometry());
+    }
+    form.showFullScreen();
+  };
+  // The clock (Timer1) starts once the runway course is read, before the
+  // port and the controller's side: a notice of theirs waits over the
+  // screen with its time running.
+  const StartResult start = StartController(display, dialogs, [&display, &show, alarms] {
+    display.Screen.DaTimeToolTip = PcClockTip(display.Clock);
+    if (alarms != nullptr) alarms->Start();
+    show();
+  });
+  if (!start.Running) {
+    if (alarms != nullptr) alarms->Timer1().stop();
+    form.hide();
+    return start;
+  }
   if (!start.ArchiveFault.isEmpty()) {
     std::fprintf(stderr, "kestan: %s\n", start.ArchiveFault.toLocal8Bit().constData());
   }
-  display.Screen.DaTimeToolTip = PcClockTip(display.Clock);
-  if (alarms != nullptr) alarms->Start();
-  form.Paint(display.Screen);
-  // Full-screen: also where no window manager honours the request.
-  if (const QScreen* screen = form.screen()) {
-    form.FitTo(screen->geometry().size());
-    form.setGeometry(screen->geometry());
-  }
-  form.showFullScreen();
+  show();
   return start;
 }
 

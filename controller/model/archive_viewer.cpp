@@ -123,6 +123,11 @@ QString SecondsTableTitle(const QDateTime& hour) {
          QStringLiteral(" по ") + zv::FormatTime(hour.addSecs(3600), u"HHчас ") + zv::FormatTime(hour, u"DD.MM.YYYY");
 }
 
+void OpenArchiveViewOnNow(ControllerDisplay& display) {
+  display.SecondsViewHour = HourStartOf(display.TickTime);
+  display.JournalViewDay = display.TickTime.date();
+}
+
 SecondsTable SecondsTableOf(const ControllerDisplay& display) {
   SecondsTable out;
   const QDateTime hour = display.SecondsViewHour;
@@ -136,7 +141,14 @@ SecondsTable SecondsTableOf(const ControllerDisplay& display) {
     }
     return out;
   }
-  const QString path = display.Folders.FsPath(HourArchivePathFor(display, hour));
+  // A past hour still waiting for its file (a full disk) is in memory.
+  const QString windowsPath = HourArchivePathFor(display, hour);
+  for (const PendingHourFile& waiting : archive.PendingHours) {
+    if (waiting.Path.compare(windowsPath, Qt::CaseInsensitive) != 0) continue;
+    out.Records = ReadHourFile(waiting.Bytes).Records;
+    return out;
+  }
+  const QString path = display.Folders.FsPath(windowsPath);
   const HourFileLoad load = LoadHourFile(path);
   if (!load.Exists) return out;
   if (!load.Read) {

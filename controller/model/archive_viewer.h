@@ -102,6 +102,9 @@ struct ViewChange {
   bool Changed = false;  // the hour or the day moved: the tab is filled again
   QString Notice;        // refused: the notice to show
 };
+// The viewer opens on the hour and the day of TickTime, whatever an earlier
+// opening stepped to.
+void OpenArchiveViewOnNow(ControllerDisplay& display);
 // ComChasMin (forward false) and ComChasPlus (forward true) of a tab.
 ViewChange StepArchiveView(ControllerDisplay& display, ViewerTab tab, bool forward);
 // A day chosen in the calendar on a tab: the hour from 00:00 of it, or its

@@ -41,17 +41,24 @@ void RetryPending(ControllerDisplay& display, const QDateTime& now, TickEffects&
 
 // Archive records still waiting for their file: tried again while retries
 // are left; the first failure reported once, until a write goes through.
-void RetryArchive(ControllerDisplay& display, TickEffects& out) {
+// The journal tells once that the hour's records cannot be written, and
+// again once they are.
+void RetryArchive(ControllerDisplay& display, const QDateTime& now, TickEffects& out) {
   TickState& state = display.Tick;
-  const HourArchive& archive = display.Archive;
-  if (archive.Unwritten.none()) {
+  HourArchive& archive = display.Archive;
+  const auto written = [&] {
     state.ArchiveFaultReported = false;
+    if (archive.FaultJournalled) display.Journal(ArchiveWrittenEntry(now, archive.HourStart));
+    archive.FaultJournalled = false;
+  };
+  if (archive.Unwritten.none()) {
+    written();
     return;
   }
   if (state.ArchiveRetriesLeft > 0) {
     --state.ArchiveRetriesLeft;
     if (WriteUnwrittenRecords(display)) {
-      state.ArchiveFaultReported = false;
+      written();
       return;
     }
   }
@@ -60,6 +67,26 @@ void RetryArchive(ControllerDisplay& display, TickEffects& out) {
                                     "next frame")
                          .arg(archive.LastError);
     state.ArchiveFaultReported = true;
+  }
+  if (!archive.FaultJournalled) {
+    display.Journal(ArchiveNotWrittenEntry(now, archive.HourStart));
+    archive.FaultJournalled = true;
+  }
+}
+
+// Past hours whose file could not be written when they ended: the journal
+// tells of each once; every quarter-minute each is tried whole again, and
+// the journal tells of it once written.
+void RetryPendingHours(ControllerDisplay& display, const QDateTime& now, bool newQuarter) {
+  HourArchive& archive = display.Archive;
+  for (PendingHourFile& hour : archive.PendingHours) {
+    if (hour.Journalled) continue;
+    display.Journal(ArchiveNotWrittenEntry(now, hour.HourStart));
+    hour.Journalled = true;
+  }
+  if (!newQuarter || archive.PendingHours.empty()) return;
+  for (const PendingHourFile& hour : WritePendingHours(display)) {
+    display.Journal(ArchiveWrittenEntry(now, hour.HourStart));
   }
 }
 
@@ -139,7 +166,8 @@ TickEffects OnTimer1(ControllerDisplay& display) {
     if (fault && !display.Tick.FoldersPending) out.NewFaults << *fault;
     display.Tick.ArchiveRetriesLeft = 0;
   }
-  RetryArchive(display, out);
+  RetryArchive(display, now, out);
+  RetryPendingHours(display, now, !prev.isValid() || QuarterMinute(now) != QuarterMinute(prev));
 
   // The day change opens the new day's journal.
   if (dayChanged && prev.isValid()) {

@@ -8,7 +8,9 @@
 // with the last frame's time, the port closed and opened again). At each
 // hour and day change the hour archive moves on (the new hour's file made
 // blank when missing, its table loaded); archive records that could not be
-// written are tried again at the next few ticks.
+// written are tried again at the next few ticks, and a past hour whose file
+// could not be written every quarter-minute until it is (the journal tells
+// of both, once when they fail and once when they are written).
 //
 // The tick changes the display and returns what the program must still do
 // (the beeps) and what went wrong for the first time (for the error output).

@@ -31,7 +31,8 @@ QString PortNotice(int port, const QString& device, const QString& reason) {
       QStringLiteral("Без этого работа программы невозможна!"));
 }
 
-StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialogs) {
+StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialogs,
+                            const std::function<void()>& startClock) {
   // The settings file.
   display.MainIniPath = SettingsFilePath(display);
   const zv::Profile profile = zv::Profile::Load(display.MainIniPath);
@@ -61,6 +62,8 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
   if (!ReadDeviation(display, profile, dialogs)) return {false, 1, {}};
   // The runway course.
   ReadRunwayCourse(display, profile);
+  // The clock runs from here on, also while a notice below waits.
+  if (startClock) startClock();
 
   // The port of the observer's line, COMn through the [Ports] section.
   const QString ports = QStringLiteral("Ports");

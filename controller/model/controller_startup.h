@@ -5,10 +5,14 @@
 //
 // StartController runs the start-up in its order: the times, the work
 // settings and the archive folder, today's archive folders, the magnetic
-// deviation (none: the program ends), the runway course, the port of the
-// observer's line (it must open), the first journal line, the controller's
-// side and the layout of the screen for it. Notices go to the dialogs.
+// deviation (none: the program ends), the runway course, the clock (Timer1)
+// started, the port of the observer's line (it must open), the first
+// journal line, the controller's side and the layout of the screen for it.
+// Notices go to the dialogs; from the clock's start on the screen keeps its
+// time while a notice waits.
 #include <QString>
+
+#include <functional>
 
 namespace kestan {
 
@@ -27,7 +31,10 @@ struct StartResult {
 // optional rows are read again at every activation of the window).
 QString SettingsFilePath(const ControllerDisplay& display);
 
-StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialogs);
+// `startClock` starts the clock tick (Timer1) and shows the screen; none
+// for the tests of the model alone.
+StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialogs,
+                            const std::function<void()>& startClock = {});
 
 // The port of the observer's line could not be opened: the notice names the
 // port, its device and the system's reason.

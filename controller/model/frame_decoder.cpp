@@ -240,7 +240,9 @@ QString TemperatureCaption(const QString& field) {
   static const QString degrees = QStringLiteral("°") + QLatin1Char('C');
   if (IsBlank(field)) return field + degrees;
   const double v = zv::Val(field);
-  const QString shown = v >= 0 ? zv::FormatNumber(v, u"0") : zv::FormatNumber(v + 0.01, u"#0");
+  QString shown = v >= 0 ? zv::FormatNumber(v, u"0") : zv::FormatNumber(v + 0.01, u"#0");
+  // A temperature just below zero rounds to zero: "0°C", never "-0°C".
+  if (shown == u"-0") shown = QStringLiteral("0");
   return shown + degrees;
 }
 

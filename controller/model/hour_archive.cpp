@@ -235,16 +235,40 @@ QDateTime HourStartOf(const QDateTime& time) {
 std::optional<QString> OpenHourArchive(ControllerDisplay& display, const QDateTime& time) {
   HourArchive& archive = display.Archive;
   std::optional<QString> fault;
-  // What the old hour still owes its file.
+  // What the old hour still owes its file: kept whole until it can be written.
   if (archive.Unwritten.any() && !WriteUnwrittenRecords(display)) {
-    fault = QStringLiteral("records of the hour file %1 are lost: %2")
+    fault = QStringLiteral("records of the hour file %1 wait in memory until it can be written: %2")
                 .arg(display.Folders.FsPath(archive.HourArchivePath), archive.LastError);
+    const int records = archive.LiveHourTable[kArchiveSlotsPerHour].IsBlank() ? kArchiveSlotsPerHour : kLiveHourSlots;
+    archive.PendingHours.push_back(
+        {archive.HourArchivePath, archive.HourStart, TableBytes(archive, records), archive.FaultJournalled});
   }
   archive.Unwritten.reset();
+  archive.FaultJournalled = false;
   archive.HourStart = HourStartOf(time);
   archive.HourArchivePath = HourArchivePathFor(display, time);
   archive.LiveHourTable.fill(SecondsArchiveRecord{});
   archive.ArchiveSlot = ArchiveSlotOf(time);
+
+  // The clock set back into an hour that still waits: its table is the one
+  // kept, every record of it still to be written.
+  const auto waiting = std::find_if(archive.PendingHours.begin(), archive.PendingHours.end(), [&](const auto& p) {
+    return p.Path.compare(archive.HourArchivePath, Qt::CaseInsensitive) == 0;
+  });
+  if (waiting != archive.PendingHours.end()) {
+    const HourFileReading kept = ReadHourFile(waiting->Bytes);
+    std::copy(kept.Records.cbegin(), kept.Records.cend(), archive.LiveHourTable.begin());
+    if (waiting->Bytes.size() > qint64{kArchiveSlotsPerHour} * kArchiveRecordChars) {
+      archive.LiveHourTable[kArchiveSlotsPerHour] =
+          ArchiveRecordFromBytes(QByteArrayView(waiting->Bytes).sliced(qint64{kArchiveSlotsPerHour} * kArchiveRecordChars));
+    }
+    for (int slot = 0; slot < kLiveHourSlots; ++slot) {
+      if (!archive.LiveHourTable[static_cast<std::size_t>(slot)].IsBlank()) archive.Unwritten.set(static_cast<std::size_t>(slot));
+    }
+    archive.FaultJournalled = waiting->Journalled;
+    archive.PendingHours.erase(waiting);
+    return fault;
+  }
 
   const QString path = display.Folders.FsPath(archive.HourArchivePath);
   const HourFileLoad load = LoadHourFile(path);
@@ -265,6 +289,40 @@ std::optional<QString> OpenHourArchive(ControllerDisplay& display, const QDateTi
     fault = QStringLiteral("the hour file cannot be made (%1); the next record makes it").arg(archive.LastError);
   }
   return fault;
+}
+
+std::vector<PendingHourFile> WritePendingHours(ControllerDisplay& display) {
+  HourArchive& archive = display.Archive;
+  std::vector<PendingHourFile> written;
+  for (auto it = archive.PendingHours.begin(); it != archive.PendingHours.end();) {
+    if (const auto fault = MakeDayFolders(display, it->HourStart.date())) {
+      archive.LastError = fault->Folder + QStringLiteral(": ") + fault->Reason;
+      ++it;
+      continue;
+    }
+    const QString path = display.Folders.FsPath(it->Path);
+    const zv::WriteOutcome outcome = zv::ReplaceWhole(path, it->Bytes, archive.Write);
+    if (!outcome.Ok()) {
+      archive.LastError = path + QStringLiteral(": ") + zv::OsErrorText(outcome.OsError);
+      ++it;
+      continue;
+    }
+    written.push_back(std::move(*it));
+    it = archive.PendingHours.erase(it);
+  }
+  return written;
+}
+
+QString ArchiveNotWrittenEntry(const QDateTime& now, const QDateTime& hourStart) {
+  // One full stop, at the end: the journal view splits entries at it.
+  return zv::FormatTime(now, u"hh:mm:ss") + QStringLiteral(" Не удалось записать архив за ") +
+         zv::FormatTime(hourStart, u"HH") + QStringLiteral(" час ") + zv::FormatTime(hourStart, u"DD_MM") +
+         QStringLiteral(", записи часа хранятся в памяти и будут записаны, как только это станет возможным.");
+}
+
+QString ArchiveWrittenEntry(const QDateTime& now, const QDateTime& hourStart) {
+  return zv::FormatTime(now, u"hh:mm:ss") + QStringLiteral(" Архив за ") + zv::FormatTime(hourStart, u"HH") +
+         QStringLiteral(" час ") + zv::FormatTime(hourStart, u"DD_MM") + QStringLiteral(" записан.");
 }
 
 bool FileArchiveRecord(ControllerDisplay& display) {

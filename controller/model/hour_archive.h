@@ -26,7 +26,11 @@
 //   the same way, from the table, which holds every record it could read.
 // A record that cannot be written stays in the table, marked unwritten, and
 // goes out with the next filing (the program also tries again on a timer a
-// few times); the display never waits for the file.
+// few times); the display never waits for the file. An hour that ends with
+// records still unwritten (a full disk, an archive folder that cannot be
+// used) keeps its whole file in memory (PendingHours) until the file can be
+// written whole, tried every quarter-minute; the work journal tells once
+// that the hour could not be written, and again when it has been.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -35,6 +39,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 #include "platform/file_writing.h"
 
@@ -136,6 +141,15 @@ inline constexpr int kArchiveReadTries = 3;
 std::optional<QByteArray> ReadFileTrying(const QString& fsPath, int tries, qint64 maxBytes, QString& error);
 HourFileLoad LoadHourFile(const QString& fsPath, int tries = kArchiveReadTries);
 
+// A past hour whose file could not be written when the hour ended: the
+// whole file as its table stood, written whole as soon as it can be.
+struct PendingHourFile {
+  QString Path;  // a Windows path
+  QDateTime HourStart;
+  QByteArray Bytes;
+  bool Journalled = false;  // the journal has told that it is not written
+};
+
 // The hour archive's state: the current hour's file and table, the slot of
 // the record filed last, the record being built.
 struct HourArchive {
@@ -155,6 +169,10 @@ struct HourArchive {
   std::bitset<kLiveHourSlots> Unwritten;
   // The system's reason of the last failed write.
   QString LastError;
+  // The journal has told that the current hour's records cannot be written.
+  bool FaultJournalled = false;
+  // Past hours waiting for their file, oldest first.
+  std::vector<PendingHourFile> PendingHours;
   // Each record written is synced to the disk (a benchmark leaves it out).
   bool SyncWrites = true;
   zv::WriteCall Write = zv::SystemWriteCall();
@@ -180,5 +198,13 @@ std::optional<QString> OpenHourArchive(ControllerDisplay& display, const QDateTi
 bool FileArchiveRecord(ControllerDisplay& display);
 // Writes the records still unwritten; true when none is left.
 bool WriteUnwrittenRecords(ControllerDisplay& display);
+// Writes the past hours waiting for their file, each whole; gives those
+// written (the others wait on).
+std::vector<PendingHourFile> WritePendingHours(ControllerDisplay& display);
+
+// The work journal's entries of an hour whose records could not be written,
+// and of the same hour once written after all (`now` stamps them).
+QString ArchiveNotWrittenEntry(const QDateTime& now, const QDateTime& hourStart);
+QString ArchiveWrittenEntry(const QDateTime& now, const QDateTime& hourStart);
 
 }  // namespace kestan

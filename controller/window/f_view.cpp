@@ -112,6 +112,7 @@ bool PrintWorkJournal(QPrinter& printer, const QStringList& viewLines) {
 }
 
 void OpenArchiveViewer(ControllerDisplay& display, ControllerDialogs& dialogs, QWidget* parent) {
+  OpenArchiveViewOnNow(display);
   fView viewer(display, dialogs, parent);
   viewer.SetupSecondsGrid();
   viewer.FillSecondsGrid();

@@ -86,8 +86,8 @@ class fView : public QDialog {
   QStringList journalLines_;
 };
 
-// Shift+1: the viewer made, its seconds table laid out and filled for
-// SecondsViewHour, and shown maximised and modal on tab 0 until it is
+// Shift+1: the viewer made on the current hour and day, its seconds table
+// laid out and filled, and shown maximised and modal on tab 0 until it is
 // closed.
 void OpenArchiveViewer(ControllerDisplay& display, ControllerDialogs& dialogs, QWidget* parent);
 

@@ -18,6 +18,7 @@
 
 #include "common/window/screen_labels.h"
 #include "controller/model/controller_display.h"
+#include "controller/window/metar_popup.h"
 #include "controller/window/winder.h"
 #include "platform/palette.h"
 
@@ -324,7 +325,7 @@ void Form1::Paint(const TowerScreen& s) {
   back(Mentar, kReportBackColor, was ? &kReportBackColor : nullptr);
   back(Prichina, kReportBackColor, was ? &kReportBackColor : nullptr);
   if (r.MetarPopupMade && FormMetar == nullptr) {
-    FormMetar = new QLabel(this, Qt::Popup | Qt::FramelessWindowHint);
+    FormMetar = new MetarPopup(this);
     FormMetar->setObjectName(QStringLiteral("FormMetar"));
     FormMetar->setWindowTitle(QStringLiteral("METAR, SPECI"));
     FormMetar->setTextFormat(Qt::PlainText);
@@ -394,21 +395,28 @@ void Form1::ShowMetarPopup() {
   // Over the lower part of Mentar: the design's 5595 x 3555 twips.
   const QSize size(std::min(373, Mentar->width()), 237);
   const QPoint bottomRight = Mentar->mapToGlobal(QPoint(Mentar->width(), Mentar->height()));
-  FormMetar->setGeometry(QRect(bottomRight - QPoint(size.width(), size.height()), size));
-  FormMetar->show();
+  FormMetar->ShowAt(QRect(bottomRight - QPoint(size.width(), size.height()), size));
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Mentar && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     ShowMetarPopup();
+    // The press ends here: going on up to the window, it would reach the
+    // popup's watch as a press outside it.
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && OnActivate) OnActivate();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    if (FormMetar != nullptr) FormMetar->OwnerDeactivated();
+    return;
+  }
+  if (OnActivate) OnActivate();
 }
 
 bool IsArchiveViewerKey(int key, Qt::KeyboardModifiers modifiers) {

@@ -27,6 +27,7 @@ class QPushButton;
 namespace kestan {
 
 class ControllerDisplay;
+class MetarPopup;
 class Winder;
 
 // The runway picture: a grey runway strip with a dashed white centre line,
@@ -84,9 +85,10 @@ class Form1 : public QMainWindow {
   Winder* Winder2;
   QPushButton* Command1;
   // FormMetar "METAR, SPECI": the popup over the lower part of Mentar that a
-  // left click on Mentar shows; made at the first METAR, hidden by any click
-  // outside it.
-  QLabel* FormMetar = nullptr;
+  // left click on Mentar shows; made at the first METAR, hidden by a press
+  // outside it, by a key and when the screen loses the focus
+  // (controller/window/metar_popup.h).
+  MetarPopup* FormMetar = nullptr;
 
   // Shows the METAR popup over Mentar (a left click on Mentar does it).
   void ShowMetarPopup();

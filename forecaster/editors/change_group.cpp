@@ -29,7 +29,8 @@ bool IsDigits(const QString& text) {
 // A layer from its amount list, height field and type list (the type left
 // out at the list's blank entry).
 CloudLayer LayerOf(const TemplateList& amount, const TemplateField& height, const TemplateList& type) {
-  return {amount.Text, zv::TrimBlanks(height.Text), type.Position != 2, type.Position == 2 ? QString() : type.Text};
+  return {amount.Text, zv::TrimBlanks(height.Text), type.Position != 2,
+          type.Position == 2 ? QString() : zv::TrimBlanks(type.Text)};
 }
 
 // The time group: its text, or the notice.
@@ -181,6 +182,56 @@ std::variant<ChangeGroup, TemplateNotice> ReadChangeGroup(const TemplateBlock& b
     g.CloudWord = b.cbLay1.Text;
   }
   return g;
+}
+
+QString CloudHeightCode(const QString& metres) {
+  const int h = metres.toInt();
+  const int code = h < 3000 ? h / 30 : h / 300 * 10;
+  return QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0'));
+}
+
+QStringList CodedGroups(const ChangeGroup& g) {
+  QStringList groups{g.Indicator};
+  if (g.Nosig) return groups;
+  if (!g.Time.isEmpty()) groups << g.Time.split(u' ', Qt::SkipEmptyParts);
+  if (g.Wind) {
+    QString wind = g.Direction + (g.SpeedAbove ? QStringLiteral("P") : QString()) + g.Speed;
+    if (!g.Gust.isEmpty()) wind += u'G' + (g.GustAbove ? QStringLiteral("P") : QString()) + g.Gust;
+    groups << wind + QStringLiteral("MPS");
+  }
+  if (g.Cavok) return groups << QStringLiteral("CAVOK");
+  if (g.Visibility) groups << g.Vis;
+  if (g.Weather) {
+    const QString w = zv::TrimBlanks(g.WeatherText);
+    const QString& i = g.Intensity;
+    if (i == u"NSW") {
+      groups << QStringLiteral("NSW");
+    } else if (i == u"FBL") {
+      groups << u'-' + w;
+    } else if (i == u"HVY") {
+      groups << u'+' + w;
+    } else if (i == u"MOD" || i == u"     ") {
+      groups << w;
+    }
+  }
+  switch (g.CloudKind) {
+    case ChangeGroup::Clouds::Off:
+      break;
+    case ChangeGroup::Clouds::Layers:
+      for (const CloudLayer& l : g.Layers) groups << l.Amount + CloudHeightCode(l.Height) + l.Type;
+      break;
+    case ChangeGroup::Clouds::VerticalVisibility:
+      groups << QStringLiteral("VV") + CloudHeightCode(g.CloudWord);
+      break;
+    case ChangeGroup::Clouds::Word:
+      groups << g.CloudWord;
+      break;
+  }
+  // A group holds no blank: the places a field left untyped, or blanks in a
+  // list's typed text, go; an empty group goes with them.
+  for (QString& group : groups) group.remove(u' ');
+  groups.removeAll(QString());
+  return groups;
 }
 
 }  // namespace prenta

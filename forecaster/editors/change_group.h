@@ -4,6 +4,7 @@
 // typed incompletely stops the reading with its notice (three lines joined
 // by LineBreak: the fault, what to do, the expected format).
 #include <QString>
+#include <QStringList>
 
 #include <variant>
 #include <vector>
@@ -62,5 +63,19 @@ struct ChangeGroup {
 
 // The block read and checked: the group, or the first notice.
 std::variant<ChangeGroup, TemplateNotice> ReadChangeGroup(const TemplateBlock& block);
+
+// A cloud height typed in metres as the three figures of the coded forms
+// (units of 30 m, as the TREND converter reads them back): steps of 30 m
+// below 3000 m, of 300 m above ("0300" gives "010", "3500" gives "110").
+QString CloudHeightCode(const QString& metres);
+
+// The change group in the coded form of the METAR and the TAF, one group an
+// element, each group whole: the change indicator, the time group as typed,
+// the wind with its "P" marks and MPS, CAVOK (which ends the group) or the
+// visibility, the weather trimmed with "-" (FBL) or "+" (HVY) before it,
+// the cloud layers with their heights coded (BKN010CB, VV002) or SKC / NSC.
+// A NOSIG group is the indicator alone. No group holds a blank (a weather
+// field's untyped places, a list's typed blanks) and none is empty.
+QStringList CodedGroups(const ChangeGroup& group);
 
 }  // namespace prenta

@@ -1,5 +1,10 @@
 #include "forecaster/editors/taf_template.h"
 
+#include <algorithm>
+#include <tuple>
+#include <variant>
+
+#include "common/notice_text.h"
 #include "common/trend_converter.h"
 #include "forecaster/editors/change_group.h"
 
@@ -19,57 +24,95 @@ void SwitchHeaderLayer(TafHeader& h, int j, bool on) {
 
 QString Trimmed(const TemplateField& f) { return zv::TrimBlanks(f.Text); }
 
-// A header layer: amount, height, type (unless at its blank entry or, for
-// the first layer, switched off), a blank.
-QString HeaderLayer(const TemplateList& amount, const QString& height, const TemplateList& type) {
-  return amount.Text + height + (type.On && type.Position != 2 ? type.Text : QString()) + u' ';
+bool AllFigures(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
 }
 
-QString Header(const TafHeader& h) {
-  QString t = h.cbTAF.Text + u' ';
-  for (int k = 0; k <= 2; ++k) t += Trimmed(h.MaskTAF[static_cast<size_t>(k)]) + u' ';
-  t += Trimmed(h.MaskTAF[3]) + (h.ckP1.Ticked ? QStringLiteral("P") : QStringLiteral("")) + Trimmed(h.MaskTAF[4]);
-  if (h.ckG.Ticked) t += u'G' + (h.ckP2.Ticked ? QStringLiteral("P") : QString()) + Trimmed(h.MaskTAF[5]);
-  t += QStringLiteral("MPS ");
-  t += Trimmed(h.MaskTAF[6]) + u' ';
-  if (h.ckTAF[0].Ticked) t += h.cbPOGODA.Text + Trimmed(h.MaskTAF[7]) + u' ';
-  t += HeaderLayer(h.cbLay11, h.MaskTAF[8].On ? Trimmed(h.MaskTAF[8]) : QString(), h.cbCB11);
-  if (h.ckTAF[1].IsOn()) {
-    t += HeaderLayer(h.cbLay22, Trimmed(h.MaskTAF[9]), h.cbCB22);
-    if (h.ckTAF[2].IsOn()) t += HeaderLayer(h.cbLay33, Trimmed(h.MaskTAF[10]), h.cbCB33);
-  }
-  return t;
+// A header field that refuses the composition: which, and whether it is
+// empty or holds something else than its form.
+struct HeaderFault {
+  int Field = 0;
+  bool Empty = false;
+};
+
+// A number field of the header (speed, gust, height) as the group takes it:
+// its figures with leading zeros to `width`.
+std::optional<QString> HeaderNumber(const TemplateField& f, int width) {
+  const QString t = Trimmed(f);
+  if (!AllFigures(t)) return std::nullopt;
+  return t.rightJustified(width, u'0');
 }
 
-void AppendWeather(const ChangeGroup& g, QString& t) {
-  const QString& i = g.Intensity;
-  if (i == QStringLiteral("NSW")) {
-    t += QStringLiteral("NSW ");
-  } else if (i == QStringLiteral("FBL")) {
-    t += u'-' + g.WeatherText + u' ';
-  } else if (i == QStringLiteral("MOD")) {
-    t += g.WeatherText + u' ';
-  } else if (i == QStringLiteral("HVY")) {
-    t += u'+' + g.WeatherText + u' ';
-  } else if (i == QStringLiteral("     ")) {
-    t += zv::TrimBlanks(g.WeatherText) + u' ';
-  }
+// A header layer: amount, coded height (three figures), type (unless at its
+// blank entry or switched off).
+std::variant<QString, HeaderFault> HeaderLayer(const TafHeader& h, const TemplateList& amount, int field,
+                                               const TemplateList& type) {
+  const TemplateField& height = h.MaskTAF[static_cast<size_t>(field)];
+  const auto code = HeaderNumber(height, 3);
+  if (!code || code->size() != 3) return HeaderFault{field, Trimmed(height).isEmpty()};
+  return QString(amount.Text + *code + (type.On && type.Position != 2 ? type.Text : QString())).remove(u' ');
 }
 
-void AppendClouds(const ChangeGroup& g, QString& t) {
-  switch (g.CloudKind) {
-    case ChangeGroup::Clouds::Off:
-      break;
-    case ChangeGroup::Clouds::Layers:
-      for (const CloudLayer& l : g.Layers) t += l.Amount + l.Height + l.Type + u' ';
-      break;
-    case ChangeGroup::Clouds::VerticalVisibility:
-      t += QStringLiteral("VV") + g.CloudWord + u' ';
-      break;
-    case ChangeGroup::Clouds::Word:
-      t += g.CloudWord;
-      break;
+// The header's groups, each field checked: the first one empty or not in
+// its form refuses the TAF.
+std::variant<QStringList, HeaderFault> HeaderGroups(const TafHeader& h) {
+  const auto field = [&h](int k) { return Trimmed(h.MaskTAF[static_cast<size_t>(k)]); };
+  const auto fault = [&field](int k) { return HeaderFault{k, field(k).isEmpty()}; };
+  QStringList groups{h.cbTAF.Text.simplified().isEmpty() ? QStringLiteral("TAF") : h.cbTAF.Text.simplified()};
+  const QString location = field(0).toUpper();
+  const auto letter = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+  if (location.size() != 4 || !std::all_of(location.begin(), location.end(), letter)) return fault(0);
+  groups << location;
+  const QString issued = h.MaskTAF[1].Text.left(6);
+  if (!AllFigures(issued) || issued.size() != 6) return HeaderFault{1, field(1).size() <= 1};
+  groups << issued + u'Z';
+  const QString validity = field(2);
+  if (!AllFigures(validity) || validity.size() != 6) return fault(2);
+  groups << validity;
+
+  const QString direction = field(3).toUpper();
+  if (direction != u"VRB" && !(AllFigures(direction) && direction.size() == 3)) return fault(3);
+  const auto speed = HeaderNumber(h.MaskTAF[4], 2);
+  if (!speed) return fault(4);
+  QString wind = direction + (h.ckP1.Ticked ? QStringLiteral("P") : QString()) + *speed;
+  if (h.ckG.Ticked) {
+    const auto gust = HeaderNumber(h.MaskTAF[5], 2);
+    if (!gust) return fault(5);
+    wind += u'G' + (h.ckP2.Ticked ? QStringLiteral("P") : QString()) + *gust;
   }
+  groups << wind + QStringLiteral("MPS");
+
+  // CAVOK stands for visibility, weather and clouds.
+  const QString visibility = field(6).toUpper();
+  if (visibility == u"CAVOK") return groups << visibility;
+  if (!AllFigures(visibility) || visibility.size() != 4) return fault(6);
+  groups << visibility;
+  if (h.ckTAF[0].Ticked) {
+    const QString weather = field(7).remove(u' ');
+    if (weather.isEmpty()) return fault(7);
+    const QString& i = h.cbPOGODA.Text;
+    groups << (i == u"FBL" ? QStringLiteral("-") : i == u"HVY" ? QStringLiteral("+") : QString()) + weather;
+  }
+
+  const int first = h.cbLay11.Position;
+  if (first == 0 || first == 6) return groups << h.cbLay11.Text;  // SKC or NSC
+  const std::array<std::tuple<const TemplateList*, int, const TemplateList*, bool>, 3> layers{{
+      {&h.cbLay11, 8, &h.cbCB11, true},
+      {&h.cbLay22, 9, &h.cbCB22, h.ckTAF[1].IsOn()},
+      {&h.cbLay33, 10, &h.cbCB33, h.ckTAF[1].IsOn() && h.ckTAF[2].IsOn()},
+  }};
+  for (const auto& [amount, k, type, on] : layers) {
+    if (!on) continue;
+    const auto layer = HeaderLayer(h, *amount, k, *type);
+    if (const auto* f = std::get_if<HeaderFault>(&layer)) return *f;
+    groups << std::get<QString>(layer);
+    if (first == 5) break;  // VV: the height alone
+  }
+  return groups;
 }
 
 }  // namespace
@@ -174,24 +217,37 @@ int TafFieldRefused(const TafHeader& h, int k, int position) {
 }
 
 TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block) {
-  QString t = Header(header);
+  const auto head = HeaderGroups(header);
+  if (const auto* fault = std::get_if<HeaderFault>(&head)) {
+    return {TafHeaderNoticeText(fault->Field, fault->Empty), {}, {}};
+  }
+  QStringList groups = std::get<QStringList>(head);
   const auto read = ReadChangeGroup(block);
   if (const auto* notice = std::get_if<TemplateNotice>(&read)) return {TemplateNoticeText(*notice), {}, {}};
   const ChangeGroup& g = std::get<ChangeGroup>(read);
-  if (g.Nosig) return {{}, t, TrendTexts{g.Indicator, QStringLiteral("TREND ") + g.Indicator}};
+  if (g.Nosig) return {{}, groups.join(u' '), TrendTexts{g.Indicator, QStringLiteral("TREND ") + g.Indicator}};
+  return {{}, (groups << CodedGroups(g)).join(u' '), {}};
+}
 
-  t += g.Indicator + u' ';
-  if (!g.Time.isEmpty()) t += g.Time + u' ';
-  if (g.Wind) {
-    t += g.Direction + (g.SpeedAbove ? QStringLiteral("P") : QStringLiteral("")) + g.Speed;
-    if (!g.Gust.isEmpty()) t += u'G' + (g.GustAbove ? QStringLiteral("P") : QString()) + g.Gust;
-    t += QStringLiteral("MPS ");
-  }
-  if (g.Cavok) return {{}, t + QStringLiteral(" CAVOK "), {}};
-  if (g.Visibility) t += g.Vis + u' ';
-  if (g.Weather) AppendWeather(g, t);
-  AppendClouds(g, t);
-  return {{}, t, {}};
+QString TafHeaderNoticeText(int field, bool empty) {
+  struct Named {
+    const char16_t* Name;
+    const char16_t* Format;
+  };
+  static constexpr Named kFields[kTafHeaderFields] = {
+      {u"Местоположение", u"CCCC"},       {u"Дата и время запуска", u"000000Z"},
+      {u"Дата и период действия", u"000000"}, {u"Ветер: направление", u"000 или VRB"},
+      {u"Ветер: скорость", u"00"},        {u"Ветер: порыв", u"00"},
+      {u"Видимость", u"0000 или CAVOK"},  {u"Погода", u"WW или WWWW"},
+      {u"Обл. слой 1", u"hhh"},           {u"Обл. слой 2", u"hhh"},
+      {u"Обл. слой 3", u"hhh"},
+  };
+  const Named& f = kFields[std::clamp(field, 0, kTafHeaderFields - 1)];
+  const QString name = QStringLiteral("поле \"") + QString::fromUtf16(f.Name) + QStringLiteral("\" заголовка TAF.");
+  return (empty ? QStringLiteral("Не заполнено ") : QStringLiteral("Неправильно заполнено ")) + name + zv::LineBreak +
+         (empty ? QStringLiteral("Введите пожалуйста необходимое значение.")
+                : QStringLiteral("Исправьте, пожалуйста вводимое Вами значение.")) +
+         zv::LineBreak + QStringLiteral("(Формат ввода ") + QString::fromUtf16(f.Format) + u')';
 }
 
 void StoreTafComposition(TafTemplateState& state, const TafComposition& composition) {

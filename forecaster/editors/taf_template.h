@@ -3,8 +3,8 @@
 // fields as data with their rules (the first layer's amount, the layer and
 // weather tick boxes, the gust box, the move to the next field when a full
 // field refuses a character) and the TAF composed from the header and the
-// change group of its field block (ComposeTaf). The header is taken as
-// typed; the change group is checked as the TREND template checks it.
+// change group of its field block (ComposeTaf), in the coded form of the
+// TAF (three-figure heights, "+RA", one blank between groups).
 #include <QString>
 
 #include <array>
@@ -46,9 +46,15 @@ void TafGustTicked(TafHeader& header);         // ckG.Click
 // switched on, else kFocusStays.
 int TafFieldRefused(const TafHeader& header, int k, int position);
 
-// A composition: the notice of the first faulty element of the change
-// group, or the TAF. With "NOSIG" the TAF is the header alone and the two
-// TREND texts are "NOSIG" and "TREND NOSIG".
+// A composition: the notice of the first faulty field, or the TAF. The
+// header comes first: every field switched on must hold its form (a notice
+// names the first that is empty or holds something else, TafHeaderNoticeText);
+// numbers get their leading zeros (speed 5 gives 05, a height 15 gives 015),
+// the weather its sign ("+RA", "-RA", "RA" for MOD or no intensity), and
+// CAVOK leaves out the header's weather and clouds. Then the change group,
+// checked as the TREND template checks it and written as CodedGroups. Groups
+// are parted by one blank. With "NOSIG" the TAF is the header alone and the
+// two TREND texts are "NOSIG" and "TREND NOSIG".
 struct TafComposition {
   QString Notice;
   QString Taf;
@@ -56,6 +62,9 @@ struct TafComposition {
   bool operator==(const TafComposition&) const = default;
 };
 TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block);
+// The notice of header field `field` (MaskTAF's index) that is empty or not
+// in its form: three lines, the field named by its row.
+QString TafHeaderNoticeText(int field, bool empty);
 
 // The form's public state.
 struct TafTemplateState {

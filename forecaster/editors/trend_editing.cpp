@@ -82,7 +82,10 @@ QString RmkKeypadStart(const QString& metReport) {
 KeypadAccept AcceptRmkKeypad(const QString& edit, const TrendTexts& boxes) {
   KeypadAccept out;
   out.Boxes = boxes;
-  const QString rmk = zv::TrimBlanks(edit).toUpper();
+  QString rmk = zv::TrimBlanks(edit).toUpper();
+  // The RMK part begins with "RMK", or the remark would read as part of the
+  // TREND before it (and the next opening would not find it).
+  if (!rmk.isEmpty() && !rmk.startsWith(QStringLiteral("RMK"))) rmk.prepend(QStringLiteral("RMK "));
   out.Notice = ForbiddenIn(rmk, QStringLiteral("RMK"));
   if (!out.Notice.isEmpty()) return out;
   const zv::TrendConversion checked = ForecasterTrendConverter().ConvertTrendToMetReport(zv::TrimBlanks(edit));

@@ -52,9 +52,11 @@ KeypadAccept AcceptTrendKeypad(const QString& edit, const TrendTexts& boxes);
 // What the RMK keypad opens with: the box's RMK part, or "RMK" when it has
 // none.
 QString RmkKeypadStart(const QString& metReport);
-// The RMK keypad's "Ввести RMK": `edit` (trimmed, in capitals) replaces the
-// RMK part of the TREND for MET REPORT (or is appended when there is none);
-// the converter only checks it. The TREND for METAR stays as it is.
+// The RMK keypad's "Ввести RMK": `edit` (trimmed, in capitals, with "RMK "
+// put in front when it does not begin with "RMK") replaces the RMK part of
+// the TREND for MET REPORT (or is appended when there is none); an empty
+// edit removes the part. The converter only checks the edit. The TREND for
+// METAR stays as it is.
 KeypadAccept AcceptRmkKeypad(const QString& edit, const TrendTexts& boxes);
 
 // The notice of a keypad text the reply to the observer cannot carry (";",

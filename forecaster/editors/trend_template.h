@@ -13,16 +13,22 @@
 
 namespace prenta {
 
-// A composition: the notice of the first faulty element, or both texts.
+// A composition: the notice of the first faulty element, or both texts and,
+// when the converter could not read a group, the question to put first.
 struct TrendComposition {
   QString Notice;     // not empty: refused, the texts are not to be stored
+  QString Question;   // not empty: ask it (FrmDaNet "Ошибка!!!") before storing
   TrendTexts Texts;   // Metar (ManMetarTrend), MetReport (ManMetrepTrend)
   bool operator==(const TrendComposition&) const = default;
 };
 
-// The block's change group in both wordings. Every group ends with a blank
-// but the change indicator of a NOSIG TREND and SKC or NSC; CAVOK stands
-// between two blanks and ends the TREND.
+// The block's change group in both wordings: the TREND for METAR in the
+// coded form of the METAR (CodedGroups, one blank between groups; heights
+// in hundreds of feet, "BKN010CB"), the TREND for MET REPORT the TREND
+// converter's wording of it ("TREND BECMG ... CLD BKN CB 300M"). A group the
+// forecaster's converter does not know (a typed list text, a weather word
+// outside its vocabulary) is copied and named in the question, as the
+// keypad names it.
 TrendComposition ComposeTrend(const TemplateBlock& block);
 
 // The form's public state: the texts last composed or edited in its boxes,
@@ -34,9 +40,10 @@ struct TrendTemplateState {
   bool operator==(const TrendTemplateState&) const = default;
 };
 
-// A composition's outcome stored: the texts when it succeeded; a refusal
-// keeps the texts and clears TrendOk.
-void StoreTrendComposition(TrendTemplateState& state, const TrendComposition& composition);
+// A composition's outcome stored: the texts when it succeeded and was taken
+// (`taken`: the question, if any, answered "Принять"); a refusal or a
+// declined question keeps the texts and clears TrendOk.
+void StoreTrendComposition(TrendTemplateState& state, const TrendComposition& composition, bool taken = true);
 
 // "Ввод": the texts for the main window's TREND boxes as they stand (not
 // trimmed), only while the last composition succeeded; otherwise the notice

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -28,6 +30,17 @@ bool ReplaceFile(const ForecasterArchives& archives, const zv::ProgramFolders& f
   return zv::ReplaceWhole(folders.FsPath(path), bytes, archives.Write).Ok();
 }
 
+// A record in place in an existing file: one positioned write and a data
+// sync.
+bool WriteSyncedAt(const QString& fsPath, off_t offset, const QByteArray& record) {
+  const int fd = ::open(QFile::encodeName(fsPath).constData(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t written = ::pwrite(fd, record.constData(), static_cast<size_t>(record.size()), offset);
+  const bool ok = written == record.size() && ::fdatasync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 // The table that stands behind a month file path, for writing it whole.
 const MonthHourTable* TableOf(const ForecasterArchives& archives, const QString& path) {
   if (path.compare(archives.HourFilePath, Qt::CaseInsensitive) == 0) return &archives.MonthHours;
@@ -47,13 +60,16 @@ bool WriteHourInPlace(const ForecasterArchives& archives, const zv::ProgramFolde
     whole[static_cast<std::size_t>(slot - 1)] = HourSummaryFromBytes(record.constData());
     return ReplaceFile(archives, folders, path, MonthFileBytes(whole));
   }
-  const int fd = ::open(QFile::encodeName(fsPath).constData(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const off_t offset = static_cast<off_t>(slot - 1) * kHourSummaryRecordSize;
-  const ssize_t written = ::pwrite(fd, record.constData(), static_cast<size_t>(record.size()), offset);
-  const bool ok = written == record.size() && ::fdatasync(fd) == 0;
-  ::close(fd);
-  return ok;
+  return WriteSyncedAt(fsPath, static_cast<off_t>(slot - 1) * kHourSummaryRecordSize, record);
+}
+
+// One minute record of a term file in place: a positioned write and a data
+// sync. False when the file is not a whole term file or the write fails.
+bool WriteMinuteInPlace(const zv::ProgramFolders& folders, const QString& path, int slot, const QByteArray& record) {
+  const QString fsPath = folders.FsPath(path);
+  const QFileInfo info(fsPath);
+  if (!info.isFile() || info.size() != kTermFileSize) return false;
+  return WriteSyncedAt(fsPath, static_cast<off_t>(slot) * kReceivedValuesRecordSize, record);
 }
 
 bool Perform(const ForecasterArchives& archives, const zv::ProgramFolders& folders, const PendingWrite& w) {
@@ -213,13 +229,37 @@ void WriteTermArchive(ForecasterArchives& a, const zv::ProgramFolders& folders, 
   WriteOrKeep(a, folders, {PendingWrite::Kind::TermFile, a.TermArchivePath, 0, TermFileBytes(a.TermMinutes)}, report);
 }
 
+QByteArray RunningTermFileBytes(const TermMinuteTable& minutes, int slot) {
+  TermMinuteTable running = minutes;
+  // The minutes after the one filed still hold an earlier term's values: each
+  // is written as a minute with no record, a gap for every quantity.
+  for (int k = std::max(slot + 1, 0); k < kTermMinutes; ++k) running[static_cast<std::size_t>(k)] = {};
+  return TermFileBytes(running);
+}
+
+void WriteTermMinute(ForecasterArchives& a, const zv::ProgramFolders& folders, ArchiveReport& report) {
+  const int slot = a.TermMinuteSlot;
+  if (slot < 0 || slot >= kTermMinutes) return;
+  const bool wholeWaits = std::any_of(a.Pending.cbegin(), a.Pending.cend(), [&a](const PendingWrite& p) {
+    return p.What == PendingWrite::Kind::TermFile && p.Path.compare(a.TermArchivePath, Qt::CaseInsensitive) == 0;
+  });
+  // In place when the file is whole and nothing older waits for it: a whole
+  // write kept from before would later undo this minute.
+  if (!wholeWaits &&
+      WriteMinuteInPlace(folders, a.TermArchivePath, slot, RecordBytes(a.TermMinutes[static_cast<std::size_t>(slot)]))) {
+    return;
+  }
+  WriteOrKeep(a, folders,
+              {PendingWrite::Kind::TermFile, a.TermArchivePath, 0, RunningTermFileBytes(a.TermMinutes, slot)}, report);
+}
+
 void RetryPendingWrites(ForecasterArchives& a, const zv::ProgramFolders& folders) {
   std::erase_if(a.Pending, [&](const PendingWrite& w) { return Perform(a, folders, w); });
   if (a.Pending.empty()) a.FaultShown = false;
 }
 
 void MarkMinutesAfterExit(ForecasterArchives& a) {
-  for (int k = std::max(a.TermMinuteSlot, 0); k < kTermMinutes; ++k) a.TermMinutes[static_cast<std::size_t>(k)].QfeHpa1 = 0;
+  for (int k = std::max(a.TermMinuteSlot, 0); k < kTermMinutes; ++k) a.TermMinutes[static_cast<std::size_t>(k)] = {};
 }
 
 QString ArchiveWriteFaultText(const QString& path) {

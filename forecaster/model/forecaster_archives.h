@@ -10,7 +10,13 @@
 //   renamed into place (zv::ReplaceWhole), never half a file;
 // - an hour record goes into the month file in place, as one positioned
 //   write and a data sync; a month file that is missing or short is written
-//   whole again from the table in memory instead.
+//   whole again from the table in memory instead;
+// - each minute filed goes into the term file in place the same way, so a
+//   program killed mid-term loses at most the running minute; a term file
+//   that is missing (the term's first minute filed) or short is written
+//   whole from the minutes in memory, the minutes after the one filed as
+//   minutes with no record: they still hold an earlier term's. At the term's
+//   end and at the exit the whole term is written again.
 // - A write or a folder that fails is kept and tried again at the next
 //   filing (every minute), and reported once (ArchiveFaults) until every
 //   kept write has gone out.
@@ -67,7 +73,9 @@ QDateTime TermStartOf(const QDateTime& t);
 int MonthHourSlotOf(const QDateTime& t);
 int TermMinuteSlotOf(const QDateTime& t);
 
-// A write that failed and is tried again at the next filing.
+// A write that failed and is tried again at the next filing. A minute
+// that cannot be written keeps a whole write of its term file, renewed at
+// every minute, so the file gets every minute filed meanwhile.
 struct PendingWrite {
   enum class Kind { HourRecord, TermFile, MonthTable };
   Kind What = Kind::HourRecord;
@@ -121,12 +129,20 @@ void LoadArchivesAtStart(ForecasterArchives& archives, const zv::ProgramFolders&
 void WriteHourRecord(ForecasterArchives& archives, const zv::ProgramFolders& folders, ArchiveReport& report);
 // TermMinutes into the file TermArchivePath, whole.
 void WriteTermArchive(ForecasterArchives& archives, const zv::ProgramFolders& folders, ArchiveReport& report);
+// The minute just filed (TermMinuteSlot) into the file TermArchivePath in
+// place; the file written whole when it is missing or short, or while a
+// whole write of it waits.
+void WriteTermMinute(ForecasterArchives& archives, const zv::ProgramFolders& folders, ArchiveReport& report);
+// The term file as written while the term runs: the minutes up to `slot`,
+// the later ones as gaps (QfeHpa1 0).
+QByteArray RunningTermFileBytes(const TermMinuteTable& minutes, int slot);
 // Tries the kept writes again; when the last has gone out the fault may be
 // told again when a new one comes.
 void RetryPendingWrites(ForecasterArchives& archives, const zv::ProgramFolders& folders);
 
-// The exit: the minutes from the running one on get no QFE (they hold an
-// earlier term's minutes), then the term file and the hour record.
+// The exit: the minutes from the running one on become minutes without a
+// record (they hold an earlier term's minutes), then the term file and the
+// hour record.
 void MarkMinutesAfterExit(ForecasterArchives& archives);
 
 // The status text of a kept write.

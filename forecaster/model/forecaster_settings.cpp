@@ -63,6 +63,11 @@ QString NoArchiveFolderNotice() {
                             QStringLiteral("Без этого архивным каталогом будет ..\\BASE в текущей директории"));
 }
 
+int ObserverCourse(int course) {
+  const int c = ((course % 360) + 360) % 360;
+  return c == 0 ? 360 : c;
+}
+
 QString NoCourseNotice() {
   return zv::SettingsNotice(QStringLiteral(" Не определен курс ВПП или нет файла VELK2_S.ini !!!"),
                             Hint(QStringLiteral("Kurs1=NNN")),
@@ -127,7 +132,9 @@ bool ReadSettings(ForecasterWorkstation& workstation, const zv::Profile& profile
   const IntegerKey course = ReadInteger(profile, "Kurs1");
   if (overflow("Kurs1", course)) return false;
   if (!course.Value) dialogs.ShowMessage(NoCourseNotice());
-  s.PrimaryCourse = course.Value.value_or(45);
+  // The course as the observer writes it (1 to 360, north as 360), so that
+  // its course field compares equal for the same runway end.
+  s.PrimaryCourse = static_cast<int16_t>(ObserverCourse(course.Value.value_or(45)));
   workstation.Link.ShownCourseInUse = s.PrimaryCourse;
 
   const IntegerKey port = ReadInteger(profile, "ComPortSv");

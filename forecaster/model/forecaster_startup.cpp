@@ -11,7 +11,7 @@
 
 namespace prenta {
 
-QString CourseText(int course) { return zv::FormatNumber(((course % 360) + 360) % 360, u"000"); }
+QString CourseText(int course) { return zv::FormatNumber(ObserverCourse(course), u"000"); }
 
 StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
   workstation.Settings.LinkPortNumber = 2;
@@ -74,8 +74,8 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
 }
 
 void ExitWorkstation(ForecasterWorkstation& workstation) {
-  // The minutes from the running one on hold an earlier term's: no QFE, so
-  // the term file shows nothing after the exit.
+  // The minutes from the running one on hold an earlier term's: no record,
+  // so the term file shows nothing after the exit.
   MarkMinutesAfterExit(workstation.Archives);
   WriteLinkJournal(workstation,
                    LinkJournalLine(workstation.Clock.Now(), QStringLiteral(" Закончили работу с системой.")));

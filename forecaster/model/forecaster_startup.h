@@ -24,7 +24,8 @@ struct StartResult {
 inline constexpr char kPortNotice[] =
     "Неверно определен или занят порт связи с АРМ наблюдателя. Работа програмы НЕВОЗМОЖНА";
 
-// A course as the course labels show it: (course + 360) mod 360, "000".
+// A course as the course labels show it: three figures, north as "360"
+// (as the observer writes it), "045" for 45.
 QString CourseText(int course);
 
 StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);

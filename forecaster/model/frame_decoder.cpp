@@ -69,6 +69,19 @@ void SetWind(RoseView& rose, const QString& direction, const QString& from, cons
   rose.PoinDir = PointDirection(dir, declination);
 }
 
+// A frame Prenta takes: laid out exactly as the observer's writer lays
+// frames out, its time a date and time, its course a number. Anything else
+// passed the one-byte checksum by chance (a frame cut by a bad line, or two
+// frames run together) and is refused whole: shown in part and stored, its
+// shifted fields put other values (the gusts, a course) in the place of the
+// wind.
+bool Trusted(const zv::ObserverDataReading& reading, QByteArrayView frame) {
+  if (!zv::HasWriterLayout(reading, frame.sliced(2, frame.size() - 5))) return false;
+  const zv::ObserverDataBody& body = reading.Body;
+  return zv::ReadObservationTime(body.Field(Field::ObservationTime)).has_value() &&
+         CourseNumber(body.Field(Field::RunwayCourseInUse)).has_value();
+}
+
 QString ReceivedAt(const ForecasterWorkstation& workstation) {
   return zv::FormatTime(workstation.Clock.Now(), u"HH:NN");
 }
@@ -115,7 +128,8 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
     out.Failed = true;
     return out;
   };
-  if (reading.FieldCount < zv::kObserverDataFieldCount) return fail();
+  // Nothing changes for a frame that cannot be trusted.
+  if (!Trusted(reading, frame)) return fail();
   const zv::ObserverDataBody& body = reading.Body;
 
   // The clock follows the observer's.
@@ -198,7 +212,6 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
     }
     // The reasons of a SPECIAL ("MPR") are not used.
   }
-  if (reading.Fault == zv::LinkReadFault::kBlockUnended) return fail();
 
   // The values stored, then the reply.
   if (workstation.StoreCurrentValues) workstation.StoreCurrentValues();

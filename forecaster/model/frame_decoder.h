@@ -9,11 +9,13 @@
 // lines and voice files), has the values stored and answers with the reply.
 //
 // Fields are cut by the common frame reader
-// (common/link/observer_data_frame.h). A frame with fewer than 38 fields, a
-// first field that is no date and time, a changed course that is no number
-// or a block without its ";" is abandoned where the fault stands: what it
-// changed stays, the rest, the storing of the values and the reply are
-// skipped.
+// (common/link/observer_data_frame.h). A frame that is not laid out exactly
+// as the observer's writer lays frames out (fewer or more fields, a block
+// missing, twice or without its ";", bytes behind the last block, a "{" or
+// "}" of a second frame run into it), whose first field is no date and time
+// or whose course is no number is refused whole: it only keeps the link up
+// (it passed the checksum); nothing is shown or stored and no reply goes
+// out. Such a frame passed the one-byte checksum by chance.
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "forecaster/model/graph_picture.h"
 
+#include "forecaster/model/forecaster_settings.h"
 #include "platform/numtext.h"
 
 #include <QFile>
@@ -19,9 +20,10 @@ bool IsMark(double v) {
   return false;
 }
 
-QString Course(int course) { return zv::FormatNumber(((course % 360) + 360) % 360, u"000"); }
+QString Course(int course) { return zv::FormatNumber(ObserverCourse(course), u"000"); }
 
-// The value of a 3-hour parameter in a minute, kNoPoint when it makes none.
+// The value of a 3-hour parameter in a minute, kNoPoint when its own field
+// holds none (a missing QFE blanks the QFE curve alone).
 float TermValue(const ReceivedValuesRecord& r, int parameter) {
   const auto above = [](float v, float limit) { return v > limit ? v : kNoPoint; };
   const auto cloud = [](int16_t v) { return v == -2 ? 0.0F : (v > 1 ? float(v) : kNoPoint); };
@@ -30,8 +32,8 @@ float TermValue(const ReceivedValuesRecord& r, int parameter) {
     case 1: return r.WindMean2;
     case 2: return r.WindMax1;
     case 3: return r.WindMax2;
-    case 4: return r.QfeHpa1;
-    case 5: return r.QfeHpa2;
+    case 4: return above(r.QfeHpa1, 10);
+    case 5: return above(r.QfeHpa2, 10);
     case 6: return above(r.MorMid, 0);
     case 7: return above(r.Mor1, 0);
     case 8: return above(r.Mor2, 0);
@@ -50,7 +52,7 @@ float DayValue(const HourSummaryRecord& h, int parameter) {
   switch (parameter) {
     case 0: return h.WindMean;
     case 1: return h.WindMax;
-    case 2: return h.Qfe;
+    case 2: return h.Qfe > 10 ? h.Qfe : kNoPoint;
     case 3: return h.MinMor;
     case 4: return h.Rvr;
     case 5: return h.CloudBase;
@@ -155,6 +157,22 @@ QStringList GraphParameterNames(GraphSpan span, int primaryCourse) {
           QStringLiteral("Температура воздуха"),      QStringLiteral("Отн. влажность воздуха")};
 }
 
+int GraphParameterForSpan(GraphSpan to, int parameter, int lastTermParameter) {
+  // The 24-hour entry of each 3-hour entry, and the first 3-hour entry of
+  // each 24-hour one.
+  static constexpr std::array<int, 16> kDayOfTerm{0, 0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 7};
+  static constexpr std::array<int, 8> kTermOfDay{0, 2, 4, 6, 9, 12, 14, 15};
+  if (to == GraphSpan::Day) {
+    return parameter >= 0 && parameter < 16 ? kDayOfTerm[static_cast<std::size_t>(parameter)] : 0;
+  }
+  if (parameter < 0 || parameter >= 8) return 0;
+  if (lastTermParameter >= 0 && lastTermParameter < 16 &&
+      kDayOfTerm[static_cast<std::size_t>(lastTermParameter)] == parameter) {
+    return lastTermParameter;
+  }
+  return kTermOfDay[static_cast<std::size_t>(parameter)];
+}
+
 std::array<float, kTermMinutes> CollectTermGraphData(GraphState& g, const ForecasterArchives& a,
                                                      const zv::ProgramFolders& folders, const QDateTime& lastTick) {
   int s = 0;
@@ -180,7 +198,7 @@ std::array<float, kTermMinutes> CollectTermGraphData(GraphState& g, const Foreca
     // the term before). Archive: point p is the term's minute p - 1.
     const int slot = archive ? p - 1 : (s + p) % kTermMinutes;
     const ReceivedValuesRecord& r = g.GraphMinutes[static_cast<std::size_t>(slot)];
-    values[static_cast<std::size_t>(p - 1)] = r.QfeHpa1 > 10 ? TermValue(r, g.GraphParameter) : kNoPoint;
+    values[static_cast<std::size_t>(p - 1)] = HoldsNoRecord(r) ? kNoPoint : TermValue(r, g.GraphParameter);
   }
   return values;
 }

@@ -52,6 +52,7 @@ enum class GraphSource { Live, Archive };
 struct GraphState {
   QDateTime GraphDate;
   int GraphParameter = 0;
+  int LastTermParameter = 0;  // the 3-hour entry chosen last (the span switch takes it back)
   GraphSpan Span = GraphSpan::ThreeHours;
   GraphSource Source = GraphSource::Live;
   TermMinuteTable GraphMinutes{};
@@ -61,6 +62,13 @@ struct GraphState {
 // The list of graphable values of a span (LIST1), with the runway courses
 // of the main course `primaryCourse`.
 QStringList GraphParameterNames(GraphSpan span, int primaryCourse);
+
+// The entry of the `to` span's list that graphs the quantity of
+// `parameter` (an entry of the other span's list): wind, maximum wind, QFE,
+// MOR, RVR and cloud base of either runway end or the middle are the 24-hour
+// list's one entry of that quantity; back to 3 hours the entry chosen last
+// (`lastTermParameter`) when it is of that quantity, else the first of it.
+int GraphParameterForSpan(GraphSpan to, int parameter, int lastTermParameter);
 
 // The points of the 3-hour graph: value p - 1 is point p (kNoPoint: none).
 // Reads the archive's term file when it is not the one held.

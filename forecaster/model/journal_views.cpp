@@ -121,24 +121,36 @@ JournalTab ShowTelegramJournal(ForecasterWorkstation& workstation, bool received
     views.LinkJournalViewPath = workstation.Files.LinkJournalPath;
   }
   JournalTab tab;
-  tab.LabelArx = QStringLiteral("Метеосообщения  за ") + zv::FormatTime(views.JournalViewDate, u"DD.MM.YY") +
-                 QStringLiteral("г");
+  tab.LabelArx = TelegramJournalTitle(views.JournalViewDate);
   if (const auto bytes = ReadFile(workstation.Folders.FsPath(views.JournalViewPath))) {
     tab.TextArx = TelegramJournalText(*bytes, receivedOnly);
   }
   return tab;
 }
 
-std::optional<QString> ShowLinkJournal(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
+QString TelegramJournalTitle(const QDateTime& day) {
+  return QStringLiteral("Метеосообщения  за ") + zv::FormatTime(day, u"DD.MM.YY") + QStringLiteral("г");
+}
+
+QString LinkJournalTitle(const QDateTime& day) {
+  return QStringLiteral("Журнал связи с АРМ наблюдателя  за ") + zv::FormatTime(day, u"DD.MM.YY") +
+         QStringLiteral("г");
+}
+
+std::optional<JournalTab> ShowLinkJournal(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
   JournalViews& views = workstation.Views;
-  views.LinkJournalViewPath = DayFilesFor(workstation.Settings, views.JournalViewDate.date()).LinkJournalPath;
+  QDateTime shown = views.JournalViewDate;
+  views.LinkJournalViewPath = DayFilesFor(workstation.Settings, shown.date()).LinkJournalPath;
   if (!workstation.Folders.PathExists(views.LinkJournalViewPath)) {
     dialogs.ShowMessage(NoLinkJournalNotice());
     views.LinkJournalViewPath = workstation.Files.LinkJournalPath;
+    shown = workstation.LastTickTime;
   }
   const auto bytes = ReadFile(workstation.Folders.FsPath(views.LinkJournalViewPath));
   if (!bytes) return std::nullopt;
-  return LinkJournalText(*bytes);
+  const auto text = LinkJournalText(*bytes);
+  if (!text) return std::nullopt;
+  return JournalTab{LinkJournalTitle(shown), *text};
 }
 
 JournalTab ChooseJournalDay(ForecasterWorkstation& workstation, const QDate& day, bool receivedOnly,

@@ -52,8 +52,15 @@ struct JournalTab {
 // notice when that day has none).
 JournalTab ShowTelegramJournal(ForecasterWorkstation& workstation, bool receivedOnly, ForecasterDialogs& dialogs);
 // ShowLinkJournal: the link journal of JournalViewDate (today's after the
-// notice when that day has none); nothing when the file holds no CR.
-std::optional<QString> ShowLinkJournal(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
+// notice when that day has none), under the title "Журнал связи с АРМ
+// наблюдателя  за DD.MM.YYг" of the day shown; nothing (the tab as it was)
+// when the file holds no CR.
+std::optional<JournalTab> ShowLinkJournal(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
+// The titles of the tab "Журнал" for a day: the telegram journal's
+// ("Метеосообщения  за DD.MM.YYг", also the printed journal's heading) and
+// the link journal's.
+QString TelegramJournalTitle(const QDateTime& day);
+QString LinkJournalTitle(const QDateTime& day);
 // The calendar of the tab "Журнал" chose a day: the journal of that day at
 // 12:00.
 JournalTab ChooseJournalDay(ForecasterWorkstation& workstation, const QDate& day, bool receivedOnly,

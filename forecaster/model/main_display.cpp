@@ -4,7 +4,6 @@ namespace prenta {
 
 MainDisplay DesignMainDisplay() {
   MainDisplay d;
-  d.Lisva[30] = QStringLiteral("9999 гПа");
   d.Lisva[34] = d.Lisva[35] = QStringLiteral("°C");
   d.Lisva[36] = QStringLiteral("%");
   d.Dire2.Visible = false;
@@ -15,8 +14,8 @@ MainDisplay DesignMainDisplay() {
   d.LabelTimeMetar = QStringLiteral("Текст сообщения METAR");
   d.LabelTimeMetrep = QStringLiteral("Текст сообщения MET REPORT");
   d.LabelTimeSoob = QStringLiteral("Дополнительная  информация");
-  d.Trend.LabelTimeTrend = QStringLiteral("Текст TREND  для  METAR");
-  d.Trend.LabelTimeTrendMetrep = QStringLiteral("Текст TREND  для  MET REPORT");
+  d.Trend.LabelTimeTrend = QString::fromUtf8(kTrendTitle);
+  d.Trend.LabelTimeTrendMetrep = QString::fromUtf8(kTrendMetrepTitle);
   return d;
 }
 

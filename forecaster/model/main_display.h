@@ -32,6 +32,9 @@ inline constexpr uint32_t kQnhTitleColor = 0xFFFFFF;      // the QNH title's own
 inline constexpr uint32_t kValueAreaBackColor = 0x400000; // the back colour the QNH title blinks into
 
 inline constexpr char kNoLinkText[] = "Связь с  АРМ наблюдателя отсутствует!";
+// The titles of the TREND boxes while they hold no sent TREND.
+inline constexpr char kTrendTitle[] = "Текст TREND  для  METAR";
+inline constexpr char kTrendMetrepTitle[] = "Текст TREND  для  MET REPORT";
 
 // A wind rose as the decoder leaves it: whether it is shown, its colours,
 // the runway strip and the last SetWind.
@@ -115,9 +118,10 @@ struct MainDisplay {
 };
 
 // The window as designed: the status line "Связь с  АРМ наблюдателя
-// отсутствует!", "9999 гПа" in QNH, "°C" and "%" in temperature and
-// humidity, the end 1 frame in use (dark red, "Рабочий курс"), the roses
-// hidden, the report titles.
+// отсутствует!", QNH empty until the first frame (no made-up pressure, so
+// the first QNH is no change and blinks nothing), "°C" and "%" in
+// temperature and humidity, the end 1 frame in use (dark red, "Рабочий
+// курс"), the roses hidden, the report titles.
 MainDisplay DesignMainDisplay();
 
 }  // namespace prenta

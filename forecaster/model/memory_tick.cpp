@@ -92,8 +92,10 @@ MemoryTickEffects TickMemory(ForecasterArchives& a, const zv::ProgramFolders& fo
     ReceivedValuesRecord minuteValues = a.ReceivedValues;
     // No frame since the start or the loss: the minute is a gap, not the
     // last values again.
-    if (!a.ValuesFresh) minuteValues.QfeHpa1 = 0;
+    if (!a.ValuesFresh) minuteValues = ReceivedValuesRecord{};
     a.TermMinutes[static_cast<std::size_t>(a.TermMinuteSlot)] = minuteValues;
+    // On disk at once: a program killed later keeps this minute.
+    WriteTermMinute(a, folders, report);
     out.RedrawLiveTermGraph = true;
   }
   // The archives' faults, told once (the archives keep the once).

@@ -1,7 +1,8 @@
 #pragma once
 // What Prenta's main timer (Timer1, once a second) does with its memory:
 // at a new minute the TREND reminder (minutes 25 and 55, with the link up)
-// and the minute filed into the current term; at a new hour the hour record,
+// and the minute filed into the current term and written into its file at
+// once; at a new hour the hour record,
 // the change of term file, the change of month tables and the live graphs'
 // new points; and the link watchdog: a silence of more than a minute is a
 // loss, declared once.

@@ -58,6 +58,12 @@ struct ReceivedValuesRecord {
   bool operator==(const ReceivedValuesRecord&) const = default;
 };
 
+// A minute without a record (never written, no frame in it, or after the
+// exit) is the all-zero record: a stored one never is, its missing numbers
+// being -99.9 and its texts blank-filled. Every other minute holds a value
+// for a quantity unless that quantity's own field holds none.
+inline bool HoldsNoRecord(const ReceivedValuesRecord& minute) { return minute == ReceivedValuesRecord{}; }
+
 // The summary of one hour (the month file's record).
 struct HourSummaryRecord {
   float AirTemp = 0;

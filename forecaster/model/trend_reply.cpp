@@ -80,6 +80,19 @@ TrendPress PressTrendButton(ForecasterWorkstation& workstation) {
   return out;
 }
 
+bool ChangeTrendTexts(TrendBoxes& boxes, const QString& metar, const QString& metReport) {
+  if (metar == boxes.TextTrend && metReport == boxes.TextTrendMetrep) return false;
+  boxes.TextTrend = metar;
+  boxes.TextTrendMetrep = metReport;
+  const QString title = QString::fromUtf8(kTrendTitle);
+  const QString metrepTitle = QString::fromUtf8(kTrendMetrepTitle);
+  if (!boxes.Confirmed && boxes.LabelTimeTrend == title && boxes.LabelTimeTrendMetrep == metrepTitle) return false;
+  boxes.Confirmed = false;
+  boxes.LabelTimeTrend = title;
+  boxes.LabelTimeTrendMetrep = metrepTitle;
+  return true;
+}
+
 bool UnlockTrendMetrep(ForecasterWorkstation& workstation) {
   if (!workstation.Link.ObserverLinkUp) return false;
   workstation.Display.Trend.MetrepEditable = true;

@@ -46,6 +46,15 @@ struct TrendPress {
 // The button "Передать TREND".
 TrendPress PressTrendButton(ForecasterWorkstation& workstation);
 
+struct TrendBoxes;
+
+// New texts for the TREND boxes (a keypad's or the template's "Ввод", the
+// enlarged window, typing in the opened box). Once a text differs from what
+// the boxes hold they no longer show what was sent: the titles are the
+// design ones again and the grey look goes, until the next "Передать TREND".
+// True when the look changed.
+bool ChangeTrendTexts(TrendBoxes& boxes, const QString& metar, const QString& metReport);
+
 // A double click on the box of the TREND for MET REPORT: while the link is
 // up it turns yellow and takes typing (true); otherwise nothing changes.
 bool UnlockTrendMetrep(ForecasterWorkstation& workstation);

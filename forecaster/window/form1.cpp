@@ -230,6 +230,9 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   LabelTimeTrend = MakeLabel(trend, QStringLiteral("LabelTimeTrend"), {}, QColor(0, 0, 0), titleFont);
   TextTrend = MakeBox(trend, QStringLiteral("TextTrend"), 11.25);
   LabelTimeTrendMetrep = MakeLabel(trend, QStringLiteral("LabelTimeTrendMetrep"), {}, QColor(0, 0, 0), titleFont);
+  // The titles "... уточнен и отослан ... в HH.NN" wrap rather than widen
+  // the TREND column.
+  for (QLabel* title : {LabelTimeTrend, LabelTimeTrendMetrep}) title->setWordWrap(true);
   TextTrendMetrep = MakeBox(trend, QStringLiteral("TextTrendMetrep"), 11.25);
   CommPeredTREND = new QToolButton(trend);
   CommPeredTREND->setObjectName(QStringLiteral("CommPeredTREND"));
@@ -491,7 +494,10 @@ void Form1::OptionVib_Click(int index) {
 }
 
 void Form1::TextArx_Key7() {
-  if (const auto text = ShowLinkJournal(workstation_, Dialogs())) SetBoxText(TextArx, *text);
+  if (const auto tab = ShowLinkJournal(workstation_, Dialogs())) {
+    Label_Arx->setText(tab->LabelArx);
+    SetBoxText(TextArx, tab->TextArx);
+  }
 }
 
 std::optional<QDate> Form1::ChooseDate() {
@@ -556,7 +562,8 @@ void Form1::Comm_Print_Click() {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool printed = PrintJournalFile(printer, workstation_.Folders.FsPath(workstation_.Views.JournalViewPath),
-                                        Label_Arx->text(), Option1[0]->isChecked());
+                                        TelegramJournalTitle(workstation_.Views.JournalViewDate),
+                                        Option1[0]->isChecked());
   QApplication::restoreOverrideCursor();
   if (!printed) Dialogs().ShowMessage(PrintFailedNotice());
 }

@@ -91,14 +91,15 @@ void GraphPanel::SetArchiveButtons(bool enabled) {
   CommKalendar->setEnabled(enabled);
 }
 
-void GraphPanel::FillGraphList() {
+void GraphPanel::FillGraphList(int parameter) {
   GraphState& g = *s_.Graph;
   g.Span = OptVidGrapf[0]->isChecked() ? GraphSpan::ThreeHours : GraphSpan::Day;
   const QSignalBlocker quiet(LIST1);
   LIST1->clear();
   LIST1->addItems(GraphParameterNames(g.Span, s_.PrimaryCourse ? s_.PrimaryCourse() : 45));
-  g.GraphParameter = 0;
-  LIST1->setCurrentIndex(0);
+  g.GraphParameter = parameter;
+  if (g.Span == GraphSpan::ThreeHours) g.LastTermParameter = parameter;
+  LIST1->setCurrentIndex(parameter);
   DrawGraph();
 }
 
@@ -111,6 +112,7 @@ bool GraphPanel::LiveDayShown() const { return OptSrGrapf[0]->isChecked() && Opt
 
 void GraphPanel::LIST1_Click(int index) {
   s_.Graph->GraphParameter = index;
+  if (s_.Graph->Span == GraphSpan::ThreeHours) s_.Graph->LastTermParameter = index;
   DrawGraph();
 }
 
@@ -125,7 +127,12 @@ void GraphPanel::OptSrGrapf_Click(int index) {
   DrawGraph();
 }
 
-void GraphPanel::OptVidGrapf_Click() { FillGraphList(); }
+void GraphPanel::OptVidGrapf_Click() {
+  // The span changes, the quantity graphed stays.
+  const GraphState& g = *s_.Graph;
+  const GraphSpan to = OptVidGrapf[0]->isChecked() ? GraphSpan::ThreeHours : GraphSpan::Day;
+  FillGraphList(to == g.Span ? g.GraphParameter : GraphParameterForSpan(to, g.GraphParameter, g.LastTermParameter));
+}
 
 void GraphPanel::Comm3_Mn3H_Click() {
   if (const auto refusal = GraphBack(*s_.Graph, s_.Now())) {

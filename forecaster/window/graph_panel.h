@@ -42,8 +42,8 @@ class GraphPanel : public QWidget {
 
   explicit GraphPanel(Sources sources, QWidget* parent = nullptr);
 
-  // Rebuilds LIST1 for the span, the first value chosen, and draws.
-  void FillGraphList();
+  // Rebuilds LIST1 for the span, the value `parameter` chosen, and draws.
+  void FillGraphList(int parameter = 0);
   void DrawGraph();
   // The live source with that span is chosen (the main timer redraws then).
   bool LiveTermShown() const;

@@ -85,16 +85,15 @@ void Form1::PlaceTrendLaunchers(QGridLayout* trendTab, QGridLayout* reportsTab) 
   connect(TextTrendMetrep, &QPlainTextEdit::textChanged, this, [this] {
     if (TextTrendMetrep->isReadOnly()) return;
     const QString typed = TextTrendMetrep->toPlainText();
-    if (typed == workstation_.Display.Trend.TextTrendMetrep) return;
-    workstation_.Display.Trend.TextTrendMetrep = typed;
+    TrendBoxes& boxes = workstation_.Display.Trend;
+    if (typed == boxes.TextTrendMetrep) return;
     if (painted_) painted_->Trend.TextTrendMetrep = typed;
+    if (ChangeTrendTexts(boxes, boxes.TextTrend, typed)) Paint(workstation_.Display);
   });
 }
 
 void Form1::PutTrendTexts(const QString& metar, const QString& metReport) {
-  TrendBoxes& boxes = workstation_.Display.Trend;
-  boxes.TextTrend = metar;
-  boxes.TextTrendMetrep = metReport;
+  ChangeTrendTexts(workstation_.Display.Trend, metar, metReport);
   Paint(workstation_.Display);
 }
 
@@ -137,6 +136,7 @@ void Form1::cmdTemplateTrend_Click() {
     TemplateTrend = new FormTrend(this);
     TemplateTrend->Notice = [this](const QString& text) { Dialogs().ShowMessage(text); };
   }
+  TemplateTrend->ModalWindowHook = ModalWindowHook;
   TemplateTrend->Result.reset();
   TemplateTrend->setResult(QDialog::Rejected);
   if (ModalWindowHook) {

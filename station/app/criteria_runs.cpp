@@ -11,12 +11,20 @@
 namespace ostrel {
 
 void ComputeMetarCriteriaBands(Station& station) {
-  station.Reports.ComposedMetar.reset();
+  ReportState& reports = station.Reports;
+  reports.ComposedMetar.reset();
+  // The new reference: the SPECI criteria are judged against it, each one
+  // proposing again when it holds.
+  reports.SpeciReferenceSent = true;
+  reports.SpeciCriteriaHeld = 0;
   ApplyCriteriaBands(station, ComputeMetarCriteriaBands(ReportInputsOf(station)));
 }
 
 void ComputeMetReportCriteriaBands(Station& station) {
-  station.Reports.ComposedMetRep.reset();
+  ReportState& reports = station.Reports;
+  reports.ComposedMetRep.reset();
+  reports.SpecialReferenceSent = true;
+  reports.SpecialCriteriaHeld = 0;
   RunComputeMetReportCriteriaBands(station);
 }
 

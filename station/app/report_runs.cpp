@@ -116,8 +116,12 @@ void ApplyCriteriaCheck(Station& station, Form1& form, const CriteriaCheck& chec
 }
 
 void RunCriteriaChecks(Station& station, Form1& form) {
-  ApplyCriteriaCheck(station, form, CheckSpeciProposal(ReportInputsOf(station)));
-  ApplyCriteriaCheck(station, form, ProvSPECIAL(ReportInputsOf(station)));
+  const CriteriaCheck speci = CheckSpeciProposal(ReportInputsOf(station));
+  station.Reports.SpeciCriteriaHeld = speci.Held;
+  ApplyCriteriaCheck(station, form, speci);
+  const CriteriaCheck special = ProvSPECIAL(ReportInputsOf(station));
+  station.Reports.SpecialCriteriaHeld = special.Held;
+  ApplyCriteriaCheck(station, form, special);
 }
 
 void ApplyCriteriaBands(Station& station, const CriteriaBands& bands) {

@@ -5,6 +5,7 @@
 #include "station/app/criteria_runs.h"
 #include "station/app/report_runs.h"
 #include "station/model/core_commands.h"
+#include "station/model/operator_dialogs.h"
 #include "station/model/operator_messages.h"
 #include "station/model/report_inputs.h"
 #include "station/model/station.h"
@@ -37,7 +38,23 @@ void ApplyReportSend(Station& station, Form1& form, const ReportSend& send) {
   SayToOperator(station, send.Messages);
 }
 
-void RunSendMetar(Station& station, Form1& form) { ApplyReportSend(station, form, SendMetar(SendInputsOf(station))); }
+void RunSendMetar(Station& station, Form1& form) {
+  // A question first (SKC over a measured base): "no" sends nothing; "yes"
+  // makes the press again on the station as it stands then, with the text
+  // answered for confirmed (a box changed meanwhile is asked about again).
+  QString confirmed;
+  for (;;) {
+    SendInputs in = SendInputsOf(station);
+    in.SkyClearConfirmed = confirmed;
+    const ReportSend send = SendMetar(in);
+    if (!send.Question) {
+      ApplyReportSend(station, form, send);
+      return;
+    }
+    if (!station.Dialogs.AskYesNo(*send.Question)) return;
+    confirmed = in.ReportArea.txtMetar;
+  }
+}
 
 void RunSendMetReport(Station& station, Form1& form) {
   ApplyReportSend(station, form, SendMetReport(SendInputsOf(station)));

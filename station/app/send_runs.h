@@ -4,7 +4,10 @@
 // applies what it returns: the report area, link texts, references and
 // counters into the station, the telegram into the transmitter (the summary
 // send held back in dispatch mode 2), the criteria bands renewed, the window
-// looks and focus, then the status and journal lines and notices.
+// looks and focus, then the status and journal lines and notices. A press
+// whose function asks a question first (ReportSend::Question) puts it to the
+// observer in the yes/no box (OperatorDialogs::AskYesNo) and is made again
+// only on "yes".
 namespace ostrel {
 
 class Form1;

@@ -34,6 +34,7 @@
 #include "station/model/report_reference.h"
 #include "station/model/runway_end.h"
 #include "station/model/station.h"
+#include "station/model/term_schedule.h"
 #include "station/model/time_of_day.h"
 #include "station/processing/mor_rvr.h"
 #include "station/processing/rvr_new.h"
@@ -110,6 +111,23 @@ bool StopRequested(Station& station) { return station.Program.StopRequested; }
 StartResult StopDuringStartup(Station& station, Form1& form) {
   FinishWork(station, &form);
   return {false, 0};
+}
+
+// The night lights question ("Выбор Огней") of a start at night, over the
+// shown main window. It holds nothing: the main cycle, the 15-s records and
+// the data frames run while it waits, with the lights off until the
+// observer answers. The answer is taken as a choice on the main window
+// would be, and the minute state once more from the clock (the cycle keeps
+// it meanwhile, but only at the minutes that change it).
+void AskForTheLights(Station& station, Form1& form) {
+  auto* dialog = new frmChooseOgni(station, &form);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::finished, &form, [&station, &form, dialog] {
+    if (station.ProgramEnded()) return;
+    ShowDaylightOutcome(station, form, dialog->Outcome());
+    TakeMinuteState(station.Minute, station.Clock.Now().time().minute());
+  });
+  frmChooseOgni::Ask(*dialog, form);
 }
 
 }  // namespace
@@ -382,6 +400,7 @@ StartResult Main(Station& station, Form1& form) {
   }
 
   // The first time of day, when a calculator is named.
+  bool askForLights = false;
   if (settings.TimeOfDayCalc > 0) {
     TimeOfDayState& daylight = station.Daylight;
     daylight.TimeOfDay = -1;
@@ -393,25 +412,18 @@ StartResult Main(Station& station, Form1& form) {
     } else if (r == zv::TodMorningTwilight || r == zv::TodEveningTwilight) {
       SetTimeOfDay(station, kTwilight, RvrCallsOf(station));
     } else if (r == zv::TodNight) {
-      // The observer chooses the lights before the work begins.
-      ShowDaylightOutcome(station, form, frmChooseOgni::ShowModal(station, form));
+      // The observer is asked for the lights once the work has begun (below);
+      // until he answers they stay off.
       SetTimeOfDay(station, kNight, RvrCallsOf(station));
+      askForLights = true;
     }
     PaintDaylightControls(station, form);
     if (StopRequested(station)) return StopDuringStartup(station, form);
   }
 
-  // Minute state: watching for SPECI, or inside a METAR term window. Taken
-  // from the clock once the start-up's question is answered: the main cycle
-  // opens and closes the window only at its minutes, so a state taken before
-  // a lights question answered after minute 2 (or 29) would stay wrong for
-  // half an hour (no SPECI watch, or none of the term's window).
-  const int m = clock.Now().time().minute();
-  if ((m >= 2 && m < 29) || (m >= 32 && m < 59)) {
-    station.Minute.SpeciWatch = true;
-  } else {
-    station.Minute.MetarTermWindow = true;
-  }
+  // Minute state: watching for SPECI, or inside a METAR term window (taken
+  // again when the lights question is answered).
+  TakeMinuteState(station.Minute, clock.Now().time().minute());
 
   // The main cycle and the chart refresh.
   form.Timer1->start();
@@ -437,6 +449,8 @@ StartResult Main(Station& station, Form1& form) {
     form.VidTelegr->setCurrentIndex(0);
   }
   station.Minute.VapourNote = QStringLiteral(" ПР.Е=нет");
+  // A start at night: the lights question, which holds nothing.
+  if (askForLights) AskForTheLights(station, form);
   return {true, 0};
 }
 

@@ -149,10 +149,12 @@ DayGraph BuildDayGraph(DailyDatabaseStore* store, const GraphRequest& request) {
     }
     graph.ValueAutoScale = true;
     if (q == DayQuantity::WindMax && selected == 1) {
-      const auto [high, low] = MaxMin(graph.Series[static_cast<size_t>(lastSelected)]);
+      const std::vector<DayValue>& series = graph.Series[static_cast<size_t>(lastSelected)];
+      const auto [high, low] = MaxMin(series);
       graph.MaxText = FrameText(high);
       graph.MinText = FrameText(low);
-      graph.MinMaxVisible = true;
+      // No rows: no extremes to show (never "0.0").
+      graph.MinMaxVisible = !series.empty();
     }
     return graph;
   }
@@ -171,8 +173,8 @@ DayGraph BuildDayGraph(DailyDatabaseStore* store, const GraphRequest& request) {
   const auto [high, low] = MaxMin(graph.Series[0]);
   graph.MaxText = FrameText(high);
   graph.MinText = FrameText(low);
-  // A largest value of 0 hides the frame, as an empty series does.
-  graph.MinMaxVisible = high != 0;
+  // Only an empty series hides the frame: a largest value of 0.0 is a value.
+  graph.MinMaxVisible = !graph.Series[0].empty();
   return graph;
 }
 

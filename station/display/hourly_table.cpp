@@ -50,10 +50,9 @@ void FillHour(const HourlyTableInput& in, const HourRecord& rec, std::array<QStr
   row[10] = ValueOrNone(rec.Temperature, u"##0.0");
   row[11] = ValueOrNone(rec.MinTemperature, u"##0.0");
   row[12] = ValueOrNone(rec.MaxTemperature, u"##0.0");
-  // Written as they stand, -1000 included.
-  row[13] = zv::FormatSingle(rec.RelativeHumidity, u"##0");
-  row[14] = zv::FormatSingle(rec.Qfe, u"###0.0");
-  row[15] = zv::FormatSingle(rec.Column15Value, u"##0.0");
+  row[13] = ValueOrNone(rec.RelativeHumidity, u"##0");
+  row[14] = ValueOrNone(rec.Qfe, u"###0.0");
+  row[15] = ValueOrNone(rec.Column15Value, u"##0.0");
   // A negative amount (no value) leaves the cell empty.
   row[16] = rec.Precipitation >= 0 ? zv::FormatSingle(rec.Precipitation, u"##0.0") : QString();
 }

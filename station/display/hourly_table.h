@@ -12,9 +12,9 @@
 //   "##0.0", 4 maximum wind "##0.0", 5 MOR (M + MinMor for 1, M +
 //   MinMorForRvr for -1, ">6000" for 6001, else "###0"), 6 "---", 7 weather
 //   and 8 clouds (blanks trimmed), 9 "---", 10..12 temperature, lowest,
-//   highest "##0.0" ("---" for -1000), 13 humidity "##0", 14 QFE "###0.0",
-//   15 QFF "##0.0" (13 to 15 without a test for a missing value), 16
-//   precipitation "##0.0" (empty when negative).
+//   highest "##0.0", 13 humidity "##0", 14 QFE "###0.0", 15 QFF "##0.0"
+//   (10 to 15 "---" for -1000, a missing value), 16 precipitation "##0.0"
+//   (empty when negative).
 // An hour without a record (Filled 0) and the hour now running show "---"
 // in every value cell. The hours step by the decimal constant 0.0416666666667
 // of a day, as the system's tables do.

@@ -63,8 +63,14 @@ void ShowWindValues(Station& station, int end) {
   const int m = station.Meters.ActiveWindMeter[static_cast<std::size_t>(end - 1)];
   const CurrentValuesRecord& v = station.CurrentValues;
   const auto i = static_cast<std::size_t>(EndMeterIndex(end, m));
-  if (v.WindSpeed2m[i] == static_cast<float>(zv::NoData)) return;
   MainWindowLabels& l = station.Labels;
+  if (v.WindSpeed2m[i] == static_cast<float>(zv::NoData)) {
+    // No 2-minute wind (too few samples since a start or a gap): no caption
+    // of an earlier one stays for the reports to read, unless the observer's
+    // manual wind stands for the end.
+    if (!HasManualWindLook(l, end)) ClearWind2MinLabels(l, end);
+    return;
+  }
   ShowMeanSpeed(l, end, v.WindSpeed2m[i]);
   l.L_Fsr2m(end).Caption = DirectionCaption(v.WindDir2m[i]);
   const int dirMax = v.WindDirMax2m[i];

@@ -1,5 +1,7 @@
 #include "station/instruments/mor_dialogs.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -265,6 +267,27 @@ QString NumberOutOfRangeNotice() {
          QStringLiteral("Исправьте, пожалуйста вводимое Вами числовое значение");
 }
 
+QString ManualValueMissingNotice() {
+  return QStringLiteral("Не введено значение видимости") + zv::LineBreak +
+         QStringLiteral("Введите, пожалуйста числовое значение или //// (не наблюдается)");
+}
+
+QString ManualValueNotNumberNotice(const QString& typed) {
+  return QStringLiteral("Значение видимости должно быть числом метров или //// (не наблюдается): ") +
+         typed.trimmed() + zv::LineBreak + QStringLiteral("Исправьте, пожалуйста вводимое Вами числовое значение");
+}
+
+QString ManualValueNegativeNotice(const QString& typed) {
+  return QStringLiteral("Значение видимости не может быть отрицательным: ") + typed.trimmed() + zv::LineBreak +
+         QStringLiteral("Исправьте, пожалуйста вводимое Вами числовое значение");
+}
+
+bool IsManualNumber(const QString& text) {
+  static const QRegularExpression kNumber(
+      QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+  return kNumber.match(text.trimmed()).hasMatch();
+}
+
 MorDialogEntry PlanMorDialogEntry(const Station& st, const MorDialogState& d) {
   MorDialogEntry entry;
   const int16_t p = MorDialogPoint(st);
@@ -279,9 +302,17 @@ MorDialogEntry PlanMorDialogEntry(const Station& st, const MorDialogState& d) {
   const bool notObservable = text.contains(QLatin1Char('/'));
   const double typed = std::fabs(zv::Val(text));
 
-  // What the station cannot hold is refused before anything changes.
+  // What is no distance, or one the station cannot hold, is refused before
+  // anything changes: an empty box or a text that is no number would be
+  // taken as 0 m (nothing seen), a negative number as its absolute value.
   if (manualFrame && !comma && !notObservable) {
-    if (!(typed <= std::numeric_limits<float>::max())) {
+    if (text.trimmed().isEmpty()) {
+      entry.Refusal = ManualValueMissingNotice();
+    } else if (!IsManualNumber(text)) {
+      entry.Refusal = ManualValueNotNumberNotice(text);
+    } else if (zv::Val(text) < 0) {
+      entry.Refusal = ManualValueNegativeNotice(text);
+    } else if (!(typed <= std::numeric_limits<float>::max())) {
       entry.Refusal = NumberOutOfRangeNotice();
     } else if (d.SingleLight && zv::RoundHalfEven(typed) > kFarthestSingleLight) {
       entry.Refusal = SingleLightTooFarNotice();

@@ -110,7 +110,8 @@ struct MorManualValue {
   bool operator==(const MorManualValue&) const = default;
 };
 struct MorDialogEntry {
-  // A value the station cannot hold: the notice, and nothing else happens.
+  // A value that is no distance or one the station cannot hold: the notice,
+  // and nothing else happens.
   std::optional<QString> Refusal;
   std::optional<MorMeterChange> Change;
   bool Comma = false;  // the typed number has a comma: the notice, the dialog stays open
@@ -125,9 +126,16 @@ MorDialogOutcome ApplyMorDialogEntry(Station& station, MorDialogState& dialog, c
 // "Ввод": PlanMorDialogEntry, then ApplyMorDialogEntry.
 MorDialogOutcome EnterMorDialog(Station& station, MorDialogState& dialog);
 
-// The notices of typed values the station cannot hold.
+// The notices of typed values that are no distance or one the station
+// cannot hold.
 QString SingleLightTooFarNotice();
 QString NumberOutOfRangeNotice();
+QString ManualValueMissingNotice();
+QString ManualValueNotNumberNotice(const QString& typed);
+QString ManualValueNegativeNotice(const QString& typed);
+// A manual value: blanks at both ends, an optional sign, digits with "."
+// as the decimal point, an optional exponent.
+bool IsManualNumber(const QString& text);
 
 // ---- The MOR meters' service window (Form7) ----
 

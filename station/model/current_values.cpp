@@ -11,6 +11,12 @@ void ResetCurrentValues(CurrentValuesRecord& values) {
   values.CrossMean2m.fill(kNoDataSingle);
   values.WindSpeed2m.fill(kNoDataSingle);
   values.WindDir2m.fill(kNoData);
+  // Nor are the 1-minute mean (the ten-minute wind averages the 15-s
+  // records' ones) and the 2-minute cloud base (the reports' cloud height):
+  // missing until their first computation, never a calm or a base at 0 m.
+  values.WindSpeed1m.fill(kNoDataSingle);
+  values.WindDir1m.fill(kNoDataSingle);
+  values.CloudBase.fill(kNoData);
   values.Mor.fill(kNoData);
   values.Rvr.fill(kNoData);
   values.CloudSample.fill(kNoData);

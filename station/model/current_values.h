@@ -74,7 +74,8 @@ struct CurrentValuesRecord {
 
 // Writes the no-data code into the values that start-up must show as missing
 // until their writers first run: WindMax2m, CrossMean2m, WindSpeed2m,
-// WindDir2m (all elements), Mor, Rvr, CloudSample (all elements), ManualMor,
+// WindDir2m, WindSpeed1m, WindDir1m, CloudBase (all elements), Mor, Rvr,
+// CloudSample (all elements), ManualMor,
 // ManualRvr, StationPressure, QfeHpa1, QfeHpa2, QnhHpa, AirTemperature,
 // DewPoint, RelHumidity; and blanks into WeatherCode. Everything else is left
 // as it is.

@@ -3,6 +3,7 @@
 // display and the forecaster's workstation: the texts the next data frame
 // carries. (The TREND the forecaster's reply brings goes into the report
 // area's TREND boxes, Station::ReportArea.)
+#include <QByteArray>
 #include <QString>
 
 namespace ostrel {
@@ -26,6 +27,9 @@ struct WorkstationLinkState {
   // a text is noted in the journal once when it is first cut.
   QString CutMetReportText;
   QString CutAdditionalInfo;
+  // What the link line brought of a forecaster's reply still coming (a long
+  // TREND arrives over several reads).
+  QByteArray ReplyBytes;
 };
 
 }  // namespace ostrel

@@ -19,9 +19,17 @@ QString TwoDigits(int n) { return QString::number(n).rightJustified(2, QLatin1Ch
 }  // namespace
 
 void OperatorJournal::WriteJournal(const QString& text) {
+  // A record is one line ended by "=": neither a line break nor an "=" of
+  // the text may end it early (the reader would split it in two), so each
+  // becomes a blank; so do the Unicode line and paragraph separators, which
+  // the code page would turn into "?".
   QString copy = text;
-  copy.replace(QChar(13), QLatin1Char(' '));
-  copy.replace(QChar(10), QLatin1Char(' '));
+  for (QChar& c : copy) {
+    const char16_t u = c.unicode();
+    if (u == 13 || u == 10 || u == u'=' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029) {
+      c = QLatin1Char(' ');
+    }
+  }
   const QTime t = clock_.Now().time();
   journalLine_ += TwoDigits(t.hour()) + QLatin1Char(':') + TwoDigits(t.minute()) + QLatin1Char(':') +
                   TwoDigits(t.second()) + QLatin1Char(' ') + copy + QLatin1Char('=');

@@ -2,8 +2,10 @@
 // The operator journal: one file per day in the day's archive folder, in
 // which the station and the observer record what they did.
 //
-// A record is the time "hh:mm:ss", a blank, the text (carriage returns and
-// line feeds turned into blanks) and "=" as terminator, with no line end.
+// A record is the time "hh:mm:ss", a blank, the text and "=" as terminator,
+// with no line end. Whatever in the text would end the record or break its
+// line (carriage returns, line feeds and the other line breaks, and "=")
+// is turned into a blank: a record is always one record.
 // Each character is its cp1251 byte XORed with zv::kJournalXor. The file is
 // opened, appended to and closed at every write, and a write goes out whole
 // or not at all (file_writing.h): a piece of a record never stays, and a

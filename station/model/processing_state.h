@@ -22,10 +22,12 @@ inline constexpr int16_t kDefaultWindWindowLength = 40;
 inline constexpr int kReportWindSlots = 200;
 
 // One wind sample: speed in m/s, direction in degrees true; -1000 for both
-// when the meter gave no data.
+// when the meter gave no data (or no sample has come into the slot yet),
+// and the clock's time it came at (ms since the epoch).
 struct WindSample {
-  float Speed = 0;
-  float Direction = 0;
+  float Speed = -1000;
+  float Direction = -1000;
+  qint64 At = 0;
 };
 
 // The last 200 samples of the wind meter in use at one runway end and the

@@ -1,8 +1,9 @@
 #pragma once
 // What the observer's workstation keeps of the weather-radar telegrams: the
 // last telegram taken for the observer, whether it waits for him (the radar
-// button "МРЛ" blinks), and the files of the radar folder that could not be
-// read, so that each is journalled once when it stays unreadable.
+// button "МРЛ" blinks), the files of the radar folder that could not be
+// read, so that each is journalled once when it stays unreadable, and those
+// read that could not be deleted, so that each is taken once.
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -21,6 +22,9 @@ struct RadarState {
   QString RadarText;          // the last telegram taken (the part for the observer)
   bool RadarPending = false;  // it waits to be taken over by the observer
   QHash<QString, RadarFileFault> Faults;  // by file name
+  // The files read that could not be deleted, by name, with their size: the
+  // scan passes over them (trying to delete them again) until they change.
+  QHash<QString, qint64> Kept;
   bool operator==(const RadarState&) const = default;
 };
 

@@ -61,6 +61,10 @@ ReportInputs ReportInputsOf(const Station& station) {
   in.SpeciMorThresholds = reports.SpeciMorThresholds;
   in.SpeciRvrThresholds = reports.SpeciRvrThresholds;
   in.SpeciCloudBaseThresholds = reports.SpeciCloudBaseThresholds;
+  in.SpeciReferenceSent = reports.SpeciReferenceSent;
+  in.SpecialReferenceSent = reports.SpecialReferenceSent;
+  in.SpeciCriteriaHeld = reports.SpeciCriteriaHeld;
+  in.SpecialCriteriaHeld = reports.SpecialCriteriaHeld;
   return in;
 }
 
@@ -120,6 +124,15 @@ SendInputs SendInputsOf(const Station& station) {
   in.Link = station.Link.Texts;
   in.TelegramTemplates = station.Reports.Telegrams.Templates.TelegramTemplates;
   in.Counters = station.Cycle.TelegramCounters;
+  in.AerodromeCode = station.Settings.AerodromeCode;
+  for (int end = 1; end <= 2; ++end) {
+    const int16_t slot = station.Meters.ActiveCloudMeter[static_cast<size_t>(end)];
+    if ((slot == 1 || slot == 2) && IsActiveCloudMeterOk(station.Meters, end)) {
+      in.MeasuredCloudBase[static_cast<size_t>(end - 1)] =
+          station.CurrentValues.CloudBase[static_cast<size_t>(EndMeterIndex(end, slot))];
+    }
+  }
+  in.MinCloudBase = station.Settings.MinCloudBase;
   return in;
 }
 

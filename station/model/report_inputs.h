@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/value_codes.h"
 #include "platform/paths.h"
 #include "station/model/criteria_records.h"
 #include "station/model/current_values.h"
@@ -91,6 +92,14 @@ struct ReportInputs {
   int16_t RefCeilingFlag = 0;  // the ceiling flag of the bands' reference
   SpecialThresholds Thresholds;
   std::vector<int32_t> SpeciWindThresholds, SpeciMorThresholds, SpeciRvrThresholds, SpeciCloudBaseThresholds;
+  // A report of each family has been sent since the start: the bands stand
+  // around a reference (the checks propose nothing before).
+  bool SpeciReferenceSent = false;
+  bool SpecialReferenceSent = false;
+  // The criteria that held at the last check of each kind (Criterion bits of
+  // station/reports/criteria_check.h).
+  uint16_t SpeciCriteriaHeld = 0;
+  uint16_t SpecialCriteriaHeld = 0;
 };
 
 // The snapshot of `station` now.
@@ -171,6 +180,15 @@ struct SendInputs {
   LinkTexts Link;                   // the texts the next data frame carries
   std::array<QString, kTelegramTemplateCount> TelegramTemplates;
   TelegramCounterArray Counters{};
+  QString AerodromeCode;  // NameAp: the header a correction must begin with
+  // The 2-minute cloud base of each runway end's cloud-base meter in use
+  // (index end - 1; m or a value code), no data where no meter is in use or
+  // the one in use does not answer; and the smallest measurable height.
+  std::array<int16_t, 2> MeasuredCloudBase{zv::NoData, zv::NoData};
+  float MinCloudBase = 0;
+  // The METAR box text for which the observer answered yes to sending "SKC"
+  // over a measured cloud base (the runner sets it after the question).
+  QString SkyClearConfirmed;
 };
 
 SendInputs SendInputsOf(const Station& station);

@@ -47,6 +47,15 @@ struct ReportState {
   // The ceiling flag of the reference the latest band computation of either
   // table used (0 or -1); the checks compare it with CeilingPresent.
   int16_t RefCeilingFlag = 0;
+  // A METAR/SPECI (SPECI bands), a report of either family (SPECIAL bands)
+  // has been sent since the start: until then the bands stand around no
+  // reference and the checks propose nothing.
+  bool SpeciReferenceSent = false;
+  bool SpecialReferenceSent = false;
+  // The criteria that held at the last check of each kind; a send empties
+  // its family's. A criterion proposes once when it comes to hold.
+  uint16_t SpeciCriteriaHeld = 0;
+  uint16_t SpecialCriteriaHeld = 0;
   // The text the latest composition put into each report box; none after a
   // send. A minute check's proposal leaves a box the observer has edited
   // since.

@@ -57,6 +57,15 @@ void CloseTermWindow(MinuteState& minute) {
   minute.SpeciWatch = true;
 }
 
+void TakeMinuteState(MinuteState& minute, int minuteOfHour) {
+  const int m = minuteOfHour;
+  if ((m >= 2 && m < 29) || (m >= 32 && m < 59)) {
+    CloseTermWindow(minute);
+  } else {
+    OpenTermWindow(minute);
+  }
+}
+
 VapourNoteTexts VapourNoteFor(float dewPoint) {
   if (dewPoint == static_cast<float>(zv::NoData)) return {QString::fromUtf16(kNoVapourNote), QString()};
   const double td = dewPoint;

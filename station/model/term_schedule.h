@@ -65,6 +65,10 @@ ReportBoxesLook WindowClosesLook();  // METAR box locked light grey
 // The flags of the two minute states at the steps that change them.
 void OpenTermWindow(MinuteState& minute);   // SpeciWatch off, MetarTermWindow on
 void CloseTermWindow(MinuteState& minute);  // MetarTermWindow off, SpeciWatch on
+// The state of a minute of the hour taken whole, as the schedule leaves it
+// by that minute: watching for SPECI from minute 2 to 28 and 32 to 58, in
+// the term window from 29 to 1 and 59 to 31.
+void TakeMinuteState(MinuteState& minute, int minuteOfHour);
 
 // The vapour-pressure note of a term, from the dew point Td in °C (-1000
 // none): E = 6.1121 exp(17.5043 Td / (241.2 + Td)) hPa and

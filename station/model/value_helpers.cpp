@@ -65,6 +65,20 @@ int16_t RunwayVisibilityInUse(const CurrentValuesRecord& values, const ActiveMet
   return values.Mor[static_cast<std::size_t>(PointMeterIndex(point, meter))];
 }
 
+int16_t CloudBaseCodeInUse(const CurrentValuesRecord& values, const ActiveMeters& activeCloudMeter,
+                           bool manualCloudInput, int courseIndex) {
+  Q_ASSERT(courseIndex == 0 || courseIndex == 1);
+  if (manualCloudInput) return values.ManualCloudBase[courseIndex];
+  const int end = courseIndex + 1;
+  const int16_t meter = activeCloudMeter[end];
+  if (!IsMeterInUse(meter)) return zv::NoData;
+  return values.CloudBase[EndMeterIndex(end, meter)];
+}
+
+bool IsCloudAboveRange(int code) {
+  return code == zv::CloudAbove1000 || code == zv::CloudAbove2000 || code == zv::CloudAbove7500;
+}
+
 float CloudBaseInUse(const CurrentValuesRecord& values, const ActiveMeters& activeCloudMeter,
                      bool manualCloudInput, int courseIndex) {
   Q_ASSERT(courseIndex == 0 || courseIndex == 1);

@@ -36,6 +36,14 @@ int16_t LowestPointMor(const CurrentValuesRecord& values, const ActiveMeters& ac
 int16_t RunwayVisibilityInUse(const CurrentValuesRecord& values, const ActiveMeters& activeMorMeter,
                               bool manualMorInput, int courseIndex);
 
+// The cloud base of the runway end in use as it is kept, codes included:
+// with manual cloud input `ManualCloudBase`(courseIndex), otherwise the
+// 2-minute cloud base of its meter in use, -1000 without one.
+int16_t CloudBaseCodeInUse(const CurrentValuesRecord& values, const ActiveMeters& activeCloudMeter,
+                           bool manualCloudInput, int courseIndex);
+// A cloud-base code of a base above the meter's range (-1008, -1002, -1001).
+bool IsCloudAboveRange(int code);
+
 // The cloud base of the runway end in use (`courseIndex` 0 or 1) in metres,
 // with the codes turned into plain numbers: 1 no cloud base (no meter, no
 // data), 0 below the minimum, 1000 / 2000 / 7500 above the meter's range.

@@ -57,9 +57,14 @@ void MarkWindSensor(MainWindowLabels& labels, int end) {
 }
 
 void ClearWindLabels(MainWindowLabels& labels, int end) {
-  for (LabelState* l : {&labels.L_Fmgn(end), &labels.L_Vmgn(end), &labels.L_Fsr2m(end), &labels.L_VMax2m(end),
-                        &labels.L_FMin2m(end), &labels.L_FMax2m(end), &labels.L_VPMax2m(end),
-                        &labels.L_VMaxProd(end)}) {
+  labels.L_Fmgn(end).Caption.clear();
+  labels.L_Vmgn(end).Caption.clear();
+  ClearWind2MinLabels(labels, end);
+}
+
+void ClearWind2MinLabels(MainWindowLabels& labels, int end) {
+  for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_VMax2m(end), &labels.L_FMin2m(end), &labels.L_FMax2m(end),
+                        &labels.L_VPMax2m(end), &labels.L_VMaxProd(end)}) {
     l->Caption.clear();
   }
   ClearMeanSpeed(labels, end);
@@ -88,6 +93,22 @@ void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values) {
   values.ManualMor = zv::ManualNotAvailable;
   values.ManualRvr = zv::NoData;
   reset(0);
+}
+
+QColor StaleText() { return QColor(255, 0, 0); }
+
+void UnmarkStaleWind(MainWindowLabels& labels) {
+  for (int end : {1, 2}) {
+    const QColor own = HasManualWindLook(labels, end) ? zv::PaletteColour(0) : zv::PaletteColour(11);
+    for (LabelState* l : {&labels.L_Fsr2m(end), &labels.L_Vsr2m(end)}) {
+      if (l->Fore == StaleText()) l->Fore = own;
+    }
+  }
+}
+
+void UnmarkStaleCloudBase(MainWindowLabels& labels) {
+  LabelState& l = labels.L_NGO(0);
+  if (l.Fore == StaleText()) l.Fore = zv::PaletteColour(11);
 }
 
 }  // namespace ostrel

@@ -33,6 +33,10 @@ void MarkWindSensor(MainWindowLabels& labels, int end);
 // emptied (L_Fmgn, L_Vmgn, L_Fsr2m, L_Vsr2m, L_VMax2m, L_FMin2m, L_FMax2m,
 // L_VPMax2m, L_VMaxProd).
 void ClearWindLabels(MainWindowLabels& labels, int end);
+// The 2-minute wind of `end` is missing: its captions emptied (L_Fsr2m,
+// L_Vsr2m, L_VMax2m, L_FMin2m, L_FMax2m, L_VPMax2m, L_VMaxProd), so that
+// nothing reads a wind of before the gap.
+void ClearWind2MinLabels(MainWindowLabels& labels, int end);
 // L_MDV(point) of manual MOR: black text on light cyan.
 void MarkMorManual(MainWindowLabels& labels, int point);
 // L_MDV(point) of a MOR meter: light cyan text on dark green.
@@ -41,5 +45,14 @@ void MarkMorSensor(MainWindowLabels& labels, int point);
 // and L_MDV and L_RVR are emptied; between points 2 and 0 ManualMor becomes
 // -1015 ("////") and ManualRvr -1000.
 void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values);
+
+// The text colour the stale-value marking paints (red).
+QColor StaleText();
+// A fresh value of the wind or of the cloud base came in: the labels of its
+// group that the stale-value marking painted red take back the text colour
+// of their look (the wind: light cyan, black in the manual-wind look; the
+// main point's cloud base L_NGO(0): light cyan). Other looks are left alone.
+void UnmarkStaleWind(MainWindowLabels& labels);
+void UnmarkStaleCloudBase(MainWindowLabels& labels);
 
 }  // namespace ostrel

@@ -10,6 +10,7 @@
 #include "station/model/current_values.h"
 #include "station/model/station.h"
 #include "station/model/value_texts.h"
+#include "station/model/value_label_looks.h"
 #include "station/processing/samples.h"
 
 namespace ostrel {
@@ -108,6 +109,7 @@ void ProcessCloudSample(Station& station, int16_t point, int16_t slot, float hei
   int16_t& sample = cv.CloudSample[PointMeterIndex(point, slot)];
   sample = CloudSampleHeight(height, station.Settings.CloudSensorHeights[point], minCloudBase);
   MarkFresh(station.FreshnessCounters, FreshCloudBase);
+  UnmarkStaleCloudBase(station.Labels);
 
   const int16_t active = station.Meters.ActiveCloudMeter[point];
   if (slot == active) {

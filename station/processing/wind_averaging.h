@@ -15,6 +15,8 @@
 // direction) positive for a tailwind. Speeds below MinWindSpeed count as zero
 // vectors in the means (the mean speed is a vector mean over the whole
 // window). -1000 is no data.
+#include <QtGlobal>
+
 #include <cstdint>
 
 #include "station/model/current_values.h"
@@ -42,24 +44,33 @@ int RunwayTrueCourse(int end, int runwayCourse, int magneticDeviation);
 // 1-minute window is half of it, rounded down.
 int WindWindowSamples(const WindProcessing& wind, int end);
 
-// The three steps of a good or missing sample of pair (end, meter), as
-// ProcessWindSample runs them: the 2-minute and 1-minute means over the
-// rings, and the clearing after a -1000 sample.
+// The samples a window of `window` samples must hold for its mean: half of
+// it, rounded up. A window with fewer (after a start, a gap, missing
+// samples) has no mean: it is missing, never made up of the few there are.
+int WindSamplesNeeded(int window);
+
+// The two means of pair (end, meter) at `now` (the clock's ms since the
+// epoch), as ProcessWindSample runs them after each sample, good or
+// missing: the 2-minute and the 1-minute mean over the samples of their
+// windows that were received within the window's time (120 s, 60 s, each
+// with one poll period of slack). A missing sample, and one from before a
+// gap in which none came (a meter not polled, a clock put back), takes part
+// in neither the sum nor the count. A window with fewer samples than
+// WindSamplesNeeded has no mean: the 2-minute values are cleared
+// (ClearWindValues), the 1-minute mean is -1000.
 void AverageWind2Min(const WindProcessing& wind, CurrentValuesRecord& values, const MainSettings& settings, int end,
-                     int meter);
+                     int meter, qint64 now);
 void AverageWind1Min(const WindProcessing& wind, CurrentValuesRecord& values, const MainSettings& settings, int end,
-                     int meter);
+                     int meter, qint64 now);
 // Sets WindNorth2m, WindEast2m, WindDir2m, WindSpeed2m, CrossMean2m,
-// WindDirMin2m, WindDirMax2m, WindMax2m and CrossMax2m to -1000, unless
-// WindNorth2m already is; the along-runway values, the 1-minute mean and the
-// scalar and unit means keep their last values.
+// WindDirMin2m, WindDirMax2m, WindMax2m, CrossMax2m, AlongMean2m and
+// AlongMax2m to -1000; the scalar and unit means keep their last values.
 void ClearWindValues(CurrentValuesRecord& values, int end, int meter);
 
-// The sample itself into the rings of pair (end, meter): the whole window
-// refilled with it when the pair has no 2-minute wind (WindDir2m -1000), then
-// both ring positions advanced and the sample written.
-void StoreWindSample(WindProcessing& wind, const CurrentValuesRecord& values, int end, int meter, float speed,
-                     float direction);
+// The sample itself into the rings of pair (end, meter), stamped `now`:
+// both ring positions advanced and the sample written, a missing one
+// (-1000) as a slot without a sample.
+void StoreWindSample(WindProcessing& wind, int end, int meter, float speed, float direction, qint64 now);
 
 // ProcessWindSample (declared with the other sample intakes in samples.h).
 

@@ -34,6 +34,8 @@ QString Refusal(const CloudEntryForm& form) {
   const QString height1 = form.Layer(1).Height.trimmed();
   if (manualHeight && zv::Val(height1) == 0) return QString::fromUtf16(kCloudHeightMissing);
   if (manualHeight && !IsHeightNumber(height1)) return LayerText(kCloudHeightNotNumber, 1) + height1;
+  // Below 10 m the height kept would be 0 m or less: "BKN000", "CLD BKN 0M".
+  if (manualHeight && FirstLayerHeight(zv::Val(height1)) <= 0) return LayerText(kCloudHeightTooLow, 1) + height1;
   if (!IsCloudCode(first, 1)) {
     return LayerText(kCloudCodeRefused, 1) + first + zv::LineBreak + QString::fromUtf16(kCloudCodeForms);
   }
@@ -50,6 +52,7 @@ QString Refusal(const CloudEntryForm& form) {
     }
     const QString height = l.Height.trimmed();
     if (!IsHeightNumber(height)) return LayerText(kCloudHeightNotNumber, layer) + height;
+    if (zv::Val(height) < 0) return LayerText(kCloudHeightNegative, layer) + height;
     if (UpperLayerHeight(zv::Val(height)) > kLayerHeightLimit) return LayerText(kCloudHeightTooLarge, layer) + height;
   }
   return {};

@@ -13,7 +13,9 @@
 // SCT, BKN, OVC followed by CB or TCU or nothing), layers 2 and 3 empty or
 // FEW, SCT, BKN, OVC with CB, TCU or nothing (empty after SKC, NSC, NSD and
 // VV, which leave no further layers), letters in capitals; heights
-// that are numbers (a layer 3 height must fit the record's 16-bit field).
+// that are numbers (a layer 3 height must fit the record's 16-bit field),
+// the observer's first-layer height 10 m or more (kept to 10 m below, a
+// smaller one would be kept as 0 m or less), layers 2 and 3 not negative.
 // Kept as the workstation has them: heights of layers 2 and 3 below 50 m
 // become 50 and above 999 m go down to 100-m steps; the first-layer height
 // is capped at 30000; VV counts as a ceiling. The ceiling is judged by the
@@ -78,6 +80,8 @@ float UpperLayerHeight(double reading);
 inline constexpr char16_t kCloudHeightMissing[] = u"Необходимо ввести высоту облаков";
 inline constexpr char16_t kCloudHeightNotNumber[] = u"Высота облаков %1-го слоя должна быть числом метров: ";
 inline constexpr char16_t kCloudHeightTooLarge[] = u"Высота облаков %1-го слоя слишком велика: ";
+inline constexpr char16_t kCloudHeightTooLow[] = u"Высота облаков %1-го слоя должна быть не меньше 10 м: ";
+inline constexpr char16_t kCloudHeightNegative[] = u"Высота облаков %1-го слоя не может быть отрицательной: ";
 inline constexpr char16_t kCloudCodeRefused[] = u"Код облачности %1-го слоя не принят: ";
 inline constexpr char16_t kCloudCodeForms[] =
     u"Допустимы SKC, NSC, NSD, VV или FEW, SCT, BKN, OVC, за которыми может стоять CB или TCU.";

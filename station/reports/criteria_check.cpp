@@ -24,24 +24,30 @@ CriteriaCheck NothingDecided(const ReportInputs& in) {
 
 float Reading(const LabelState& label) { return static_cast<float>(CaptionNumber(label.Caption)); }
 
-// One run of a check: every criterion that fires names its reason (the last
-// one stays) and lights its box.
+// One run of a check: every criterion that holds lights its box and is
+// noted; one that did not hold at the check before is a new crossing, and
+// names the reason (the last one stays).
 class Verdict {
  public:
-  Verdict(CriteriaCheck& out, QString& reason) : out_(out), reason_(reason) {}
-  void Fire(const char16_t* phrase, PanelBox* box = nullptr) {
-    fired_ = true;
-    reason_ = QString::fromUtf16(phrase);
+  Verdict(CriteriaCheck& out, QString& reason, uint16_t heldBefore)
+      : out_(out), reason_(reason), heldBefore_(heldBefore) {}
+  void Fire(const char16_t* phrase, Criterion criterion, PanelBox* box = nullptr) {
+    out_.Held = static_cast<uint16_t>(out_.Held | criterion);
     if (box != nullptr) box->Lit = true;
+    if ((heldBefore_ & criterion) != 0) return;
+    crossed_ = true;
+    reason_ = QString::fromUtf16(phrase);
   }
-  bool Fired() const { return fired_; }
+  // A criterion came to hold at this check.
+  bool Crossed() const { return crossed_; }
   PanelBox* Worse(size_t box) { return &out_.ReportArea.Panel.TextPB[box]; }
   PanelBox* Better(size_t box) { return &out_.ReportArea.Panel.TextPG[box]; }
 
  private:
   CriteriaCheck& out_;
   QString& reason_;
-  bool fired_ = false;
+  uint16_t heldBefore_;
+  bool crossed_ = false;
 };
 
 // The SPECI improvement count: a value beyond the threshold counts down and
@@ -86,7 +92,7 @@ void SpeciWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
     const int32_t turned = zv::CLng(sentDir - dir + 900);
     const int32_t d = std::abs(turned % 360 - 180);
     if (d > 60 && speed >= 4.5F) {
-      v.Fire(kSpeciWindDirection);
+      v.Fire(kSpeciWindDirection, kWindDirectionCriterion);
       out.ReportArea.Panel.TextP1[0].Lit = true;
       out.ReportArea.Panel.TextP1[1].Lit = true;
     }
@@ -95,10 +101,10 @@ void SpeciWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   if (!haveSpeed || sent.MeanSpeed == -1000) return;
   const float max = Reading(l.L_VMax10m);
   const float change = speed - sent.MeanSpeed;
-  if (change >= 5) v.Fire(kSpeciWindUp);
-  if (change <= -5) v.Fire(kSpeciWindDown);
+  if (change >= 5) v.Fire(kSpeciWindUp, kWindUpCriterion);
+  if (change <= -5) v.Fire(kSpeciWindDown, kWindDownCriterion);
   if ((sent.MeanSpeed >= 7.0F || speed >= 6.5F) && max - speed >= 5.0F && max - sent.MaxSpeed >= 5.0F) {
-    v.Fire(kSpeciGustsUp);
+    v.Fire(kSpeciGustsUp, kGustsUpCriterion);
   }
 }
 
@@ -113,8 +119,8 @@ bool SpeciMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   }
   if (in.SpeciMorThresholds.empty()) return morCode;
   SpeciBandRow& band = out.SpeciBands[SpeciMorRow];
-  if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, v.Worse(1));
-  if (SpeciImprovement(band.ImproveCount, x > band.BetterThreshold)) v.Fire(kSpeciMorUp, v.Better(1));
+  if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, kMorDownCriterion, v.Worse(1));
+  if (SpeciImprovement(band.ImproveCount, x > band.BetterThreshold)) v.Fire(kSpeciMorUp, kMorUpCriterion, v.Better(1));
   return morCode;
 }
 
@@ -131,9 +137,9 @@ void SpeciRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& o
     } else if (morCode) {
       x = 1;
     }
-    if (x < band.WorseThreshold) v.Fire(kSpeciRvrDown, v.Worse(2));
+    if (x < band.WorseThreshold) v.Fire(kSpeciRvrDown, kRvrDownCriterion, v.Worse(2));
   }
-  if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpeciRvrUp, v.Better(2));
+  if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpeciRvrUp, kRvrUpCriterion, v.Better(2));
 }
 
 void SpeciCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
@@ -145,17 +151,19 @@ void SpeciCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   if (!small && (in.RefCeilingFlag != 0) != in.CeilingPresent) {
     if (x >= 300) return;
     if (in.CeilingPresent) {
-      v.Fire(kCeilingAppeared);
+      v.Fire(kCeilingAppeared, kCeilingAppearedCriterion);
     } else if (band.ImproveCount > 0) {
       --band.ImproveCount;
     } else {
-      v.Fire(kCeilingGone);
+      v.Fire(kCeilingGone, kCeilingGoneCriterion);
     }
     return;
   }
   if (!in.CeilingPresent || in.SpeciCloudBaseThresholds.empty()) return;
-  if (!small && x < band.WorseThreshold) v.Fire(kCloudBaseDown, v.Worse(3));
-  if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpeciCloudBaseUp, v.Better(3));
+  if (!small && x < band.WorseThreshold) v.Fire(kCloudBaseDown, kCloudBaseDownCriterion, v.Worse(3));
+  if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) {
+    v.Fire(kSpeciCloudBaseUp, kCloudBaseUpCriterion, v.Better(3));
+  }
 }
 
 // ---- The SPECIAL check ----
@@ -171,17 +179,19 @@ void SpecialCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   if (!(x > 0 && x <= 10) && (in.RefCeilingFlag != 0) != in.CeilingPresent) {
     if (x >= 300) return;
     if (in.CeilingPresent) {
-      v.Fire(kCeilingAppeared);
+      v.Fire(kCeilingAppeared, kCeilingAppearedCriterion);
     } else if (band.ImproveCount <= 0) {
-      v.Fire(kCeilingGone);
+      v.Fire(kCeilingGone, kCeilingGoneCriterion);
     } else {
       band.ImproveCount -= 1;
     }
     return;
   }
   if (!in.CeilingPresent || !Takes(in, BandCloudBase)) return;
-  if (!(x > 0 && x < 10) && x < band.WorseThreshold) v.Fire(kCloudBaseDown, v.Worse(6));
-  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialCloudBaseUp, v.Better(6));
+  if (!(x > 0 && x < 10) && x < band.WorseThreshold) v.Fire(kCloudBaseDown, kCloudBaseDownCriterion, v.Worse(6));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
+    v.Fire(kSpecialCloudBaseUp, kCloudBaseUpCriterion, v.Better(6));
+  }
 }
 
 // MOR; returns the MOR-code flag the RVR follows.
@@ -196,8 +206,10 @@ bool SpecialMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   }
   if (!Takes(in, BandMor)) return morCode;
   SpecialBandRecord& band = out.SpecialBand[BandMor];
-  if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, v.Worse(8));
-  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialMorUp, v.Better(8));
+  if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, kMorDownCriterion, v.Worse(8));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
+    v.Fire(kSpecialMorUp, kMorUpCriterion, v.Better(8));
+  }
   return morCode;
 }
 
@@ -223,16 +235,20 @@ void SpecialRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck&
     x = 1;
   }
   SpecialBandRecord& band = out.SpecialBand[BandRvr];
-  if (x < band.WorseThreshold) v.Fire(kSpeciRvrDown, v.Worse(7));
-  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpecialRvrUp, v.Better(7));
+  if (x < band.WorseThreshold) v.Fire(kSpeciRvrDown, kRvrDownCriterion, v.Worse(7));
+  if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
+    v.Fire(kSpecialRvrUp, kRvrUpCriterion, v.Better(7));
+  }
 }
 
 void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   if (in.Labels.L_VMax10m.Caption.isEmpty() || !Takes(in, BandWind)) return;
   const float w = RoundHalfUp(Reading(in.Labels.L_VMax10m));
   SpecialBandRecord& band = out.SpecialBand[BandWind];
-  if (w >= band.WorseThreshold) v.Fire(kSpeciWindUp, v.Worse(9));
-  if (SpecialPersistence(band.ImproveCount, w < band.BetterThreshold)) v.Fire(kSpeciWindDown, v.Better(9));
+  if (w >= band.WorseThreshold) v.Fire(kSpeciWindUp, kWindUpCriterion, v.Worse(9));
+  if (SpecialPersistence(band.ImproveCount, w < band.BetterThreshold)) {
+    v.Fire(kSpeciWindDown, kWindDownCriterion, v.Better(9));
+  }
 }
 
 void SpecialCrossWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
@@ -249,20 +265,24 @@ void SpecialCrossWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
     return;
   }
   const float c = std::fabs(RoundHalfUp(cross));
-  if (c >= band.WorseThreshold) v.Fire(kCrossWindUp, v.Worse(5));
-  if (SpecialPersistence(band.ImproveCount, c < band.BetterThreshold)) v.Fire(kCrossWindDown, v.Better(5));
+  if (c >= band.WorseThreshold) v.Fire(kCrossWindUp, kCrossWindUpCriterion, v.Worse(5));
+  if (SpecialPersistence(band.ImproveCount, c < band.BetterThreshold)) {
+    v.Fire(kCrossWindDown, kCrossWindDownCriterion, v.Better(5));
+  }
 }
 
 }  // namespace
 
 CriteriaCheck CheckSpeciProposal(const ReportInputs& in) {
   CriteriaCheck out = NothingDecided(in);
-  Verdict v(out, out.ReportArea.LabelPrS);
+  // No METAR or SPECI sent since the start: nothing to measure against.
+  if (!in.SpeciReferenceSent) return out;
+  Verdict v(out, out.ReportArea.LabelPrS, in.SpeciCriteriaHeld);
   SpeciWind(in, v, out);
   const bool morCode = SpeciMor(in, v, out);
   SpeciRvr(in, morCode, v, out);
   SpeciCloud(in, v, out);
-  if (!v.Fired()) return out;
+  if (!v.Crossed()) return out;
   out.MetarProposedLook = true;
   out.MetReportProposedLook = true;
   out.Messages.Sound(QStringLiteral("predlSpeci.wav"));
@@ -273,13 +293,15 @@ CriteriaCheck CheckSpeciProposal(const ReportInputs& in) {
 
 CriteriaCheck ProvSPECIAL(const ReportInputs& in) {
   CriteriaCheck out = NothingDecided(in);
-  Verdict v(out, out.ReportArea.lbSPLmotiv);
+  // No report sent since the start: nothing to measure against.
+  if (!in.SpecialReferenceSent) return out;
+  Verdict v(out, out.ReportArea.lbSPLmotiv, in.SpecialCriteriaHeld);
   SpecialCloud(in, v, out);
   const bool morCode = SpecialMor(in, v, out);
   SpecialRvr(in, morCode, v, out);
   SpecialWind(in, v, out);
   SpecialCrossWind(in, v, out);
-  if (!v.Fired()) return out;
+  if (!v.Crossed()) return out;
   out.MetReportProposedLook = true;
   out.SendMetReportEnabled = true;
   out.Messages.Sound(QStringLiteral("predlSpecial.wav"));

@@ -20,8 +20,36 @@ struct ReportRequest {
   bool operator==(const ReportRequest&) const = default;
 };
 
+// The criteria of a check, one bit each (CriteriaHeld): the SPECI check's
+// and the SPECIAL check's are counted apart.
+enum Criterion : uint16_t {
+  kWindDirectionCriterion = 1U << 0,
+  kWindUpCriterion = 1U << 1,
+  kWindDownCriterion = 1U << 2,
+  kGustsUpCriterion = 1U << 3,
+  kMorDownCriterion = 1U << 4,
+  kMorUpCriterion = 1U << 5,
+  kRvrDownCriterion = 1U << 6,
+  kRvrUpCriterion = 1U << 7,
+  kCeilingAppearedCriterion = 1U << 8,
+  kCeilingGoneCriterion = 1U << 9,
+  kCloudBaseDownCriterion = 1U << 10,
+  kCloudBaseUpCriterion = 1U << 11,
+  kCrossWindUpCriterion = 1U << 12,
+  kCrossWindDownCriterion = 1U << 13,
+};
+
 // What a check leaves. Every member holds the new value of what the check
 // may change (as it came in where it changes nothing).
+//
+// A check proposes only against a reference: until a report of its family
+// has been sent since the start (ReportInputs::SpeciReferenceSent,
+// SpecialReferenceSent) it decides nothing. And it proposes once per
+// crossing: a criterion that already held at the check before
+// (ReportInputs::SpeciCriteriaHeld, SpecialCriteriaHeld) still lights its box
+// and keeps its count, but brings no reason, sound or composition; a
+// proposal comes when a criterion holds that did not hold then, and its
+// reason is the last such criterion's.
 struct CriteriaCheck {
   // The reasons (LabelPrS, lbSPLmotiv) and the panel boxes lit.
   MainWindowReportArea ReportArea;
@@ -38,6 +66,8 @@ struct CriteriaCheck {
   // The compositions of the proposal, in order, each on the snapshot as the
   // check and the compositions before it left the station.
   std::vector<ReportRequest> Compose;
+  // The criteria that held at this check (Criterion bits).
+  uint16_t Held = 0;
 };
 
 // The reason phrases of the SPECI check (LabelPrS).

@@ -110,10 +110,6 @@ bool InRange(int v, int low, int high) { return v >= low && v <= high; }
 
 // ---- Cloud ----
 
-bool IsAboveRangeCode(int height) {
-  return height == zv::CloudAbove1000 || height == zv::CloudAbove2000 || height == zv::CloudAbove7500;
-}
-
 bool EndsCloudGroup(QStringView amount) {
   return EqualsNoCase(amount, u"NSC") || EqualsNoCase(amount, u"SKC") || EqualsNoCase(amount, u"NSD");
 }
@@ -169,7 +165,10 @@ void AppendMetReportWind(const ReportInputs& in, MetReportDraft& draft) {
   const EndWind o = EndWindOf(in, other);
   draft.ReportGust[static_cast<size_t>(other - 1)] = o.Gust;
   text += EndWindPart(o);
-  if (!in.WindMeterOk[static_cast<size_t>(other - 1)]) {
+  // A calm is said only from a measured wind: without a meter, or with no
+  // 2-minute wind shown (too few samples since a start or a gap), the wind
+  // is missing.
+  if (!in.WindMeterOk[static_cast<size_t>(other - 1)] || TrimBlanks(in.Labels.L_Vsr2m(other).Caption).isEmpty()) {
     text = ReplaceNoCase(text, u" END CALM", u" END /////MPS");
   }
 }
@@ -295,14 +294,7 @@ void AppendMetReportWeather(const ReportInputs& in, MetReportDraft& draft) {
 // ---- Cloud ----
 
 void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
-  const int end = EndInUse(in);
-  int height = zv::NoData;
-  if (in.ManualCloudMode) {
-    height = in.Values.ManualCloudBase[static_cast<size_t>(in.CourseIndex)];
-  } else {
-    const int16_t meter = in.ActiveCloudMeter[static_cast<size_t>(end)];
-    if (IsMeterInUse(meter)) height = in.Values.CloudBase[static_cast<size_t>(EndMeterIndex(end, meter))];
-  }
+  const int height = CloudBaseCodeInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
 
   ReportReference& ref = draft.Reference;
   ref.CloudBase = zv::CInt(CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex));
@@ -312,8 +304,6 @@ void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
   const QString amount = TrimBlanks(in.Labels.L_HNDL(0).Caption);
   if (EqualsNoCase(amount, u"VV")) {
     text += QStringLiteral("CLD OBSC VER VIS ");
-  } else if (!EndsCloudGroup(amount) && IsAboveRangeCode(height)) {
-    text += QStringLiteral("CLD NSC ");
   } else {
     text += QStringLiteral("CLD ") + TrimBlanks(QStringView(amount).left(3)) + QLatin1Char(' ');
   }
@@ -322,11 +312,11 @@ void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
   if (amount.size() > 3) text = TrimBlanks(text) + QLatin1Char(' ') + TrimBlanks(amount.mid(3)) + QLatin1Char(' ');
   if (EndsCloudGroup(amount)) return;
 
-  if (IsAboveRangeCode(height)) {
-    // The ceilometer sees no base within its range: no height.
-  } else if (height == zv::CloudBelowMin) {
+  if (height == zv::CloudBelowMin) {
     text += QStringLiteral("0M ");
-  } else if (height == zv::NoData) {
+  } else if (height == zv::NoData || IsCloudAboveRange(height)) {
+    // No 2-minute cloud base yet, or none within the meter's range: the
+    // observer's amount with its height missing, as the METAR says it.
     text += QStringLiteral("////M ");
   } else if (height > 150) {
     text += ThirtyMetres(height) + QStringLiteral("M ");

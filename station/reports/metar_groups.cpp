@@ -255,7 +255,11 @@ void AppendMetarCloud(const ReportInputs& in, MetarDraft& draft) {
     return;
   }
   const double h1 = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
-  text += h1 == 1 ? QStringLiteral("///") : MetarHeightCode(h1);
+  // No height, also none within the meter's range: the amount with "///"
+  // (the lower edge of the range is no height of the cloud).
+  const int16_t code = CloudBaseCodeInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
+  const bool unknown = h1 == 1 || IsCloudAboveRange(code);
+  text += unknown ? QStringLiteral("///") : MetarHeightCode(h1);
   draft.Reference.CloudBase = zv::CInt(h1);
   draft.Reference.CeilingFlag = in.CeilingPresent ? -1 : 0;
   text += TrimBlanks(QStringView(c).mid(3)) + QLatin1Char(' ');

@@ -96,11 +96,20 @@ RadarScan ScanRadarFolder(const QString& folder, const QDateTime& now, RadarStat
   const RadarState before = state;
   scan.State = std::move(state);
   scan.State.Faults.clear();
+  scan.State.Kept.clear();
   const QFileInfoList files =
       QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
   qsizetype next = 0;
   for (; next < files.size() && !scan.Telegram; ++next) {
     const QFileInfo& file = files.at(next);
+    // A file read before that could not be deleted: not read again (it was
+    // taken once), only its deletion is tried again.
+    const auto kept = before.Kept.constFind(file.fileName());
+    if (kept != before.Kept.cend() && *kept == file.size()) {
+      scan.State.Kept.insert(file.fileName(), *kept);
+      scan.Delete.push_back(file.filePath());
+      continue;
+    }
     const std::optional<QByteArray> bytes = ReadOrdinaryFile(file.filePath());
     if (!bytes) {
       NoteFault(scan, before, file, now, QString::fromUtf16(kRadarFileNotOpened));
@@ -131,8 +140,25 @@ RadarScan ScanRadarFolder(const QString& folder, const QDateTime& now, RadarStat
     const QString name = files.at(next).fileName();
     const auto known = before.Faults.constFind(name);
     if (known != before.Faults.cend()) scan.State.Faults.insert(name, *known);
+    const auto kept = before.Kept.constFind(name);
+    if (kept != before.Kept.cend()) scan.State.Kept.insert(name, *kept);
   }
   return scan;
+}
+
+void KeepUndeletedRadarFiles(RadarScan& scan, const QStringList& notDeleted) {
+  // A kept file deleted now is forgotten.
+  for (const QString& path : scan.Delete) {
+    if (!notDeleted.contains(path)) scan.State.Kept.remove(QFileInfo(path).fileName());
+  }
+  for (const QString& path : notDeleted) {
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const auto kept = scan.State.Kept.constFind(name);
+    if (kept != scan.State.Kept.cend() && *kept == file.size()) continue;  // known: said once already
+    scan.State.Kept.insert(name, file.size());
+    scan.Messages.Journal(QString::fromUtf16(kRadarFileNotDeletedJournal).arg(name));
+  }
 }
 
 QString RemarksWithRadarText(const QString& remarks, const QString& radarText) {

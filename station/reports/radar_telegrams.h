@@ -10,7 +10,9 @@
 // The scan reads ordinary files only (no hidden file, no link followed), in
 // the order of their names, and takes one telegram a second: the files after
 // it stay for the next seconds. A file is deleted once read; one that cannot
-// be read, or whose telegram has no "=" yet (still being written), stays,
+// be deleted is kept by name and size and not read again while it stays
+// unchanged (journalled once), so the files after it are read. One that
+// cannot be read, or whose telegram has no "=" yet (still being written), stays,
 // is tried again every second and does not hold up the files after it; it is
 // journalled once when it has stayed unchanged and unreadable for a minute.
 // Files not addressed to the observer are read and deleted without a word.
@@ -54,8 +56,14 @@ struct RadarScan {
 };
 // One scan of `folder` (a file-system path, with or without a trailing
 // separator) at `now`. State.RadarText and RadarPending are set when a
-// telegram is taken; the rest of `state` comes back as it was.
+// telegram is taken; the rest of `state` comes back as it was. A file kept
+// (read before, not deleted) and unchanged in size is not read again: it is
+// only in Delete, to be tried again.
 RadarScan ScanRadarFolder(const QString& folder, const QDateTime& now, RadarState state);
+// The files of scan.Delete that could not be deleted: each is kept by name
+// and size in scan.State.Kept, so that the next scans pass over it and read
+// the files after it; the first time, a journal line says so.
+void KeepUndeletedRadarFiles(RadarScan& scan, const QStringList& notDeleted);
 
 // The radar button: the remarks with the telegram appended (both trimmed,
 // one blank between).
@@ -68,7 +76,9 @@ inline constexpr char16_t kRadarTakenJournal[] = u"Принята информа
 inline constexpr char16_t kRadarFileStuckJournal[] = u"Файл МРЛ %1 не прочитан за минуту: %2";
 inline constexpr char16_t kRadarFileNotOpened[] = u"файл не открывается";
 inline constexpr char16_t kRadarFileEmpty[] = u"файл пуст";
-inline constexpr char16_t kRadarTelegramNoEnd[] = u"нет знака \"=\" после слова НАБЛЮДАТЕЛЮ";
+// A file read that could not be deleted: "Файл МРЛ " & name & ...
+inline constexpr char16_t kRadarFileNotDeletedJournal[] = u"Файл МРЛ %1 прочитан, но не удален; повторно не читается";
+inline constexpr char16_t kRadarTelegramNoEnd[] = u"нет знака \"равно\" после слова НАБЛЮДАТЕЛЮ";
 // A file unreadable this long, unchanged, is journalled.
 inline constexpr int kRadarFaultJournalSeconds = 60;
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "common/notice_text.h"
+#include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/reports/report_compose.h"
 #include "station/reports/report_text.h"
@@ -122,15 +123,68 @@ void LockMetReport(ReportSend& out) {
 
 QColor SentMetReportColour() { return QColor(240, 240, 240); }
 
+namespace {
+
+// Day, hour and minute of a DDHHMM group (captures `first` .. `first` + 2)
+// that a report can carry.
+bool IsReportTime(const QRegularExpressionMatch& m, int first) {
+  const int day = m.captured(first).toInt();
+  const int hour = m.captured(first + 1).toInt();
+  const int minute = m.captured(first + 2).toInt();
+  return day >= 1 && day <= 31 && hour <= 23 && minute <= 59;
+}
+
+// The measured cloud base as the question names it; none for a code that
+// is no base (no data, above the meter's range) or a height of 0 or less.
+std::optional<QString> MeasuredBaseText(int16_t v, float minCloudBase) {
+  if (v == zv::CloudBelowMin) return QStringLiteral("ниже ") + zv::CStrNumber(minCloudBase) + QStringLiteral(" м");
+  if (v <= 0) return std::nullopt;
+  return QString::number(v) + QStringLiteral(" м");
+}
+
+}  // namespace
+
 std::optional<QString> ReportHeaderDateGroup(const QString& text) {
   static const QRegularExpression kHeader(QStringLiteral("(?:^|(?<=\\s))([0-9]{2})([0-9]{2})([0-9]{2})Z(?=\\s|=|$)"));
   const QRegularExpressionMatch m = kHeader.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  const int day = m.captured(1).toInt();
-  const int hour = m.captured(2).toInt();
-  const int minute = m.captured(3).toInt();
-  if (day < 1 || day > 31 || hour > 23 || minute > 59) return std::nullopt;
+  if (!m.hasMatch() || !IsReportTime(m, 1)) return std::nullopt;
   return m.captured(1) + m.captured(2) + m.captured(3);
+}
+
+bool HasCorrectionHeader(const QString& text, const QString& kind, const QString& aerodrome) {
+  const QRegularExpression header(QStringLiteral("^\\s*") + QRegularExpression::escape(kind) +
+                                      QStringLiteral("\\s+COR\\s+") + QRegularExpression::escape(aerodrome.trimmed()) +
+                                      QStringLiteral("\\s+([0-9]{2})([0-9]{2})([0-9]{2})Z(?=\\s|=|$)"),
+                                  QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = header.match(text);
+  return m.hasMatch() && IsReportTime(m, 1);
+}
+
+bool ReportsSkyClear(const QString& box) {
+  static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+  for (QString group : box.split(kBlanks, Qt::SkipEmptyParts)) {
+    while (group.endsWith(u'=')) group.chop(1);
+    if (EqualsNoCase(group, u"NOSIG") || EqualsNoCase(group, u"BECMG") || EqualsNoCase(group, u"TEMPO") ||
+        EqualsNoCase(group, u"RMK")) {
+      return false;
+    }
+    if (EqualsNoCase(group, u"SKC")) return true;
+  }
+  return false;
+}
+
+std::optional<QString> SkyClearQuestion(const SendInputs& in) {
+  const QString& box = in.ReportArea.txtMetar;
+  if (!ReportsSkyClear(box)) return std::nullopt;
+  // The lowest base measured at either runway end.
+  const auto rank = [](int16_t v) { return v == zv::CloudBelowMin ? 0 : int(v); };
+  std::optional<int16_t> lowest;
+  for (const int16_t v : in.MeasuredCloudBase) {
+    if (MeasuredBaseText(v, in.MinCloudBase) && (!lowest || rank(v) < rank(*lowest))) lowest = v;
+  }
+  if (!lowest) return std::nullopt;
+  return QStringLiteral("В сообщении облачность SKC, а измеритель ВНГО в работе измеряет нижнюю границу облаков ") +
+         *MeasuredBaseText(*lowest, in.MinCloudBase) + QStringLiteral(". Отправить сообщение с SKC?");
 }
 
 ReportSend SendMetar(const SendInputs& in) {
@@ -141,6 +195,13 @@ ReportSend SendMetar(const SendInputs& in) {
   if (!speci && !metar) {
     out.Messages.Notice(QStringLiteral("В окне METAR нет сообщения METAR или SPECI") + NotSent());
     return out;
+  }
+  // "SKC" over a measured base leaves only when the observer says so.
+  if (in.SkyClearConfirmed != box) {
+    if (std::optional<QString> question = SkyClearQuestion(in)) {
+      out.Question = std::move(question);
+      return out;
+    }
   }
   TemplateChoice choice{kSpeci, TelegramDateGroup(in.NowTime), true};
   if (!speci) {
@@ -211,6 +272,7 @@ struct LaterSend {
   const char16_t* Sent;
   const char16_t* Journal;
   ReportBox Focus;
+  bool Correction = false;  // the text must begin with the correction's header
 };
 
 bool SendLater(const SendInputs& in, const LaterSend& s, ReportSend& out) {
@@ -218,6 +280,14 @@ bool SendLater(const SendInputs& in, const LaterSend& s, ReportSend& out) {
   if (!ContainsNoCase(s.Box, keyword)) {
     out.Messages.Notice(QStringLiteral("В окне ") + QString::fromUtf16(s.BoxName) + QStringLiteral(" нет сообщения ") +
                         keyword + NotSent());
+    return false;
+  }
+  // A correction is a report: a text that merely holds the keyword somewhere
+  // would leave as one.
+  if (s.Correction && !HasCorrectionHeader(TelegramBody(s.Box), keyword, in.AerodromeCode)) {
+    out.Messages.Notice(QStringLiteral("Сообщение ") + keyword + QStringLiteral(" COR должно начинаться с ") + keyword +
+                        QStringLiteral(" COR, индекса аэродрома ") + in.AerodromeCode.trimmed() +
+                        QStringLiteral(" и группы даты и времени ДДЧЧММZ") + NotSent());
     return false;
   }
   const QString telegram = BuildTelegram(in, s.Box, keyword, s.Choice, out);
@@ -239,7 +309,7 @@ ReportSend SendCorMetar(const SendInputs& in) {
   const QString date = OwnDateGroup(box, TermTime(in.NowTime));
   SendLater(in,
             {box, u"METAR", u"METAR COR", {ByMinute(date, kMetarMCor, kMetarDCor), date, false},
-             u"Сообщение METAR COR передано в ", u"Отправлен ", ReportBox::txtCorMetar},
+             u"Сообщение METAR COR передано в ", u"Отправлен ", ReportBox::txtCorMetar, true},
             out);
   return out;
 }
@@ -249,7 +319,7 @@ ReportSend SendCorSpeci(const SendInputs& in) {
   const QString& box = in.ReportArea.TxtCorSpeci;
   SendLater(in,
             {box, u"SPECI", u"SPECI COR", {kSpeciCor, OwnDateGroup(box, in.NowTime), true},
-             u"Сообщение SPECI COR отправлено в ", u"* !!! * Отправлено ", ReportBox::TxtCorSpeci},
+             u"Сообщение SPECI COR отправлено в ", u"* !!! * Отправлено ", ReportBox::TxtCorSpeci, true},
             out);
   return out;
 }

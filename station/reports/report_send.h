@@ -21,7 +21,14 @@
 // A box holding both METAR and SPECI sends the SPECI. The COR and late
 // telegrams take the time of the report's own header (DDHHMMZ) for their
 // template and date group, the term time (SPECI COR: now) only when the text
-// has none: a late METAR of 12:30 sent at 12:57 is the 12:30 report.
+// has none: a late METAR of 12:30 sent at 12:57 is the 12:30 report. A
+// correction goes out only as a report: its text begins with "METAR COR" or
+// "SPECI COR", the aerodrome and a DDHHMMZ group, else a notice stops it.
+//
+// A METAR or SPECI that says "SKC" while a cloud-base meter in use measures
+// a base is sent only when the observer has answered yes to the question
+// (ReportSend::Question, SendInputs::SkyClearConfirmed); until then the press
+// changes nothing.
 //
 // The telegram is built first: when it comes out empty (the box holds none
 // of its keywords, the layout refused a group, the template has no {TEXT})
@@ -80,7 +87,22 @@ struct ReportSend {
   std::vector<CriteriaBandsCall> Bands;
   SendWindowEffects Window;
   OperatorMessages Messages;
+  // Set: nothing else is; the press waits for the observer's yes to this
+  // question (the yes/no box) and is made again with the box text
+  // confirmed.
+  std::optional<QString> Question;
 };
+
+// The question before a METAR or SPECI saying "SKC" goes out while a
+// cloud-base meter in use measures a base; none otherwise. The lowest base
+// of the two runway ends' meters in use is named.
+std::optional<QString> SkyClearQuestion(const SendInputs& in);
+// The box states the sky clear: "SKC" among the groups before the TREND
+// (NOSIG, BECMG, TEMPO) and the remarks.
+bool ReportsSkyClear(const QString& box);
+// The text begins with `kind` & " COR", the aerodrome `aerodrome` and a
+// DDHHMMZ group (day 01-31, hour 00-23, minute 00-59), letter case aside.
+bool HasCorrectionHeader(const QString& text, const QString& kind, const QString& aerodrome);
 
 // cmSendMETAR: the METAR or SPECI to the communications station, with the
 // MET REPORT or SPECIAL along to the link.

@@ -112,9 +112,16 @@ zv::ObserverDataBody BuildObserverDataBody(const ObserverFrameSnapshot& s) {
 }
 
 void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot& snapshot) {
-  // What the forecaster answered to the last frame waits in the line.
-  const QByteArray received = link.Comm._cmReadComm(link.LinkPort, kLinkReadBytes);
-  if (const auto reply = zv::ReadForecasterReply(received)) TakeForecasterReply(link, *reply);
+  // What the forecaster answered to the last frame waits in the line: read
+  // in pieces of kLinkReadBytes, as many as its slot may hold; a reply not
+  // whole yet is kept and completed by the next reads.
+  for (int read = 0; read < kLinkReadsPerExchange; ++read) {
+    const QByteArray received = link.Comm._cmReadComm(link.LinkPort, kLinkReadBytes);
+    for (const zv::ForecasterReply& reply : zv::ReadForecasterReplies(link.State.ReplyBytes, received)) {
+      TakeForecasterReply(link, reply);
+    }
+    if (received.size() < kLinkReadBytes) break;
+  }
 
   zv::ObserverDataBody body = BuildObserverDataBody(snapshot);
   // A frame longer than its slot would queue behind itself on the line, and

@@ -65,8 +65,10 @@ struct WorkstationLink {
   bool MetarTermWindow = false;  // inside the routine report window
 };
 
-// One exchange: reads what arrived on the link line (at most 512 bytes),
-// takes the forecaster's reply out of it (TakeForecasterReply), then builds
+// One exchange: reads what arrived on the link line (512 bytes a read, as
+// many reads as a reply of the 15-s slot needs), takes every whole
+// forecaster's reply out of it and keeps the start of one still coming
+// (zv::ReadForecasterReplies, TakeForecasterReply), then builds
 // the frame, keeps it in LinkFrame and sends it. A MET REPORT or additional
 // information too long for the frame's 15-s slot is cut (a journal line the
 // first time a text is cut).
@@ -92,8 +94,11 @@ inline constexpr char16_t kLinkLostStatusText[] = u" - Потеряна связ
 inline constexpr char16_t kLinkRestoredJournalText[] = u"*** Восстановлена связь с АРМ синоптика ***";
 inline constexpr char16_t kLinkRestoredStatusText[] = u" - Восстановлена связь с АРМ синоптика";
 inline constexpr int kLinkLostMark = 101;
-// The most bytes one read of the link line takes.
+// The most bytes one read of the link line takes, and the reads of one
+// exchange: enough for the longest reply of the 15-s slot (1800 bytes) and
+// the start of the next.
 inline constexpr int kLinkReadBytes = 512;
+inline constexpr int kLinkReadsPerExchange = 6;
 inline constexpr char16_t kTrendSound[] = u"trend.wav";
 
 }  // namespace ostrel

@@ -140,7 +140,11 @@ void RadarTimerTick(Station& station, Form1& form) {
   const QString& folder = station.Settings.RadarFolder;
   if (!folder.isEmpty()) {
     RadarScan scan = ScanRadarFolder(station.Folders.FsPath(folder), PassTime(station), station.Reports.Radar);
-    for (const QString& file : scan.Delete) QFile::remove(file);
+    QStringList notDeleted;
+    for (const QString& file : scan.Delete) {
+      if (!QFile::remove(file) && QFile::exists(file)) notDeleted << file;
+    }
+    KeepUndeletedRadarFiles(scan, notDeleted);
     station.Reports.Radar = std::move(scan.State);
     SayToOperator(station, scan.Messages);
   }

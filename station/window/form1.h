@@ -177,6 +177,9 @@ class Form1 : public QMainWindow, public StatusLine {
   QComboBox* VidTelegr = nullptr;
   QPlainTextEdit* EditSvodka = nullptr;
   QPushButton* SendSvodka = nullptr;  // sends the summary telegram
+  // The tab has been shown: until then a kind chosen (at start) leaves the
+  // editor as it is, so its date group is taken when the observer sees it.
+  bool OtherTelegramsShown = false;
   // ---- Page 0, "Пороги SPECI" and "Пороги SPECIAL" of TabReport ----
   // The threshold panel (station/window/threshold_panel.h): the frames
   // Frame6 0..4, the wind-direction criterion TextP1 0..1, the

@@ -70,15 +70,13 @@ void frmChooseOgni::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-DaylightOutcome frmChooseOgni::ShowModal(Station& station, Form1& form) {
-  frmChooseOgni dialog(station, &form);
+void frmChooseOgni::Ask(frmChooseOgni& dialog, Form1& form) {
   if (form.ModalWindowHook) {
     dialog.Form_Activate();
     form.ModalWindowHook(dialog);
   } else {
-    dialog.exec();
+    dialog.show();
   }
-  return dialog.outcome_;
 }
 
 }  // namespace ostrel

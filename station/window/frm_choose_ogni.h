@@ -1,11 +1,12 @@
 #pragma once
 // frmChooseOgni: the night lights dialog ("Выбор Огней"). Start-up shows it
-// modally when the time-of-day calculator's first answer is night, so that
-// the observer chooses the runway lights before the work begins. The lists
-// are those of the main window without "lights off"; "ВВОД" sends item + 1
-// of the RVR method in force to the station as a choice of the lights
-// (ChooseLights, as a choice on the main window would be) and closes the
-// dialog. Closed any other way it chooses nothing.
+// over the main window when the time-of-day calculator's first answer is
+// night, so that the observer chooses the runway lights; it is modal for
+// the observer's input but holds nothing (the station works, lights off,
+// while it waits). The lists are those of the main window without "lights
+// off"; "ВВОД" sends item + 1 of the RVR method in force to the station as a
+// choice of the lights (ChooseLights, as a choice on the main window would
+// be) and closes the dialog. Closed any other way it chooses nothing.
 #include <QDialog>
 
 #include "station/model/time_of_day.h"
@@ -36,11 +37,14 @@ class frmChooseOgni : public QDialog {
   void Form_Activate();
   void Command1_Click();
 
-  // Shows the dialog modally over the main window and returns, when it has
-  // been closed, what the choice left to show. While the main window's
+  // What the choice left to show (nothing until "ВВОД").
+  const DaylightOutcome& Outcome() const { return outcome_; }
+
+  // Shows `dialog` over the main window without waiting for it (the answer
+  // comes with its finished signal). While the main window's
   // ModalWindowHook is set (tests, the dialog log), the dialog is handed to
-  // the hook instead.
-  static DaylightOutcome ShowModal(Station& station, Form1& form);
+  // the hook instead, which may answer it or leave it open.
+  static void Ask(frmChooseOgni& dialog, Form1& form);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "station/model/operator_dialogs.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
 
@@ -26,6 +27,19 @@ frmZoomMetRep::frmZoomMetRep(Station& station, QWidget* parent) : QDialog(parent
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(txtZoomMR);
   resize(720, 320);
+  connect(txtZoomMR, &QPlainTextEdit::textChanged, this, [this] {
+    if (!filling_) edited_ = true;
+  });
+}
+
+void frmZoomMetRep::Fill(const QString& text, QPlainTextEdit* box) {
+  filling_ = true;
+  txtZoomMR->setPlainText(text);
+  filling_ = false;
+  edited_ = false;
+  filledFrom_ = text;
+  box_ = box;
+  filledLocked_ = box != nullptr && box->isReadOnly();
 }
 
 frmZoomMetRep* frmZoomMetRep::cmdZoomMR_Click(Station& station, Form1& form) {
@@ -33,7 +47,7 @@ frmZoomMetRep* frmZoomMetRep::cmdZoomMR_Click(Station& station, Form1& form) {
   if (zoom == nullptr) zoom = new frmZoomMetRep(station, &form);
   zoom->show();
   zoom->raise();
-  zoom->txtZoomMR->setPlainText(station.ReportArea.txtMetRep);
+  zoom->Fill(station.ReportArea.txtMetRep, form.txtMetRep);
   return zoom;
 }
 
@@ -44,6 +58,13 @@ void frmZoomMetRep::showEvent(QShowEvent* event) {
 
 void frmZoomMetRep::Form_Unload() {
   loaded_ = false;
+  if (!edited_) return;
+  edited_ = false;
+  const bool locked = box_ != nullptr && box_->isReadOnly();
+  if (station_.ReportArea.txtMetRep != filledFrom_ || locked != filledLocked_) {
+    station_.Dialogs.ShowMessage(QString::fromUtf16(kZoomEditNotTaken));
+    return;
+  }
   station_.ReportArea.txtMetRep = txtZoomMR->toPlainText();
   station_.Changes.Changed(ValueGroup::ReportArea);
 }

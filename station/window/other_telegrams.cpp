@@ -25,23 +25,29 @@ int ChosenKind(const Station& station, const Form1& form) {
 }  // namespace
 
 void ConnectOtherTelegrams(Station& station, Form1& form) {
-  QObject::connect(form.TabReport, &QTabWidget::currentChanged, &form, [&form] { OtherTelegramsTabShown(form); });
+  QObject::connect(form.TabReport, &QTabWidget::currentChanged, &form,
+                   [&station, &form] { OtherTelegramsTabShown(station, form); });
   QObject::connect(qApp, &QApplication::focusChanged, &form, [&station, &form](QWidget* old, QWidget*) {
     if (old == form.EditSvodka) EditSvodkaLeft(station, form);
   });
   QObject::connect(form.SendSvodka, &QPushButton::clicked, &form, [&station, &form] { SendSvodkaClicked(station, form); });
 }
 
-void OtherTelegramsTabShown(Form1& form) {
-  if (form.TabReport->currentIndex() == Form1::kTabOtherTelegrams && form.VidTelegr->count() == 0) {
-    form.VidTelegr->addItem(QString());
+void OtherTelegramsTabShown(Station& station, Form1& form) {
+  if (form.TabReport->currentIndex() != Form1::kTabOtherTelegrams) return;
+  const bool first = !form.OtherTelegramsShown;
+  form.OtherTelegramsShown = true;
+  if (form.VidTelegr->count() == 0) {
+    form.VidTelegr->addItem(QString());  // chooses it: the editor follows
+  } else if (first) {
+    OtherTelegramKindChosen(station, form);
   }
 }
 
 void OtherTelegramKindChosen(Station& station, Form1& form) {
   const int index = form.VidTelegr->currentIndex();
   PaintSendSvodka(station, form);
-  if (index < 0) return;
+  if (index < 0 || !form.OtherTelegramsShown) return;
   const auto& kept = station.Reports.KeptSummaryTexts;
   const QString text = static_cast<size_t>(index) < kept.size() ? kept[static_cast<size_t>(index)] : QString();
   SetEditSvodkaText(form, SummaryEditorText(form.VidTelegr->itemText(index), text, station.Times.NowTime));

@@ -17,10 +17,13 @@ class Station;
 void ConnectOtherTelegrams(Station& station, Form1& form);
 
 // TabReport.Click: the tab shown now is the other telegrams' and the list
-// has no entries: one empty entry is added.
-void OtherTelegramsTabShown(Form1& form);
-// VidTelegr.Click: the editor takes the chosen kind's opening (AVIA, STORM)
-// or its kept text; the send button follows.
+// has no entries: one empty entry is added. Shown for the first time, the
+// editor takes the chosen kind's opening or kept text (VidTelegr.Click).
+void OtherTelegramsTabShown(Station& station, Form1& form);
+// VidTelegr.Click: the editor takes the chosen kind's opening (AVIA, STORM:
+// the date group of now) or its kept text, once the tab has been shown (the
+// kind chosen at start leaves it to the first showing, so that no date
+// group of the start waits there); the send button follows.
 void OtherTelegramKindChosen(Station& station, Form1& form);
 // EditSvodka.LostFocus: the editor's text is kept for the chosen kind.
 void EditSvodkaLeft(Station& station, Form1& form);

@@ -75,6 +75,9 @@ ostrel::ReportInputs EveryRow() {
   t.SpecialRvrDay = List({6, 99999, 800, 550, 300, 175, -1});
   t.SpecialCloudBaseDay = List({7, 99999, 450, 300, 150, 60, 30, -1});
   in.SpecialBand = {{{5, 10, 9}, {10, 15, 9}, {3000, 1500, 9}, {800, 550, 9}, {300, 150, 9}}};
+  // Reports sent, no criterion held before: every crossing proposes.
+  in.SpeciReferenceSent = true;
+  in.SpecialReferenceSent = true;
   return in;
 }
 

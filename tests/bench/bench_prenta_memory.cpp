@@ -80,7 +80,8 @@ void BM_Prenta_DayGraphFullScreen(benchmark::State& state) { GraphListAndPaint(s
 BENCHMARK(BM_Prenta_TermGraphFullScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Prenta_DayGraphFullScreen)->Unit(benchmark::kMillisecond);
 
-// A tick with a new minute (not a new hour: no file is written).
+// A tick with a new minute (not a new hour): the minute goes into the term
+// file in place (one positioned write and a data sync).
 void BM_Prenta_MinuteTick(benchmark::State& state) {
   QTemporaryDir dir;
   const zv::ProgramFolders folders = zv::FoldersIn(dir.path());

@@ -2,7 +2,9 @@
 // The first byte chooses: even, the rest is one frame ("{<" through ">}",
 // checksum tested first); odd, the rest is a body read without a checksum.
 // A body read whole must have its 38 fields, and writing it again must give
-// a frame that reads back as the same body, made link-safe.
+// a frame that reads back as the same body, made link-safe, laid out as the
+// writer lays bodies out. A body with the writer's layout is one the writer
+// gives again byte for byte.
 #include <QByteArray>
 
 #include <cstddef>
@@ -29,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(r.FieldCount < zv::kObserverDataFieldCount);
   }
   if (!r.Good()) return 0;
+  const QByteArrayView body = data[0] % 2 == 0 ? QByteArrayView(rest).sliced(2, rest.size() - 5) : QByteArrayView(rest);
+  if (zv::HasWriterLayout(r, body)) {
+    Check(!body.contains('{') && !body.contains('}') && r.Blocks.size() == 4);
+    Check(zv::WriteObserverDataBody(r.Body) == body);
+  }
   zv::ObserverDataBody safe = r.Body;
   for (QString& field : safe.Fields) field = zv::LinkSafeText(field);
   for (QString* block : {&safe.MetarBlock, &safe.MetReportBlock, &safe.SpecialReasonBlock, &safe.AdditionalInfoBlock}) {
@@ -37,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray frame = zv::WriteObserverDataFrame(r.Body);
   const zv::ObserverDataReading again = zv::ReadObserverDataFrame(frame.mid(5, frame.size() - 7));
   Check(again.Good() && again.Body == safe && again.Blocks.size() == 4);
+  Check(zv::HasWriterLayout(again, QByteArrayView(frame).sliced(7, frame.size() - 12)));
   return 0;
 }

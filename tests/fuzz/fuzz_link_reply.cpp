@@ -1,12 +1,16 @@
-// Fuzz target: what one read of the observer's link line may bring as the
-// forecaster's reply. A reply taken holds only TREND items; its TREND texts,
-// written again by the forecaster's writer, read back the same as long as
-// they hold neither ";" nor "]" (which the format cannot carry).
+// Fuzz target: what the observer's link line may bring as the forecaster's
+// reply. A reply taken holds only TREND items; its TREND texts, written
+// again by the forecaster's writer, read back the same as long as they hold
+// neither ";" nor "]" (which the format cannot carry). Read over several
+// reads, the bytes give the same replies wherever the reads cut them, and
+// what is kept of a reply still coming stays within the limit.
 #include <QByteArray>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+#include <algorithm>
 
 #include "common/link/forecaster_reply.h"
 
@@ -16,10 +20,36 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
+bool Same(const std::vector<zv::ForecasterReply>& a, const std::vector<zv::ForecasterReply>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].Ok != b[i].Ok || a[i].Refresh != b[i].Refresh || !(a[i].Items == b[i].Items)) return false;
+  }
+  return true;
+}
+
+void CheckSeveralReads(const QByteArray& received) {
+  QByteArray whole;
+  const std::vector<zv::ForecasterReply> once = zv::ReadForecasterReplies(whole, received);
+  Check(whole.size() <= zv::kReplyBufferLimit);
+  // Reads cut every `step` bytes (the step from the first byte).
+  const qsizetype step = received.isEmpty() ? 1 : 1 + static_cast<unsigned char>(received.front()) % 97;
+  QByteArray pending;
+  std::vector<zv::ForecasterReply> pieces;
+  for (qsizetype at = 0; at < received.size(); at += step) {
+    const QByteArrayView read = QByteArrayView(received).sliced(at, std::min(step, received.size() - at));
+    for (zv::ForecasterReply& r : zv::ReadForecasterReplies(pending, read)) pieces.push_back(std::move(r));
+    Check(pending.size() <= zv::kReplyBufferLimit);
+  }
+  // Nothing was dropped for the limit: the same replies, the same bytes kept.
+  if (received.size() <= zv::kReplyBufferLimit) Check(Same(once, pieces) && pending == whole);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray received(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  CheckSeveralReads(received);
   const auto reply = zv::ReadForecasterReply(received);
   if (!reply) return 0;
   zv::TrendReply trend;

@@ -292,13 +292,16 @@ TEST(LineJoinerPty, BytesNobodyReadsAreDroppedAfterAWhile) {
   char buf[4096];
   EXPECT_EQ(kestan.Read(buf, sizeof buf), 0);
   EXPECT_EQ(joiner->Frames(), 1);
-  // It reads at once: it gets them.
+  // It reads at once: it gets them. The joiner is pumped while Kestan waits
+  // (its clock standing still, so nothing is dropped meanwhile): on a loaded
+  // machine the bytes may reach the joiner's end later than two pumps.
   ASSERT_EQ(ostrel.Write(frame.constData(), frame.size()), frame.size());
   pumpWhileBytes(2, std::chrono::milliseconds(100));
   QByteArray got;
   for (QDeadlineTimer deadline(2000); got.size() < frame.size() && !deadline.hasExpired();) {
     WaitForBytes(kestan.Fd(), 50);
     if (const int64_t n = kestan.Read(buf, sizeof buf); n > 0) got.append(buf, static_cast<qsizetype>(n));
+    joiner->Pump();
   }
   EXPECT_EQ(got, frame);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forecaster/editors/window/frm_trend.h"
 #include "forecaster/editors/window/template_block.h"
 
 namespace prenta {
@@ -60,8 +61,9 @@ void FormTrend::Form_Load() {
 void FormTrend::Command3_Click() {
   Block->ReadControls();
   const TrendComposition composed = ComposeTrend(Block->State);
-  StoreTrendComposition(State, composed);
-  if (!composed.Notice.isEmpty() && Notice) Notice(composed.Notice);
+  const bool taken =
+      KeypadAcceptTaken(*this, {composed.Notice, composed.Question, composed.Texts}, Notice, ModalWindowHook);
+  StoreTrendComposition(State, composed, taken);
   // The stored texts, whatever the outcome (the box edits keep them equal).
   const QString metar = State.ManMetarTrend;
   const QString metReport = State.ManMetrepTrend;

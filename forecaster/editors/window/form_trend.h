@@ -2,8 +2,9 @@
 // FormTrend " Шаблон для ввода TREND.": the TREND composed from the field
 // block. "Добавить TREND в окно ручного редактирования" composes both texts
 // (ComposeTrend, forecaster/editors/trend_template.h), tells the first
-// faulty element in a notice, and shows the stored texts in ManualMetar and
-// ManualMetrep, where the forecaster may still edit them. "Ввод" hands the
+// faulty element in a notice, asks first (FrmDaNet, as the keypad does) when
+// the converter could not read a group, and shows the stored texts in
+// ManualMetar and ManualMetrep, where the forecaster may still edit them. "Ввод" hands the
 // texts to the main window (Result) and hides the form, which stays loaded
 // with everything in it; it takes effect only while the last composition
 // succeeded, otherwise a notice says so and nothing is handed over.
@@ -40,6 +41,9 @@ class FormTrend : public QDialog {
   TrendTemplateState State;
   // Shows a notice (the main window's notice box).
   std::function<void(const QString&)> Notice;
+  // While set, the question over a group the converter cannot read
+  // (FrmDaNet) is handed to it instead of being shown modally (tests).
+  std::function<void(QDialog&)> ModalWindowHook;
   // The texts "Ввод" handed over; none until it took effect.
   std::optional<TrendTexts> Result;
 

@@ -77,6 +77,47 @@ TEST(ForecasterReply, ReaderTakesTheFirstBracketPairWithItsChecksum) {
   EXPECT_FALSE(zv::ReadForecasterReply(Reply("OK;TM:NOSIG"))->Complete);
 }
 
+// The observer's reading over several reads: each case is a series of
+// reads, with the TREND for METAR of every reply taken after each read, and
+// the bytes kept at the end.
+TEST(ForecasterReply, RepliesOverSeveralReads) {
+  const QByteArray pair = zv::WriteForecasterReply({QByteArray(300, 'M'), QByteArray(300, 'R')}, false);
+  const QByteArray a = Reply("OK;TM:A;TMR:;");
+  const QByteArray b = Reply("OK;TM:B;TMR:;");
+  struct Case {
+    const char* what;
+    std::vector<QByteArray> reads;
+    std::vector<QStringList> taken;  // per read
+    QByteArray kept;
+  };
+  const Case cases[] = {
+      {"a 600-character pair in one read", {pair}, {{QString(300, u'M')}}, ""},
+      {"the pair in pieces of 512", {pair.left(512), pair.mid(512)}, {{}, {QString(300, u'M')}}, ""},
+      {"cut before its checksum byte", {a.chopped(1), a.right(1)}, {{}, {Q("A")}}, ""},
+      {"two replies in one read, in order", {FillBytes(3) + a + FillBytes(3) + b}, {{Q("A"), Q("B")}}, ""},
+      {"the start of the next one kept", {a + FillBytes(5) + "[OK;T"}, {{Q("A")}}, "[OK;T"},
+      {"a reply cut short on the line, a whole one after it", {"[OK;TM:LOST" + b}, {{Q("B")}}, ""},
+      {"a wrong checksum, the next one taken", {a.chopped(1) + "x" + b}, {{Q("B")}}, ""},
+      {"no reply start: nothing kept", {FillBytes(8) + "OK;]"}, {{}}, ""},
+      {"beyond the limit without an end: dropped",
+       {"[OK;TM:" + QByteArray(1500, 'X'), QByteArray(1600, 'X'), b},
+       {{}, {}, {Q("B")}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    QByteArray pending;
+    for (size_t i = 0; i < c.reads.size(); ++i) {
+      QStringList taken;
+      for (const zv::ForecasterReply& r : zv::ReadForecasterReplies(pending, c.reads[i])) {
+        EXPECT_TRUE(r.Ok) << c.what;
+        taken << (r.Items.empty() ? QStringLiteral("?") : r.Items.front().Value);
+      }
+      EXPECT_EQ(taken, c.taken[i]) << c.what << " read " << i;
+    }
+    EXPECT_EQ(pending, c.kept) << c.what;
+  }
+}
+
 TEST(ForecasterReply, ChecksumCoversBracketsToBracket) {
   EXPECT_TRUE(zv::CheckReplyChecksum(QByteArray::fromHex("5B4F4B3B5D8D")));
   EXPECT_FALSE(zv::CheckReplyChecksum(QByteArray::fromHex("5B4F4B3B5D8C")));

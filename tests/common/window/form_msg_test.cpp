@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -29,6 +30,33 @@ TEST(FormMSG, CaptionsAndFont) {
   EXPECT_EQ(box.cmEsc->text(), QStringLiteral("Нет"));
   EXPECT_EQ(box.Label1->font().family(), QStringLiteral("Courier New"));
   EXPECT_FALSE(box.Answer);
+}
+
+// The notice's look: dark red, the message in yellow Courier New 12 pt bold,
+// centred and wrapped within a fixed width (a long notice grows the box in
+// height, never in width), no close box in the title bar.
+TEST(FormMSG, NoticeIsDarkRedWithItsMessageYellowBoldCentredAndWrappedAndNoCloseBox) {
+  FormMSG box;
+  box.PrepareNotice(QStringLiteral("Укажите магнитную девиацию для Вашего аэродрома в ini-файле,           например "
+                                   "M_Devic=8,         без этого параметра программа работать не будет!  "));
+  EXPECT_EQ(box.palette().color(QPalette::Window), QColor(128, 0, 0));
+  const QFont font = box.Label1->font();
+  EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(font.pointSize(), 12);
+  EXPECT_TRUE(font.bold());
+  EXPECT_EQ(box.Label1->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+  EXPECT_EQ(box.Label1->alignment(), Qt::AlignCenter);
+  EXPECT_TRUE(box.Label1->wordWrap());
+  EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTitleHint));
+  box.show();
+  EXPECT_EQ(box.Label1->width(), FormMSG::kMessageWidth);
+  EXPECT_LT(box.width(), FormMSG::kMessageWidth + 100);
+  EXPECT_GT(box.Label1->height(), 2 * QFontMetrics(font).height()) << "wrapped onto several lines";
+  box.hide();
+
+  FormMSG question;  // the observer's question keeps its close box
+  EXPECT_TRUE(question.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 TEST(FormMSG, NoticeShowsOneButtonAndEachLineOnItsOwn) {

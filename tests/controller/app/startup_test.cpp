@@ -3,6 +3,7 @@
 // the start stops without its deviation; the PC clock is left alone unless
 // asked for.
 #include "controller/app/startup.h"
+#include "controller/app/tower_alarms.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 #include "controller/window/form1.h"
 #include "controller/window/winder.h"
 #include "platform/numtext.h"
+#include "platform/sound.h"
 #include "tests/support/controller_fixture.h"
+#include "tests/support/recording_sound.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -83,6 +86,40 @@ TEST_F(KestanStart, WithoutDeviationTheWindowIsNeverShown) {
   EXPECT_EQ(start.ExitCode, 1);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(f.notices.texts.back().startsWith(Q("Укажите магнитную девиацию")));
+}
+
+// Mended: the clock (Timer1) started only after the start-up, so the screen
+// showed no time while a start-up notice waited. It runs from the step after
+// the runway course: behind the notice of a missing Position the screen is
+// shown with its time, and the time goes on.
+TEST(KestanStartClock, TheTimeShowsAndRunsWhileAStartUpNoticeWaits) {
+  struct ProbingNotices : kestan::ControllerDialogs {
+    std::function<void(const QString&)> Shown;
+    void ShowMessage(const QString& text) override { Shown(text); }
+  } notices;
+  testing_support::ControllerFixture f;
+  kestan::Form1 form(*f.display);
+  kestan::PcClockFollower pcClock(false);
+  testing_support::RecordingPlayer player;
+  zv::VoicePlayer voice(player, f.folders);
+  testing_support::RecordingBeeper tone;
+  testing_support::RecordingBeeper alert;
+  kestan::TowerAlarms alarms(*f.display, form, voice, tone, alert);
+  f.WriteSettings("[PARAMAIR]\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nComPortSv=2\r\nM_Deviac=10\r\n");
+  QStringList seen;
+  notices.Shown = [&](const QString& text) {
+    EXPECT_TRUE(text.startsWith(Q("Не правильно указано расположение диспетчера")));
+    EXPECT_TRUE(alarms.Timer1().isActive());
+    EXPECT_TRUE(form.isVisible());
+    // Its ticks, each a new second, show the time while the notice waits.
+    for (int i = 0; i < 2; ++i) {
+      f.clock.AdvanceSeconds(1);
+      alarms.OnTimer1();
+      seen << form.DaTime->text();
+    }
+  };
+  ASSERT_TRUE(kestan::Main(*f.display, form, notices, pcClock, &alarms).Running);
+  EXPECT_EQ(seen, (QStringList{QStringLiteral(" 10.12.2026 12:00:01"), QStringLiteral(" 10.12.2026 12:00:02")}));
 }
 
 TEST_F(KestanStart, PcClockIsSetOnlyWhenAskedAndNeverForAClockOfItsOwn) {

@@ -78,7 +78,9 @@ class KestanOnTheDemoLine : public ::testing::Test {
 };
 
 TEST_F(KestanOnTheDemoLine, ShowsTheObserversValuesAndFollowsTheRunwayEndInUse) {
-  RunTo(WallTime(2026, 12, 10, 9, 29, 20));
+  // More than a minute after the observer's start (its 2-minute wind is there),
+  // 5 s after the frame of 09:30:15.
+  RunTo(WallTime(2026, 12, 10, 9, 30, 20));
   ostrel::Form1& o = *observer.form;
   ASSERT_FALSE(o.L_Fsr2m(1)->text().isEmpty());
   ASSERT_FALSE(o.L_Vsr2m(1)->text().isEmpty());

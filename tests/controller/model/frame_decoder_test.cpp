@@ -234,8 +234,9 @@ TEST(FrameDecoder, TemperatureQnhAndQfeRules) {
   const struct {
     const char* field;
     const char* caption;
-  } temperatures[] = {{"-0.4", "-0°C"}, {"-2.5", "-2°C"}, {"2.5", "3°C"}, {"", "°C"},  {"0", "0°C"},
-                      {"-3.4", "-3°C"}, {"-3.6", "-4°C"}, {"12.4", "12°C"}, {"-0.5", "-0°C"}};
+  } temperatures[] = {{"-0.4", "0°C"}, {"-2.5", "-2°C"}, {"2.5", "3°C"}, {"", "°C"},  {"0", "0°C"},
+                      {"-3.4", "-3°C"}, {"-3.6", "-4°C"}, {"12.4", "12°C"}, {"-0.5", "0°C"},
+                      {"-0.0", "0°C"},  {"-0.6", "-1°C"}};  // mended: never "-0°C"
   for (const auto& t : temperatures) {
     const QString caption = kestan::TemperatureCaption(Q(t.field));
     EXPECT_EQ(caption, Q(t.caption)) << t.field;

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <numeric>
 
+#include "controller/model/archive_viewer.h"
 #include "controller/model/clock_tick.h"
 #include "controller/model/controller_display.h"
 #include "controller/model/controller_startup.h"
@@ -73,6 +74,17 @@ class Archiving {
 };
 
 QDateTime At(int hour, int minute, int second) { return zv::WallTime(2026, 12, 10, hour, minute, second); }
+
+// write(2) of a disk that is full while `full` is set.
+zv::WriteCall FullDiskWhile(const bool& full) {
+  return [&full](int fd, const char* data, qint64 size) -> qint64 {
+    if (full) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return zv::SystemWrite(fd, data, size);
+  };
+}
 
 TEST(HourArchiveRecord, LayoutIsOneTableOfTwoHundredFiveCharacters) {
   int offset = 0;
@@ -310,18 +322,67 @@ TEST(HourArchiveFaults, FileThatCannotBeOpenedIsRetriedOnTheNextTicksThenWithThe
 
   // A full disk: the record waits, a tick writes it once there is room.
   bool full = true;
-  a.d.Archive.Write = [&full](int fd, const char* data, qint64 size) -> qint64 {
-    if (full) {
-      errno = ENOSPC;
-      return -1;
-    }
-    return zv::SystemWrite(fd, data, size);
-  };
+  a.d.Archive.Write = FullDiskWhile(full);
   EXPECT_TRUE(a.FrameAt(At(13, 0, 45)).ArchiveUnwritten);
   full = false;
   EXPECT_TRUE(a.TickTo(At(13, 0, 46)).NewFaults.isEmpty());
   EXPECT_TRUE(a.d.Archive.Unwritten.none());
   EXPECT_EQ(a.StoredRecord(At(13, 0, 0), 3), a.d.Archive.LiveHourTable[3]);
+}
+
+// Fault: an hour whose records could not be written by its end (a full
+// disk) was dropped at the hour change, said only on the error output. Now
+// the hour waits whole in memory and its file is made whole once there is
+// room again; the work journal tells once that it could not be written and
+// once that it has been. The hour files that could not even be made while
+// the disk was full (14 h) come whole too.
+TEST(HourArchiveFaults, HoursThatCannotBeWrittenOnAFullDiskAreWrittenWholeOnceThereIsRoom) {
+  Archiving a;
+  bool full = false;
+  a.d.Archive.Write = FullDiskWhile(full);
+  a.FrameAt(At(13, 59, 0));
+  full = true;
+  EXPECT_TRUE(a.FrameAt(At(13, 59, 45)).ArchiveUnwritten);
+  a.TickTo(At(13, 59, 46));
+  const kestan::TickEffects hourChange = a.TickTo(At(14, 0, 0));
+  EXPECT_FALSE(hourChange.NewFaults.isEmpty()) << "said on the error output";
+  EXPECT_FALSE(QFile::exists(a.HourFile(At(14, 0, 0)))) << "no room for the new hour's file";
+  a.FrameAt(At(14, 0, 15));
+  a.FrameAt(At(14, 30, 0));
+  const kestan::SecondsArchiveRecord filed14 = a.d.Archive.LiveHourTable[120];
+  a.TickTo(At(15, 0, 0));
+  a.TickTo(At(15, 0, 14));
+  EXPECT_EQ(a.d.Archive.PendingHours.size(), 2U);
+  EXPECT_NE(a.StoredRecord(At(13, 0, 0), 239).Field(ArchiveField::SlotTime), QStringLiteral("13:59:45"));
+  // Meanwhile the viewer shows the waiting hour from memory.
+  a.d.SecondsViewHour = At(14, 0, 0);
+  EXPECT_EQ(kestan::SecondsTableOf(a.d).Records[120], filed14);
+
+  full = false;
+  a.TickTo(At(15, 0, 15));  // the next quarter-minute
+  EXPECT_TRUE(a.d.Archive.PendingHours.empty());
+  EXPECT_EQ(a.StoredRecord(At(13, 0, 0), 239).Field(ArchiveField::SlotTime), QStringLiteral("13:59:45"));
+  EXPECT_EQ(a.StoredRecord(At(13, 0, 0), 236).Field(ArchiveField::SlotTime), QStringLiteral("13:59:00"));
+  EXPECT_EQ(a.FileBytes(At(14, 0, 0)).size(), kestan::kBlankHourFileBytes);
+  EXPECT_EQ(a.StoredRecord(At(14, 0, 0), 120), filed14);
+  EXPECT_EQ(a.StoredRecord(At(14, 0, 0), 1).Field(ArchiveField::SlotTime), QStringLiteral("14:00:15"));
+
+  struct Entry {
+    const char* text;
+    int count;
+  } entries[] = {
+      {"13:59:46 Не удалось записать архив за 13 час 10_12, записи часа хранятся в памяти и будут записаны, как "
+       "только это станет возможным.",
+       1},
+      {"14:30:00 Не удалось записать архив за 14 час 10_12, записи часа хранятся в памяти и будут записаны, как "
+       "только это станет возможным.",
+       1},
+      {"15:00:15 Архив за 13 час 10_12 записан.", 1},
+      {"15:00:15 Архив за 14 час 10_12 записан.", 1},
+  };
+  for (const Entry& e : entries) EXPECT_EQ(a.f.journal.count(Q(e.text)), e.count) << e.text << a.f.journal.join(u'|').toStdString();
+  EXPECT_EQ(a.f.journal.filter(Q("архив")).size() + a.f.journal.filter(Q("Архив")).size(), 4)
+      << a.f.journal.join(u'|').toStdString();
 }
 
 TEST(HourArchiveFaults, ReaderTakesShortAndDamagedFilesAsBlankRows) {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
@@ -116,6 +118,27 @@ TEST_F(ViewerWindow, StepsCalendarAndJournalTab) {
   EXPECT_EQ(f.notices.texts,
             QStringList({Q("Нет журнала работы системы за указанную дату\rБудет выводиться журнал за текущие сутки")}));
   EXPECT_EQ(viewer->Label2->text(), Q("Журнал работы за 10.12.2026г."));
+}
+
+// Mended: the viewer opened on the hour and the day it was left on (at the
+// first opening, those of the start), not on the current ones.
+TEST_F(ViewerWindow, OpensOnTheCurrentHourAndDay) {
+  viewer->ComChasMin_Click(0);
+  viewer->ComChasMin_Click(1);
+  EXPECT_EQ(d.SecondsViewHour, zv::WallTime(2026, 12, 10, 12, 0, 0));
+  f.clock.SetTo(zv::WallTime(2026, 12, 11, 9, 20, 5));
+  kestan::OnTimer1(d);
+  QString title;
+  QTimer::singleShot(0, [&title] {
+    auto* open = qobject_cast<kestan::fView*>(QApplication::activeModalWidget());
+    ASSERT_NE(open, nullptr);
+    title = open->Label1->text();
+    open->close();
+  });
+  kestan::OpenArchiveViewer(d, f.notices, nullptr);
+  EXPECT_EQ(title, Q("Значение метеорологических велечин с 09час по 10час 11.12.2026"));
+  EXPECT_EQ(d.SecondsViewHour, zv::WallTime(2026, 12, 11, 9, 0, 0));
+  EXPECT_EQ(d.JournalViewDay, QDate(2026, 12, 11));
 }
 
 TEST_F(ViewerWindow, JournalPrintsToPdfAndTellsWhenThereIsNoPrinter) {

@@ -11,9 +11,13 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+
+#include <functional>
 
 #include "controller/model/frame_decoder.h"
 #include "controller/model/work_settings.h"
+#include "controller/window/metar_popup.h"
 #include "controller/window/winder.h"
 #include "platform/palette.h"
 #include "tests/support/controller_fixture.h"
@@ -197,6 +201,66 @@ TEST(Form1Reports, BoxesPaintTheirTextsAndALeftClickShowsTheMetarPopup) {
   EXPECT_TRUE(form.FormMetar->isVisible());
   EXPECT_EQ(form.FormMetar->text(), s.Reports.Metar);
   form.FormMetar->hide();
+}
+
+// The METAR popup lets go: a press outside it, a key or the screen losing
+// the focus closes it, and the screen's keys work at once (F10 toggles the
+// right frame; Esc only closes the popup). A press on the popup keeps it.
+TEST(Form1Reports, MetarPopupClosesOnAPressOutsideAKeyOrTheFocusLostAndTheKeysWork) {
+  testing_support::ControllerFixture f;
+  kestan::Form1 form(*f.display);
+  int toggles = 0;
+  form.OnToggleFrame = [&toggles] { ++toggles; };
+  form.setGeometry(0, 0, 1280, 1024);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  kestan::TowerScreen s = f.display->Screen;
+  s.Reports.Metar = QStringLiteral("METAR ZQDM 101200Z=");
+  s.Reports.MetarPopupMade = true;
+  form.Paint(s);
+  ASSERT_NE(form.FormMetar, nullptr);
+
+  const auto press = [](QWidget* w, QPoint at) {
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+  };
+  QWidget other;
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int toggles;  // F10 presses the screen saw
+  } cases[] = {
+      {"a press on the left wind frame", [&] { press(form.Frame1, QPoint(10, 10)); }, 0},
+      {"a press on the clock", [&] { press(form.DaTime, QPoint(2, 2)); }, 0},
+      {"Esc", [&] { QTest::keyClick(&form, Qt::Key_Escape); }, 0},
+      {"F10", [&] { QTest::keyClick(&form, Qt::Key_F10); }, 1},
+      {"another window takes the focus",
+       [&] {
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    toggles = 0;
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << c.what;
+    press(form.Mentar, QPoint(5, 5));
+    ASSERT_TRUE(form.FormMetar->isVisible()) << c.what;
+    press(form.FormMetar, QPoint(5, 5));
+    EXPECT_TRUE(form.FormMetar->isVisible()) << c.what << ": a press on the popup keeps it";
+    c.act();
+    EXPECT_FALSE(form.FormMetar->isVisible()) << c.what;
+    EXPECT_EQ(toggles, c.toggles) << c.what;
+    other.hide();
+    // Closed, it no longer stands between the screen and its keys.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << c.what;
+    QTest::keyClick(&form, Qt::Key_F10);
+    EXPECT_EQ(toggles, c.toggles + 1) << c.what << ": F10 after the popup closed";
+  }
 }
 
 }  // namespace

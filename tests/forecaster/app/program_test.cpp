@@ -6,6 +6,7 @@
 // test hook).
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include "common/link/forecaster_reply.h"
+#include "forecaster/model/forecaster_archives.h"
 #include "platform/codepage.h"
 #include "platform/scramble.h"
 #include "tests/support/forecaster_fixture.h"
@@ -33,9 +37,16 @@ class Program {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(cp1251);
   }
-  void Start(QProcess& p) {
-    ASSERT_TRUE(testing_support::StartProgram(
-        p, {kPrenta, QStringLiteral("PRENTA"), dir.path(), QStringLiteral("2026-12-10T12:00:00"), Log()}));
+  void Start(QProcess& p, const QString& clock = QStringLiteral("2026-12-10T12:00:00")) {
+    ASSERT_TRUE(testing_support::StartProgram(p, {kPrenta, QStringLiteral("PRENTA"), dir.path(), clock, Log()}));
+  }
+  // The demo's settings with the observer's line on `pty`.
+  void WriteDemoSettingsOn(testing_support::PseudoTerminal& pty) {
+    const QString link = dir.filePath(QStringLiteral("prenta-line"));
+    ASSERT_TRUE(pty.LinkAs(link));
+    QFile demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/prenta/drive_c/WINDOWS/VELK2_S.ini"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    WriteSettings(demo.readAll() + "COM43=" + link.toLocal8Bit() + "\r\n");
   }
   QString Boxes() const { return testing_support::ProgramBoxes(Log()); }
   QString Log() const { return dir.filePath(QStringLiteral("boxes.log")); }
@@ -60,11 +71,7 @@ TEST(PrentaProgramPty, AnswersFramesOnTheDemoSettingsAndEndsWhenAsked) {
   Program program;
   testing_support::PseudoTerminal pty;
   ASSERT_TRUE(pty.ok());
-  const QString link = program.dir.filePath(QStringLiteral("prenta-line"));
-  ASSERT_TRUE(pty.LinkAs(link));
-  QFile demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/prenta/drive_c/WINDOWS/VELK2_S.ini"));
-  ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-  program.WriteSettings(demo.readAll() + "COM43=" + link.toLocal8Bit() + "\r\n");
+  program.WriteDemoSettingsOn(pty);
   QProcess p;
   program.Start(p);
   // The start-up (in the event loop) made today's folders and wrote the
@@ -92,6 +99,71 @@ TEST(PrentaProgramPty, AnswersFramesOnTheDemoSettingsAndEndsWhenAsked) {
       << journal.toStdString();
   EXPECT_TRUE(journal.contains(u"Установлена cвязь c АРМ наблюдателя")) << journal.toStdString();
   EXPECT_TRUE(journal.endsWith(u" Закончили работу с системой.\r\n")) << journal.toStdString();
+}
+
+// Mended: the term file was written only at the term's end and at the
+// exit, so a kill lost up to three hours. Killed with SIGKILL at minute 40
+// of the term 12:00-15:00, Prenta leaves the minutes filed before the kill
+// in the term file, and the restart keeps them. The observer's frames set
+// the program's clock (its own runs at real speed from 12:36:30), so a
+// minute passes as soon as its frame has been answered and the next tick
+// has filed it.
+TEST(PrentaProgramPty, KilledMidTermKeepsTheMinutesFiledBeforeTheKill) {
+  Program program;
+  testing_support::PseudoTerminal pty;
+  ASSERT_TRUE(pty.ok());
+  program.WriteDemoSettingsOn(pty);
+  const QString term = program.dir.filePath(QStringLiteral("BASE/2026_12/10_12/10_12.3AM"));
+  const auto minutesOnDisk = [&term] {
+    QFile f(term);
+    return f.open(QIODevice::ReadOnly) ? prenta::ReadTermFile(f.readAll()).Minutes : prenta::TermMinuteTable{};
+  };
+  const auto qfeOf = [](int minute) { return 1000.0F + static_cast<float>(minute); };
+  // The minute's frame, answered, then filed by a tick: its QFE on disk.
+  const auto runMinute = [&](QProcess& p, int minute) {
+    zv::ObserverDataBody body = testing_support::ForecasterBody(QStringLiteral("10.12.2026 12:%1:00").arg(minute));
+    body.Field(zv::ObserverDataField::QfeHpa1) = QString::number(qfeOf(minute), 'f', 1);
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && p.state() == QProcess::Running) {
+      pty.ReadAvailable();
+      if (!pty.Write(zv::WriteObserverDataFrame(body))) return false;
+      if (pty.Read(14, std::chrono::milliseconds(1000)).size() < 14) continue;  // not answered yet
+      for (int i = 0; i < 40 && !deadline.hasExpired(); ++i) {
+        if (minutesOnDisk()[static_cast<std::size_t>(minute)].QfeHpa1 == qfeOf(minute)) return true;
+        p.waitForFinished(50);
+      }
+    }
+    return false;
+  };
+
+  QProcess first;
+  program.Start(first, QStringLiteral("2026-12-10T12:36:30"));
+  for (int minute = 37; minute <= 40; ++minute) {
+    ASSERT_TRUE(runMinute(first, minute)) << minute << first.readAll().toStdString() << program.Boxes().toStdString();
+  }
+  ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
+  prenta::TermMinuteTable kept = minutesOnDisk();
+  for (int minute = 37; minute <= 40; ++minute) {
+    EXPECT_FLOAT_EQ(kept[static_cast<std::size_t>(minute)].QfeHpa1, qfeOf(minute)) << minute;
+    EXPECT_FLOAT_EQ(kept[static_cast<std::size_t>(minute)].WindMean1, 4.0F) << minute;
+  }
+  EXPECT_EQ(kept[41].QfeHpa1, 0.0F) << "not filed before the kill: a gap";
+
+  // The restart in the same term reads them back, goes on from there and
+  // writes them again at its exit.
+  QProcess second;
+  program.Start(second, QStringLiteral("2026-12-10T12:41:30"));
+  ASSERT_TRUE(runMinute(second, 42)) << second.readAll().toStdString() << program.Boxes().toStdString();
+  second.terminate();
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_EQ(second.exitCode(), 0);
+  kept = minutesOnDisk();
+  for (int minute = 37; minute <= 40; ++minute) {
+    EXPECT_FLOAT_EQ(kept[static_cast<std::size_t>(minute)].QfeHpa1, qfeOf(minute)) << minute;
+  }
+  EXPECT_TRUE(program.Boxes().isEmpty()) << program.Boxes().toStdString();
 }
 
 }  // namespace

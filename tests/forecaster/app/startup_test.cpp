@@ -71,7 +71,13 @@ TEST_F(Run, FrameAnsweredPaintedAndTheQnhBlinks) {
   EXPECT_EQ(f.line->FarRead(), QByteArray::fromHex("FFFFFFFFFF5B4F4B3B5D8DFFFFFF"));
   EXPECT_EQ(player.Names(), QStringList{Q("GetRegularTel.wav")});
 
-  // The first QNH after "9999 гПа" blinks the title five times.
+  // The first QNH is no change; a change of its whole hPa blinks the title
+  // five times.
+  EXPECT_FALSE(run.Timer3().isActive());
+  body.Field(zv::ObserverDataField::QnhHpa) = Q("1012.4");
+  f.clock.AdvanceSeconds(15);
+  ASSERT_TRUE(f.line->FarWrite(zv::WriteObserverDataFrame(body)) > 0);
+  for (int i = 0; i < 5 && !run.Timer3().isActive(); ++i) QCoreApplication::processEvents();
   ASSERT_TRUE(run.Timer3().isActive());
   const uint32_t own = f.workstation->Display.QnhTitleColor;
   run.OnTimer3();

@@ -103,10 +103,13 @@ TEST(ForecasterRmkKeypad, OpensSplicesAndAsks) {
       {"TREND NOSIG RMK WS WRNG", "RMK WS WRNG", "", "TREND NOSIG", ""},
       {"", "RMK", "RMK WS WRNG", "RMK WS WRNG", "Неизвестная группа: \"WRNG\" . Принять RMK?"},
       {"TREND NOSIG", "RMK", "rmk sev ws", "TREND NOSIG RMK SEV WS", "Неизвестная группа: \"WS\" . Принять RMK?"},
-      // The word RMK deleted: the text is still appended behind the TREND.
-      {"TREND NOSIG RMK WS WRNG", "RMK WS WRNG", "WS WRNG", "TREND NOSIG WS WRNG",
+      // The word RMK deleted (or typed elsewhere): put back in front, so the
+      // remark never lands inside the TREND proper.
+      {"TREND NOSIG RMK WS WRNG", "RMK WS WRNG", "WS WRNG", "TREND NOSIG RMK WS WRNG",
        "Неизвестная группа: \"WRNG\" . Принять RMK?"},
-      {"TREND NOSIG", "RMK", "CAVOK", "TREND NOSIG CAVOK", ""},
+      {"TREND NOSIG", "RMK", "CAVOK", "TREND NOSIG RMK CAVOK", ""},
+      {"TREND NOSIG", "RMK", " ws rmk wrng", "TREND NOSIG RMK WS RMK WRNG",
+       "Неизвестная группа: \"WRNG\" . Принять RMK?"},
   };
   for (const RmkCase& c : cases) {
     SCOPED_TRACE(c.edit);
@@ -117,8 +120,8 @@ TEST(ForecasterRmkKeypad, OpensSplicesAndAsks) {
     EXPECT_EQ(a.Boxes.MetReport, Q(c.metReport));
     EXPECT_EQ(a.Question, Q(c.question));
   }
-  // So the next opening finds no RMK part and starts from "RMK" again.
-  EXPECT_EQ(prenta::RmkKeypadStart(Q("TREND NOSIG WS WRNG")), Q("RMK"));
+  // A box without an RMK part opens the keypad on "RMK".
+  EXPECT_EQ(prenta::RmkKeypadStart(Q("TREND NOSIG")), Q("RMK"));
 }
 
 }  // namespace

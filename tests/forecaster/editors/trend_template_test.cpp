@@ -1,13 +1,17 @@
 // The TREND template's composition as tables over the field block: NOSIG,
 // the worked BECMG example, the time groups, the wind marks, CAVOK, the
 // visibility's forms, weather and clouds, each notice by its trigger; the
-// stored texts and "Ввод" only after a composition that succeeded.
+// TREND for METAR read back by the independent parser inside a METAR, the
+// TREND for MET REPORT in the converter's wording; the question over a group
+// the converter cannot read; the stored texts and "Ввод" only after a
+// composition that succeeded.
 #include <gtest/gtest.h>
 
 #include "common/notice_text.h"
 #include "forecaster/editors/change_group.h"
 #include "forecaster/editors/trend_template.h"
 #include "support/qstring_print.h"
+#include "support/report_parser.h"
 #include "support/utf8.h"
 
 namespace {
@@ -65,8 +69,13 @@ struct ComposeCase {
   Fields fields;
   const char* metar;
   const char* metReport;
+  // The groups the independent parser passes over: forms it does not know.
+  QStringList unread = {};
 };
 
+// Each TREND for METAR in the coded form of the METAR (the parser reads
+// every group of it inside a METAR), the TREND for MET REPORT the
+// converter's wording of the same TREND.
 TEST(TrendTemplateCompose, Texts) {
   const auto with = [](auto change) {
     Fields f;
@@ -74,48 +83,95 @@ TEST(TrendTemplateCompose, Texts) {
     return f;
   };
   const ComposeCase cases[] = {
-      {"the worked example", Fields{}, "BECMG FM1200 TL1400 25015MPS 5000 -RA BKN0300CB ",
-       "TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M FBL RA BKN CB 0300M "},
+      {"the worked example", Fields{}, "BECMG FM1200 TL1400 25015MPS 5000 -RA BKN010CB",
+       "TREND BECMG FM1200 TL1400 250/15MPS VIS 5KM FBL RA CLD BKN CB 300M"},
       {"NOSIG whatever the fields", with([](Fields& f) { f.indicator = 0; f.dir = "2__"; }), "NOSIG",
        "TREND NOSIG"},
       {"AT alone under BECMG", with([](Fields& f) { f.time = "FM1200 TL1400 AT1500"; f.layer1 = 0; }),
-       "BECMG AT1500 25015MPS 5000 -RA SKC", "TREND BECMG AT1500 250/15MPS VIS 5000M FBL RA SKC"},
+       "BECMG AT1500 25015MPS 5000 -RA SKC", "TREND BECMG AT1500 250/15MPS VIS 5KM FBL RA CLD SKC"},
       {"TEMPO reads no AT", with([](Fields& f) { f.indicator = 2; f.time = "FM____ TL1800 AT1500"; f.layer1 = 0; }),
-       "TEMPO TL1800 25015MPS 5000 -RA SKC", "TREND TEMPO TL1800 250/15MPS VIS 5000M FBL RA SKC"},
+       "TEMPO TL1800 25015MPS 5000 -RA SKC", "TREND TEMPO TL1800 250/15MPS VIS 5KM FBL RA CLD SKC"},
       {"FM alone", with([](Fields& f) { f.time = "FM1200 TL____ AT____"; f.layer1 = 6; }),
-       "BECMG FM1200 25015MPS 5000 -RA NSC", "TREND BECMG FM1200 250/15MPS VIS 5000M FBL RA NSC"},
+       "BECMG FM1200 25015MPS 5000 -RA NSC", "TREND BECMG FM1200 250/15MPS VIS 5KM FBL RA CLD NSC"},
+      // The parser knows no "P" wind (speed or gust of 50 m/s and more).
       {"P on speed and gust",
        with([](Fields& f) {
          f.dir = "270"; f.speed = "49"; f.gust = true; f.gustText = "60"; f.speedAbove = true; f.gustAbove = true;
          f.vis = "CAVOK";
        }),
-       "BECMG FM1200 TL1400 270P49GP60MPS  CAVOK ", "TREND BECMG FM1200 TL1400 270/ABV 49MPS MAX ABV 60  CAVOK "},
+       "BECMG FM1200 TL1400 270P49GP60MPS CAVOK", "TREND BECMG FM1200 TL1400 270/ABV 49MPS MAX ABV 60 CAVOK",
+       {"270P49GP60MPS"}},
       {"gust without P", with([](Fields& f) { f.gust = true; f.gustText = "25"; f.vis = "CAVOK"; }),
-       "BECMG FM1200 TL1400 25015G25MPS  CAVOK ", "TREND BECMG FM1200 TL1400 250/15MPS MAX 25  CAVOK "},
+       "BECMG FM1200 TL1400 25015G25MPS CAVOK", "TREND BECMG FM1200 TL1400 250/15MPS MAX 25 CAVOK"},
       {"CAVOK in any case ends the text", with([](Fields& f) { f.vis = "cAvOk"; }),
-       "BECMG FM1200 TL1400 25015MPS  CAVOK ", "TREND BECMG FM1200 TL1400 250/15MPS  CAVOK "},
+       "BECMG FM1200 TL1400 25015MPS CAVOK", "TREND BECMG FM1200 TL1400 250/15MPS CAVOK"},
       {"four digits and a blank", with([](Fields& f) { f.vis = "0800 "; f.intensity = 0; f.layer1 = 6; }),
-       "BECMG FM1200 TL1400 25015MPS 0800 NSW NSC", "TREND BECMG FM1200 TL1400 250/15MPS VIS 0800M NSW NSC"},
+       "BECMG FM1200 TL1400 25015MPS 0800 NSW NSC", "TREND BECMG FM1200 TL1400 250/15MPS VIS 0800M NSW CLD NSC"},
       {"HVY, SKC", with([](Fields& f) { f.intensity = 3; f.weather = "TSRA"; f.layer1 = 0; }),
-       "BECMG FM1200 TL1400 25015MPS 5000 +TSRA SKC", "TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M HVY TSRA SKC"},
-      {"MOD, the blank intensity, VV",
-       with([](Fields& f) { f.intensity = 2; f.weather = "SN  "; f.layer1 = 5; f.height1 = "0002"; }),
-       "BECMG FM1200 TL1400 25015MPS 5000 SN VV0002 ", "TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M MOD SN VER VIS 0002M "},
+       "BECMG FM1200 TL1400 25015MPS 5000 +TSRA SKC", "TREND BECMG FM1200 TL1400 250/15MPS VIS 5KM HVY TSRA CLD SKC"},
+      {"MOD, VV in hundreds of feet",
+       with([](Fields& f) { f.intensity = 2; f.weather = "SN  "; f.layer1 = 5; f.height1 = "0060"; }),
+       "BECMG FM1200 TL1400 25015MPS 5000 SN VV002",
+       "TREND BECMG FM1200 TL1400 250/15MPS VIS 5KM MOD SN CLD OBSC VER VIS 60M"},
       {"no intensity, three layers, a blank type",
        with([](Fields& f) {
          f.intensity = 4; f.weather = "  BR"; f.layer1 = 1; f.type1 = 2; f.layer2 = true; f.height2 = "0900";
          f.layer3 = true; f.height3 = "1500";
        }),
-       "BECMG FM1200 TL1400 25015MPS 5000 BR FEW0300 SCT0900CB BKN1500CB ",
-       "TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M BR FEW0300M SCT CB 0900M BKN CB 1500M "},
+       "BECMG FM1200 TL1400 25015MPS 5000 BR FEW010 SCT030CB BKN050CB",
+       "TREND BECMG FM1200 TL1400 250/15MPS VIS 5KM BR CLD FEW 300M SCT CB 900M BKN CB 1500M"},
+      {"heights in steps of 30 m, of 300 m from 3000 m",
+       with([](Fields& f) { f.height1 = "0290"; f.layer2 = true; f.height2 = "3500"; }),
+       "BECMG FM1200 TL1400 25015MPS 5000 -RA BKN009CB SCT110CB",
+       "TREND BECMG FM1200 TL1400 250/15MPS VIS 5KM FBL RA CLD BKN CB 270M SCT CB 3300M"},
   };
+  QStringList metars;
   for (const ComposeCase& c : cases) {
     SCOPED_TRACE(c.name);
     const prenta::TrendComposition got = prenta::ComposeTrend(BlockOf(c.fields));
     EXPECT_EQ(got.Notice, QString());
+    EXPECT_EQ(got.Question, QString());
     EXPECT_EQ(got.Texts.Metar, Q(c.metar));
     EXPECT_EQ(got.Texts.MetReport, Q(c.metReport));
+    metars << Q("METAR ZQDM 101430Z 27005MPS 9999 BKN010 12/08 Q1013 ") + got.Texts.Metar;
   }
+  // Inside the observer's METAR the independent parser reads each TREND,
+  // every group of it.
+  const std::vector<QJsonObject> read = testing_support::ParseReports(metars);
+  ASSERT_EQ(read.size(), std::size(cases));
+  for (size_t i = 0; i < read.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_TRUE(testing_support::ReadWhole(read[i], cases[i].unread));
+    const bool nosig = Q(cases[i].metar) == u"NOSIG";
+    EXPECT_EQ(read[i].value(QStringLiteral("nosig")).toBool(), nosig);
+    EXPECT_EQ(read[i].value(QStringLiteral("trends")).toArray().size(), nosig ? 0 : 1);
+  }
+  // The worked example's layer: 300 m are 1000 ft.
+  const QJsonObject cloud =
+      read[0].value(QStringLiteral("trends"))[0].toObject().value(QStringLiteral("clouds"))[0].toObject();
+  EXPECT_EQ(cloud.value(QStringLiteral("height")).toInt(), 1000);
+  EXPECT_EQ(cloud.value(QStringLiteral("type")).toString(), QStringLiteral("CB"));
+}
+
+// A group the forecaster's converter does not know is put to the
+// forecaster first, as the keypad puts it; a declined question stores
+// nothing.
+TEST(TrendTemplateCompose, GroupTheConverterCannotReadIsAskedFirst) {
+  Fields f;
+  f.intensity = 3;
+  f.weather = "GR  ";
+  const prenta::TrendComposition got = prenta::ComposeTrend(BlockOf(f));
+  EXPECT_EQ(got.Notice, QString());
+  EXPECT_EQ(got.Question, Q("Неизвестная группа: \"+GR\" . Принять TREND?"));
+  EXPECT_EQ(got.Texts.Metar, Q("BECMG FM1200 TL1400 25015MPS 5000 +GR BKN010CB"));
+  EXPECT_EQ(got.Texts.MetReport, Q("TREND BECMG FM1200 TL1400 250/15MPS VIS 5KM +GR CLD BKN CB 300M"));
+  prenta::TrendTemplateState state;
+  prenta::StoreTrendComposition(state, got, false);
+  EXPECT_FALSE(state.TrendOk);
+  EXPECT_EQ(state.ManMetarTrend, QString());
+  prenta::StoreTrendComposition(state, got, true);
+  EXPECT_TRUE(state.TrendOk);
+  EXPECT_EQ(state.ManMetarTrend, got.Texts.Metar);
 }
 
 TEST(TrendTemplateCompose, ElementsSwitchedOffAddNothing) {
@@ -126,12 +182,12 @@ TEST(TrendTemplateCompose, ElementsSwitchedOffAddNothing) {
   }
   b.MaskEdBox[1].Text = Q("___");  // an unread field may be anything
   const auto got = prenta::ComposeTrend(b);
-  EXPECT_EQ(got.Texts.Metar, Q("BECMG "));
-  EXPECT_EQ(got.Texts.MetReport, Q("TREND BECMG "));
+  EXPECT_EQ(got.Texts.Metar, Q("BECMG"));
+  EXPECT_EQ(got.Texts.MetReport, Q("TREND BECMG"));
   // A typed intensity the list lacks adds no weather.
   TemplateBlock typed = BlockOf(Fields{});
   typed.cbIntensiv.Type(Q("XX"));
-  EXPECT_EQ(prenta::ComposeTrend(typed).Texts.Metar, Q("BECMG FM1200 TL1400 25015MPS 5000 BKN0300CB "));
+  EXPECT_EQ(prenta::ComposeTrend(typed).Texts.Metar, Q("BECMG FM1200 TL1400 25015MPS 5000 BKN010CB"));
 }
 
 TEST(TrendTemplateCompose, EachNoticeByItsTrigger) {
@@ -216,8 +272,8 @@ TEST(TrendTemplateEnter, OnlyWhileTheLastCompositionSucceeded) {
   state.ManMetarTrend += Q("  ");
   const prenta::TrendTemplateEnter taken = prenta::EnterTrendTemplate(state);
   ASSERT_TRUE(taken.Boxes);
-  EXPECT_EQ(taken.Boxes->Metar, Q("BECMG FM1200 TL1400 25015MPS 5000 -RA BKN0300CB   "));
-  EXPECT_EQ(taken.Boxes->MetReport, Q("TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M FBL RA BKN CB 0300M "));
+  EXPECT_EQ(taken.Boxes->Metar, Q("BECMG FM1200 TL1400 25015MPS 5000 -RA BKN010CB  "));
+  EXPECT_EQ(taken.Boxes->MetReport, Q("TREND BECMG FM1200 TL1400 250/15MPS VIS 5KM FBL RA CLD BKN CB 300M"));
 
   Fields bad;
   bad.dir = "___";

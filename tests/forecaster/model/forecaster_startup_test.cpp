@@ -110,7 +110,8 @@ TEST(ForecasterSettings, CourseLabelsAndStrips) {
       {"M_Deviac=8\r\n", "045", "225", 53, 233},
       {"Kurs1=250\r\nM_Deviac=-5\r\n", "250", "070", 245, 65},
       {"Kurs1=125\r\nM_Deviac=10\r\n", "125", "305", 135, 315},
-      {"Kurs1=0\r\nM_Deviac=0\r\n", "000", "180", 0, 180},
+      {"Kurs1=0\r\nM_Deviac=0\r\n", "360", "180", 0, 180},
+      {"Kurs1=180\r\nM_Deviac=0\r\n", "180", "360", 180, 0},
   };
   for (const Case& c : cases) {
     ForecasterFixture f;

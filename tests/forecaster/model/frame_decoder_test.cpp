@@ -110,7 +110,8 @@ TEST_F(Decoder, QnhBlink) {
     b.Field(F::QnhMm) = QStringLiteral("749.5");
     return Decode(b).QnhBlink;
   };
-  EXPECT_TRUE(frame("999.2"));  // the first frame meets "9999 гПа"
+  EXPECT_EQ(D().Lisva[30], QString());  // no QNH before the first frame
+  EXPECT_FALSE(frame("999.2"));          // so the first one is no change
   EXPECT_EQ(D().Lisva[30], QStringLiteral("999.2 гПа (749.5 мм)"));
   EXPECT_FALSE(frame("999.8"));
   EXPECT_FALSE(frame("-1000.0"));  // no QNH: the caption empties
@@ -153,9 +154,7 @@ TEST_F(Decoder, ClockSetByTheFrameAndSilenceMeasuredAfterTheStep) {
   EXPECT_FALSE(zv::ReadObservationTime(QStringLiteral("32.12.2026 12:00:00")));
 }
 
-// The runway end in use follows the course field, compared as text; with
-// Kurs1 0 the observer's "360" swaps the frames although it is runway end 1
-// (kept as the workstation has it).
+// The runway end in use follows the course field, compared as text.
 TEST_F(Decoder, CourseInUseSwapsFramesAndRoses) {
   zv::ObserverDataBody b = ForecasterBody();
   b.Field(F::RunwayCourseInUse) = QStringLiteral("305");
@@ -185,14 +184,42 @@ TEST_F(Decoder, CourseInUseSwapsFramesAndRoses) {
   EXPECT_TRUE(bad.Failed);
   EXPECT_TRUE(bad.Reply.isEmpty());
 
-  ForecasterFixture north;
-  ASSERT_TRUE(north.Start("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathArh=.\\BASE\\\r\nKurs1=0\r\nComPortSv=2\r\nM_Deviac=0\r\n").Running);
-  zv::ObserverDataBody n = ForecasterBody();
-  n.Field(F::RunwayCourseInUse) = QStringLiteral("360");
-  prenta::OnReceive(*north.workstation, ForecasterFrame(n));
-  EXPECT_EQ(north.workstation->Display.Dire1.Text, QStringLiteral("000"));
-  EXPECT_TRUE(north.workstation->Display.Dire2.Visible);
-  EXPECT_EQ(north.workstation->Display.Frame2.Caption, QStringLiteral("Рабочий курс"));
+}
+
+// A north runway end configured as 0 is "360", as the observer writes it:
+// shown so and compared so, the dark-red frame on the end in use.
+TEST(DecoderCourse, NorthIs360) {
+  struct Case {
+    const char* kurs1;
+    const char* dire1;
+    const char* dire2;
+    std::vector<std::pair<const char*, int>> frames;  // course received, end in use
+  } const cases[] = {
+      {"0", "360", "180", {{"360", 1}, {"180", 2}, {"360", 1}}},
+      {"360", "360", "180", {{"360", 1}, {"180", 2}}},
+      {"180", "180", "360", {{"360", 2}, {"180", 1}, {"360", 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kurs1);
+    ForecasterFixture north;
+    const std::string settings = std::string("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathArh=.\\BASE\\\r\nKurs1=") + c.kurs1 +
+                                 "\r\nComPortSv=2\r\nM_Deviac=0\r\n";
+    ASSERT_TRUE(north.Start(settings.c_str()).Running);
+    const prenta::MainDisplay& d = north.workstation->Display;
+    EXPECT_EQ(d.Dire1.Text, QString::fromLatin1(c.dire1));
+    EXPECT_EQ(d.Dire2.Text, QString::fromLatin1(c.dire2));
+    for (const auto& [course, end] : c.frames) {
+      SCOPED_TRACE(course);
+      zv::ObserverDataBody n = ForecasterBody();
+      n.Field(F::RunwayCourseInUse) = QString::fromLatin1(course);
+      EXPECT_TRUE(prenta::OnReceive(*north.workstation, ForecasterFrame(n)).Decoded);
+      EXPECT_EQ(d.Dire1.Visible, end == 1);
+      EXPECT_EQ(d.Dire2.Visible, end == 2);
+      EXPECT_EQ((end == 1 ? d.Frame1 : d.Frame2).Caption, QStringLiteral("Рабочий курс"));
+      EXPECT_EQ((end == 1 ? d.Frame1 : d.Frame2).BackColor, prenta::kInUseBackColor);
+      EXPECT_EQ(d.Roses[end - 1].BackColor, prenta::kInUseBackColor);
+    }
+  }
 }
 
 // The blocks: a new METAR and MET REPORT each once in the journal with the
@@ -255,7 +282,7 @@ TEST(DecoderDayFiles, InformationBeforeTheFirstTickOfTheDay) {
 }
 
 // Abandoned frames get no reply: fewer than 38 fields, a first field that
-// is no time, a block without its ";".
+// is no time, a block without its ";"; nothing of them is shown.
 TEST_F(Decoder, AbandonedFramesGetNoReply) {
   const QByteArray good = zv::WriteObserverDataBody(ForecasterBody());
   const qsizetype fieldsEnd = good.indexOf("MR:");
@@ -275,7 +302,87 @@ TEST_F(Decoder, AbandonedFramesGetNoReply) {
     EXPECT_EQ(g.line->FarRead(), QByteArray());
     // The link notice stays.
     EXPECT_TRUE(g.workstation->Link.ObserverLinkUp);
+    EXPECT_TRUE(g.workstation->Display.Lisva[5].isEmpty());
   }
+}
+
+// A run of `length` bytes lost from the frame as it goes on the line, the
+// first such run from `from` on (a line index) that holds `semicolons` of
+// the ";" and whose bytes sum to 0 modulo 256: the checksum still holds.
+QByteArray LoseRunUnseenByTheChecksum(const QByteArray& line, qsizetype from, int semicolons) {
+  for (qsizetype at = from; at < line.size(); ++at) {
+    for (qsizetype length = 1; length < 60 && at + length < line.size() - 4; ++length) {
+      const QByteArray run = line.mid(at, length);
+      if (run.count(';') == semicolons && zv::ByteSum(run) == 0 && !run.contains('>') && !run.contains('{')) {
+        return line.left(at) + line.mid(at + length);
+      }
+    }
+  }
+  ADD_FAILURE() << "no such run";
+  return line;
+}
+
+// The end of an earlier frame lost (from some body byte on) with the frame
+// `b` right behind: the receive buffer cuts from the first "{<" to the first
+// ">}", and b's checksum holds for the spliced body when the bytes in front
+// of b's body sum to 0 modulo 256. The earlier frame is one of the minute
+// before, whichever gives such a cut first.
+QByteArray SpliceUnseenByTheChecksum(const QByteArray& b) {
+  const qsizetype bodyAt = zv::kFrameFillBefore + 2;
+  for (int second = 0; second < 60; ++second) {
+    const QByteArray a =
+        zv::WriteObserverDataFrame(ForecasterBody(QStringLiteral("10.12.2026 11:59:%1").arg(second, 2, 10, QLatin1Char('0'))));
+    for (qsizetype keep = 40; keep < a.size() - bodyAt - 5; ++keep) {
+      const QByteArray head = a.left(bodyAt + keep);
+      if (zv::ByteSum(head.mid(bodyAt) + b.left(bodyAt)) == 0) return head + b;
+    }
+  }
+  ADD_FAILURE() << "no such splice";
+  return b;
+}
+
+// Mended: a frame a bad line had cut, whose one-byte checksum held by
+// chance, was shown and stored with its fields moved (the gusts, a sector or
+// a course in the place of the mean wind), or with the start of one frame
+// and the rest of the next. Such frames, as they come from the line, are
+// refused whole: nothing shown, stored or answered, the clock untouched;
+// the link stays up (they passed the checksum).
+TEST_F(Decoder, FramesCutOrSplicedByABadLineAreRefusedWhole) {
+  ASSERT_TRUE(prenta::OnComm(*f.workstation, zv::WriteObserverDataFrame(ForecasterBody()))->Decoded);
+  f.line->FarRead();
+  const zv::ObserverDataBody next =
+      testing_support::OtherValuesBody(ForecasterBody(QStringLiteral("10.12.2026 12:00:15")));
+  const QByteArray b = zv::WriteObserverDataFrame(next);
+  const qsizetype blocks = b.indexOf("MR:");
+  struct Case {
+    const char* what;
+    QByteArray line;
+  } cases[] = {
+      {"a run with one \";\" lost from the fields", LoseRunUnseenByTheChecksum(b, b.indexOf(';') + 1, 1)},
+      {"a run with two \";\" lost from the fields", LoseRunUnseenByTheChecksum(b, b.indexOf(';') + 1, 2)},
+      {"a run with a block's \";\" lost", LoseRunUnseenByTheChecksum(b, blocks, 1)},
+      {"the end of a frame lost and the next run into it", SpliceUnseenByTheChecksum(b)},
+      {"noise behind the last block", b.left(b.indexOf(">}") - 1) + "\x80\x80" + b.mid(b.indexOf(">}") - 1)},
+  };
+  const prenta::MainDisplay shown = D();
+  const prenta::ReceivedValuesRecord stored = f.workstation->Archives.ReceivedValues;
+  const QDateTime now = f.clock.Now();
+  for (const Case& c : cases) {
+    const auto e = prenta::OnComm(*f.workstation, c.line);
+    ASSERT_TRUE(e) << c.what << ": the checksum held";
+    EXPECT_TRUE(e->Failed && !e->Decoded) << c.what;
+    EXPECT_TRUE(e->Reply.isEmpty()) << c.what;
+    EXPECT_EQ(f.line->FarRead(), QByteArray()) << c.what;
+    EXPECT_TRUE(D() == shown) << c.what;
+    EXPECT_TRUE(f.workstation->Archives.ReceivedValues == stored) << c.what;
+    EXPECT_EQ(f.clock.Now(), now) << c.what;
+    EXPECT_TRUE(f.workstation->Link.ObserverLinkUp) << c.what;
+  }
+  // The frame whole is taken.
+  const auto e = prenta::OnComm(*f.workstation, b);
+  ASSERT_TRUE(e && e->Decoded);
+  EXPECT_EQ(D().Lisva[5], QStringLiteral("6 м/с"));
+  EXPECT_FLOAT_EQ(f.workstation->Archives.ReceivedValues.WindMean1, 6.0F);
 }
 
 // The receive path: frames in pieces, the reply on the line in the same

@@ -155,7 +155,7 @@ TEST_F(GraphDataFixture, LivePointsAreTheLastHundredAndEightyMinutes) {
     archives.TermMinutes[static_cast<std::size_t>(k)].CloudBase1 = static_cast<int16_t>(k == 157 ? -2 : k == 156 ? 1 : 300);
     archives.TermMinutes[static_cast<std::size_t>(k)].AirTemp = -5;
   }
-  archives.TermMinutes[100].QfeHpa1 = 10;  // no QFE: a gap for every value
+  archives.TermMinutes[100].QfeHpa1 = 10;  // no QFE: a gap for the QFE alone
   graph.GraphParameter = 4;
   auto values = CollectTermGraphData(graph, archives, folders, now);
   EXPECT_EQ(graph.GraphDate, now);
@@ -168,10 +168,56 @@ TEST_F(GraphDataFixture, LivePointsAreTheLastHundredAndEightyMinutes) {
   EXPECT_EQ(values[177], 300.0F);
   graph.GraphParameter = 14;
   values = CollectTermGraphData(graph, archives, folders, now);
-  EXPECT_EQ(values[(100 - 158 + 180) % 180], kNoPoint);
+  EXPECT_EQ(values[(100 - 158 + 180) % 180], -5.0F);
   graph.GraphParameter = 16;  // outside the list: no points
   values = CollectTermGraphData(graph, archives, folders, now);
   EXPECT_EQ(values[179], kNoPoint);
+}
+
+// A minute is a gap for a quantity only when that quantity's own field holds
+// no value (a missing QFE no longer blanks the wind, temperature and MOR);
+// a minute without a record is a gap for every quantity.
+TEST_F(GraphDataFixture, AGapIsPerQuantity) {
+  const QDateTime now = MinuteAt(2026, 3, 25, 14, 37);  // the running minute is slot 157
+  ShownCaptions noQfe;
+  noQfe.Lisva[5] = QStringLiteral("5");
+  noQfe.Lisva[24] = QStringLiteral("800");
+  noQfe.Lisva[34] = QStringLiteral("12.5°");
+  ShownCaptions noWind;
+  noWind.Lisva[32] = QStringLiteral("1013.2 гПа (759.9 мм)");
+  noWind.Lisva[34] = QStringLiteral("°");
+  archives.TermMinutes[157] = ValuesFromCaptions(noQfe);
+  archives.TermMinutes[156] = ValuesFromCaptions(noWind);
+  archives.TermMinutes[155] = {};  // no record
+  struct Case {
+    int parameter;
+    float noQfe, noWind;
+  } const cases[] = {
+      {0, 5.0F, kNoPoint},        // mean wind, end 1
+      {4, kNoPoint, 1013.2F},     // QFE, end 1
+      {7, 800.0F, kNoPoint},      // MOR, end 1
+      {14, 12.5F, kNoPoint},      // air temperature
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parameter);
+    graph.GraphParameter = c.parameter;
+    const auto values = CollectTermGraphData(graph, archives, folders, now);
+    EXPECT_FLOAT_EQ(values[179], c.noQfe);
+    EXPECT_FLOAT_EQ(values[178], c.noWind);
+    EXPECT_EQ(values[177], kNoPoint);
+  }
+  // The exit leaves the minutes from the running one on without a record.
+  archives.TermMinuteSlot = 157;
+  MarkMinutesAfterExit(archives);
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[157]));
+  EXPECT_FALSE(HoldsNoRecord(archives.TermMinutes[156]));
+  // The 24-hour graph: an hour without a QFE is a gap for the QFE.
+  archives.MonthHours[MonthHourSlotOf(now) - 2] = HourSummaryRecord{.AirTemp = 3, .Qfe = 0, .Recorded = -1};
+  graph.Span = GraphSpan::Day;
+  graph.GraphParameter = 2;
+  EXPECT_EQ(CollectDayGraphData(graph, archives, now)[24], kNoPoint);
+  graph.GraphParameter = 6;
+  EXPECT_EQ(CollectDayGraphData(graph, archives, now)[24], 3.0F);
 }
 
 // Mended: the archive graph drew the term's first minute at its end.

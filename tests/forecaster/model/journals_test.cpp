@@ -128,7 +128,8 @@ TEST(ForecasterJournalViews, MissingDaysFallBackToToday) {
   EXPECT_EQ(prenta::NoLinkJournalNotice(), QStringLiteral("Нет журнала отображения связи за указанную дату\r"
                                                           "Будет выводиться журнал за текущие сутки"));
   ASSERT_TRUE(link);
-  EXPECT_TRUE(link->startsWith(u"12:00:00 Начали работу с системой."));
+  EXPECT_TRUE(link->TextArx.startsWith(u"12:00:00 Начали работу с системой."));
+  EXPECT_EQ(link->LabelArx, QStringLiteral("Журнал связи с АРМ наблюдателя  за 10.12.26г"));
 }
 
 // The additional information of a day; none; a future day refused.

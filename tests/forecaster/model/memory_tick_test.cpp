@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace prenta {
 namespace {
 
@@ -193,8 +195,9 @@ TEST_F(ArchiveFixture, ReminderAtTwentyFiveOnlyWithTheLinkUp) {
   EXPECT_FALSE(down.Status.has_value());
 }
 
-// Mended: minutes filed while no frame comes are gaps (QFE 0), not the last
-// values again, after a loss as after a restart.
+// Mended: minutes filed while no frame comes are minutes without a record
+// (gaps for every quantity), not the last values again, after a loss as
+// after a restart.
 TEST_F(ArchiveFixture, MinutesWithoutAFrameAreGaps) {
   // A term file of an earlier run: record 180 holds an earlier minute.
   TermMinuteTable earlier{};
@@ -204,7 +207,7 @@ TEST_F(ArchiveFixture, MinutesWithoutAFrameAreGaps) {
   EXPECT_FLOAT_EQ(archives.ReceivedValues.QfeHpa1, 990.0F);
   EXPECT_FLOAT_EQ(archives.TermMinutes[100].QfeHpa1, 990.0F);
   Tick(At(2026, 3, 25, 14, 38, 0));
-  EXPECT_EQ(archives.TermMinutes[158].QfeHpa1, 0.0F);
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[158]));
 
   Frame(At(2026, 3, 25, 14, 38, 10), Values(1013.2F));
   Tick(At(2026, 3, 25, 14, 39, 0));
@@ -212,8 +215,59 @@ TEST_F(ArchiveFixture, MinutesWithoutAFrameAreGaps) {
 
   Tick(At(2026, 3, 25, 14, 39, 11));  // the loss
   Tick(At(2026, 3, 25, 14, 40, 0));
-  EXPECT_EQ(archives.TermMinutes[160].QfeHpa1, 0.0F);
-  EXPECT_FLOAT_EQ(archives.TermMinutes[160].WindMean1, 5.0F);  // the values stay, the minute is a gap
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[160]));
+  EXPECT_FLOAT_EQ(archives.ReceivedValues.WindMean1, 5.0F);  // the values shown stay
+}
+
+// Mended: the term file was written only at the term's end and at the exit,
+// so a program killed mid-term lost up to three hours. Each minute goes to
+// the file as it is filed: in place when the file is whole, the file made
+// whole (later minutes as gaps) when it is missing or short. What a kill
+// leaves on disk after each minute is what a restart reads back.
+TEST_F(ArchiveFixture, EachMinuteReachesTheTermFileAsItIsFiled) {
+  const QString path = QStringLiteral("BASE\\2026_03\\25_03\\25_12.3AM");
+  TermMinuteTable earlier{};
+  for (auto& m : earlier) m = Values(990.0F);
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> fileBefore;  // the term file before the start
+    float before100;                       // slot 100 on disk after the minutes
+    float notYet;                          // a later slot on disk: a gap in a file made now
+  } cases[] = {
+      {"no term file yet", std::nullopt, 0.0F, 0.0F},
+      {"the file of an earlier run in this term", TermFileBytes(earlier), 990.0F, 990.0F},
+      {"a short file", TermFileBytes(earlier).left(120 * 101 + 7), 990.0F, 0.0F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(Fs(QStringLiteral("BASE\\"))).removeRecursively();
+    archives = ForecasterArchives{};
+    archives.ArchiveRoot = QStringLiteral("BASE\\");
+    if (c.fileBefore) WriteFile(path, *c.fileBefore);
+    Start(At(2026, 3, 25, 14, 37, 30));
+    for (int minute = 38; minute <= 40; ++minute) {
+      Frame(At(2026, 3, 25, 14, minute - 1, 45), Values(1000.0F + minute));
+      Tick(At(2026, 3, 25, 14, minute, 0));
+      // Killed now: the file holds every minute filed so far.
+      const QByteArray disk = BytesOf(path);
+      ASSERT_EQ(disk.size(), 21600) << minute;
+      const TermMinuteTable kept = ReadTermFile(disk).Minutes;
+      for (int m = 38; m <= minute; ++m) EXPECT_FLOAT_EQ(kept[120 + m].QfeHpa1, 1000.0F + m) << m;
+      EXPECT_EQ(kept[120 + minute + 1].QfeHpa1, c.notYet) << "a minute not filed yet";
+      if (c.notYet == 0.0F) {
+        EXPECT_TRUE(HoldsNoRecord(kept[120 + minute + 1])) << "a gap for every quantity";
+      }
+      EXPECT_FLOAT_EQ(kept[100].QfeHpa1, c.before100) << "an earlier minute stays as it was";
+    }
+    EXPECT_TRUE(archives.Pending.empty());
+    // The restart after the kill reads them back.
+    ForecasterArchives restarted;
+    restarted.ArchiveRoot = archives.ArchiveRoot;
+    ArchiveReport report;
+    LoadArchivesAtStart(restarted, folders, At(2026, 3, 25, 14, 42, 10), report);
+    EXPECT_FLOAT_EQ(restarted.TermMinutes[160].QfeHpa1, 1040.0F);
+    EXPECT_FLOAT_EQ(restarted.TermMinutes[160].WindMean1, 5.0F);
+  }
 }
 
 TEST_F(ArchiveFixture, ExitMarksTheMinutesFromTheRunningOneOn) {
@@ -221,8 +275,8 @@ TEST_F(ArchiveFixture, ExitMarksTheMinutesFromTheRunningOneOn) {
   for (auto& m : archives.TermMinutes) m = Values(1013.2F);
   MarkMinutesAfterExit(archives);
   EXPECT_FLOAT_EQ(archives.TermMinutes[156].QfeHpa1, 1013.2F);
-  EXPECT_EQ(archives.TermMinutes[157].QfeHpa1, 0.0F);
-  EXPECT_EQ(archives.TermMinutes[179].QfeHpa1, 0.0F);
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[157]));
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[179]));
 }
 
 // Mended: a short or damaged file gives its whole records and blanks for
@@ -266,20 +320,28 @@ TEST_F(ArchiveFixture, FailedWritesAreRetriedAndToldOnce) {
   EXPECT_TRUE(first.Status.has_value());
   EXPECT_EQ(status.Colour, kConsoleRed);
   EXPECT_TRUE(status.Text.contains(QStringLiteral("25_12.3AM")));
-  EXPECT_EQ(archives.Pending.size(), 1U);
+  // The old term whole, and the new term's first minute (as its whole file).
+  EXPECT_EQ(archives.Pending.size(), 2U);
   EXPECT_EQ(HourSummaryFromBytes(BytesOf(archives.HourFilePath).constData() + 590 * 45).Recorded, -1);
 
-  Frame(At(2026, 3, 25, 15, 0, 30), Values(1013.2F));
+  Frame(At(2026, 3, 25, 15, 0, 30), Values(1014.0F));
   const MemoryTickEffects second = Tick(At(2026, 3, 25, 15, 1, 0));  // still failing: not told again
   EXPECT_FALSE(second.Status.has_value());
-  EXPECT_EQ(archives.Pending.size(), 1U);
+  EXPECT_EQ(archives.Pending.size(), 2U) << "one kept write a file";
 
   ASSERT_TRUE(QFile::remove(Fs(QStringLiteral("BASE\\2026_03\\25_03"))));
-  Frame(At(2026, 3, 25, 15, 1, 30), Values(1013.2F));
+  Frame(At(2026, 3, 25, 15, 1, 30), Values(1015.0F));
   Tick(At(2026, 3, 25, 15, 2, 0));
   EXPECT_TRUE(archives.Pending.empty());
   EXPECT_EQ(SizeOf(QStringLiteral("BASE\\2026_03\\25_03\\25_12.3AM")), 21600);
   EXPECT_FALSE(archives.FaultShown);
+  // Every minute filed while the folder could not be used reached the new
+  // term's file.
+  const TermMinuteTable term = ReadTermFile(BytesOf(archives.TermArchivePath)).Minutes;
+  EXPECT_FLOAT_EQ(term[0].QfeHpa1, 1013.2F);
+  EXPECT_FLOAT_EQ(term[1].QfeHpa1, 1014.0F);
+  EXPECT_FLOAT_EQ(term[2].QfeHpa1, 1015.0F);
+  EXPECT_EQ(term[3].QfeHpa1, 0.0F);
 }
 
 TEST(ArchiveReadersTest, ReadMoreThanTheTableHoldsIsNotWhole) {

@@ -124,4 +124,38 @@ TEST_F(TrendButton, RefusesTextsTheReplyCannotCarry) {
   EXPECT_TRUE(zv::ReadForecasterReply(reply)->Refresh);
 }
 
+// New texts in the boxes (a keypad, the template, the enlarged window,
+// typing) take back the "уточнен и отослан" titles and the grey look until
+// the next press; the same texts again change nothing.
+TEST_F(TrendButton, NewTextsClearTheSentLook) {
+  Frame();
+  ASSERT_TRUE(Press(QStringLiteral("NOSIG"), QStringLiteral("TREND NOSIG")).Armed);
+  prenta::TrendBoxes& boxes = f.workstation->Display.Trend;
+  const prenta::TrendBoxes sent = boxes;
+  struct Case {
+    const char* metar;
+    const char* metReport;
+    bool cleared;
+  } const cases[] = {
+      {"NOSIG", "TREND NOSIG", false},
+      {"TEMPO", "TREND TEMPO", true},
+      {"NOSIG", "TREND NOSIG RMK WS WRNG", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.metReport);
+    boxes = sent;
+    EXPECT_EQ(prenta::ChangeTrendTexts(boxes, QString::fromUtf8(c.metar), QString::fromUtf8(c.metReport)), c.cleared);
+    EXPECT_EQ(boxes.TextTrendMetrep, QString::fromUtf8(c.metReport));
+    EXPECT_EQ(boxes.Confirmed, !c.cleared);
+    EXPECT_EQ(boxes.LabelTimeTrend, c.cleared ? QStringLiteral("Текст TREND  для  METAR") : sent.LabelTimeTrend);
+    EXPECT_EQ(boxes.LabelTimeTrendMetrep,
+              c.cleared ? QStringLiteral("Текст TREND  для  MET REPORT") : sent.LabelTimeTrendMetrep);
+  }
+  // The observer keeps the pair last sent until the next press.
+  EXPECT_EQ(f.workstation->Trend.Reply.ConfirmedMetarTrend, QStringLiteral("NOSIG"));
+  ASSERT_TRUE(prenta::PressTrendButton(*f.workstation).Armed);
+  EXPECT_TRUE(boxes.Confirmed);
+  EXPECT_TRUE(boxes.LabelTimeTrend.contains(QStringLiteral("уточнен и отослан")));
+}
+
 }  // namespace

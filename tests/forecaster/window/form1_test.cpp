@@ -3,6 +3,7 @@
 // journal tab's filter and the key "7".
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ TEST_F(Window, CaptionsAndTabsAsDesigned) {
   EXPECT_EQ(form.Command1->text(), QStringLiteral("Вы") + QLatin1String("X") + QStringLiteral("од"));
   EXPECT_EQ(form.Command2->text(), Q("_"));
   for (QLabel* label : form.LabelMSG) EXPECT_EQ(label->text(), Q("Связь с  АРМ наблюдателя отсутствует!"));
-  EXPECT_EQ(form.Lisva[30]->text(), Q("9999 гПа"));
+  EXPECT_EQ(form.Lisva[30]->text(), QString());  // no QNH before the first frame
   EXPECT_EQ(form.Dire1->text(), Q("125"));
   EXPECT_FALSE(form.Dire2->isVisibleTo(&form));
   EXPECT_FALSE(form.Winder1->isVisibleTo(&form));
@@ -79,11 +80,16 @@ TEST_F(Window, PaintsADecodedFrame) {
 }
 
 // "Передать TREND": a text the reply cannot carry gives the notice; a good
-// one turns the boxes grey and the status line grey and empty.
+// one turns the boxes grey and the status line grey and empty; the long
+// titles it writes wrap, the TREND column keeps its width.
 TEST_F(Window, TrendButton) {
+  form.resize(1024, 740);
+  form.show();
   prenta::OnReceive(*f.workstation, ForecasterFrame(ForecasterBody()));
   f.workstation->Display.Trend.TextTrend = Q("NOSIG;");
   form.Paint(f.workstation->Display);
+  QApplication::processEvents();
+  const int width = form.TextTrend->width();
   form.CommPeredTREND->click();
   ASSERT_EQ(f.notices.texts.size(), 1);
   EXPECT_TRUE(f.notices.texts[0].contains(Q("недопустимый знак \";\"")));
@@ -93,6 +99,9 @@ TEST_F(Window, TrendButton) {
   EXPECT_EQ(form.TextTrend->palette().color(QPalette::Base), QColor(192, 192, 192));
   EXPECT_EQ(form.LabelMSG[2]->text(), QString());
   EXPECT_TRUE(f.workstation->Trend.TrendRefreshPending);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.LabelTimeTrend->wordWrap());
+  EXPECT_EQ(form.TextTrend->width(), width);
 }
 
 // The journal tab: the filter, the key "7" for the link journal (not the
@@ -111,6 +120,10 @@ TEST_F(Window, JournalTab) {
   EXPECT_TRUE(form.TextArx->toPlainText().startsWith(Q("12:00:00 METAR")));
   QTest::keyClick(form.TextArx, Qt::Key_7);
   EXPECT_TRUE(form.TextArx->toPlainText().startsWith(Q("12:00:00 Начали работу с системой.")));
+  // The title says which journal is shown; the report journal brings its own back.
+  EXPECT_EQ(form.Label_Arx->text(), Q("Журнал связи с АРМ наблюдателя  за 10.12.26г"));
+  form.Option1[0]->click();
+  EXPECT_EQ(form.Label_Arx->text(), Q("Метеосообщения  за 10.12.26г"));
   EXPECT_TRUE(f.notices.texts.isEmpty());
   form.SSTab1->setCurrentIndex(2);
   EXPECT_EQ(form.DopInf_Viewer->toPlainText(), Q("Дополнительная информация от наблюдателя за  10.12.2026 не поступала"));

@@ -53,11 +53,32 @@ TEST_F(GraphPanelFixture, ListFollowsTheSpanAndTheLiveGraphIsDrawn) {
   panel->LIST1_Click(3);
   EXPECT_EQ(graph.GraphParameter, 3);
 
+  // The span changes, the quantity stays: the maximum wind at the other
+  // end is the 24-hour maximum wind, and back it is that end's again.
   panel->OptVidGrapf[1]->click();
   EXPECT_EQ(panel->LIST1->count(), 8);
-  EXPECT_EQ(graph.GraphParameter, 0);
+  EXPECT_EQ(graph.GraphParameter, 1);
+  EXPECT_EQ(panel->LIST1->currentText(), QStringLiteral("Макс. ветер"));
   EXPECT_TRUE(panel->LiveDayShown());
   EXPECT_EQ(graph.GraphDate, QDateTime(QDate(2026, 3, 25), QTime(14, 0), Qt::UTC));
+  panel->OptVidGrapf[0]->click();
+  EXPECT_EQ(graph.GraphParameter, 3);
+  EXPECT_EQ(panel->LIST1->currentText(), QStringLiteral("Максим. ветер  МК 225"));
+  panel->OptVidGrapf[1]->click();
+  panel->LIST1_Click(3);  // the lowest MOR: back to the middle's
+  panel->OptVidGrapf[0]->click();
+  EXPECT_EQ(panel->LIST1->currentText(), QStringLiteral(" МДВ середины ВПП"));
+}
+
+TEST(GraphSpanSwitch, EachQuantityKeepsItsEntry) {
+  const int day[16] = {0, 0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 7};
+  for (int p = 0; p < 16; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(GraphParameterForSpan(GraphSpan::Day, p, 0), day[p]);
+    EXPECT_EQ(GraphParameterForSpan(GraphSpan::ThreeHours, day[p], p), p);  // the entry chosen last comes back
+  }
+  EXPECT_EQ(GraphParameterForSpan(GraphSpan::ThreeHours, 4, 0), 9);  // RVR: the middle's
+  EXPECT_EQ(GraphParameterForSpan(GraphSpan::ThreeHours, 7, 0), 15);
 }
 
 TEST_F(GraphPanelFixture, ArchiveNavigationAndItsRefusals) {

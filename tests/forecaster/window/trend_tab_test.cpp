@@ -87,6 +87,23 @@ TEST_F(TrendTab, KeypadFillsBothBoxesKeepingTheRmkPart) {
 }
 
 // The keypad's refusal of ";" shows the notice and leaves both boxes.
+// A TREND sent, then a new one from the keypad: the boxes lose the sent
+// look (grey, "уточнен и отослан") until the next "Передать TREND".
+TEST_F(TrendTab, KeypadAfterASendClearsTheSentLook) {
+  LinkUp();
+  KeypadAccepts(Q("NOSIG"));
+  form.CommPeredTREND->click();
+  EXPECT_TRUE(form.LabelTimeTrend->text().contains(Q("уточнен и отослан")));
+  EXPECT_EQ(BackOf(form.TextTrend), QColor(192, 192, 192));
+  KeypadAccepts(Q("TEMPO"));
+  EXPECT_EQ(form.LabelTimeTrend->text(), Q("Текст TREND  для  METAR"));
+  EXPECT_EQ(form.LabelTimeTrendMetrep->text(), Q("Текст TREND  для  MET REPORT"));
+  EXPECT_EQ(BackOf(form.TextTrend), QColor(255, 255, 255));
+  EXPECT_EQ(BackOf(form.TextTrendMetrep), QColor(255, 255, 255));
+  form.CommPeredTREND->click();
+  EXPECT_TRUE(form.LabelTimeTrendMetrep->text().contains(Q("уточнен и отослан")));
+}
+
 TEST_F(TrendTab, KeypadRefusalLeavesBothBoxes) {
   KeypadAccepts(Q("NOSIG"));
   form.ModalWindowHook = [](QDialog& window) {
@@ -229,7 +246,7 @@ TEST_F(TrendTab, TrendTemplateEntersIntoTheBoxes) {
   };
   form.cmdTemplateTrend->click();
   EXPECT_EQ(Boxes().TextTrend, Q("BECMG FM1200 25005G12MPS 0800 SKC"));
-  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND BECMG FM1200 250/05MPS MAX 12 VIS 0800M SKC"));
+  EXPECT_EQ(Boxes().TextTrendMetrep, Q("TREND BECMG FM1200 250/5MPS MAX 12 VIS 0800M CLD SKC"));
   EXPECT_EQ(form.TextTrend->toPlainText(), Boxes().TextTrend);
   ASSERT_NE(form.TemplateTrend, nullptr);
   bool kept = false;
@@ -270,7 +287,10 @@ TEST_F(TrendTab, TafTemplateShowsTheComposedTaf) {
     t.Command2->click();
   };
   form.cmdTemplateTaf->click();
-  EXPECT_EQ(shown, Q("TAF  Z  GMPS   SKC "));
+  // The untouched header is not composed: the notice names its first field.
+  EXPECT_EQ(shown, QString());
+  ASSERT_EQ(f.notices.texts.size(), 1);
+  EXPECT_TRUE(f.notices.texts[0].startsWith(Q("Не заполнено поле \"Местоположение\" заголовка TAF.")));
   EXPECT_EQ(Boxes().TextTrend, QString());
 }
 

@@ -142,6 +142,43 @@ TEST(CriteriaRuns, LightsAndTimeOfDayRenewTheBands) {
   EXPECT_EQ(f.TextPB(8)->text(), QStringLiteral("5000"));
 }
 
+// A scripted hour of the SPECI watch: the visibility falls below 1500 m
+// three times. Without a report sent since the start the checks have no
+// reference and propose nothing; after the 09:30 METAR each crossing is
+// proposed once (SPECI and SPECIAL), however long the visibility stays low.
+TEST(CriteriaRuns, AnHourOfFogProposesOncePerCrossing) {
+  const struct {
+    bool send;
+    int speci, special;
+  } cases[] = {{false, 0, 0}, {true, 3, 3}};
+  // From each minute on, the visibility the observer enters.
+  const struct {
+    int hour, minute, mor;
+  } script[] = {{9, 35, 1200}, {9, 45, 2000}, {9, 50, 1000}, {10, 10, 2000}, {10, 15, 1200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.send);
+    CycleStation w(WallTime(2026, 12, 10, 9, 29, 50), CycleStation::Meters::None);
+    ASSERT_TRUE(w.Start());
+    ostrel::Station& s = *w.station;
+    ostrel::ShowRvr(s, 2000);
+    w.RunUntil(WallTime(2026, 12, 10, 9, 30, 2));
+    if (c.send) w.form->cmSendMETAR->click();
+    for (const auto& step : script) {
+      w.RunUntil(WallTime(2026, 12, 10, step.hour, step.minute, 0).addSecs(-1));
+      ostrel::ShowRvr(s, static_cast<float>(step.mor));
+    }
+    w.RunUntil(WallTime(2026, 12, 10, 10, 28, 30));
+    const QStringList played = Played(w);
+    EXPECT_EQ(played.count(QStringLiteral("predlSpeci.wav")), c.speci);
+    EXPECT_EQ(played.count(QStringLiteral("predlSpecial.wav")), c.special);
+    const QStringList journal = w.Journal(w.clock.Now());
+    EXPECT_EQ(Count(journal, Q("Причина формирования SPECI: Уменьшение МДВ")), c.speci);
+    // Each SPECI proposal composes its SPECIAL too.
+    EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), c.speci + c.special);
+    EXPECT_EQ(Count(journal, Q("Причина формирования")), 2 * c.speci + c.special);
+  }
+}
+
 TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   CycleStation w(WallTime(2026, 12, 10, 9, 5, 30), CycleStation::Meters::None);
   ASSERT_TRUE(w.Start());
@@ -177,36 +214,44 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   EXPECT_EQ(f.lbSPLmotiv->text(), Q("Уменьшение МДВ"));
 
   // The observer edits the SPECI; the criterion still holds a minute later:
-  // the reminder sounds and is journalled, the edit stays.
+  // no second proposal (no sound, no journal line), the edit and the lit
+  // box stay.
   const QString edited = QStringLiteral("SPECI ZQDM 100907Z 0700 BR");
   f.txtMetar->setPlainText(edited);
-  w.RunUntil(WallTime(2026, 12, 10, 9, 8, 1));
-  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 2);
-  EXPECT_EQ(f.txtMetar->toPlainText(), edited);
-  EXPECT_TRUE(f.txtMetRep->toPlainText().startsWith(QStringLiteral("SPECIAL ZQDM 100908Z")));
-  journal = w.Journal(w.clock.Now());
-  EXPECT_EQ(Count(journal, Q("Причина формирования SPECI: Уменьшение МДВ")), 2);
   w.RunUntil(WallTime(2026, 12, 10, 9, 9, 1));
+  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 1);
+  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpecial.wav")), 1);
   EXPECT_EQ(f.txtMetar->toPlainText(), edited);
+  EXPECT_TRUE(f.txtMetRep->toPlainText().startsWith(QStringLiteral("SPECIAL ZQDM 100907Z")));
+  EXPECT_EQ(Back(f.TextPB(1)), zv::PaletteColour(11));
+  journal = w.Journal(w.clock.Now());
+  EXPECT_EQ(Count(journal, Q("Причина формирования SPECI: Уменьшение МДВ")), 1);
+  EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), 2);
 
   // Sent (the SPECI composed at 09:07 became the reference; the test keeps the
-  // 2000 m band so that the criterion still holds): the next proposal
-  // composes the box anew.
+  // 2000 m band so that the criterion still holds): the next check proposes
+  // again and composes the box anew.
   s.References.LastMetarRef.Visibility = 2000;
   s.References.LastMetarRef.RunwayVisibility = 2000;
   ostrel::ComputeMetarCriteriaBands(s);
   w.RunUntil(WallTime(2026, 12, 10, 9, 10, 1));
   EXPECT_TRUE(f.txtMetar->toPlainText().startsWith(QStringLiteral("SPECI ZQDM 100910Z")));
+  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 2);
 
   // The observer composes the SPECI with the compose button (which unlocks
-  // the box) and edits it: the next proposal leaves it too.
+  // the box) and edits it; the MOR comes back above the threshold and falls
+  // again: the new crossing proposes and leaves the edit too.
   ostrel::GenMetarClick(s, f);
   ASSERT_FALSE(f.txtMetar->isReadOnly());
   const QString typed = f.txtMetar->toPlainText() + QStringLiteral("RMK FG");
   f.txtMetar->setPlainText(typed);
+  ostrel::ShowRvr(s, 2000);
   w.RunUntil(WallTime(2026, 12, 10, 9, 11, 1));
+  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 2);
+  ostrel::ShowRvr(s, 700);
+  w.RunUntil(WallTime(2026, 12, 10, 9, 12, 1));
   EXPECT_EQ(f.txtMetar->toPlainText(), typed);
-  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 5);
+  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 3);
 }
 
 }  // namespace

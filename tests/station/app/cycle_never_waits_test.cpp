@@ -197,17 +197,22 @@ TEST(CycleNeverWaits, ALostWindMetersRecordsHoldNoDataUntilItIsBack) {
     EXPECT_TRUE(label->Caption.isEmpty()) << label->Caption.toStdString();
   }
 
-  // It answers again: restored at its next answer, measured values again.
+  // It answers again: restored at its next answer. Its means come back as
+  // soon as their windows hold half their samples again (a 3-s poll period:
+  // the 1-minute mean after 30 s, the 2-minute one after a minute), made of
+  // the new samples alone; before, they are no data, never a mean of a few.
   ASSERT_TRUE(w.meters.simulator->SetMode(QStringLiteral("WIND1M"), sim::Mode::kNormal));
   ASSERT_TRUE(RunUntilTrue(w, 30, [&] { return meter.LinkOk; }));
   const QDateTime backAt = w.clock.Now();
-  w.RunSeconds(30);
+  w.RunSeconds(15);
+  ASSERT_EQ(rows(backAt).size(), 1U);
+  EXPECT_EQ(rows(backAt).front().value(2).toDouble(), -1000.0);  // two-minute mean
+  EXPECT_TRUE(labels.L_Vsr2m(1).Caption.isEmpty());
+  w.RunSeconds(60);
   const auto after = rows(backAt);
-  ASSERT_EQ(after.size(), 2U);
-  for (const QVariantList& r : after) {
-    EXPECT_NE(r.value(0).toDouble(), -1000.0);  // one-minute mean
-    EXPECT_NE(r.value(2).toDouble(), -1000.0);  // two-minute mean
-  }
+  ASSERT_EQ(after.size(), 5U);
+  EXPECT_NE(after.back().value(0).toDouble(), -1000.0);  // one-minute mean
+  EXPECT_NE(after.back().value(2).toDouble(), -1000.0);  // two-minute mean
   EXPECT_FALSE(labels.L_Vsr2m(1).Caption.isEmpty());
   const QStringList journal = w.Journal(backAt);
   EXPECT_EQ(journal.filter(Q(" Потеряна связь с измерителем: ") + meter.MeterName).size(), 1);

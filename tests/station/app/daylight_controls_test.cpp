@@ -19,6 +19,8 @@
 
 #include <optional>
 
+#include "platform/database.h"
+#include "platform/memory_line.h"
 #include "platform/palette.h"
 #include "station/app/link_exchange.h"
 #include "station/app/main_cycle.h"
@@ -27,6 +29,7 @@
 #include "station/window/frm_choose_ogni.h"
 #include "station/window/keyboard_keys.h"
 #include "tests/support/cycle_station.h"
+#include "tests/support/demo_link_port.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -162,26 +165,67 @@ TEST(DaylightControls, NewMethodLightsOffKeepBrightDay) {
 }
 
 // A start at 23:00 in December: the night lights dialog, modal, answered
-// with "100%"; then the lights and the night are in the journal.
+// with "100%" once the start is over; then the lights are in the journal,
+// after the night.
 TEST(DaylightControls, StartAtNightAsksForTheLights) {
   CycleStation w(WallTime(2026, 12, 10, 23, 0, 0));
   w.answerModal = nullptr;  // the real modal dialog
-  QString title;
-  QTimer::singleShot(0, [&title] {
-    auto* d = qobject_cast<ostrel::frmChooseOgni*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    title = d->windowTitle();
-    EXPECT_EQ(d->ComboOgniNew->currentIndex(), 0);  // "10%" preselected
-    d->ComboOgniNew->setCurrentIndex(2);
-    d->Command1->click();
-  });
   ASSERT_TRUE(w.Start());
-  EXPECT_EQ(title, Q("Выбор Огней"));
+  auto* d = qobject_cast<ostrel::frmChooseOgni*>(QApplication::activeModalWidget());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->windowTitle(), Q("Выбор Огней"));
+  EXPECT_EQ(d->ComboOgniNew->currentIndex(), 0);  // "10%" preselected
+  d->ComboOgniNew->setCurrentIndex(2);
+  d->Command1->click();
   EXPECT_EQ(w.form->ComboOgniNew->currentIndex(), 3);
   EXPECT_EQ(w.station->Daylight.LightsStage, 3);
   EXPECT_EQ(w.station->Daylight.TimeOfDay, 2);
-  EXPECT_EQ(Lines(w), (QStringList{Q("Начали работу с системой"), Q("Огни на ВПП установлены в режим 100%"),
-                                   Q("Автоматически установлено время суток - НОЧЬ")}));
+  EXPECT_EQ(Lines(w), (QStringList{Q("Начали работу с системой"), Q("Автоматически установлено время суток - НОЧЬ"),
+                                   Q("Огни на ВПП установлены в режим 100%")}));
+}
+
+// An unattended restart at night: the lights question left open holds
+// nothing. The start is over at once; the main cycle records its 15-s rows
+// and sends its frames, the lights off, until the observer answers.
+TEST(DaylightControls, AnUnansweredLightsQuestionHoldsNothing) {
+  const QDateTime start = WallTime(2026, 12, 10, 2, 30, 0);
+  CycleStation w(start, CycleStation::Meters::None);
+  ASSERT_TRUE(testing_support::AddLinkPort(w.dir.path()));
+  const std::shared_ptr<zv::MemoryLine> line = zv::MemoryLine::Create();
+  w.station->Ports.Attach(u"COM41", line);
+  w.answerModal = nullptr;  // the real dialog, left open
+  bool started = false;
+  bool heldTheStart = false;
+  QTimer::singleShot(0, [&] {
+    // Only a dialog that holds the start runs this before the start is over.
+    if (started) return;
+    heldTheStart = true;
+    if (QWidget* d = QApplication::activeModalWidget()) d->close();
+  });
+  ASSERT_TRUE(w.Start());
+  started = true;
+  EXPECT_FALSE(heldTheStart);
+  auto* d = qobject_cast<ostrel::frmChooseOgni*>(QApplication::activeModalWidget());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(w.station->Daylight.TimeOfDay, 2);
+  EXPECT_EQ(w.station->Daylight.LightsStage, 0);
+
+  w.RunSeconds(60);
+  EXPECT_EQ(QApplication::activeModalWidget(), d);
+  EXPECT_EQ(w.station->Daylight.LightsStage, 0);
+  zv::Database db;
+  ASSERT_TRUE(db.Open(w.DayFolder(start) + QStringLiteral("/vekl2.mdb"), zv::Database::OpenMode::ReadOnly));
+  const auto rows = db.Query(QStringLiteral("SELECT count(DISTINCT Vremya) FROM OsnZnacheniya"));
+  ASSERT_TRUE(rows.has_value() && rows->rows.size() == 1);
+  EXPECT_EQ(rows->rows.front().value(0).toInt(), 4);
+  EXPECT_EQ(line->FarRead().count("{<"), 4);
+
+  // Answered at last: the lights as chosen on the main window.
+  d->Command1->click();
+  EXPECT_EQ(w.station->Daylight.LightsStage, 1);
+  EXPECT_EQ(Lines(w).last(), Q("Огни на ВПП установлены в режим 10%"));
+  EXPECT_TRUE(w.station->Minute.MetarTermWindow);  // 02:31
+  EXPECT_FALSE(w.station->Minute.SpeciWatch);
 }
 
 // A start in the term window at night whose lights question is answered

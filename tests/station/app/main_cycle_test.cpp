@@ -16,6 +16,7 @@
 #include "platform/database.h"
 #include "station/model/daily_database.h"
 #include "station/model/hour_store.h"
+#include "station/processing/samples.h"
 #include "tests/support/cycle_station.h"
 #include "tests/support/utf8.h"
 
@@ -89,17 +90,18 @@ TEST(MainCycle, DayChangeGivesTheJournalsOfBothDaysAndANewDayFolder) {
   const QDateTime day1 = WallTime(2026, 12, 10);
   const QDateTime day2 = WallTime(2026, 12, 11);
   w.RunSeconds(20);
-  // A start at night: the lights chosen in the night dialog, then night.
+  // A start at night: night, then the lights chosen in the night dialog.
   EXPECT_EQ(JournalTexts(w.Journal(day1)),
-            (QStringList{Q("Начали работу с системой"), Q("Огни на ВПП установлены в режим 10%"),
-                         Q("Автоматически установлено время суток - НОЧЬ"),
+            (QStringList{Q("Начали работу с системой"), Q("Автоматически установлено время суток - НОЧЬ"),
+                         Q("Огни на ВПП установлены в режим 10%"),
                          Q("Сутки окончились. Система продолжает работу")}));
   // The new day's journal begins with its opening line; the term of 00:00 then proposes its reports.
   const QStringList journal2 = w.Journal(day2);
   ASSERT_EQ(journal2.size(), 3);
   EXPECT_EQ(journal2[0], Q("00:00:00 Начат новый суточный журнал. Система продолжает работу="));
   EXPECT_TRUE(journal2[1].startsWith(Q("00:00:00 Предложено MET REPORT ZQDM 110000Z "))) << journal2[1].toStdString();
-  EXPECT_EQ(journal2[2], Q("00:00:00 Предложено METAR ZQDM 110000Z 14003MPS 9999 SKC ="));
+  // Ten seconds after the start the wind has no 2-minute mean yet: missing.
+  EXPECT_EQ(journal2[2], Q("00:00:00 Предложено METAR ZQDM 110000Z /////MPS 9999 SKC ="));
   EXPECT_TRUE(QFileInfo(w.DayFolder(day2) + QStringLiteral("/vekl2.mdb")).isFile());
   EXPECT_EQ(w.Trace(day2).value(0), QStringLiteral("00:00:00 ;Lab_DaTime"));
   // The finished day's trace, compressed by now, holds the day's last second.
@@ -275,6 +277,26 @@ TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
   EXPECT_NE(Text(w.form->L_ITV(1)), red);
   w.RunUntil(WallTime(2026, 12, 10, 9, 46, 0));
   EXPECT_EQ(Text(w.form->L_ITV(1)), red);
+}
+
+TEST(MainCycle, AFreshValueTakesTheRedOfItsStaleGroupAway) {
+  CycleStation w(WallTime(2026, 12, 10, 9, 15, 20), CycleStation::Meters::None);
+  ASSERT_TRUE(w.Start());
+  w.RunUntil(WallTime(2026, 12, 10, 9, 16, 0));
+  const QColor red(255, 0, 0);
+  ASSERT_EQ(Text(w.form->L_Vsr2m(1)), red);
+  ASSERT_EQ(Text(w.form->L_NGO(0)), red);
+  // Samples of a wind meter and of the main point's cloud-base meter: both
+  // groups are fresh again and no longer look stale, also at the next minute.
+  ostrel::ProcessWindSample(*w.station, 1, 1, 3.0F, 200.0F);
+  ostrel::ProcessCloudSample(*w.station, 0, 1, 600.0F, 0.0F);
+  w.RunUntil(WallTime(2026, 12, 10, 9, 17, 0));
+  for (int end : {1, 2}) {
+    EXPECT_NE(Text(w.form->L_Fsr2m(end)), red) << end;
+    EXPECT_NE(Text(w.form->L_Vsr2m(end)), red) << end;
+  }
+  EXPECT_NE(Text(w.form->L_NGO(0)), red);
+  EXPECT_EQ(Text(w.form->L_ITV(0)), red);  // no temperature came
 }
 
 TEST(MainCycle, HeartbeatAndBackupMarker) {

@@ -81,7 +81,7 @@ TEST(MeterStartup, TheDemoStationsMetersAreConfiguredAndPolled) {
     }
   }
   EXPECT_EQ(m.WindMeters[0].PollCounter, 0);  // 60 ticks of period 3
-  EXPECT_NE(st.CurrentValues.WindSpeed2m[0], -1000.0F);
+  EXPECT_NE(st.CurrentValues.WindSpeed1m[0], -1000.0F);
   EXPECT_NE(st.CurrentValues.Mor[ostrel::MorIndex(1, 1)], -1000);
   // The pressure meter and the ИТВ channels, each in its main slot.
   for (const ostrel::ItvMeterRecord* r : {&m.BaroMeter, &m.ItvMeters[0], &m.ItvMeters[1], &m.ItvMeters[2]}) {

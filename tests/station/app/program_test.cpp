@@ -146,10 +146,10 @@ TEST(OstrelProgramPty, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {
   EXPECT_TRUE(program.Log(QStringLiteral("first.log")).isEmpty());  // no question was asked
 }
 
-// A start at night on the simulated clock: the night lights dialog comes
-// first ("ВВОД" with its first stage), then the journal has the lights and the
-// night.
-TEST(OstrelProgramPty, StartAtNightAsksForTheLightsFirst) {
+// A start at night on the simulated clock: the night, then the night lights
+// dialog over the started workstation ("ВВОД" with its first stage), and the
+// journal has the night and then the lights.
+TEST(OstrelProgramPty, StartAtNightAsksForTheLights) {
   Program program;
   ASSERT_TRUE(program.StartSimulator(QStringLiteral("2026-12-10T23:00:00")));
   QProcess p;
@@ -161,8 +161,8 @@ TEST(OstrelProgramPty, StartAtNightAsksForTheLightsFirst) {
   QStringList texts;
   for (const QString& r : program.Journal()) texts << r.mid(9);
   EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Начали работу с системой="),
-                                QString::fromUtf8("Огни на ВПП установлены в режим 10%="),
-                                QString::fromUtf8("Автоматически установлено время суток - НОЧЬ=")}));
+                                QString::fromUtf8("Автоматически установлено время суток - НОЧЬ="),
+                                QString::fromUtf8("Огни на ВПП установлены в режим 10%=")}));
   ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_EQ(p.exitCode(), 0);

@@ -90,6 +90,36 @@ TEST(SendButtons, MetarSendInTheTermWindowReachesTheExchangeFolder) {
   EXPECT_FALSE(w.Transmitter().TelegramPending);
 }
 
+// "SKC" in the METAR while the cloud-base meter in use measures a base: the
+// observer is asked first; "no" sends nothing and leaves the box open, "yes"
+// sends it as it is.
+TEST(SendButtons, SkyClearOverAMeasuredBaseLeavesOnlyOnYes) {
+  TermDemo w;
+  ostrel::Form1& f = *w.form;
+  ostrel::Station& s = *w.station;
+  ASSERT_TRUE(ostrel::ReportsSkyClear(f.txtMetar->toPlainText())) << f.txtMetar->toPlainText().toStdString();
+  const int end = s.RunwayEnd.CourseIndex + 1;
+  s.Meters.ActiveCloudMeter[static_cast<size_t>(end)] = 1;
+  s.Meters.CloudMeters[static_cast<size_t>(ostrel::MorIndex(end, 1))].LinkOk = true;
+  s.CurrentValues.CloudBase[static_cast<size_t>(ostrel::EndMeterIndex(end, 1))] = 800;
+
+  w.dialogs.answer = false;
+  f.cmSendMETAR->click();
+  ASSERT_EQ(w.dialogs.shown.size(), 1U);
+  EXPECT_EQ(w.dialogs.shown[0].kind, testing_support::RecordingDialogs::Shown::Question);
+  EXPECT_TRUE(w.dialogs.shown[0].text.contains(Q("нижнюю границу облаков 800 м"))) << w.dialogs.shown[0].text.toStdString();
+  EXPECT_FALSE(w.Transmitter().TelegramPending);
+  EXPECT_FALSE(f.txtMetar->isReadOnly());
+  EXPECT_TRUE(f.cmSendMETREP->isEnabled());
+
+  w.dialogs.answer = true;
+  f.cmSendMETAR->click();
+  EXPECT_EQ(w.dialogs.shown.size(), 2U);
+  EXPECT_TRUE(w.Transmitter().TelegramPending);
+  EXPECT_TRUE(w.Transmitter().TelegramToSend.contains(QStringLiteral("SKC"))) << w.Transmitter().TelegramToSend.toStdString();
+  EXPECT_TRUE(f.txtMetar->isReadOnly());
+}
+
 TEST(SendButtons, MetReportSendDuringTheWatch) {
   TermDemo w;
   ostrel::Form1& f = *w.form;

@@ -258,9 +258,33 @@ TEST(TelegramsOut, AFolderThatCannotBeWrittenKeepsTheTelegramUntilItCan) {
   EXPECT_TRUE(s.form->SendSvodka->isEnabled());
 }
 
+// The first kind is chosen at start, but its date group is taken when the
+// tab is first shown (or a kind chosen), not at start: the editor never
+// offers the time of the start as a telegram's.
+TEST(TelegramsOut, TheDateGroupIsTakenWhenTheTabIsFirstShown) {
+  TelegramStation s(2, zv::WallTime(2026, 12, 10, 14, 5, 20));
+  ASSERT_TRUE(s.Start());
+  EXPECT_EQ(s.form->VidTelegr->currentText(), QStringLiteral("AVIA"));
+  EXPECT_TRUE(s.form->SendSvodka->isEnabled());
+  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QString());
+  s.Run(120);
+  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabOtherTelegrams);
+  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014071 "));
+  // Shown again later: what stands there stays.
+  ostrel::SetEditSvodkaText(*s.form, QStringLiteral("1014071 WIND"));
+  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabParameters);
+  s.Run(60);
+  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabOtherTelegrams);
+  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014071 WIND"));
+  // A kind chosen: the time of the choice.
+  s.form->VidTelegr->setCurrentIndex(s.form->VidTelegr->findText(QStringLiteral("STORM")));
+  EXPECT_EQ(ostrel::EditSvodkaText(*s.form), QStringLiteral("1014081 "));
+}
+
 TEST(TelegramsOut, KeptTextsPerKindAndTheSendOffUntilAKindIsChosen) {
   TelegramStation s(2, zv::WallTime(2026, 12, 10, 14, 5, 20));
   ASSERT_TRUE(s.Start());
+  s.form->TabReport->setCurrentIndex(ostrel::Form1::kTabOtherTelegrams);
   const int review = s.form->VidTelegr->findText(Q("ОБЗОР"));
   s.form->VidTelegr->setCurrentIndex(review);
   const QString longText = QStringLiteral("  ") + QString(310, QLatin1Char('w')) + QStringLiteral("\r\nend  ");

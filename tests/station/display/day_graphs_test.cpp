@@ -160,16 +160,19 @@ TEST_F(DayGraphTest, LargestAndSmallestValueFrame) {
   EXPECT_TRUE(one.MinMaxVisible);
   EXPECT_EQ(one.MaxText, QStringLiteral("10.3"));
   EXPECT_EQ(one.MinText, QStringLiteral("7.3"));
-  // Both ends: no frame. One end without rows: 0.0 and 0.0.
+  // Both ends: no frame. One end without rows: no frame either (no "0.0"
+  // for values that are not there).
   EXPECT_FALSE(BuildDayGraph(S().Database.get(), Request(4, {true, true, false})).MinMaxVisible);
   const DayGraph none = BuildDayGraph(S().Database.get(), Request(4, {false, true, false}));
-  EXPECT_TRUE(none.MinMaxVisible);
-  EXPECT_EQ(none.MaxText, QStringLiteral("0.0"));
-  EXPECT_EQ(none.MinText, QStringLiteral("0.0"));
-  // Temperature: a fixed axis, no legend; a largest value of exactly 0.0 hides the frame.
+  EXPECT_TRUE(none.Series[1].empty());
+  EXPECT_FALSE(none.MinMaxVisible);
+  // Temperature: a fixed axis, no legend; a largest value of exactly 0.0 is
+  // a value: the frame shows it.
   const DayGraph t = BuildDayGraph(S().Database.get(), Request(6, {true, false, false}));
   EXPECT_EQ(t.Series[0].size(), 5U);
-  EXPECT_FALSE(t.MinMaxVisible);
+  EXPECT_TRUE(t.MinMaxVisible);
+  EXPECT_EQ(t.MaxText, QStringLiteral("0.0"));
+  EXPECT_EQ(t.MinText, QStringLiteral("0.0"));
   EXPECT_FALSE(t.LegendVisible);
   EXPECT_FALSE(t.ValueAutoScale);
   EXPECT_EQ(t.ValueMin, -45);

@@ -119,11 +119,8 @@ TEST(HourlyTable, MissingValues) {
   t.current->Slot(slot) = r;
   const auto row = ostrel::HourlyValues(t.In(now, zv::WallTime(2024, 2, 5))).Cells[2];
   EXPECT_EQ(row[8], QString());
-  for (int c = 10; c <= 12; ++c) EXPECT_EQ(row[c], QStringLiteral("---")) << c;
-  // Humidity, pressure and QFF are written without a test for a missing value.
-  EXPECT_EQ(row[13], QStringLiteral("-1000"));
-  EXPECT_EQ(row[14], QStringLiteral("-1000.0"));
-  EXPECT_EQ(row[15], QStringLiteral("-1000.0"));
+  // Temperatures, humidity, QFE and QFF missing: "---", never "-1000".
+  for (int c = 10; c <= 15; ++c) EXPECT_EQ(row[c], QStringLiteral("---")) << c;
   // A negative precipitation leaves its cell empty (never another day's text).
   EXPECT_EQ(row[16], QString());
 }

@@ -104,10 +104,20 @@ TEST(ShowWindValues, WritesTheMeterInUseOfAWorkingPlaceOnly) {
   EXPECT_TRUE(d.l.L_FMax2m(1).Caption.isEmpty());
   EXPECT_TRUE(d.l.L_FMin2m(1).Caption.isEmpty());
 
-  // No mean, a lost meter, no meter: every caption keeps its text.
-  const ostrel::MainWindowLabels before = d.l;
+  // No mean (too few samples since a start or a gap): the 2-minute captions
+  // are emptied, the last sample's stay.
+  ostrel::MainWindowLabels before = d.l;
   d.v.WindSpeed2m[EndMeterIndex(1, 1)] = -1000;
   ostrel::ShowWindValues(d.s, 1);
+  for (const auto* l : {&d.l.L_Fsr2m(1), &d.l.L_Vsr2m(1), &d.l.L_VMax2m(1), &d.l.L_FMin2m(1), &d.l.L_FMax2m(1),
+                        &d.l.L_VPMax2m(1), &d.l.L_VMaxProd(1)}) {
+    EXPECT_TRUE(l->Caption.isEmpty()) << l->Caption.toStdString();
+  }
+  EXPECT_EQ(d.l.MeanSpeedShown[0], 0.0F);
+  EXPECT_EQ(d.l.L_Vmgn(1), before.L_Vmgn(1));
+  EXPECT_EQ(d.l.L_Fmgn(1), before.L_Fmgn(1));
+  // A lost meter, no meter: every caption keeps its text.
+  before = d.l;
   d.s.Meters.WindMeters[WindIndex(2, 2)].LinkOk = false;
   d.Wind(2, 2, 1, 1, 1, 1, 1, 1, 1);
   ostrel::ShowWindValues(d.s, 2);
@@ -289,13 +299,14 @@ TEST(OtobrInfo, EveryCaptionAndTheQnhAlarmOverRefreshes) {
   EXPECT_FALSE(d.s.Alarms.StartQnhBlink);
   EXPECT_EQ(d.fixture.player.played.size(), 1);
 
-  // Missing values keep the captions of wind, cloud, pressure, temperature.
+  // Missing values keep the captions of cloud, pressure, temperature; a
+  // missing 2-minute wind empties its captions.
   const ostrel::MainWindowLabels before = d.l;
   ostrel::ResetCurrentValues(d.v);
   d.v.QnhHpa = 1016.0F;
   d.v.CloudSample.fill(-1000);
   ostrel::OtobrInfo(d.s);
-  EXPECT_EQ(d.l.L_Fsr2m(1), before.L_Fsr2m(1));
+  EXPECT_TRUE(d.l.L_Fsr2m(1).Caption.isEmpty());
   EXPECT_EQ(d.l.L_NGO(0), before.L_NGO(0));
   EXPECT_EQ(d.l.L_BAR, before.L_BAR);
   EXPECT_EQ(d.l.L_ITV(0), before.L_ITV(0));

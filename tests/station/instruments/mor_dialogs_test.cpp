@@ -395,8 +395,8 @@ TEST_F(MorDialogs, ManualValuesAsTyped) {
       {"800", false, false, 800, 0, "Оператор вручную ввел значение М Д В равное 800м"},
       {"30", false, false, 0, 0, "Оператор вручную ввел значение М Д В равное 30м"},
       {"12000", false, false, 9999, 0, "Оператор вручную ввел значение М Д В равное 12000м"},
-      {"-650.5", false, false, 650.5F, 0, "Оператор вручную ввел значение М Д В равное 650м"},
-      {"abc", false, false, 0, 0, "Оператор вручную ввел значение М Д В равное 0м"},
+      {" 650.5 ", false, false, 650.5F, 0, "Оператор вручную ввел значение М Д В равное 650м"},
+      {"0", false, false, 0, 0, "Оператор вручную ввел значение М Д В равное 0м"},
       {"////", false, false, -1015, std::nullopt, "Оператор вручную ввел значение одиночного огня равное ////м"},
       {" 1/2", true, false, -1015, std::nullopt, "Оператор вручную ввел значение одиночного огня равное ////м"},
       {"30", true, false, 0, 0, "Оператор вручную ввел значение одиночного огня равное 0м"},
@@ -471,14 +471,21 @@ TEST_F(MorDialogs, ACommaIsToldAndTheMeterChangeStays) {
   EXPECT_TRUE(Journal().isEmpty());
 }
 
-TEST_F(MorDialogs, ValuesTheStationCannotHoldAreRefusedBeforeAnythingChanges) {
+// Texts that are no distance (once taken as 0 m or as their absolute value)
+// and values the station cannot hold.
+TEST_F(MorDialogs, EntriesThatAreNoDistanceAreRefusedBeforeAnythingChanges) {
   struct Case {
     const char* text;
     bool singleLight;
     QString notice;
   } cases[] = {
+      {"abc", false, ManualValueNotNumberNotice(Q("abc"))},
+      {"12abc", true, ManualValueNotNumberNotice(Q("12abc"))},
+      {"", false, ManualValueMissingNotice()},
+      {"   ", true, ManualValueMissingNotice()},
+      {"-650.5", false, ManualValueNegativeNotice(Q("-650.5"))},
+      {"-40000", true, ManualValueNegativeNotice(Q("-40000"))},
       {"32768", true, SingleLightTooFarNotice()},
-      {"-40000", true, SingleLightTooFarNotice()},
       {"1e39", false, NumberOutOfRangeNotice()},
       {"1e400", true, NumberOutOfRangeNotice()},
   };
@@ -503,6 +510,13 @@ TEST_F(MorDialogs, ValuesTheStationCannotHoldAreRefusedBeforeAnythingChanges) {
   }
   EXPECT_TRUE(
       SingleLightTooFarNotice().startsWith(Q("Расстояние видимости одиночного огня не может быть больше 32767 м")));
+  EXPECT_EQ(ManualValueNotNumberNotice(Q(" abc ")),
+            Q("Значение видимости должно быть числом метров или //// (не наблюдается): abc\r"
+              "Исправьте, пожалуйста вводимое Вами числовое значение"));
+  EXPECT_EQ(ManualValueNegativeNotice(Q("-5")), Q("Значение видимости не может быть отрицательным: -5\r"
+                                                  "Исправьте, пожалуйста вводимое Вами числовое значение"));
+  EXPECT_EQ(ManualValueMissingNotice(),
+            Q("Не введено значение видимости\rВведите, пожалуйста числовое значение или //// (не наблюдается)"));
 }
 
 // ---- The service window ----

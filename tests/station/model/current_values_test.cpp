@@ -41,8 +41,11 @@ TEST(CurrentValues, NewRecordIsZeroWithCode0TextsAndResetMarksTheMeasuredValuesM
     EXPECT_EQ(v.CrossMean2m[i], -1000.0f);
     EXPECT_EQ(v.WindSpeed2m[i], -1000.0f);
     EXPECT_EQ(v.WindDir2m[i], zv::NoData);
+    // Not measured before their first computation either.
+    EXPECT_EQ(v.WindSpeed1m[i], -1000.0f);
+    EXPECT_EQ(v.WindDir1m[i], -1000.0f);
+    EXPECT_EQ(v.CloudBase[i], zv::NoData);
     // Left for their writers.
-    EXPECT_EQ(v.CloudBase[i], 0);
     EXPECT_EQ(v.CrossMax2m[i], 0.0f);
     EXPECT_EQ(v.WindDirMax2m[i], 0);
   }

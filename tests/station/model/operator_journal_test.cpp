@@ -54,6 +54,10 @@ TEST_F(OperatorJournalTest, RecordsAreTimeBlankTextAndTerminatorWithoutLineEnds)
       {QStringLiteral("A\r\nB"), QStringLiteral("08:15:02 A  B=")},
       {QStringLiteral("\rx\n"), QStringLiteral("08:15:02  x =")},
       {QString(), QStringLiteral("08:15:02 =")},
+      // Nothing of the text ends a record or breaks its line: an "=" (the
+      // radar notice's), the other line breaks.
+      {QStringLiteral("нет знака \"=\" QNH=1013="), QStringLiteral("08:15:02 нет знака \" \" QNH 1013 =")},
+      {QString::fromUtf16(u"a\u2028b\u2029c\u0085d\ve\ff"), QStringLiteral("08:15:02 a b c d e f=")},
   };
   QStringList expected;
   QString plain;
@@ -129,11 +133,11 @@ TEST_F(OperatorJournalTest, AWriteCutShortLeavesNoPartOfARecordInTheFile) {
 
 TEST_F(OperatorJournalTest, ReaderSplitsAtEveryTerminatorAndDropsTheIncompleteTail) {
   ASSERT_TRUE(MakeDayFolder());
-  journal_.WriteJournal(QStringLiteral("QNH=1013"));
   {
+    // A file of another writer, with an "=" inside a text.
     QFile f(FilePath());
     ASSERT_TRUE(f.open(QIODevice::Append));
-    f.write(zv::Scrambled(zv::ToCp1251(QStringLiteral("08:16:00 обры")), zv::kJournalXor));
+    f.write(zv::Scrambled(zv::ToCp1251(QStringLiteral("08:15:02 QNH=1013=08:16:00 обры")), zv::kJournalXor));
   }
   EXPECT_EQ(Records(), (QStringList{QStringLiteral("08:15:02 QNH="), QStringLiteral("1013=")}));
   EXPECT_TRUE(ostrel::ReadJournal(QStringLiteral("BASE\\2026_12\\11_12\\GUR11_12.GUR")).isEmpty());

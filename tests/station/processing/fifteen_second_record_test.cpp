@@ -69,8 +69,9 @@ TEST(FifteenSecondRows, RoundsEachColumnAsItKeepsIt) {
   struct Cloud {
     int kurs, mainRes, ngo, mdv, rvr, activeNgo, activeMdv;
   } want[] = {{0, 1, -1000, -1000, -1000, 1, 0}, {0, 2, -1000, -1000, -1000, 0, 0},
-              {1, 1, 300, 1500, 1100, 1, 0},     {1, 2, 0, -1000, -1000, 0, 1},
-              {2, 1, 0, -1000, -1000, 0, 1},     {2, 2, -1001, -1000, -1000, 1, 0}};
+              // A 2-minute cloud base never computed is no data.
+              {1, 1, 300, 1500, 1100, 1, 0},     {1, 2, -1000, -1000, -1000, 0, 1},
+              {2, 1, -1000, -1000, -1000, 0, 1}, {2, 2, -1001, -1000, -1000, 1, 0}};
   for (int n = 0; n < 6; ++n) {
     const ostrel::NgoMdvRvrRow& r = rows.CloudMorRvr[n];
     SCOPED_TRACE(n);

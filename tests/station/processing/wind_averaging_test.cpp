@@ -58,16 +58,29 @@ class WindAveraging : public ::testing::Test {
   StationFixture f;
 };
 
-TEST_F(WindAveraging, TheFirstSampleStandsForTheWholeWindow) {
-  Sample(1, 1, 7.3F, 123.6F);
+// A window of 40 samples has a mean from its 20th sample on (the 1-minute
+// window of 20 from its 10th); before, the wind is missing, never a mean of
+// the few samples there are.
+TEST_F(WindAveraging, AMeanNeedsHalfTheWindow) {
   const int i = EndMeterIndex(1, 1);
+  Sample(1, 1, 7.3F, 123.6F, 9);
+  EXPECT_EQ(V().WindDir2m[i], zv::NoData);
+  EXPECT_FLOAT_EQ(V().WindSpeed2m[i], NoData);
+  EXPECT_FLOAT_EQ(V().WindSpeed1m[i], NoData);
+  EXPECT_FLOAT_EQ(V().WindDir1m[i], NoData);
+  Sample(1, 1, 7.3F, 123.6F);
+  EXPECT_NEAR(V().WindSpeed1m[i], 7.3F, 1e-5);
+  EXPECT_FLOAT_EQ(V().WindDir1m[i], 124);
+  Sample(1, 1, 7.3F, 123.6F, 9);
+  EXPECT_EQ(V().WindDir2m[i], zv::NoData);
+  EXPECT_FLOAT_EQ(V().CrossMax2m[i], NoData);
+  EXPECT_FLOAT_EQ(V().AlongMean2m[i], NoData);
+  Sample(1, 1, 7.3F, 123.6F);
   EXPECT_NEAR(V().WindSpeed2m[i], 7.3F, 1e-5);
   EXPECT_EQ(V().WindDir2m[i], 124);
   EXPECT_FLOAT_EQ(V().WindMax2m[i], 7.3F);
   EXPECT_EQ(V().WindDirMin2m[i], 123);
   EXPECT_EQ(V().WindDirMax2m[i], 124);
-  EXPECT_NEAR(V().WindSpeed1m[i], 7.3F, 1e-5);
-  EXPECT_FLOAT_EQ(V().WindDir1m[i], 124);
   // Wind along the runway (course 125) from ahead: no crosswind, headwind.
   EXPECT_NEAR(V().CrossMean2m[i], 7.3F * std::sin(1 * 3.14159265 / 180), 1e-4);
   EXPECT_NEAR(V().AlongMean2m[i], -7.3F * std::cos(1 * 3.14159265 / 180), 1e-4);
@@ -89,7 +102,7 @@ TEST_F(WindAveraging, MixOfThreeFiftyAndTenCrossesNorth) {
 }
 
 TEST_F(WindAveraging, NorthIsStoredAs360AndCalmAs0) {
-  Sample(1, 1, 5, 360);
+  Sample(1, 1, 5, 360, 20);
   const int i = EndMeterIndex(1, 1);
   EXPECT_EQ(V().WindDir2m[i], 360);
   EXPECT_EQ(V().WindDirMin2m[i], 360);
@@ -113,44 +126,75 @@ TEST_F(WindAveraging, NorthIsStoredAs360AndCalmAs0) {
 
 TEST_F(WindAveraging, ACrosswindTieKeepsTheFirstInSlotOrder) {
   // Course 125: wind from 215 blows from the right (crosswind -V), from 035
-  // from the left (+V). The refill puts the first sample in every slot.
-  Sample(1, 1, 6, 215);
+  // from the left (+V).
+  Sample(1, 1, 6, 215, 19);
   Sample(1, 1, 6, 35);
   EXPECT_NEAR(V().CrossMax2m[EndMeterIndex(1, 1)], -6, 1e-4);
-  Sample(2, 1, 6, 35);  // runway end 2 has course 305: 035 is from the right there
+  Sample(2, 1, 6, 35, 19);  // runway end 2 has course 305: 035 is from the right there
   Sample(2, 1, 6, 215);
   EXPECT_NEAR(V().CrossMax2m[EndMeterIndex(2, 1)], -6, 1e-4);
 }
 
-TEST_F(WindAveraging, ANoDataSampleClearsTheTwoMinuteWindAndTheNextSampleRefills) {
-  Sample(1, 1, 6, 100, 40);
+// A missing sample takes no part in the means: they are over the samples
+// received. With fewer than half the window received the wind is missing,
+// every 2-minute value and the 1-minute mean; it comes back only with
+// enough new samples, and no sample of before the gap makes up for them.
+TEST_F(WindAveraging, MissingSamplesTakeNoPartAndTooManyMakeTheWindMissing) {
   const int i = EndMeterIndex(1, 1);
-  const float along = V().AlongMean2m[i];
-  const float alongMax = V().AlongMax2m[i];
+  Sample(1, 1, 6, 100, 40);
   Sample(1, 1, NoData, NoData);
-  EXPECT_EQ(V().WindDir2m[i], zv::NoData);
-  EXPECT_FLOAT_EQ(V().WindSpeed2m[i], NoData);
-  EXPECT_FLOAT_EQ(V().WindMax2m[i], NoData);
-  EXPECT_FLOAT_EQ(V().CrossMean2m[i], NoData);
-  EXPECT_FLOAT_EQ(V().WindNorth2m[i], NoData);
-  // These keep their last values.
-  EXPECT_FLOAT_EQ(V().AlongMean2m[i], along);
-  EXPECT_FLOAT_EQ(V().AlongMax2m[i], alongMax);
+  EXPECT_EQ(V().WindDir2m[i], 100);
+  EXPECT_NEAR(V().WindSpeed2m[i], 6, 1e-5);
+  EXPECT_NEAR(V().WindScalarSpeed2m[i], 6, 1e-5);  // 39 x 6 over 39
   EXPECT_NEAR(V().WindSpeed1m[i], 6, 1e-5);
-  EXPECT_FLOAT_EQ(V().WindDir1m[i], 100);
-  // The next good sample refills both windows: no -1000 and no old sample
-  // takes part.
+  Sample(1, 1, NoData, NoData, 10);  // the 1-minute window: 9 of 20 received
+  EXPECT_FLOAT_EQ(V().WindSpeed1m[i], NoData);
+  EXPECT_FLOAT_EQ(V().WindDir1m[i], NoData);
+  EXPECT_EQ(V().WindDir2m[i], 100);  // 29 of 40
+  Sample(1, 1, NoData, NoData, 10);  // 19 of 40
+  for (const float v : {V().WindNorth2m[i], V().WindSpeed2m[i], V().WindMax2m[i], V().CrossMean2m[i],
+                        V().CrossMax2m[i], V().AlongMean2m[i], V().AlongMax2m[i]}) {
+    EXPECT_FLOAT_EQ(v, NoData);
+  }
+  EXPECT_EQ(V().WindDir2m[i], zv::NoData);
+  EXPECT_EQ(V().WindDirMin2m[i], zv::NoData);
+  // New samples replace the oldest slots first: 19 new ones and the 21
+  // missing are no mean yet; the 20th new one makes it, of new ones only.
+  Sample(1, 1, 3, 270, 19);
+  EXPECT_EQ(V().WindDir2m[i], zv::NoData);
+  EXPECT_FLOAT_EQ(V().WindSpeed1m[i], 3);
   Sample(1, 1, 3, 270);
   EXPECT_EQ(V().WindDir2m[i], 270);
   EXPECT_NEAR(V().WindSpeed2m[i], 3, 1e-5);
   EXPECT_FLOAT_EQ(V().WindMax2m[i], 3);
-  EXPECT_FLOAT_EQ(V().WindDir1m[i], 270);
+}
+
+// A gap in which no sample came at all (a meter not polled, a program held
+// up): the samples of before it are out of the window's time, so the first
+// samples after it make no mean, and they are never made calm or slow by
+// what the window held.
+TEST_F(WindAveraging, SamplesOfBeforeAGapAreOutOfTheWindow) {
+  const int i = EndMeterIndex(1, 1);
+  Sample(1, 1, 1.5F, 200, 40);
+  EXPECT_NEAR(V().WindSpeed2m[i], 1.5F, 1e-5);
+  f.clock.AdvanceSeconds(124);
+  Sample(1, 1, 1.5F, 200);
+  EXPECT_EQ(V().WindDir2m[i], zv::NoData);
+  EXPECT_FLOAT_EQ(V().WindSpeed1m[i], NoData);
+  // The samples come again every 3 s: a mean after a minute, of them alone.
+  for (int k = 1; k < 20; ++k) {
+    EXPECT_EQ(V().WindDir2m[i], zv::NoData) << k;
+    f.clock.AdvanceSeconds(3);
+    Sample(1, 1, 1.5F, 200);
+  }
+  EXPECT_NEAR(V().WindSpeed2m[i], 1.5F, 1e-5);
+  EXPECT_EQ(V().WindDir2m[i], 200);
 }
 
 TEST_F(WindAveraging, TheSampleOfTheMeterInUseIsShownTheOtherOnlyAveraged) {
   ostrel::Station& s = *f.station;
   s.FreshnessCounters[ostrel::FreshWind] = 0;
-  Sample(1, 2, 8, 45);  // reserve while the main meter is in use
+  Sample(1, 2, 8, 45, 20);  // reserve while the main meter is in use
   EXPECT_EQ(s.FreshnessCounters[ostrel::FreshWind], 30);
   EXPECT_EQ(V().WindDir2m[EndMeterIndex(1, 2)], 45);
   EXPECT_TRUE(s.Labels.L_Vmgn(1).Caption.isEmpty());
@@ -158,10 +202,10 @@ TEST_F(WindAveraging, TheSampleOfTheMeterInUseIsShownTheOtherOnlyAveraged) {
   const ostrel::WinderState untouched;
   EXPECT_EQ(s.Roses.Winder1(1), untouched);
 
-  Sample(1, 1, 4.96F, 4.6F);
+  Sample(1, 1, 4.96F, 4.6F, 20);
   EXPECT_EQ(s.Labels.L_Vmgn(1).Caption, QStringLiteral("5.0 м/с"));
   EXPECT_EQ(s.Labels.L_Fmgn(1).Caption, QStringLiteral("005°"));
-  EXPECT_EQ(s.Wind.ReportWind[0].ReportWindCount, 1);
+  EXPECT_EQ(s.Wind.ReportWind[0].ReportWindCount, 20);
   EXPECT_EQ(s.Wind.ReportWind[0].ReportWindRing[0].Direction, 5);
   EXPECT_EQ(s.Wind.ReportWind[0].ReportWindRing[0].Speed, 5);
   const ostrel::WinderState& rose = s.Roses.Winder1(1);
@@ -174,7 +218,7 @@ TEST_F(WindAveraging, TheSampleOfTheMeterInUseIsShownTheOtherOnlyAveraged) {
   s.FreshnessCounters[ostrel::FreshWind] = 0;
   Sample(1, 1, NoData, NoData);
   EXPECT_EQ(s.FreshnessCounters[ostrel::FreshWind], 30);
-  EXPECT_EQ(s.Wind.ReportWind[0].ReportWindCount, 1);
+  EXPECT_EQ(s.Wind.ReportWind[0].ReportWindCount, 20);
   EXPECT_FLOAT_EQ(rose.PoinDir, 4.6F);
 }
 

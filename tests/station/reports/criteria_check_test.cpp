@@ -58,6 +58,8 @@ ReportInputs Watch() {
   t.SpecialRvrDay = t.SpecialRvrNight = list({4, 99999, 550, 300, -1});
   t.SpecialCloudBaseDay = t.SpecialCloudBaseNight = list({4, 99999, 300, 150, -1});
   in.SpecialBand = {{{-1, 5, 9}, {5, 10, 9}, {99999, 1500, 9}, {99999, 550, 9}, {99999, 300, 9}}};
+  in.SpeciReferenceSent = true;
+  in.SpecialReferenceSent = true;
   return in;
 }
 
@@ -71,6 +73,83 @@ TEST(SpeciCheck, NothingCrossedNothingProposed) {
   const CriteriaCheck s = ostrel::ProvSPECIAL(in);
   EXPECT_TRUE(s.Compose.empty());
   EXPECT_EQ(s.ReportArea, in.ReportArea);
+}
+
+// Until a report of its family has been sent since the start, a check has
+// no reference: it proposes nothing, lights nothing and counts nothing.
+TEST(CriteriaProposals, NoneBeforeAReportWasSent) {
+  ReportInputs in = Watch();
+  in.Mor10m = 1400;                             // SPECI: below 1500
+  in.Values.ManualMor = 750;                    // SPECIAL: below 1500
+  in.Values.CrossMax2m = {12, 12, 12, 12};      // SPECIAL: crosswind above 10
+  in.SpeciBands[ostrel::SpeciMorRow].ImproveCount = 3;
+  for (const bool sent : {false, true}) {
+    in.SpeciReferenceSent = in.SpecialReferenceSent = sent;
+    const CriteriaCheck speci = ostrel::CheckSpeciProposal(in);
+    const CriteriaCheck special = ostrel::ProvSPECIAL(in);
+    EXPECT_EQ(speci.Compose.empty(), !sent);
+    EXPECT_EQ(special.Compose.empty(), !sent);
+    EXPECT_EQ(speci.Messages.Items.empty(), !sent);
+    EXPECT_EQ(special.Messages.Items.empty(), !sent);
+    EXPECT_EQ(speci.ReportArea == in.ReportArea, !sent);
+    EXPECT_EQ(special.ReportArea == in.ReportArea, !sent);
+    EXPECT_EQ(speci.Held, sent ? ostrel::kMorDownCriterion : 0);
+    EXPECT_EQ(special.Held, sent ? ostrel::kMorDownCriterion | ostrel::kCrossWindUpCriterion : 0);
+    if (!sent) {
+      EXPECT_EQ(speci.SpeciBands, in.SpeciBands);
+      EXPECT_EQ(special.SpecialBand, in.SpecialBand);
+    }
+  }
+}
+
+// One proposal per crossing: minute after minute, a criterion proposes when
+// it comes to hold, not while it goes on holding (its box stays lit), and
+// again when it holds anew after it had ended; a second criterion coming to
+// hold meanwhile proposes, with its own reason.
+TEST(CriteriaProposals, OncePerCrossing) {
+  struct Minute {
+    int16_t mor;     // the MOR of both checks
+    const char* gust;  // the 10-minute maximum wind of the SPECI check
+    const char16_t* speci;    // the reason proposed, none: no proposal
+    const char16_t* special;
+  };
+  const Minute minutes[] = {
+      {2000, "9.0м/с", nullptr, nullptr},
+      {1400, "9.0м/с", ostrel::kSpeciMorDown, ostrel::kSpeciMorDown},
+      {1400, "9.0м/с", nullptr, nullptr},
+      {1300, "9.0м/с", nullptr, nullptr},
+      // Gusts (SPECI) and the wind (SPECIAL) up while the MOR stays low.
+      {1300, "14.0м/с", ostrel::kSpeciGustsUp, ostrel::kSpeciWindUp},
+      {1300, "14.0м/с", nullptr, nullptr},
+      {2000, "9.0м/с", nullptr, nullptr},  // both back inside
+      {1200, "9.0м/с", ostrel::kSpeciMorDown, ostrel::kSpeciMorDown},
+  };
+  ReportInputs in = Watch();
+  in.References.SentMetarRef = {7.0F, 9.0F};
+  in.Labels.L_Vsr10m.Caption = Q("8.0м/с");
+  int m = 0;
+  for (const Minute& minute : minutes) {
+    SCOPED_TRACE(m++);
+    in.Mor10m = minute.mor;
+    in.Values.ManualMor = minute.mor;
+    in.Labels.L_VMax10m.Caption = Q(minute.gust);
+    in.ReportArea.LabelPrS.clear();
+    in.ReportArea.lbSPLmotiv.clear();
+    const CriteriaCheck speci = ostrel::CheckSpeciProposal(in);
+    EXPECT_EQ(speci.Compose.empty(), minute.speci == nullptr);
+    EXPECT_EQ(speci.Messages.Items.empty(), minute.speci == nullptr);
+    EXPECT_EQ(speci.ReportArea.LabelPrS, minute.speci ? Phrase(minute.speci) : QString());
+    EXPECT_EQ(speci.ReportArea.Panel.TextPB[1].Lit, minute.mor < 1500);
+    in.SpeciBands = speci.SpeciBands;
+    in.SpeciCriteriaHeld = speci.Held;
+    const CriteriaCheck special = ostrel::ProvSPECIAL(in);
+    EXPECT_EQ(special.Compose.empty(), minute.special == nullptr);
+    EXPECT_EQ(special.ReportArea.lbSPLmotiv, minute.special ? Phrase(minute.special) : QString());
+    EXPECT_EQ(special.ReportArea.Panel.TextPB[8].Lit, minute.mor < 1500);
+    in.SpecialBand = special.SpecialBand;
+    in.SpecialCriteriaHeld = special.Held;
+    in.ReportArea.Panel = {};  // the boxes as the bands' display leaves them
+  }
 }
 
 TEST(SpeciCheck, WindCriteriaAtTheirLimits) {

@@ -348,8 +348,9 @@ TEST(MetReportCloud, AmountHeightAndLayers) {
       {"BKN", 2000, "", 0, "CLD BKN 1980M "},
       {"BKN", 90, "SCT   ", 600, "CLD BKN 90M SCT 600M "},
       {"BKN", 90, "OVC", 100, "CLD BKN 90M OVC 90M "},  // no 150-m exception above the first layer
-      {"OVC", -1002, "", 0, "CLD NSC "},
-      {"OVC", -1001, "BKN", 2400, "CLD NSC BKN 2400M "},
+      // Above the meter's range: the amount, its height missing.
+      {"OVC", -1002, "", 0, "CLD OVC ////M "},
+      {"OVC", -1001, "BKN", 2400, "CLD OVC ////M BKN 2400M "},
       {"VV", 60, "", 0, "CLD OBSC VER VIS 60M "},
       {"NSC", 300, "BKN", 600, "CLD NSC "},
       {"skc", -1002, "BKN", 600, "CLD skc "},
@@ -391,6 +392,7 @@ TEST(MetReportCloud, HeightSourcesAndTheReference) {
   in.CeilingPresent = false;
   d = {};
   ostrel::AppendMetReportCloud(in, d);
+  EXPECT_EQ(d.Text, QStringLiteral("CLD BKN ////M SCT 600M OVC 1500M "));
   EXPECT_EQ(d.Reference.CloudBase, 1000);
   EXPECT_EQ(d.Reference.CeilingFlag, 0);
 

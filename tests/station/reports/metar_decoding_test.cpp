@@ -2,12 +2,8 @@
 // npm package metar-taf-parser, installed by scripts/install-deps): each
 // group must decode to the value it was made from, so a format fault that
 // our own expectations would repeat is caught by a reader written elsewhere.
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -15,6 +11,7 @@
 #include "common/value_codes.h"
 #include "station/model/value_texts.h"
 #include "station/reports/report_compose.h"
+#include "support/report_parser.h"
 #include "tests/station/reports/report_snapshot.h"
 
 namespace {
@@ -22,38 +19,7 @@ namespace {
 using ostrel::ReportInputs;
 using testing_support::FullReportSnapshot;
 
-const QString kDecoder = QStringLiteral(ZORVEK_SOURCE_DIR "/tests/tools/metar-decoder");
-
-// The parser's reading of each text, in order; empty with a failure when the
-// parser cannot be run.
-std::vector<QJsonObject> Decode(const QStringList& texts) {
-  const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-  if (node.isEmpty() || !QFileInfo::exists(kDecoder + QStringLiteral("/node_modules/metar-taf-parser/package.json"))) {
-    ADD_FAILURE() << "the METAR parser is not installed: run scripts/install-deps";
-    return {};
-  }
-  QProcess p;
-  p.setWorkingDirectory(kDecoder);
-  p.start(node, {QStringLiteral("decode.mjs")});
-  if (!p.waitForStarted(30000)) {
-    ADD_FAILURE() << "node did not start";
-    return {};
-  }
-  p.write((texts.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-  p.closeWriteChannel();
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-    ADD_FAILURE() << "the METAR parser did not end";
-    return {};
-  }
-  std::vector<QJsonObject> out;
-  for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
-    if (!line.isEmpty()) out.push_back(QJsonDocument::fromJson(line).object());
-  }
-  EXPECT_EQ(out.size(), static_cast<size_t>(texts.size())) << p.readAllStandardError().toStdString();
-  return out;
-}
+std::vector<QJsonObject> Decode(const QStringList& texts) { return testing_support::ParseReports(texts); }
 
 QString Metar(const ReportInputs& in, int kind = ostrel::kRoutineReports) {
   return ostrel::PrepareReport(in, kind, false).ReportArea.txtMetar;
@@ -125,9 +91,7 @@ void Check(const QJsonObject& m, const QString& text, const Expected& e) {
   EXPECT_EQ(m.value(QStringLiteral("temperature")).toInt(-100), e.temperature) << t;
   EXPECT_EQ(m.value(QStringLiteral("dewPoint")).toInt(-100), e.dewPoint) << t;
   EXPECT_EQ(m.value(QStringLiteral("altimeter")).toObject().value(QStringLiteral("value")).toInt(-1), e.qnh) << t;
-  QStringList unread;
-  for (const QJsonValue& v : m.value(QStringLiteral("unread")).toArray()) unread << v.toString();
-  EXPECT_EQ(unread, e.unread) << t;
+  EXPECT_EQ(testing_support::UnreadGroups(m), e.unread) << t;
 }
 
 TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
@@ -187,6 +151,19 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     e.speed = 1, e.visibility = 150;
     e.rvr = below ? QStringLiteral("12:M:50:-1:N") : QStringLiteral("12:P:2000:-1:N");
     e.clouds = {QStringLiteral("VV:200")};
+    e.temperature = 12, e.dewPoint = 8, e.qnh = 1013;
+    e.unread = {QStringLiteral("RERA")};
+    cases.push_back({in, e});
+  }
+  // A cloud base above the meter's range: the amount, no height.
+  {
+    ReportInputs in = FullReportSnapshot();
+    in.Values.CloudAmount1 = QStringLiteral("BKNCB");
+    in.Values.CloudBase[ostrel::EndMeterIndex(1, 1)] = zv::CloudAbove2000;
+    in.Labels.L_HNDL(1).Caption = QStringLiteral(" 2400  OVC");
+    Expected e;
+    e.speed = 5, e.degrees = 270, e.visibility = 600, e.rvr = QStringLiteral("12::550:-1:N");
+    e.clouds = {QStringLiteral("BKN:-1:CB"), QStringLiteral("OVC:8000")};
     e.temperature = 12, e.dewPoint = 8, e.qnh = 1013;
     e.unread = {QStringLiteral("RERA")};
     cases.push_back({in, e});

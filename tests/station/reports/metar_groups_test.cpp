@@ -213,8 +213,10 @@ TEST(MetarCloud, LayersHeightsAndReference) {
       {"FEW", 450, " 1200  BKN", " 900  OVC", "FEW015 BKN040 ", 450},
       {"FEW", 30, " 90  SCT", " 12000  BKN", "FEW001 SCT003 BKN400 ", 30},  // two to five digits
       {"FEW", 30, " 450  SCT", " 29999  BKN", "FEW001 SCT015 BKN990 ", 30},
-      // Above the meter's range: a height through CloudBaseInUse, as kept.
-      {"SCT", zv::CloudAbove2000, "", "", "SCT066 ", 2000},
+      // Above the meter's range: no height (the reference keeps the range,
+      // CloudBaseInUse).
+      {"SCT", zv::CloudAbove2000, "", "", "SCT/// ", 2000},
+      {"BKNCB", zv::CloudAbove1000, " 2400  OVC", "", "BKN///CB OVC080 ", 1000},
   };
   for (const Case& c : cases) {
     ReportInputs in = FullReportSnapshot();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -32,12 +33,19 @@ class RadarFolder : public ::testing::Test {
     f.write(bytes);
   }
   // One scan at `seconds` past 10:00, its deletions applied.
+  // A file named in `undeletable` stays, as one the workstation may not
+  // delete would.
   RadarScan Scan(int seconds = 0) {
     RadarScan scan = ScanRadarFolder(dir.path(), start.addSecs(seconds), state);
-    for (const QString& file : scan.Delete) QFile::remove(file);
+    QStringList notDeleted;
+    for (const QString& file : scan.Delete) {
+      if (undeletable.contains(QFileInfo(file).fileName()) || !QFile::remove(file)) notDeleted << file;
+    }
+    KeepUndeletedRadarFiles(scan, notDeleted);
     state = scan.State;
     return scan;
   }
+  QStringList undeletable;
   QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name); }
 
   QTemporaryDir dir;
@@ -92,6 +100,50 @@ TEST_F(RadarFolder, OneTelegramASecondTheFilesAfterItStay) {
   EXPECT_TRUE(Files().isEmpty());
 }
 
+// A file read that cannot be deleted is taken once, journalled once, and
+// passed over while it stays so: the files after it are read; a new file of
+// that name (another size) is read again.
+TEST_F(RadarFolder, AFileThatCannotBeDeletedIsTakenOnce) {
+  undeletable = {QStringLiteral("a.txt"), QStringLiteral("b.txt")};
+  Drop("a.txt", Q("НАБЛЮДАТЕЛЮ ГРОЗА="));
+  Drop("b.txt", Q("ДИСПЕТЧЕРУ ЛИВЕНЬ="));
+  Drop("c.txt", Q("НАБЛЮДАТЕЛЮ ГРАД="));
+  const RadarScan first = Scan(0);
+  EXPECT_EQ(first.Telegram, Q(" ГРОЗА"));
+  OperatorMessages said;
+  said.Sound(QStringLiteral("MrlTelFound.wav"));
+  said.Journal(Q("Принята информация с МРЛ"));
+  said.Journal(Q("Файл МРЛ a.txt прочитан, но не удален; повторно не читается"));
+  EXPECT_EQ(first.Messages, said);
+  // The next second: a is passed over, b read (not for the observer, kept
+  // too), c taken.
+  const RadarScan second = Scan(1);
+  EXPECT_EQ(second.Telegram, Q(" ГРАД"));
+  OperatorMessages then;
+  then.Sound(QStringLiteral("MrlTelFound.wav"));
+  then.Journal(Q("Принята информация с МРЛ"));
+  then.Journal(Q("Файл МРЛ b.txt прочитан, но не удален; повторно не читается"));
+  EXPECT_EQ(second.Messages, then);
+  // Nothing more while they stay.
+  for (int t = 2; t < 5; ++t) {
+    const RadarScan later = Scan(t);
+    EXPECT_FALSE(later.Telegram.has_value());
+    EXPECT_TRUE(later.Messages.Items.empty());
+  }
+  EXPECT_EQ(Files(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+  // Deletable again: gone at the next try, without being read.
+  undeletable.clear();
+  EXPECT_TRUE(Scan(5).Messages.Items.empty());
+  EXPECT_TRUE(Files().isEmpty());
+  EXPECT_TRUE(state.Kept.isEmpty());
+  // A new telegram under a kept name (another size) is read.
+  undeletable = {QStringLiteral("a.txt")};
+  Drop("a.txt", Q("НАБЛЮДАТЕЛЮ ГРОЗА="));
+  Scan(6);
+  Drop("a.txt", Q("НАБЛЮДАТЕЛЮ ШКВАЛ 20 М/С="));
+  EXPECT_EQ(Scan(7).Telegram, Q(" ШКВАЛ 20 М/С"));
+}
+
 TEST_F(RadarFolder, ABadFileIsSkippedKeptAndJournalledOnceAfterAMinuteUnchanged) {
   Drop("1.txt", Q("НАБЛЮДАТЕЛЮ ЕЩЕ ПИШЕТСЯ"));  // no "=" yet
   DropBytes("2.txt", "");                          // nothing written yet
@@ -103,7 +155,7 @@ TEST_F(RadarFolder, ABadFileIsSkippedKeptAndJournalledOnceAfterAMinuteUnchanged)
   const RadarScan minute = Scan(60);
   ASSERT_EQ(minute.Messages.Items.size(), 2u);
   EXPECT_EQ(minute.Messages.Items[0].Text,
-            Q("Файл МРЛ 1.txt не прочитан за минуту: нет знака \"=\" после слова НАБЛЮДАТЕЛЮ"));
+            Q("Файл МРЛ 1.txt не прочитан за минуту: нет знака \"равно\" после слова НАБЛЮДАТЕЛЮ"));
   EXPECT_EQ(minute.Messages.Items[1].Text, Q("Файл МРЛ 2.txt не прочитан за минуту: файл пуст"));
   EXPECT_TRUE(Scan(61).Messages.Items.empty());
   EXPECT_TRUE(Scan(200).Messages.Items.empty());

@@ -218,6 +218,63 @@ TEST(PrepareReport, NoTemperatureOrPressureGroupsBeforeTheirFirstValues) {
                            "END 1200M RVR RWY 12 TDZ 550M MID 700M END 900M FBL SHRA BR CLD BKN 240M "));
 }
 
+// The cloud of both reports of one minute, for each code the 2-minute cloud
+// base may hold: the same fact in each report's form. A base the meter did
+// not measure (none yet, or above its range) is no height in either.
+TEST(PrepareReport, BothReportsStateTheSameCloud) {
+  const struct {
+    const char* amount;
+    int16_t base;
+    const char* metar;      // the METAR's cloud group
+    const char* metReport;  // the MET REPORT's
+  } cases[] = {
+      {"BKN", 240, " BKN008 ", " CLD BKN 240M "},
+      {"BKN", zv::CloudBelowMin, " BKN000 ", " CLD BKN 0M "},
+      {"BKN", zv::NoData, " BKN/// ", " CLD BKN ////M "},
+      {"BKN", zv::CloudAbove1000, " BKN/// ", " CLD BKN ////M "},
+      {"OVC", zv::CloudAbove2000, " OVC/// ", " CLD OVC ////M "},
+      {"SCT", zv::CloudAbove7500, " SCT/// ", " CLD SCT ////M "},
+      {"BKNCB", zv::CloudAbove2000, " BKN///CB ", " CLD BKN CB ////M "},
+      {"NSC", zv::CloudAbove2000, " NSC ", " CLD NSC "},
+  };
+  for (const auto& c : cases) {
+    ReportInputs in = FullReportSnapshot();
+    in.Values.CloudAmount1 = QString::fromLatin1(c.amount);
+    in.Labels.L_HNDL(0).Caption = QString::fromLatin1(c.amount);
+    in.Values.CloudBase[ostrel::EndMeterIndex(1, 1)] = c.base;
+    const ReportProposal p = ostrel::PrepareReport(in, kRoutineReports, false);
+    EXPECT_TRUE(p.ReportArea.txtMetar.contains(QString::fromLatin1(c.metar))) << p.ReportArea.txtMetar.toStdString();
+    EXPECT_TRUE(p.ReportArea.txtMetRep.contains(QString::fromLatin1(c.metReport)))
+        << p.ReportArea.txtMetRep.toStdString();
+  }
+  // A start: no 2-minute cloud base computed yet is no height, never 0 m.
+  ReportInputs in = FullReportSnapshot();
+  ostrel::ResetCurrentValues(in.Values);
+  in.Values.CloudAmount1 = QStringLiteral("BKN");
+  const ReportProposal p = ostrel::PrepareReport(in, kRoutineReports, false);
+  EXPECT_TRUE(p.ReportArea.txtMetar.contains(QStringLiteral(" BKN/// "))) << p.ReportArea.txtMetar.toStdString();
+  EXPECT_TRUE(p.ReportArea.txtMetRep.contains(QStringLiteral(" CLD BKN ////M ")))
+      << p.ReportArea.txtMetRep.toStdString();
+}
+
+// A wind not measured is missing, never calm: the MET REPORT's end without
+// a 2-minute wind shown says "/////MPS", like the touchdown zone's.
+TEST(PrepareReport, NoCalmWithoutAMeasuredWind) {
+  ReportInputs in = FullReportSnapshot();
+  in.Labels.L_Vsr2m(2).Caption.clear();
+  in.Labels.L_Fsr2m(2).Caption.clear();
+  EXPECT_TRUE(ostrel::PrepareReport(in, kRoutineReports, false)
+                  .ReportArea.txtMetRep.contains(QStringLiteral("TDZ 270/5MPS END /////MPS VIS")));
+  in.Labels.L_Vsr2m(1).Caption.clear();
+  in.Labels.L_Fsr2m(1).Caption.clear();
+  EXPECT_TRUE(ostrel::PrepareReport(in, kRoutineReports, false)
+                  .ReportArea.txtMetRep.contains(QStringLiteral("TDZ /////MPS END /////MPS VIS")));
+  // A measured calm stays calm.
+  in.Labels.L_Vsr2m(2).Caption = ostrel::WindSpeedCaption(0.0F);
+  EXPECT_TRUE(
+      ostrel::PrepareReport(in, kRoutineReports, false).ReportArea.txtMetRep.contains(QStringLiteral("END CALM")));
+}
+
 TEST(PrepareReport, TheWindGroupWritesTheGustOfBothEnds) {
   ReportInputs in = FullReportSnapshot();
   in.ReportWind[0].ReportGust = 6;  // as the statistics left them

@@ -4,8 +4,10 @@
 // and the status and journal lines; the presses that must stop with a notice.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
+#include "common/value_codes.h"
 #include "platform/clock.h"
 #include "station/reports/report_send.h"
 #include "station/reports/telegrams.h"
@@ -48,6 +50,7 @@ SendInputs Inputs(int16_t mode, const QDateTime& now) {
   in.References.LastMetarRef.Visibility = 800;
   in.Link.LinkMetarText = QStringLiteral("old metar");
   in.Link.LinkAdditionalInfo = QStringLiteral("info");
+  in.AerodromeCode = QStringLiteral("UUEE");
   return in;
 }
 
@@ -100,7 +103,6 @@ TEST(SendTelegram, TemplateDateGroupAndLayoutByButtonModeAndTime) {
     QString telegram;
   };
   const QString corMetar = QStringLiteral("METAR COR UUEE 101230Z 27005MPS 9999 SCT020 M05/M08 Q1015=");
-  const QString corMetarNoHeader = QStringLiteral("METAR COR 27005MPS 9999=");
   const QString corSpeci = QStringLiteral("SPECI COR UUEE 101241Z 27012G18MPS 0800 FG=");
   const std::vector<Case> cases = {
       {"term 12:30 from 12:27", Metar, kMetar, 2, At(12, 27), Laid("[Metar_D] 101230 " + kMetar + " NNNN", "METAR")},
@@ -116,8 +118,6 @@ TEST(SendTelegram, TemplateDateGroupAndLayoutByButtonModeAndTime) {
        Laid("[Metar_D] 101230 metar uuee 101230Z 27005MPS= NNNN", "METAR")},
       {"METAR COR: not laid out, its own header", CorMetar, corMetar, 2, At(12, 58),
        "[Metar_D_COR] 101230 " + corMetar + " NNNN"},
-      {"METAR COR without header: the term", CorMetar, corMetarNoHeader, 2, At(12, 58),
-       "[Metar_M_COR] 101300 " + corMetarNoHeader + " NNNN"},
       {"METAR COR mode 1", CorMetar, corMetar, 1, At(12, 58), Laid(corMetar, "METAR")},
       {"SPECI COR: laid out, its own header", CorSpeci, corSpeci, 4, At(12, 50),
        Laid("[Speci_COR] 101241 " + corSpeci + " NNNN", "SPECI")},
@@ -382,6 +382,100 @@ TEST(SendCorAndLate, ABoxWithoutItsReportStopsTheSend) {
     EXPECT_EQ(out.Window.Focus, ReportBox::None);
     ASSERT_EQ(KindsOf(out.Messages), std::vector<Kind>{Kind::Notice});
     EXPECT_TRUE(out.Messages.Items[0].Text.startsWith(Q(c.notice))) << out.Messages.Items[0].Text.toStdString();
+  }
+}
+
+// A correction leaves only as a report: "METAR COR" or "SPECI COR", the
+// aerodrome and a DDHHMMZ group open it (once any text holding the keyword
+// went out, and the status line said so).
+TEST(SendCorAndLate, ACorrectionLeavesOnlyWithItsHeader) {
+  struct Case {
+    bool speci;
+    const char* text;
+    bool sent;
+  };
+  const std::vector<Case> cases = {
+      {false, "METAR COR UUEE 101230Z 27006MPS=", true},
+      {false, "  metar cor uuee 101230Z 27006MPS=", true},
+      {false, "METAR COR\r\nUUEE 101230Z=", true},
+      {true, "SPECI COR UUEE 101241Z 0800 FG=", true},
+      {false, "METAR COR HELLO WORLD", false},
+      {false, "METAR COR 27005MPS 9999=", false},
+      {false, "METAR COR UUWW 101230Z 27006MPS=", false},
+      {false, "METAR COR UUEE 101260Z 27006MPS=", false},
+      {false, "METAR COR UUEE 321230Z 27006MPS=", false},
+      {false, "METAR COR UUEE 1012Z 27006MPS=", false},
+      {false, "METAR UUEE 101230Z 27006MPS=", false},
+      {false, "NIL METAR COR UUEE 101230Z=", false},
+      {true, "SPECI COR HELLO WORLD", false},
+      {true, "SPECI COR UUEE 101241 0800 FG=", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (const int16_t mode : {1, 2}) {
+      SendInputs in = Inputs(mode, At(12, 58));
+      (c.speci ? in.ReportArea.TxtCorSpeci : in.ReportArea.txtCorMetar) = QString::fromUtf8(c.text);
+      const ReportSend out = c.speci ? ostrel::SendCorSpeci(in) : ostrel::SendCorMetar(in);
+      EXPECT_EQ(out.Telegram.has_value(), c.sent) << mode;
+      if (c.sent) continue;
+      ExpectNothingSent(in, out);
+      const QString kind = c.speci ? QStringLiteral("SPECI") : QStringLiteral("METAR");
+      EXPECT_EQ(TextsOf(out.Messages, Kind::Notice),
+                QStringList{Q("Сообщение %1 COR должно начинаться с %1 COR, индекса аэродрома UUEE и группы даты и "
+                              "времени ДДЧЧММZ\rТелеграмма не отправлена")
+                                .arg(kind)});
+      EXPECT_TRUE(TextsOf(out.Messages, Kind::StatusLine).isEmpty());
+    }
+  }
+}
+
+// ---- SKC over a measured cloud base ----
+
+// A METAR or SPECI saying SKC while a cloud-base meter in use measures a base
+// waits for the observer's yes; the question names the lowest base measured.
+TEST(SendMetarSkyClear, AskedWhileAMeterInUseMeasuresABase) {
+  const QString skc = QStringLiteral("METAR UUEE 101200Z 27005MPS 9999 SKC M05/M08 Q1015 NOSIG=");
+  const QString speciSkc = QStringLiteral("SPECI UUEE 101241Z 27005MPS 9999 SKC M05/M08 Q1015=");
+  const QString sct = QStringLiteral("METAR UUEE 101200Z 27005MPS 9999 SCT020 M05/M08 Q1015 NOSIG=");
+  const QString trendSkc = QStringLiteral("METAR UUEE 101200Z 27005MPS 9999 SCT020 M05/M08 Q1015 BECMG SKC=");
+  constexpr int16_t kNone = zv::NoData;
+  struct Case {
+    const char* name;
+    QString box;
+    std::array<int16_t, 2> measured;
+    QString confirmed;
+    const char* asked;  // the height named; nullptr: sent without a question
+  };
+  const std::vector<Case> cases = {
+      {"SKC over 800 m", skc, {800, kNone}, {}, "800 м"},
+      {"SPECI SKC over 650 m at the other end", speciSkc, {kNone, 650}, {}, "650 м"},
+      {"the lower of two", skc, {900, 600}, {}, "600 м"},
+      {"below the minimum", skc, {zv::CloudBelowMin, 600}, {}, "ниже 30 м"},
+      {"no base measured", skc, {kNone, kNone}, {}, nullptr},
+      {"above the range, or not computed yet", skc, {zv::CloudAbove7500, 0}, {}, nullptr},
+      {"no SKC", sct, {800, kNone}, {}, nullptr},
+      {"SKC in the TREND only", trendSkc, {800, kNone}, {}, nullptr},
+      {"answered yes for this text", skc, {800, kNone}, skc, nullptr},
+      {"answered yes for another text", skc, {800, kNone}, sct, "800 м"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SendInputs in = Inputs(2, At(12, 1));
+    in.ReportArea.txtMetar = c.box;
+    in.MeasuredCloudBase = c.measured;
+    in.MinCloudBase = 30;
+    in.SkyClearConfirmed = c.confirmed;
+    const ReportSend out = ostrel::SendMetar(in);
+    if (c.asked == nullptr) {
+      EXPECT_FALSE(out.Question);
+      EXPECT_TRUE(out.Telegram);
+      continue;
+    }
+    ASSERT_TRUE(out.Question);
+    EXPECT_EQ(*out.Question, Q("В сообщении облачность SKC, а измеритель ВНГО в работе измеряет нижнюю границу облаков ") +
+                                 Q(c.asked) + Q(". Отправить сообщение с SKC?"));
+    ExpectNothingSent(in, out);
+    EXPECT_TRUE(out.Messages.Items.empty());
   }
 }
 

@@ -358,6 +358,37 @@ TEST(ForecasterExchange, ReplyWithoutItsChecksumByteYetIsNotTaken) {
   EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
 }
 
+// A TREND pair of 600 characters (a reply of more than one 512-byte read)
+// is taken whole, in the exchange it has arrived by; a reply still arriving
+// at an exchange is taken at the next one, and the link is never lost
+// while the forecaster answers.
+TEST(ForecasterExchange, ALongTrendIsReadWholeOverSeveralReads) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  const QString metar = QStringLiteral("BECMG FM0600 ") + QString(287, u'X');
+  const QString metReport = QStringLiteral("TREND BECMG FM0600 ") + QString(281, u'Y');
+  const QByteArray reply = zv::WriteForecasterReply({metar, metReport}, true);
+  ASSERT_GT(reply.size(), 2 * ostrel::kLinkReadBytes - 400);
+  w.Exchange(reply);
+  EXPECT_EQ(s.ReportArea.TextTrend, metar);
+  EXPECT_EQ(s.ReportArea.TextTrendMetrep, metReport);
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);
+  EXPECT_EQ(w.TrendSounds(), 2);
+
+  // Half of the next reply before an exchange, the rest before the next.
+  const QString later = QStringLiteral("TEMPO ") + QString(294, u'Z');
+  const QByteArray next = zv::WriteForecasterReply({later, metReport}, false);
+  s.Cycle.LinkSilenceSeconds = 20;
+  w.Exchange(next.left(400));
+  EXPECT_EQ(s.ReportArea.TextTrend, metar);
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 20);
+  w.Exchange(next.mid(400));
+  EXPECT_EQ(s.ReportArea.TextTrend, later);
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);
+  EXPECT_TRUE(s.Reports.ForecasterLinkUp);
+  EXPECT_EQ(w.JournalCount(Q("Принят тренд METAR от синоптика: ") + later + QLatin1Char('=')), 1);
+}
+
 TEST(ForecasterExchange, LostLinkComesBackOnlyWithOk) {
   LinkStation w;
   ostrel::Station& s = *w.station;

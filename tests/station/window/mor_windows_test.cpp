@@ -139,13 +139,17 @@ TEST(Form4Window, ManualMorThroughTheDialogAndTheDialogKeptHidden) {
   EXPECT_TRUE(form.oMdv->isChecked());
   EXPECT_FALSE(form.oOgon->isEnabled());  // by day
 
-  // A comma: told, nothing changes, the dialog stays.
-  form.Text1->clear();
-  QTest::keyClicks(form.Text1, QStringLiteral("1,5"));
-  form.CommandV->click();
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(m.fixture.dialogs.Texts().size(), 1);
-  EXPECT_EQ(m.station.Labels.L_MDV(1).Caption, Q("1500"));
+  // A comma, a text that is no number: told, nothing changes, the dialog
+  // stays.
+  for (const char* typed : {"1,5", "abc"}) {
+    form.Text1->clear();
+    QTest::keyClicks(form.Text1, QString::fromUtf8(typed));
+    form.CommandV->click();
+    EXPECT_TRUE(form.isVisible()) << typed;
+    EXPECT_EQ(m.station.Labels.L_MDV(1).Caption, Q("1500")) << typed;
+  }
+  EXPECT_EQ(m.fixture.dialogs.Texts().size(), 2);
+  EXPECT_TRUE(m.Journal().isEmpty());
 
   form.Text1->clear();
   QTest::keyClicks(form.Text1, QStringLiteral("830"));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <set>
 
 #include "common/window/frm_da_net.h"
@@ -315,6 +316,44 @@ TEST(ZoomMetReport, ShowsTheMetReportAndWritesItBackOnClose) {
     }
     EXPECT_EQ(w.station.ReportArea.txtMetRep, Q("MET REPORT UUEE 100930Z 25005MPS"));
     EXPECT_EQ(w.changes, std::vector<ValueGroup>{ValueGroup::ReportArea});
+  }
+}
+
+// Only a text edited in the window goes back, and never over a box that
+// changed since the window was filled (a new report, an edit in the main
+// window, a send that locked it): then a notice says the edit was not taken.
+TEST(ZoomMetReport, WritesBackOnlyAnEditOverTheBoxItWasFilledFrom) {
+  const QString opened = Q("MET REPORT UUEE 100900Z");
+  const QString edited = Q("MET REPORT UUEE 100900Z 25005MPS");
+  const QString composed = Q("MET REPORT UUEE 100930Z");
+  struct Case {
+    const char* name;
+    bool edit;
+    std::function<void(TrendWindow&)> meanwhile;
+    QString box;  // the MET REPORT box after the close
+    bool notice;
+  };
+  const std::vector<Case> cases = {
+      {"looked at, a report composed meanwhile", false,
+       [&](TrendWindow& w) { w.station.ReportArea.txtMetRep = composed; }, composed, false},
+      {"edited over the box as it was", true, [](TrendWindow&) {}, edited, false},
+      {"edited, a report composed meanwhile", true,
+       [&](TrendWindow& w) { w.station.ReportArea.txtMetRep = composed; }, composed, true},
+      {"edited, the box sent and locked meanwhile", true, [](TrendWindow& w) { w.form.txtMetRep->setReadOnly(true); },
+       opened, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TrendWindow w;
+    w.station.ReportArea.txtMetRep = opened;
+    w.form.txtMetRep->setReadOnly(false);
+    frmZoomMetRep* zoom = frmZoomMetRep::cmdZoomMR_Click(w.station, w.form);
+    if (c.edit) zoom->txtZoomMR->setPlainText(edited);
+    c.meanwhile(w);
+    zoom->close();
+    EXPECT_EQ(w.station.ReportArea.txtMetRep, c.box);
+    EXPECT_EQ(w.fixture.dialogs.Texts(), c.notice ? QStringList{QString::fromUtf16(kZoomEditNotTaken)} : QStringList{});
+    EXPECT_EQ(w.changes.empty(), c.box != edited);
   }
 }
 

@@ -121,7 +121,7 @@ TEST_F(TrendForm, ComposesIntoTheBoxesAndEntersOnlyAfterSuccess) {
   form.Command3->click();
   EXPECT_EQ(notices.size(), 1) << notices.last().toStdString();
   EXPECT_EQ(form.ManualMetar->toPlainText(), Q("BECMG FM1200 TL1400 25015MPS 5000 SKC"));
-  EXPECT_EQ(form.ManualMetrep->toPlainText(), Q("TREND BECMG FM1200 TL1400 250/15MPS VIS 5000M SKC"));
+  EXPECT_EQ(form.ManualMetrep->toPlainText(), Q("TREND BECMG FM1200 TL1400 250/15MPS VIS 5KM CLD SKC"));
   EXPECT_TRUE(form.Command1->hasFocus());
 
   // A malformed visibility: the three-line notice, the boxes keep the texts,
@@ -187,11 +187,12 @@ TEST_F(TafForm, ComposesTheTafInItsBox) {
   EXPECT_EQ(form.MaskTAF[1]->displayText(), Q("      Z"));
   EXPECT_FALSE(form.MaskTAF[8]->isEnabled());
 
-  // A refusal: the box shows the stored TAF, empty so far.
+  // A refusal: the box shows the stored TAF, empty so far. The untouched
+  // header is named first, then the change group.
   Pick(form.Block->cbPoint, 2);
   form.Command3->click();
   ASSERT_EQ(notices.size(), 1);
-  EXPECT_TRUE(notices[0].startsWith(Q("Не сформирована  группа изменения.")));
+  EXPECT_TRUE(notices[0].startsWith(Q("Не заполнено поле \"Местоположение\" заголовка TAF.")));
   EXPECT_EQ(form.ManualTAF->toPlainText(), QString());
 
   TypeInto(form.MaskTAF[0], "uuee");
@@ -200,6 +201,7 @@ TEST_F(TafForm, ComposesTheTafInItsBox) {
   QTest::keyClicks(form.MaskTAF[0], Q("x"));  // a fifth letter: on to the issue time
   EXPECT_TRUE(form.MaskTAF[1]->hasFocus());
   QTest::keyClicks(form.MaskTAF[1], Q("101130"));
+  TypeInto(form.MaskTAF[2], "101212");
   TypeInto(form.MaskTAF[3], "270");
   TypeInto(form.MaskTAF[4], "10");
   TypeInto(form.MaskTAF[5], "20");
@@ -210,7 +212,7 @@ TEST_F(TafForm, ComposesTheTafInItsBox) {
   TypeInto(form.Block->MaskEdBox[4], "cavok");
   form.Command3->click();
   EXPECT_EQ(notices.size(), 1);
-  EXPECT_EQ(form.ManualTAF->toPlainText(), Q("TAF UUEE 101130Z  27010G20MPS 9999 SKC TEMPO TL1800  CAVOK "));
+  EXPECT_EQ(form.ManualTAF->toPlainText(), Q("TAF UUEE 101130Z 101212 27010G20MPS 9999 SKC TEMPO TL1800 CAVOK"));
   form.Command1->click();  // "Ввод" does nothing
   EXPECT_TRUE(form.isVisible());
   form.ManualTAF->setPlainText(Q("TAF UUEE"));
