@@ -17,9 +17,13 @@
 // table instead of one per selection) and selects from them, in the order
 // each selection's own query would give. The rows read are kept while the
 // connection has written nothing since (SQLite's total_changes()); a span
-// reaching beyond the ten minutes is queried on its own.
+// reaching beyond the ten minutes is queried on its own. On today's file the
+// rows come from the store when it knows them (nine of the ten minutes were
+// read the minute before, the tenth it wrote itself:
+// DailyDatabaseStore::KnownMinuteRows), so most minutes read nothing.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -28,10 +32,9 @@
 #include <vector>
 
 #include "platform/database.h"
+#include "station/model/daily_database.h"
 
 namespace ostrel {
-
-class DailyDatabaseStore;
 
 // VeterZnacheniya: the 2-minute wind of runway end `kurs` at the whole
 // minutes of ages 0..9.
@@ -91,38 +94,24 @@ class TenMinuteReader {
   std::vector<RvrMinute> RvrMinutes(int point);
 
  private:
-  // A row of the meter in use (IsActive, IsActiveMDV) of the ten minutes as
-  // read, with its rowid (the order written).
-  struct WindRow {
-    qint64 RowId = 0;
-    int Age = 0;
-    int Kurs = 0;
-    QVariant Vsr1m, Fsr1m, Vsr2m, Fsr2m, Vmax2m;
-  };
-  struct MorRvrRow {
-    qint64 RowId = 0;
-    int Age = 0;
-    int Kurs = 0;
-    QVariant MainRes, MDV, RVR;
-  };
-
   std::optional<zv::DbRows> Query(const QString& sql, QVariantMap values = {});
   // The connection's count of rows written, to know whether rows read are
   // still those of the file; nothing without a connection.
   std::optional<qint64> Changes();
-  // The rows of the meter in use of the ten minutes of VeterZnacheniya
-  // (NGO_MDV_RVR), read when not kept; nothing when the read fails. Sorted by time, then rowid: the
-  // order of the index on Vremya.
-  const std::vector<WindRow>* WindRows();
-  const std::vector<MorRvrRow>* MorRvrRows();
+  // The rows of the ten minutes, oldest first (age 9 .. 0): known by today's
+  // store, kept from this reader's last read, or read now (and given to the
+  // store to keep); nothing when the read fails.
+  const std::vector<MinuteRows>* Rows();
+  // Every row of the ten minutes read from the file.
+  std::optional<std::vector<MinuteRows>> ReadRows();
 
   std::unique_ptr<zv::Database> opened_;  // a connection of its own, when today's is not the day's
   zv::Database* db_ = nullptr;
+  DailyDatabaseStore* today_ = nullptr;  // the store, when db_ is its connection of today
   QDateTime at_;
-  std::optional<std::vector<WindRow>> wind_;
-  std::optional<std::vector<MorRvrRow>> morRvr_;
-  qint64 windChanges_ = -1;
-  qint64 morRvrChanges_ = -1;
+  QStringList minutes_;  // the time texts of the ten minutes, oldest first
+  std::optional<std::vector<MinuteRows>> rows_;
+  qint64 rowsChanges_ = -1;
 };
 
 }  // namespace ostrel
