@@ -22,7 +22,13 @@ set(ZORVEK_PCH_CORE
     <array> <cstdint> <functional> <memory> <optional> <vector>)
 set(ZORVEK_PCH_WIDGETS <QLabel> <QWidget>)
 set(ZORVEK_PCH_TESTS <gtest/gtest.h>)
-set(ZORVEK_TEST_OPTIONS ${ZORVEK_WARNINGS} -O1)
+# Test code itself needs no full optimisation (the libraries under test keep
+# theirs): -O1 halves its compile time. The sanitizer builds compile it at
+# -O0 and without the fuzzers' coverage instrumentation (scripts/fuzz,
+# scripts/tsan): the sanitizers check it all the same, at half the cost again.
+set(ZORVEK_TEST_CODE_FLAGS "-O1" CACHE STRING "Optimisation and instrumentation of the test code itself")
+separate_arguments(_zorvek_test_code_flags UNIX_COMMAND "${ZORVEK_TEST_CODE_FLAGS}")
+set(ZORVEK_TEST_OPTIONS ${ZORVEK_WARNINGS} ${_zorvek_test_code_flags})
 
 # _zorvek_use_pch(<target> <kind>): <target> reuses the precompiled header of
 # <kind> (lib, widgets, test, widgets_test), made on first use.
@@ -34,6 +40,7 @@ function(_zorvek_use_pch target kind)
       file(WRITE ${_src} "// Only the precompiled header of its target is made from here.\n")
     endif()
     add_library(${_owner} STATIC ${_src})
+    set_target_properties(${_owner} PROPERTIES AUTOMOC OFF)
     set(_headers ${ZORVEK_PCH_CORE})
     if(kind MATCHES "widgets")
       target_link_libraries(${_owner} PRIVATE Qt6::Widgets)
@@ -55,6 +62,14 @@ function(_zorvek_use_pch target kind)
     target_precompile_headers(${_owner} PRIVATE ${_headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${_owner})
+  # The target's moc file, empty for most targets, is compiled without it:
+  # loading a precompiled header of 150 MB costs gcc seconds for each file.
+  get_target_property(_moc ${target} AUTOMOC)
+  if(_moc)
+    get_target_property(_bin ${target} BINARY_DIR)
+    set_source_files_properties(${_bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 # Qt's header folders whose classes are widgets: only the window and
@@ -107,11 +122,23 @@ function(zorvek_folder_library)
 endfunction()
 
 # zorvek_program(NAME <executable> SOURCES <files...> DEPS <libs...>)
+# A program's main uses the precompiled header of its libraries (with widgets
+# when one of them is a window or orchestration folder); it declares no
+# QObject class, so no moc step.
 function(zorvek_program)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
   target_compile_options(${ARG_NAME} PRIVATE ${ZORVEK_WARNINGS})
+  set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC OFF)
+  set(_kind lib)
+  foreach(_d IN LISTS ARG_DEPS)
+    get_property(_w GLOBAL PROPERTY ZORVEK_WIDGETS_OF_${_d})
+    if(_w)
+      set(_kind widgets)
+    endif()
+  endforeach()
+  _zorvek_use_pch(${ARG_NAME} ${_kind})
 endfunction()
 
 # Depth-first walk of the folder links; a folder met again on the path in
@@ -226,8 +253,44 @@ function(zorvek_test_folder)
   set(_cpp ${_src})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
+    # (An executable left without sources by the filter still exists, with
+    # no test, for what the folder's CMakeLists.txt adds to it.)
+    _zorvek_sources_of_filter(_src)
     _zorvek_test_executable(${ARG_NAME} "${_src}" "${ARG_DEPS}" "${ARG_WIDGETS}")
   endif()
+endfunction()
+
+# With ZORVEK_TEST_FILTER naming its test suites ("Suite.Name" patterns
+# joined by ":"), only the sources that define tests of those suites are
+# compiled (the thread-sanitizer build needs a few files of three folders);
+# a pattern whose suite is itself a pattern keeps every source.
+function(_zorvek_sources_of_filter sources_var)
+  if(NOT ZORVEK_TEST_FILTER)
+    return()
+  endif()
+  string(REGEX REPLACE "-.*$" "" _positive "${ZORVEK_TEST_FILTER}")
+  string(REPLACE ":" ";" _patterns "${_positive}")
+  set(_suites "")
+  foreach(_p IN LISTS _patterns)
+    string(REGEX REPLACE "\\..*$" "" _suite "${_p}")
+    if(_suite MATCHES "[*?]" OR _suite STREQUAL "")
+      return()
+    endif()
+    list(APPEND _suites ${_suite})
+  endforeach()
+  list(JOIN _suites "|" _alternatives)
+  set(_kept "")
+  foreach(_f IN LISTS ${sources_var})
+    if(_f MATCHES "\\.h$")
+      list(APPEND _kept ${_f})
+      continue()
+    endif()
+    file(STRINGS ${_f} _defines REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\((${_alternatives}),")
+    if(_defines)
+      list(APPEND _kept ${_f})
+    endif()
+  endforeach()
+  set(${sources_var} ${_kept} PARENT_SCOPE)
 endfunction()
 
 # The time limit of one test case: it only catches a test that hangs. The
@@ -237,14 +300,14 @@ set(ZORVEK_TEST_TIMEOUT 120 CACHE STRING "Time limit of one test case, in second
 
 function(_zorvek_test_executable name sources deps widgets)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+  set_property(GLOBAL APPEND PROPERTY ZORVEK_TEST_TARGETS ${name})
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gmock Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(widgets)
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
     target_compile_definitions(${name} PRIVATE ZORVEK_TEST_WIDGETS)
   endif()
-  # Test code itself needs no full optimisation (the libraries under test
-  # keep theirs); -O1 halves its compile time.
+  # Test code at ZORVEK_TEST_CODE_FLAGS (above).
   target_compile_options(${name} PRIVATE ${ZORVEK_TEST_OPTIONS})
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   if(widgets)
@@ -256,6 +319,10 @@ function(_zorvek_test_executable name sources deps widgets)
       ZORVEK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       ZORVEK_BINARY_DIR="${PROJECT_BINARY_DIR}"
       ZORVEK_FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  if(ZORVEK_TEST_PER_EXECUTABLE)
+    _zorvek_test_processes(${name} "${sources}")
+    return()
+  endif()
   # Tests whose name holds "Pty" use pseudo-terminals: CTest runs them one at
   # a time (a pseudo-terminal number freed by one test and taken by another
   # must never bring one test's bytes to another test's line).
@@ -270,4 +337,51 @@ function(_zorvek_test_executable name sources deps widgets)
       TEST_FILTER "*Pty*"
       TEST_LIST ${name}_PTY_TESTS
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZORVEK_TEST_TIMEOUT} RESOURCE_LOCK pty)
+endfunction()
+
+# The sanitizer builds (scripts/sanitize, scripts/tsan) run each test
+# executable as a few processes instead of one process per case: a sanitized
+# process costs more to start than most cases take. tests/run_cases.sh runs
+# them and names the failing cases in its output.
+option(ZORVEK_TEST_PER_EXECUTABLE "Register each test executable as a few CTest tests (shards), not one per case" OFF)
+# Only the cases of this GoogleTest filter (empty: every case); with it, the
+# cases of an executable run in one process, one executable at a time.
+set(ZORVEK_TEST_FILTER "" CACHE STRING "GoogleTest filter of the cases the shards run")
+# The time limit of one such process.
+set(ZORVEK_TEST_PROCESS_TIMEOUT 1500 CACHE STRING "Time limit of one shard of a test executable, in seconds")
+
+# _zorvek_test_processes(<target> <sources>): the shards of the cases without
+# "Pty" in their name, run side by side, one shard for about 30 cases (at
+# most 8, as counted in the sources), and one test of the "Pty" cases,
+# holding the resource lock "pty".
+function(_zorvek_test_processes name sources)
+  set(_run ${PROJECT_SOURCE_DIR}/tests/run_cases.sh ${ZORVEK_TEST_PROCESS_TIMEOUT} $<TARGET_FILE:${name}>)
+  if(ZORVEK_TEST_FILTER)
+    add_test(NAME ${name} COMMAND ${_run} --gtest_filter=${ZORVEK_TEST_FILTER})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                         TIMEOUT ${ZORVEK_TEST_PROCESS_TIMEOUT} RESOURCE_LOCK pty)
+    return()
+  endif()
+  set(_cases 0)
+  foreach(_f IN LISTS sources)
+    file(STRINGS ${_f} _tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    list(LENGTH _tests _n)
+    math(EXPR _cases "${_cases} + ${_n}")
+  endforeach()
+  math(EXPR _shards "(${_cases} + 29) / 30")
+  if(_shards LESS 1)
+    set(_shards 1)
+  elseif(_shards GREATER 8)
+    set(_shards 8)
+  endif()
+  math(EXPR _last "${_shards} - 1")
+  foreach(_i RANGE ${_last})
+    add_test(NAME ${name}.${_i} COMMAND ${_run} --gtest_filter=-*Pty*)
+    set_tests_properties(${name}.${_i} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}"
+        TIMEOUT ${ZORVEK_TEST_PROCESS_TIMEOUT})
+  endforeach()
+  add_test(NAME ${name}.pty COMMAND ${_run} --gtest_filter=*Pty*)
+  set_tests_properties(${name}.pty PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       TIMEOUT ${ZORVEK_TEST_PROCESS_TIMEOUT} RESOURCE_LOCK pty)
 endfunction()

@@ -2,19 +2,40 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <time.h>
 
 namespace zv {
 
 namespace {
 
+// The PC clock's local time as a wall time. Read straight from the system
+// (the main cycle asks about a hundred times a second) and broken down once,
+// instead of through a local QDateTime taken apart again. The zone is looked
+// up again once a second (tzset, which without TZ looks at the zone file):
+// a change of the PC's zone shows within a second, as Qt's local time, which
+// looks it up at every reading, shows it at once.
 QDateTime LocalWallTimeNow() {
-  const QDateTime local = QDateTime::currentDateTime();
-  return QDateTime(local.date(), local.time(), Qt::UTC);
+  static std::atomic<qint64> zoneSecond{-1};
+  timespec now{};
+  tm local{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  timespec steady{};
+  ::clock_gettime(CLOCK_MONOTONIC, &steady);
+  if (zoneSecond.exchange(steady.tv_sec) != steady.tv_sec) ::tzset();
+  if (::localtime_r(&now.tv_sec, &local) == nullptr) {
+    const QDateTime fallback = QDateTime::currentDateTime();
+    return QDateTime(fallback.date(), fallback.time(), Qt::UTC);
+  }
+  return QDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                   QTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(now.tv_nsec / 1000000)),
+                   Qt::UTC);
 }
 
 // 30 December 1899, day 0 of the stored date-times.

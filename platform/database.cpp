@@ -145,6 +145,11 @@ bool Database::Open(const QString& filePath, OpenMode mode) {
 
   // SQLite opens lazily: the first read tells whether this is a database.
   bool ok = Query(QStringLiteral("SELECT count(*) FROM sqlite_master")).has_value();
+  // SQLite keeps up to 2 MB of a file's pages per connection by default:
+  // the day's file grows all day, and its connection's memory with it. The
+  // pages a record and the minute's reads touch (the last pages of each
+  // table and index) fit in a small cache; the rest come from the system's.
+  ok = ok && Exec(QStringLiteral("PRAGMA cache_size=-%1").arg(kPageCacheKib));
   if (ok && !readOnly_) {
     // Both settings hold for this connection only, so every open sets them.
     const auto journal = Query(QStringLiteral("PRAGMA journal_mode=DELETE"));

@@ -62,6 +62,9 @@ class Database {
 
   // Milliseconds a statement waits for a lock held by another connection.
   static constexpr int kBusyTimeoutMs = 1000;
+  // The pages of the file a connection keeps in memory, in KiB (SQLite's
+  // default is 2000: a day's file would grow the program by that much).
+  static constexpr int kPageCacheKib = 256;
 
   Database();
   ~Database();

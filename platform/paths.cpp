@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -19,12 +21,26 @@ namespace {
 QString FindEntry(const QString& dir, const QString& name) {
   const QString exact = dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
   if (QFileInfo::exists(exact)) return exact;
+  // The folder's names read as they come (no look at each entry, no
+  // sorting): the main cycle looks for files that mostly do not exist (the
+  // backup marker) every 30 s. Only when more than one name matches is the
+  // first of the sorted list taken, as before.
+  DIR* folder = ::opendir(QFile::encodeName(dir).constData());
+  if (folder == nullptr) return exact;
+  QString found;
+  int matches = 0;
+  while (const dirent* e = ::readdir(folder)) {
+    const QString entry = QFile::decodeName(e->d_name);
+    if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+    if (++matches == 1) found = entry;
+  }
+  ::closedir(folder);
+  if (matches == 0) return exact;
   const QDir d(dir);
-  if (d.exists()) {
-    const QStringList entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entries) {
-      if (e.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(e);
-    }
+  if (matches == 1) return d.filePath(found);
+  const QStringList entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& e : entries) {
+    if (e.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(e);
   }
   return exact;
 }

@@ -11,9 +11,17 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cmath>
+
 namespace ostrel {
 
 namespace {
+
+// A value as the file gives it back: a number it cannot hold (NaN) is NULL.
+QVariant Stored(double v) { return std::isnan(v) ? QVariant() : QVariant(v); }
+
+// The end of the time text of a whole minute.
+constexpr char16_t kWholeMinuteEnd[] = u":00";
 
 // Types: DATETIME for the times, SMALLINT for whole numbers (metres, value
 // codes, degrees, flags), REAL for numbers with decimals, CHAR(n) for the
@@ -140,7 +148,29 @@ bool EnsureTables(zv::Database& db, QString& error, int& osError) {
 
 std::span<const DbTable> DailyDatabaseTables() { return kTables; }
 
-QString DbTimeText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
+QString DbTimeText(const QDateTime& t) {
+  // Written digit by digit: the record and the minute's reads make this text
+  // a few dozen times a minute, and a formatted toString costs far more.
+  const QDate d = t.date();
+  const QTime c = t.time();
+  if (!t.isValid() || d.year() < 1000 || d.year() > 9999) return t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+  char16_t text[19];
+  const auto put = [&text](int at, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + i] = static_cast<char16_t>(u'0' + value % 10);
+  };
+  put(0, d.year(), 4);
+  text[4] = u'-';
+  put(5, d.month(), 2);
+  text[7] = u'-';
+  put(8, d.day(), 2);
+  text[10] = u' ';
+  put(11, c.hour(), 2);
+  text[13] = u':';
+  put(14, c.minute(), 2);
+  text[16] = u':';
+  put(17, c.second(), 2);
+  return QString(reinterpret_cast<const QChar*>(text), 19);
+}
 
 QString DailyDatabasePath(const QString& archiveRoot, const QDateTime& d) {
   return DayFolder(archiveRoot, d.date()) + QString::fromUtf16(kDailyDatabaseName);
@@ -180,6 +210,7 @@ bool DailyDatabaseStore::OpenDailyDatabase(const QDateTime& nowTime) {
   // The day's database becomes the previous one; after a failed open the
   // previous one stays (the carry-over still needs it).
   if (daily_) previous_ = std::move(daily_);
+  known_.reset();
   const bool existed = QFileInfo::exists(file);
   auto db = std::make_unique<zv::Database>();
   QString error;
@@ -234,26 +265,54 @@ bool DailyDatabaseStore::InsertRecordRows(const QDateTime& nowTime, const std::a
   static const QString mainSql = InsertSql(TableNamed("OsnZnacheniya"));
 
   zv::DbTransaction transaction(db);
-  if (!transaction.Active()) return Reported(FailFrom(db));
+  if (!transaction.Active()) {
+    known_.reset();
+    return Reported(FailFrom(db));
+  }
   QVariantList values;
   values.reserve(4 * 13);
   for (const VeterZnacheniyaRow& r : wind) {
     values << time << r.Kurs << r.MainRes << r.Vsr1m << r.Fsr1m << r.Vsr2m << r.Fsr2m << r.Vmax2m << r.vp2m << r.vpmax2m
            << r.vprod2m << r.vprodmax2m << r.IsActive;
   }
-  if (!db.Exec(windSql, values)) return Reported(FailFrom(db));
+  const auto failed = [this, &db] {
+    known_.reset();
+    return Reported(FailFrom(db));
+  };
+  if (!db.Exec(windSql, values)) return failed();
   values.clear();
   for (const NgoMdvRvrRow& r : cloudMorRvr) {
     values << time << r.Kurs << r.MainRes << r.NGO << r.MDV << r.RVR << r.IsActiveNGO << r.IsActiveMDV;
   }
-  if (!db.Exec(cloudSql, values)) return Reported(FailFrom(db));
+  if (!db.Exec(cloudSql, values)) return failed();
   const OsnZnacheniyaRow& m = main;
   if (!db.Exec(mainSql, {time,   m.NGO_Ruch, m.MDV_Ruch, m.RVR_Ruch, m.Tv,     m.Vv,        m.PAtm,    m.QFE1,
                          m.QFE2, m.QNH,      m.DPC,      m.KodObl,   m.yavl,   m.Obl2,      m.Obl3,    m.NGO2,
                          m.NGO3, m.V_Ruch,   m.F_Ruch,   m.Vmax_Ruch, m.vp_Ruch, m.vprod_Ruch})) {
-    return Reported(FailFrom(db));
+    return failed();
   }
-  if (!transaction.Commit()) return Reported(FailFrom(db));
+  if (!transaction.Commit()) return failed();
+  if (known_) {
+    // The record's eleven rows, in the file's order after every row before.
+    // The rows of whole minutes the store knows stay known as long as the
+    // count of rows written is only ever this store's (KnownMinuteRows).
+    known_->Changes += static_cast<qint64>(wind.size() + cloudMorRvr.size() + 1);
+    if (time >= known_->Since && time.endsWith(QStringView(kWholeMinuteEnd))) {
+      MinuteRows& kept = known_->Minutes[time];
+      for (const VeterZnacheniyaRow& r : wind) {
+        const qint64 order = known_->NextOrder++;
+        if (r.IsActive != 1) continue;
+        kept.Wind.push_back({order, r.Kurs, Stored(r.Vsr1m), Stored(r.Fsr1m), Stored(r.Vsr2m), QVariant(r.Fsr2m),
+                             Stored(r.Vmax2m)});
+      }
+      for (const NgoMdvRvrRow& r : cloudMorRvr) {
+        kept.MorRvr.push_back(
+            {known_->NextOrder++, r.Kurs, QVariant(r.MainRes), QVariant(r.MDV), QVariant(r.RVR), r.IsActiveMDV == 1});
+      }
+    } else {
+      known_->NextOrder += static_cast<qint64>(wind.size() + cloudMorRvr.size());
+    }
+  }
   error_.clear();
   return Reported(true);
 }
@@ -387,8 +446,68 @@ zv::Database* DailyDatabaseStore::DayReader(const QDateTime& d, std::unique_ptr<
 }
 
 void DailyDatabaseStore::ReleaseDailyDatabase() {
+  known_.reset();
   previous_.reset();
   daily_.reset();
+}
+
+std::optional<qint64> DailyDatabaseStore::TodayChanges() {
+  if (!daily_) return std::nullopt;
+  const auto rows = daily_->Query(QStringLiteral("SELECT total_changes()"));
+  if (!rows || rows->rows.empty() || rows->rows.front().isEmpty()) return std::nullopt;
+  return rows->rows.front().value(0).toLongLong();
+}
+
+std::optional<qint64> DailyDatabaseStore::TodayDataVersion() {
+  if (!daily_) return std::nullopt;
+  const auto rows = daily_->Query(QStringLiteral("PRAGMA data_version"));
+  if (!rows || rows->rows.empty() || rows->rows.front().isEmpty()) return std::nullopt;
+  return rows->rows.front().value(0).toLongLong();
+}
+
+std::optional<std::vector<MinuteRows>> DailyDatabaseStore::KnownMinuteRows(const QStringList& minutes, qint64 changes) {
+  if (!known_ || minutes.isEmpty() || minutes.front() < known_->Since) return std::nullopt;
+  if (changes != known_->Changes || TodayDataVersion() != known_->DataVersion) {
+    // Written by something else (a carry-over, a purge, a start or stop
+    // row, a failed record, another program): read the file again.
+    known_.reset();
+    return std::nullopt;
+  }
+  // What is older than the minutes asked for is no longer needed.
+  known_->Since = minutes.front();
+  known_->Minutes.erase(known_->Minutes.begin(), known_->Minutes.lower_bound(known_->Since));
+  std::vector<MinuteRows> out;
+  out.reserve(static_cast<size_t>(minutes.size()));
+  for (const QString& m : minutes) {
+    const auto kept = known_->Minutes.find(m);
+    out.push_back(kept == known_->Minutes.end() ? MinuteRows{} : kept->second);
+  }
+  return out;
+}
+
+void DailyDatabaseStore::KeepMinuteRows(const QStringList& minutes, const std::vector<MinuteRows>& rows, qint64 changes) {
+  known_.reset();
+  if (!daily_ || minutes.isEmpty() || static_cast<size_t>(minutes.size()) != rows.size()) return;
+  // Rows later than the minutes read (the clock was put back) would be
+  // minutes the store does not know: nothing is kept then.
+  const auto later = daily_->QueryNamed(
+      QStringLiteral("SELECT EXISTS(SELECT 1 FROM VeterZnacheniya WHERE Vremya>:T) OR "
+                     "EXISTS(SELECT 1 FROM NGO_MDV_RVR WHERE Vremya>:T)"),
+      {{QStringLiteral("T"), minutes.back()}});
+  if (!later || later->rows.empty() || later->rows.front().value(0).toInt() != 0) return;
+  const auto maxOrder = daily_->Query(
+      QStringLiteral("SELECT max((SELECT ifnull(max(rowid),0) FROM VeterZnacheniya),"
+                     "(SELECT ifnull(max(rowid),0) FROM NGO_MDV_RVR))"));
+  const std::optional<qint64> now = TodayChanges();
+  const std::optional<qint64> version = TodayDataVersion();
+  if (!maxOrder || maxOrder->rows.empty() || !now || *now != changes || !version) return;
+  KnownRows known;
+  known.Since = minutes.front();
+  known.Changes = changes;
+  known.DataVersion = *version;
+  known.NextOrder = maxOrder->rows.front().value(0).toLongLong() + 1;
+  for (qsizetype i = 0; i < minutes.size(); ++i) known.Minutes[minutes[i]] = rows[static_cast<size_t>(i)];
+  known_ = std::move(known);
 }
 
 }  // namespace ostrel

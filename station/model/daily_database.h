@@ -25,13 +25,17 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 class Clock;
@@ -129,6 +133,27 @@ struct OsnZnacheniyaRow {
   double vprod_Ruch = -1000;
 };
 
+// ---- Rows of whole minutes, as the minute update reads them ----
+// The rows stamped at one whole minute, with the values as the file gives
+// them back (NULL for a value it cannot hold): of VeterZnacheniya those of
+// the meter in use (IsActive = 1), of NGO_MDV_RVR every row. Order: the rows'
+// order in the file (rowid).
+struct MinuteWindRow {
+  qint64 Order = 0;
+  int Kurs = 0;
+  QVariant Vsr1m, Fsr1m, Vsr2m, Fsr2m, Vmax2m;
+};
+struct MinuteMorRvrRow {
+  qint64 Order = 0;
+  int Kurs = 0;
+  QVariant MainRes, MDV, RVR;
+  bool ActiveMdv = false;  // IsActiveMDV = 1
+};
+struct MinuteRows {
+  std::vector<MinuteWindRow> Wind;
+  std::vector<MinuteMorRvrRow> MorRvr;
+};
+
 // ---- The store ----
 
 class DailyDatabaseStore {
@@ -203,6 +228,29 @@ class DailyDatabaseStore {
   // stop row).
   void ReleaseDailyDatabase();
 
+  // The rows of whole minutes of today's database that the store knows
+  // without reading the file (TenMinuteReader): the minute update reads the
+  // last ten minutes every minute, and nine of them are those it read the
+  // minute before. The store keeps what a read gave (KeepMinuteRows) and adds
+  // the rows of every record it writes itself; what it keeps holds while the
+  // file has been written by nothing else (SQLite's total_changes() of the
+  // connection is what the store has counted, and its data_version tells no
+  // other connection wrote) and held no row later than the minutes read. `minutes` are DbTimeText of whole minutes, oldest first;
+  // nothing when they are not all known.
+  // `changes`: the connection's count of rows written (TodayChanges) now.
+  std::optional<std::vector<MinuteRows>> KnownMinuteRows(const QStringList& minutes, qint64 changes);
+  // Keeps the rows read for `minutes` (DbTimeText of whole minutes, oldest
+  // first, the last the newest time read) at the count of rows written
+  // `changes` taken before the read; kept only when today's file holds no
+  // row after the last of them.
+  void KeepMinuteRows(const QStringList& minutes, const std::vector<MinuteRows>& rows, qint64 changes);
+  // The connection's count of rows written since it was opened (SQLite's
+  // total_changes()); nothing without today's database.
+  std::optional<qint64> TodayChanges();
+  // PRAGMA data_version of today's connection: changes when another
+  // connection (another program) has written the file.
+  std::optional<qint64> TodayDataVersion();
+
   // The open databases; null when none is open.
   zv::Database* DailyDatabase() { return daily_.get(); }
   zv::Database* PreviousDailyDatabase() { return previous_.get(); }
@@ -227,6 +275,17 @@ class DailyDatabaseStore {
   std::unique_ptr<zv::Database> previous_;
   QString error_;
   int osError_ = 0;
+  // The rows of whole minutes known of today's file (KnownMinuteRows): by
+  // time text, from `Since` on (every row of those minutes), valid while the
+  // connection's count of rows written is `Changes`.
+  struct KnownRows {
+    QString Since;
+    qint64 Changes = 0;
+    qint64 DataVersion = 0;  // PRAGMA data_version when kept: another connection's commit changes it
+    qint64 NextOrder = 0;  // the order of the next row written (after every row of the file)
+    std::map<QString, MinuteRows> Minutes;
+  };
+  std::optional<KnownRows> known_;
 };
 
 }  // namespace ostrel

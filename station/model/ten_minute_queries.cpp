@@ -10,9 +10,6 @@ namespace ostrel {
 
 namespace {
 
-// The age of a row in whole minutes.
-const QString kAge = QStringLiteral("(strftime('%s',:DT)-strftime('%s',Vremya))/60");
-
 QString MinutesFrom(const QDateTime& at, int offset) { return DbTimeText(at.addSecs(60LL * offset)); }
 
 // The rows stamped at the whole minutes from `fromMinutes` to `toMinutes`
@@ -33,13 +30,22 @@ QString WholeMinutes(const QDateTime& at, int fromMinutes, int toMinutes, QVaria
   return QStringLiteral("Vremya IN (") + names.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
+// The minutes of the rows read at once.
+constexpr int kTenMinutes = 10;
+
 // The whole minutes of the last ten up to the update's: (DT - 10 min, DT].
-QString LastTenMinutes(const QDateTime& at, QVariantMap& values) { return WholeMinutes(at, -9, 0, values); }
+QString LastTenMinutes(const QDateTime& at, QVariantMap& values) {
+  return WholeMinutes(at, -(kTenMinutes - 1), 0, values);
+}
 
 }  // namespace
 
 TenMinuteReader::TenMinuteReader(DailyDatabaseStore* store, const QDateTime& at) : at_(at) {
-  if (store != nullptr) db_ = store->DayReader(at, opened_);
+  if (store != nullptr) {
+    db_ = store->DayReader(at, opened_);
+    if (db_ != nullptr && db_ == store->DailyDatabase()) today_ = store;
+  }
+  for (int m = -(kTenMinutes - 1); m <= 0; ++m) minutes_ << MinutesFrom(at, m);
 }
 
 TenMinuteReader::~TenMinuteReader() = default;
@@ -50,79 +56,188 @@ std::optional<zv::DbRows> TenMinuteReader::Query(const QString& sql, QVariantMap
   return db_->QueryNamed(sql, values);
 }
 
-std::vector<Wind2mMinute> TenMinuteReader::Wind2mMinutes(int kurs) {
-  QVariantMap values{{QStringLiteral("K"), kurs}};
+std::optional<qint64> TenMinuteReader::Changes() {
+  if (!db_) return std::nullopt;
+  const auto rows = db_->Query(QStringLiteral("SELECT total_changes()"));
+  if (!rows || rows->rows.empty() || rows->rows.front().isEmpty()) return std::nullopt;
+  return rows->rows.front().value(0).toLongLong();
+}
+
+std::optional<std::vector<MinuteRows>> TenMinuteReader::ReadRows() {
+  QVariantMap values;
   const QString minutes = LastTenMinutes(at_, values);
-  const auto rows = Query(
-      QStringLiteral("SELECT %1 AS Age,Vsr2m,Fsr2m FROM VeterZnacheniya WHERE Kurs=:K AND IsActive=1 AND %2 "
-                     "ORDER BY rowid")
-          .arg(kAge, minutes),
+  const auto wind = Query(
+      QStringLiteral("SELECT rowid,Vremya,Kurs,Vsr1m,Fsr1m,Vsr2m,Fsr2m,Vmax2m FROM VeterZnacheniya WHERE IsActive=1 AND %1")
+          .arg(minutes),
       values);
+  if (!wind) return std::nullopt;
+  const auto morRvr =
+      Query(QStringLiteral("SELECT rowid,Vremya,Kurs,MainRes,MDV,RVR,IsActiveMDV FROM NGO_MDV_RVR WHERE %1").arg(minutes),
+            values);
+  if (!morRvr) return std::nullopt;
+  std::vector<MinuteRows> out(static_cast<size_t>(kTenMinutes));
+  for (const QVariantList& r : wind->rows) {
+    const qsizetype minute = r.size() < 8 ? -1 : minutes_.indexOf(r[1].toString());
+    if (minute < 0) continue;
+    out[static_cast<size_t>(minute)].Wind.push_back({r[0].toLongLong(), r[2].toInt(), r[3], r[4], r[5], r[6], r[7]});
+  }
+  for (const QVariantList& r : morRvr->rows) {
+    const qsizetype minute = r.size() < 7 ? -1 : minutes_.indexOf(r[1].toString());
+    if (minute < 0) continue;
+    out[static_cast<size_t>(minute)].MorRvr.push_back(
+        {r[0].toLongLong(), r[2].toInt(), r[3], r[4], r[5], !r[6].isNull() && r[6].toInt() == 1});
+  }
+  // Each minute's rows in the order written.
+  for (MinuteRows& m : out) {
+    std::stable_sort(m.Wind.begin(), m.Wind.end(), [](const auto& a, const auto& b) { return a.Order < b.Order; });
+    std::stable_sort(m.MorRvr.begin(), m.MorRvr.end(), [](const auto& a, const auto& b) { return a.Order < b.Order; });
+  }
+  return out;
+}
+
+const std::vector<MinuteRows>* TenMinuteReader::Rows() {
+  const std::optional<qint64> changes = Changes();
+  if (!changes) return nullptr;
+  if (rows_ && rowsChanges_ == *changes) return &*rows_;
+  rows_.reset();
+  if (today_) rows_ = today_->KnownMinuteRows(minutes_, *changes);
+  if (!rows_) {
+    rows_ = ReadRows();
+    if (!rows_) return nullptr;
+    if (today_) today_->KeepMinuteRows(minutes_, *rows_, *changes);
+  }
+  rowsChanges_ = *changes;
+  return &*rows_;
+}
+
+namespace {
+
+// The age in minutes of the minute at `index` of the ten (oldest first).
+int AgeOf(size_t index) { return kTenMinutes - 1 - static_cast<int>(index); }
+
+// A value SQL compares as not equal to `v`: not NULL and another number.
+bool NotEqual(const QVariant& value, double v) { return !value.isNull() && value.toDouble() != v; }
+
+// The rows of every minute in the order of rowid (the order written), each
+// with the age of its minute.
+template <typename Row, typename Of>
+std::vector<std::pair<int, const Row*>> ByRowId(const std::vector<MinuteRows>& minutes, Of rowsOf) {
+  std::vector<std::pair<int, const Row*>> out;
+  for (size_t i = 0; i < minutes.size(); ++i) {
+    for (const Row& r : rowsOf(minutes[i])) out.emplace_back(AgeOf(i), &r);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second->Order < b.second->Order; });
+  return out;
+}
+
+}  // namespace
+
+std::vector<Wind2mMinute> TenMinuteReader::Wind2mMinutes(int kurs) {
   std::vector<Wind2mMinute> out;
+  const std::vector<MinuteRows>* rows = Rows();
   if (!rows) return out;
-  out.reserve(rows->rows.size());
-  for (const QVariantList& r : rows->rows) {
-    out.push_back({r.value(0).toInt(), r.value(1).toFloat(), r.value(2).toInt()});
+  for (const auto& [age, r] : ByRowId<MinuteWindRow>(*rows, [](const MinuteRows& m) -> const auto& { return m.Wind; })) {
+    if (r->Kurs == kurs) out.push_back({age, r->Vsr2m.toFloat(), r->Fsr2m.toInt()});
   }
   return out;
 }
 
 std::vector<Wind1mMinute> TenMinuteReader::Wind1mMinutes(int kurs, int fromMinutes, int toMinutes) {
-  QVariantMap values{{QStringLiteral("K"), kurs}};
-  const QString minutes = WholeMinutes(at_, fromMinutes, toMinutes, values);
-  const auto rows =
-      Query(QStringLiteral("SELECT Vsr1m,Fsr1m FROM VeterZnacheniya WHERE Vsr1m<>-1000 AND Kurs=:K AND IsActive=1 AND "
-                           "%1")
-                .arg(minutes),
-            values);
   std::vector<Wind1mMinute> out;
+  if (fromMinutes < -(kTenMinutes - 1)) {
+    // A span beyond the ten minutes read: its own query.
+    QVariantMap values{{QStringLiteral("K"), kurs}};
+    const QString minutes = WholeMinutes(at_, fromMinutes, toMinutes, values);
+    const auto rows = Query(
+        QStringLiteral("SELECT Vsr1m,Fsr1m FROM VeterZnacheniya WHERE Vsr1m<>-1000 AND Kurs=:K AND IsActive=1 AND %1")
+            .arg(minutes),
+        values);
+    if (!rows) return out;
+    out.reserve(rows->rows.size());
+    for (const QVariantList& r : rows->rows) out.push_back({r.value(0).toDouble(), r.value(1).toDouble()});
+    return out;
+  }
+  const std::vector<MinuteRows>* rows = Rows();
   if (!rows) return out;
-  out.reserve(rows->rows.size());
-  for (const QVariantList& r : rows->rows) out.push_back({r.value(0).toDouble(), r.value(1).toDouble()});
+  // In the order of the index on Vremya (oldest minute first), as the
+  // query's own reading gives them.
+  const int youngest = -std::min(toMinutes, 0);
+  const int oldest = -fromMinutes;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    const int age = AgeOf(i);
+    if (age < youngest || age > oldest) continue;
+    for (const MinuteWindRow& r : (*rows)[i].Wind) {
+      if (r.Kurs == kurs && NotEqual(r.Vsr1m, -1000)) out.push_back({r.Vsr1m.toDouble(), r.Fsr1m.toDouble()});
+    }
+  }
   return out;
 }
 
 std::optional<float> TenMinuteReader::HighestVmax2m(int kurs, int fromMinutes) {
-  QVariantMap values{{QStringLiteral("K"), kurs}};
-  const QString minutes = WholeMinutes(at_, fromMinutes, 0, values);
-  const auto rows = Query(
-      QStringLiteral("SELECT max(Vmax2m) FROM VeterZnacheniya WHERE Kurs=:K AND IsActive=1 AND Vsr2m<>-1000 AND %1")
-          .arg(minutes),
-      values);
-  if (!rows || rows->rows.empty() || rows->rows.front().value(0).isNull()) return std::nullopt;
-  return rows->rows.front().value(0).toFloat();
+  if (fromMinutes < -(kTenMinutes - 1)) {
+    // A span beyond the ten minutes read: its own query.
+    QVariantMap values{{QStringLiteral("K"), kurs}};
+    const QString minutes = WholeMinutes(at_, fromMinutes, 0, values);
+    const auto rows = Query(
+        QStringLiteral("SELECT max(Vmax2m) FROM VeterZnacheniya WHERE Kurs=:K AND IsActive=1 AND Vsr2m<>-1000 AND %1")
+            .arg(minutes),
+        values);
+    if (!rows || rows->rows.empty() || rows->rows.front().value(0).isNull()) return std::nullopt;
+    return rows->rows.front().value(0).toFloat();
+  }
+  const std::vector<MinuteRows>* rows = Rows();
+  if (!rows) return std::nullopt;
+  std::optional<double> highest;
+  for (size_t i = 0; i < rows->size(); ++i) {
+    if (AgeOf(i) > -fromMinutes) continue;
+    for (const MinuteWindRow& r : (*rows)[i].Wind) {
+      if (r.Kurs != kurs || !NotEqual(r.Vsr2m, -1000) || r.Vmax2m.isNull()) continue;
+      const double v = r.Vmax2m.toDouble();
+      if (!highest || v > *highest) highest = v;
+    }
+  }
+  if (!highest) return std::nullopt;
+  return static_cast<float>(*highest);
 }
 
 std::vector<MorMinute> TenMinuteReader::MorMinutes() {
-  QVariantMap values;
-  const QString minutes = LastTenMinutes(at_, values);
-  const auto rows = Query(
-      QStringLiteral("SELECT Kurs,%1 AS Age,MDV,MainRes FROM NGO_MDV_RVR WHERE IsActiveMDV=1 AND %2 ORDER BY rowid")
-          .arg(kAge, minutes),
-      values);
   std::vector<MorMinute> out;
+  const std::vector<MinuteRows>* rows = Rows();
   if (!rows) return out;
-  out.reserve(rows->rows.size());
-  for (const QVariantList& r : rows->rows) {
-    out.push_back({r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt(), r.value(3).toInt()});
+  for (const auto& [age, r] : ByRowId<MinuteMorRvrRow>(*rows, [](const MinuteRows& m) -> const auto& { return m.MorRvr; })) {
+    if (r->ActiveMdv) out.push_back({r->Kurs, age, r->MDV.toInt(), r->MainRes.toInt()});
   }
   return out;
 }
 
 std::vector<RvrMinute> TenMinuteReader::RvrMinutes(int point) {
-  QVariantMap values{{QStringLiteral("K"), point}};
-  const QString minutes = LastTenMinutes(at_, values);
-  const auto rows = Query(
-      QStringLiteral("SELECT %1 AS Age,RVR FROM NGO_MDV_RVR WHERE Kurs=:K AND IsActiveMDV=1 AND "
-                     "MainRes=(SELECT MainRes FROM NGO_MDV_RVR WHERE Kurs=:K AND IsActiveMDV=1 AND "
-                     "Vremya=(SELECT Vremya FROM NGO_MDV_RVR WHERE Kurs=:K AND Vremya<=:DT "
-                     "ORDER BY Vremya DESC LIMIT 1)) AND %2 ORDER BY rowid")
-          .arg(kAge, minutes),
-      values);
   std::vector<RvrMinute> out;
+  const std::vector<MinuteRows>* rows = Rows();
   if (!rows) return out;
-  out.reserve(rows->rows.size());
-  for (const QVariantList& r : rows->rows) out.push_back({r.value(0).toInt(), r.value(1).toInt()});
+  // The meter in use at the point in the newest row up to `at`: the update's
+  // own minute when it has a row of the point (no row is later), else asked.
+  std::optional<QVariant> inUse;
+  const MinuteRows& now = rows->back();
+  const auto ofPoint = std::find_if(now.MorRvr.begin(), now.MorRvr.end(), [point](const auto& r) { return r.Kurs == point; });
+  if (ofPoint != now.MorRvr.end()) {
+    const auto active =
+        std::find_if(now.MorRvr.begin(), now.MorRvr.end(), [point](const auto& r) { return r.Kurs == point && r.ActiveMdv; });
+    inUse = active == now.MorRvr.end() ? QVariant() : active->MainRes;
+  } else {
+    const auto meter = Query(QStringLiteral("SELECT MainRes FROM NGO_MDV_RVR WHERE Kurs=:K AND IsActiveMDV=1 AND "
+                                            "Vremya=(SELECT Vremya FROM NGO_MDV_RVR WHERE Kurs=:K AND Vremya<=:DT "
+                                            "ORDER BY Vremya DESC LIMIT 1) LIMIT 1"),
+                             {{QStringLiteral("K"), point}});
+    if (!meter) return out;
+    inUse = meter->rows.empty() ? QVariant() : meter->rows.front().value(0);
+  }
+  if (inUse->isNull()) return out;
+  const qint64 meterInUse = inUse->toLongLong();
+  for (const auto& [age, r] : ByRowId<MinuteMorRvrRow>(*rows, [](const MinuteRows& m) -> const auto& { return m.MorRvr; })) {
+    if (r->Kurs == point && r->ActiveMdv && !r->MainRes.isNull() && r->MainRes.toLongLong() == meterInUse) {
+      out.push_back({age, r->RVR.toInt()});
+    }
+  }
   return out;
 }
 

@@ -11,8 +11,20 @@
 // Indexes: each query looks its whole minutes up by time in the index on
 // Vremya that every record table has; the meter of the newest row is found by
 // walking that index backwards from `at`.
+//
+// The minute update asks for several selections of the same ten minutes: the
+// reader reads the rows of the ten minutes of each table once (one query per
+// table instead of one per selection) and selects from them, in the order
+// each selection's own query would give. The rows read are kept while the
+// connection has written nothing since (SQLite's total_changes()); a span
+// reaching beyond the ten minutes is queried on its own. On today's file the
+// rows come from the store when it knows them (nine of the ten minutes were
+// read the minute before, the tenth it wrote itself:
+// DailyDatabaseStore::KnownMinuteRows), so most minutes read nothing.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <memory>
@@ -20,10 +32,9 @@
 #include <vector>
 
 #include "platform/database.h"
+#include "station/model/daily_database.h"
 
 namespace ostrel {
-
-class DailyDatabaseStore;
 
 // VeterZnacheniya: the 2-minute wind of runway end `kurs` at the whole
 // minutes of ages 0..9.
@@ -84,10 +95,23 @@ class TenMinuteReader {
 
  private:
   std::optional<zv::DbRows> Query(const QString& sql, QVariantMap values = {});
+  // The connection's count of rows written, to know whether rows read are
+  // still those of the file; nothing without a connection.
+  std::optional<qint64> Changes();
+  // The rows of the ten minutes, oldest first (age 9 .. 0): known by today's
+  // store, kept from this reader's last read, or read now (and given to the
+  // store to keep); nothing when the read fails.
+  const std::vector<MinuteRows>* Rows();
+  // Every row of the ten minutes read from the file.
+  std::optional<std::vector<MinuteRows>> ReadRows();
 
   std::unique_ptr<zv::Database> opened_;  // a connection of its own, when today's is not the day's
   zv::Database* db_ = nullptr;
+  DailyDatabaseStore* today_ = nullptr;  // the store, when db_ is its connection of today
   QDateTime at_;
+  QStringList minutes_;  // the time texts of the ten minutes, oldest first
+  std::optional<std::vector<MinuteRows>> rows_;
+  qint64 rowsChanges_ = -1;
 };
 
 }  // namespace ostrel

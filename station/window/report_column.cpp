@@ -25,6 +25,7 @@
 #include "station/window/frm_dop_info_met_rep.h"
 #include "station/window/frm_trend.h"
 #include "station/window/frm_zoom_met_rep.h"
+#include "station/window/kept_palette_button.h"
 #include "station/window/keyboard_keys.h"
 #include "station/window/label_click.h"
 #include "station/window/main_window_actions.h"
@@ -152,7 +153,8 @@ ReportColumn::ReportColumn(Station& station, const DialogHost& host, const MainW
   Label_Soob_Nabl->setObjectName(QStringLiteral("Label_Soob_Nabl"));
   Messa = new QLineEdit(this);
   Messa->setObjectName(QStringLiteral("Messa"));
-  cbMRLTel = new QPushButton(QStringLiteral("МРЛ"), this);
+  // It blinks while a radar telegram waits: its pictures are kept per look.
+  cbMRLTel = new KeptPaletteButton(QStringLiteral("МРЛ"), this);
   cbMRLTel->setObjectName(QStringLiteral("cbMRLTel"));
   cbMRLTel->setToolTip(QStringLiteral("Получить информацию от МРЛ"));
   reports->addLayout(ComposeButtonRow(LabelSROK(0), genMETAR, QStringLiteral("genMETAR")));

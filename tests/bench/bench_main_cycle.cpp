@@ -6,10 +6,14 @@
 // Counters: the median and 99th percentile of one pass and the median of a
 // tick without a pass, in microseconds of the wall clock; and the same two of
 // a pass in the thread's processor time (what the pass itself costs, also on
-// a machine busy with other work). The budget of a pass is the second; the
-// target is under 0.5 ms. The cycle runs on the station alone; the second
-// benchmark adds the main window, which paints the observer screen after
-// every pass as in the program.
+// a machine busy with other work); and the median of the passes of each
+// kind: a minute's first pass (the 15-s record, the minute's work and the
+// ten-minute values), the other passes of a 15-s record, and the passes
+// between. The budget of a pass is the second; the target of the 99th
+// percentile is under 0.4 ms (the minute's first passes are the slowest
+// 1.7 % of them). The cycle runs on the station alone; the second benchmark
+// adds the main window, which paints the observer screen after every pass as
+// in the program.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -18,17 +22,11 @@
 #include <chrono>
 #include <vector>
 
+#include "tests/bench/percentile.h"
 #include "tests/support/cycle_station.h"
 #include "tests/support/window_cycle_station.h"
 
 namespace {
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  const size_t k = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-  return v[k];
-}
 
 // The processor time of this thread, in microseconds.
 double ThreadCpuMicros() {
@@ -49,6 +47,10 @@ void RunSimulatedHour(benchmark::State& state) {
   std::vector<double> passes;
   std::vector<double> passesCpu;
   std::vector<double> ticks;
+  std::vector<double> minutePasses;
+  std::vector<double> minutePassesCpu;
+  std::vector<double> recordPasses;
+  std::vector<double> otherPasses;
   passes.reserve(3600);
   passesCpu.reserve(3600);
   ticks.reserve(3600 * 49);
@@ -61,6 +63,9 @@ void RunSimulatedHour(benchmark::State& state) {
     const auto t1 = Clock::now();
     passesCpu.push_back(ThreadCpuMicros() - c0);
     passes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    const int second = next.time().second();
+    (second == 0 ? minutePasses : second % 15 == 0 ? recordPasses : otherPasses).push_back(passes.back());
+    if (second == 0) minutePassesCpu.push_back(passesCpu.back());
     state.PauseTiming();
     for (int t = 1; t < 50; ++t) {
       w.clock.Advance(20);
@@ -71,11 +76,15 @@ void RunSimulatedHour(benchmark::State& state) {
     if (w.player.playing) w.player.FinishPlay();
     state.ResumeTiming();
   }
-  state.counters["pass_median_us"] = Percentile(passes, 0.5);
-  state.counters["pass_p99_us"] = Percentile(passes, 0.99);
-  state.counters["pass_cpu_median_us"] = Percentile(passesCpu, 0.5);
-  state.counters["pass_cpu_p99_us"] = Percentile(passesCpu, 0.99);
-  state.counters["tick_median_us"] = Percentile(ticks, 0.5);
+  state.counters["pass_median_us"] = bench_support::Percentile(passes, 0.5);
+  state.counters["pass_p99_us"] = bench_support::Percentile(passes, 0.99);
+  state.counters["pass_cpu_median_us"] = bench_support::Percentile(passesCpu, 0.5);
+  state.counters["pass_cpu_p99_us"] = bench_support::Percentile(passesCpu, 0.99);
+  state.counters["tick_median_us"] = bench_support::Percentile(ticks, 0.5);
+  state.counters["minute_pass_median_us"] = bench_support::Percentile(minutePasses, 0.5);
+  state.counters["minute_pass_cpu_median_us"] = bench_support::Percentile(minutePassesCpu, 0.5);
+  state.counters["record_pass_median_us"] = bench_support::Percentile(recordPasses, 0.5);
+  state.counters["other_pass_median_us"] = bench_support::Percentile(otherPasses, 0.5);
 }
 void BM_MainCycle_SimulatedHour(benchmark::State& state) { RunSimulatedHour<testing_support::CycleStation>(state); }
 BENCHMARK(BM_MainCycle_SimulatedHour)->Iterations(3600)->Unit(benchmark::kMicrosecond);

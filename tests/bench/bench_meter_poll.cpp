@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/bench/percentile.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/devices.h"
@@ -65,13 +66,6 @@ void Write(const QString& path, QString text) {
   QFile f(path);
   f.open(QIODevice::WriteOnly | QIODevice::Truncate);
   f.write(zv::ToCp1251(text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  const size_t k = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-  return v[k];
 }
 
 void BM_MeterPoll_EveryMeterSlot(benchmark::State& state) {
@@ -162,8 +156,8 @@ void BM_MeterPoll_EveryMeterSlot(benchmark::State& state) {
     st.Times.NowTime = clock.Now();
     state.ResumeTiming();
   }
-  state.counters["pass_median_us"] = Percentile(passes, 0.5);
-  state.counters["pass_p99_us"] = Percentile(passes, 0.99);
+  state.counters["pass_median_us"] = bench_support::Percentile(passes, 0.5);
+  state.counters["pass_p99_us"] = bench_support::Percentile(passes, 0.99);
   // Every meter answered every time.
   int bad = 0;
   for (const auto* group : {&st.Meters.MorMeters, &st.Meters.CloudMeters})

@@ -115,4 +115,11 @@ void BM_ToCp866(benchmark::State& state) {
 }
 BENCHMARK(BM_ToCp866);
 
+// The PC clock's time, as the main cycle reads it at every 20-ms tick.
+void BM_SystemClockNow(benchmark::State& state) {
+  zv::SystemClock clock;
+  for (auto _ : state) benchmark::DoNotOptimize(clock.Now());
+}
+BENCHMARK(BM_SystemClockNow);
+
 }  // namespace

@@ -89,6 +89,28 @@ TEST(SimulatedClock, SetToJumps) {
   EXPECT_EQ(clock.Now(), zv::WallTime(2027, 1, 1, 0, 0, 0).addMSecs(500));
 }
 
+// The PC clock reads the local time of the zone in force at each reading, as
+// the desktop's own local time does.
+TEST(SystemClock, ReadsTheLocalTimeOfTheZoneInForce) {
+  const QByteArray zone = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  zv::SystemClock clock;
+  for (const char* tz : {"UTC", "UTC-3", "Europe/Moscow", "America/New_York"}) {
+    qputenv("TZ", tz);
+    const QDateTime first = QDateTime::currentDateTime();
+    const QDateTime read = clock.Now();
+    const QDateTime last = QDateTime::currentDateTime();
+    EXPECT_EQ(read.timeSpec(), Qt::UTC) << tz;
+    EXPECT_LE(QDateTime(first.date(), first.time(), Qt::UTC), read) << tz;
+    EXPECT_LE(read, QDateTime(last.date(), last.time(), Qt::UTC)) << tz;
+  }
+  if (hadZone) {
+    qputenv("TZ", zone);
+  } else {
+    qunsetenv("TZ");
+  }
+}
+
 TEST(ProgramClock, TakesTheEnvironment) {
   qputenv("ZV_TEST_CLOCK", "2026-12-10T09:00:00x60");
   auto clock = zv::ProgramClock("ZV_TEST_CLOCK");

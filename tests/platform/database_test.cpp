@@ -49,6 +49,12 @@ TEST_F(DatabaseTest, WritableConnectionKeepsEveryCommitInTheFileItself) {
   EXPECT_FALSE(QFileInfo::exists(P(QStringLiteral("day.mdb-journal"))));
   EXPECT_FALSE(QFileInfo::exists(P(QStringLiteral("day.mdb-wal"))));
 
+  // Every connection keeps a small page cache, not SQLite's 2 MB: a day's
+  // file grows all day, and the memory of its connection would with it.
+  const auto cache = db.Query(QStringLiteral("PRAGMA cache_size"));
+  ASSERT_TRUE(cache);
+  EXPECT_EQ(cache->rows.at(0).value(0).toInt(), -Database::kPageCacheKib);
+
   // A second connection on the same file (another object, another name) sees it.
   Database reader;
   ASSERT_TRUE(reader.Open(P(QStringLiteral("day.mdb")), OpenMode::ReadOnly)) << reader.LastError().toStdString();

@@ -58,6 +58,16 @@ TEST_F(PathsTest, AFoundPathIsKeptOnlyWhileItExists) {
   EXPECT_EQ(folders_.FsPath(windows), H(QStringLiteral("izmerit/MDV0M.KOM")));  // as given
 }
 
+TEST_F(PathsTest, OfNamesDifferingOnlyInCaseTheFirstInNameOrderIsTaken) {
+  ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("drive_d/arh")));
+  ASSERT_TRUE(QDir(home_.path()).mkpath(QStringLiteral("drive_d/ARH")));
+  const QString first = QDir(H(QStringLiteral("drive_d"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).first();
+  EXPECT_EQ(folders_.FsPath(QStringLiteral("D:\\Arh\\x.dat")), H(QStringLiteral("drive_d/") + first + "/x.dat"));
+  // One name in another case is found; none keeps the spelling given.
+  EXPECT_EQ(folders_.FsPath(QStringLiteral("IZMERIT\\POCHVADATCH\\")), H(QStringLiteral("izmerit/PochvaDatch/")));
+  EXPECT_EQ(folders_.FsPath(QStringLiteral("c:\\RESERV.SYS")), H(QStringLiteral("drive_c/RESERV.SYS")));
+}
+
 TEST_F(PathsTest, DriveFolderFollowsTheEnvironment) {
   qputenv("ZORVEK_DRIVE_C", H(QStringLiteral("cdrive")).toUtf8());
   EXPECT_EQ(folders_.FsPath(QStringLiteral("C:\\Ostrel.sys")), H(QStringLiteral("cdrive/Ostrel.sys")));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -54,11 +53,10 @@ TEST_F(CycleFilesTest, HeartbeatAlwaysHoldsOneQuotedLine) {
 TEST_F(CycleFilesTest, AnOpenThatCannotSucceedIsReportedAndGivenUpAtOnce) {
   // A folder where the heartbeat should be, and a heartbeat in a missing folder.
   ASSERT_TRUE(QDir().mkpath(Path("Ostrel.sys")));
-  QElapsedTimer took;
-  took.start();
+  // One trace line each: neither open is tried again (how long it takes is
+  // measured by BM_Heartbeat_OpenThatCannotSucceed).
   EXPECT_FALSE(ostrel::WriteHeartbeat(folders, Path("Ostrel.sys"), zv::WallTime(2026, 12, 10, 14, 5, 7), Sink()));
   EXPECT_FALSE(ostrel::WriteHeartbeat(folders, Path("none/Ostrel.sys"), zv::WallTime(2026, 12, 10, 14, 5, 7), Sink()));
-  EXPECT_LT(took.elapsed(), 1000);
   ASSERT_EQ(traced.size(), 2);
   EXPECT_EQ(traced[0], QStringLiteral("75 Path/File access error"));
   EXPECT_EQ(traced[1], QStringLiteral("76 Path not found"));

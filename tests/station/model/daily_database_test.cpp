@@ -189,6 +189,15 @@ TEST_F(DailyDatabaseTest, RestartOnTheSameDayKeepsTheRowsAlreadyWritten) {
   EXPECT_EQ(Rows(DayFile(t), QStringLiteral("VeterZnacheniya")).size(), 4);
 }
 
+TEST(DbTimeText, IsTheTimeToTheSecondAsSqliteCompares) {
+  for (const QDateTime& t : {zv::WallTime(2026, 12, 10, 21, 5, 7), zv::WallTime(2027, 1, 1, 0, 0, 0),
+                             zv::WallTime(1999, 9, 9, 9, 9, 9).addMSecs(999), zv::WallTime(2026, 12, 31, 23, 59, 59)}) {
+    EXPECT_EQ(ostrel::DbTimeText(t), t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+  }
+  EXPECT_EQ(ostrel::DbTimeText(zv::WallTime(2026, 3, 4, 5, 6, 7)), QStringLiteral("2026-03-04 05:06:07"));
+  EXPECT_EQ(ostrel::DbTimeText(QDateTime()), QString());
+}
+
 TEST_F(DailyDatabaseTest, RecordRowsKeepTheirValuesAndOneTime) {
   const QDateTime t = WallTime(2026, 12, 10, 14, 30, 15);
   zv::ManualClock clock(t);

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <utility>
+
 #include "common/value_codes.h"
+#include "platform/database.h"
+#include "station/model/ten_minute_queries.h"
 #include "tests/station/processing/day_station.h"
 #include "tests/support/shown_numbers.h"
 #include "tests/support/utf8.h"
@@ -386,6 +392,125 @@ TEST(TenMinuteQueries, TheRvrOfTheMeterInUseInTheNewestRow) {
   EXPECT_EQ(none, MinuteCodes{});
   EXPECT_FALSE(QFile::exists(d.station->Folders.FsPath(
       ostrel::DailyDatabasePath(d.station->Settings.ArchiveRoot, at.addDays(1)))));
+}
+
+// What the minute update reads of today's file is what the file holds: the
+// rows the store keeps from one minute to the next (and adds as it writes)
+// give every selection a reading of the file itself gives, through records
+// every 15 s with changing values and meters in use, records missing, values
+// the file cannot hold, a row written beside the store, a row written by
+// another program (another connection to the file), the clock put back
+// and the store started again on the same file.
+TEST(TenMinuteQueries, WhatTheStoreKeepsIsWhatTheFileHolds) {
+  DayStation d;
+  ASSERT_TRUE(d.ok);
+  // A store with no day open reads the file on a connection of its own.
+  ostrel::DailyDatabaseStore file(d.station->Folders, d.station->Settings.ArchiveRoot, d.clock);
+  std::mt19937 random(51);
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const auto value = [&](double scale) -> double {
+    switch (pick(12)) {
+      case 0: return -1000;
+      case 1: return std::nan("");
+      default: return pick(1000) * scale / 100.0;
+    }
+  };
+  const auto minutesOf = [](const QDateTime& at) {
+    QStringList m;
+    for (int i = -9; i <= 0; ++i) m << ostrel::DbTimeText(at.addSecs(60 * i));
+    return m;
+  };
+  int compared = 0;
+  int known = 0;
+  const auto compare = [&](const QDateTime& at) {
+    ostrel::DailyDatabaseStore& store = *d.station->Database;
+    if (store.KnownMinuteRows(minutesOf(at), store.TodayChanges().value_or(-1))) ++known;
+    ostrel::TenMinuteReader kept(&store, at);
+    ostrel::TenMinuteReader read(&file, at);
+    const std::string when = at.toString(Qt::ISODate).toStdString();
+    for (int kurs = 1; kurs <= 2; ++kurs) {
+      const auto a = kept.Wind2mMinutes(kurs), b = read.Wind2mMinutes(kurs);
+      ASSERT_EQ(a.size(), b.size()) << when;
+      for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].Age, b[i].Age) << when;
+        EXPECT_EQ(a[i].Vsr2m, b[i].Vsr2m) << when;
+        EXPECT_EQ(a[i].Fsr2m, b[i].Fsr2m) << when;
+      }
+      for (const auto& [from, to] : {std::pair{-9, 0}, std::pair{-3, -1}, std::pair{-12, 0}}) {
+        const auto c = kept.Wind1mMinutes(kurs, from, to), e = read.Wind1mMinutes(kurs, from, to);
+        ASSERT_EQ(c.size(), e.size()) << when;
+        for (size_t i = 0; i < c.size(); ++i) {
+          EXPECT_EQ(c[i].Vsr1m, e[i].Vsr1m) << when;
+          EXPECT_EQ(c[i].Fsr1m, e[i].Fsr1m) << when;
+        }
+      }
+      for (int from : {-8, -2, 0, 1, -11}) EXPECT_EQ(kept.HighestVmax2m(kurs, from), read.HighestVmax2m(kurs, from)) << when;
+    }
+    const auto m = kept.MorMinutes(), n = read.MorMinutes();
+    ASSERT_EQ(m.size(), n.size()) << when;
+    for (size_t i = 0; i < m.size(); ++i) {
+      EXPECT_EQ(m[i].Point, n[i].Point) << when;
+      EXPECT_EQ(m[i].Age, n[i].Age) << when;
+      EXPECT_EQ(m[i].MDV, n[i].MDV) << when;
+      EXPECT_EQ(m[i].MainRes, n[i].MainRes) << when;
+    }
+    for (int point = 0; point <= 2; ++point) {
+      const auto r = kept.RvrMinutes(point), s = read.RvrMinutes(point);
+      ASSERT_EQ(r.size(), s.size()) << when << " point " << point;
+      for (size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].Age, s[i].Age) << when;
+        EXPECT_EQ(r[i].RVR, s[i].RVR) << when;
+      }
+    }
+    ++compared;
+  };
+
+  QDateTime t = WallTime(2026, 12, 10, 12, 0, 0);
+  for (int step = 1; step <= 4 * 100; ++step) {
+    t = t.addSecs(15);
+    if (step == 4 * 40) t = t.addSecs(-20 * 60);  // the clock put back
+    if (step == 4 * 70) {
+      // The store started again on the same file.
+      d.station->Database = std::make_unique<ostrel::DailyDatabaseStore>(d.station->Folders,
+                                                                         d.station->Settings.ArchiveRoot, d.clock);
+      ASSERT_TRUE(d.station->Database->OpenDailyDatabase(t));
+    }
+    if (step == 4 * 85 + 1) {
+      // A row written beside the store.
+      ASSERT_TRUE(d.station->Database->DailyDatabase()->Exec(
+          QStringLiteral("INSERT INTO NGO_MDV_RVR VALUES (?,1,2,0,777,555,0,1)"), {ostrel::DbTimeText(t.addSecs(-75))}));
+    }
+    if (step == 4 * 92 + 1) {
+      // A row written by another program.
+      zv::Database other;
+      ASSERT_TRUE(other.Open(d.station->Database->DailyDatabase()->FilePath(), zv::Database::OpenMode::ReadWriteExisting));
+      ASSERT_TRUE(other.Exec(QStringLiteral("INSERT INTO NGO_MDV_RVR VALUES (?,2,1,0,888,444,0,1)"),
+                             {ostrel::DbTimeText(t.addSecs(-135))}));
+    }
+    if (pick(10) != 0) {
+      ostrel::FifteenSecondRows rows = DayStation::Rows();
+      const int windMeter = 1 + pick(2);
+      for (ostrel::VeterZnacheniyaRow& w : rows.Wind) {
+        w.IsActive = w.MainRes == windMeter ? 1 : 0;
+        w.Vsr1m = value(20);
+        w.Fsr1m = value(360);
+        w.Vsr2m = value(20);
+        w.Fsr2m = pick(361);
+        w.Vmax2m = value(30);
+      }
+      for (ostrel::NgoMdvRvrRow& r : rows.CloudMorRvr) {
+        const int meter = pick(3);  // 0: no meter in use at the point
+        r.IsActiveMDV = r.MainRes == meter ? 1 : 0;
+        r.MDV = pick(4) == 0 ? -1000 : 50 * pick(200);
+        r.RVR = pick(4) == 0 ? -1000 : 25 * pick(80);
+      }
+      ASSERT_TRUE(d.Seed(t, rows));
+    }
+    if (t.time().second() == 0) compare(t);
+  }
+  EXPECT_EQ(compared, 100);
+  // Most minutes came from what the store kept, not from the file.
+  EXPECT_GT(known, 50);
 }
 
 // The whole update at 12:00:00 over records of the minutes before.

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 
@@ -96,6 +98,31 @@ TEST(ValueDisplay, QfeBlinkAndRadarButton) {
   EXPECT_EQ(w.c.cbMRLTel->palette().color(QPalette::Button), face);
   w.form.TimerMRLTel_Timer();
   EXPECT_EQ(w.c.cbMRLTel->palette().color(QPalette::Button), QColor(255, 0, 0));
+}
+
+// The style keeps each picture of a button's face in the application's pixmap
+// cache: blinking for hours must not add a picture a second. A picture put
+// into the cache first stays there while the button blinks, as long as the
+// cache has room for it and a few faces of the button.
+TEST(ValueDisplay, TheRadarButtonBlinksWithoutFillingThePictureCache) {
+  Window w;
+  QPushButton* button = w.form.cbMRLTel;
+  button->resize(80, 30);
+  button->grab();
+  const int faceKb = button->width() * button->height() * 4 / 1024 + 1;
+  const QPixmap mark(64, 64);
+  const int limit = QPixmapCache::cacheLimit();
+  QPixmapCache::clear();
+  QPixmapCache::setCacheLimit(64 * 64 * 4 / 1024 + 8 * faceKb);
+  ASSERT_TRUE(QPixmapCache::insert(QStringLiteral("zorvek-test-mark"), mark));
+  for (int second = 0; second < 60; ++second) {
+    ostrel::BlinkMrlButton(w.form);
+    button->grab();
+  }
+  QPixmap found;
+  EXPECT_TRUE(QPixmapCache::find(QStringLiteral("zorvek-test-mark"), &found));
+  QPixmapCache::clear();
+  QPixmapCache::setCacheLimit(limit);
 }
 
 }  // namespace
