@@ -106,7 +106,8 @@ TEST(ValueDisplay, QfeBlinkAndRadarButton) {
 // cache has room for it and a few faces of the button.
 TEST(ValueDisplay, TheRadarButtonBlinksWithoutFillingThePictureCache) {
   Window w;
-  QPushButton* button = w.form.cbMRLTel;
+  w.station.Reports.Radar.RadarPending = true;
+  QPushButton* button = w.c.cbMRLTel;
   button->resize(80, 30);
   button->grab();
   const int faceKb = button->width() * button->height() * 4 / 1024 + 1;
@@ -116,7 +117,7 @@ TEST(ValueDisplay, TheRadarButtonBlinksWithoutFillingThePictureCache) {
   QPixmapCache::setCacheLimit(64 * 64 * 4 / 1024 + 8 * faceKb);
   ASSERT_TRUE(QPixmapCache::insert(QStringLiteral("zorvek-test-mark"), mark));
   for (int second = 0; second < 60; ++second) {
-    ostrel::BlinkMrlButton(w.form);
+    w.form.TimerMRLTel_Timer();
     button->grab();
   }
   QPixmap found;
