@@ -1,6 +1,7 @@
 #include "station/app/main_cycle.h"
 
 #include "platform/clock.h"
+#include "platform/free_memory.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "station/app/link_exchange.h"
@@ -68,6 +69,10 @@ void ChangeDay(Station& station) {
   station.Journal.SetJournalPath(JournalPathFor(root, now.date()));
   station.Journal.WriteJournal(QStringLiteral("Начат новый суточный журнал. Система продолжает работу"));
   OpenDayDatabase(station, true);
+  // The day before's connection and the copy of its last hours are freed:
+  // their memory goes back to the system, so each day starts as small as the
+  // one before.
+  zv::ReturnFreeMemory();
 }
 
 // The day's database at the day change: opened, the last three hours of the

@@ -324,11 +324,9 @@ bool DailyDatabaseStore::CarryOverLastHours() {
     return true;
   }
   const QString previousFile = previous_->FilePath();
-  // The previous day's database is released whatever happens below.
-  struct ReleasePrevious {
-    std::unique_ptr<zv::Database>& previous;
-    ~ReleasePrevious() { previous.reset(); }
-  } release{previous_};
+  // Only the previous day's file name is needed from here on: its connection
+  // (and the pages it keeps) is released first, whatever happens below.
+  previous_.reset();
 
   const QFileInfo previousInfo(previousFile);
   const QFileInfo todayInfo(daily_->FilePath());
@@ -342,8 +340,11 @@ bool DailyDatabaseStore::CarryOverLastHours() {
   zv::Database& db = *daily_;
   if (!db.Exec(QStringLiteral("ATTACH DATABASE ? AS previous_day"), {previousFile})) return Reported(FailFrom(db));
   const QString from = DbTimeText(clock_.Now().addSecs(-3 * 3600));
-  bool ok = true;
-  {
+  // An attached file gets SQLite's default page cache (2000 KiB), not the
+  // connection's: the carry-over reads the day before within the same bound,
+  // so the day change does not leave the program that much larger.
+  bool ok = db.Exec(QStringLiteral("PRAGMA previous_day.cache_size=-%1").arg(zv::Database::kPageCacheKib));
+  if (ok) {
     zv::DbTransaction transaction(db);
     ok = transaction.Active();
     for (std::string_view name : kCarriedTables) {

@@ -189,11 +189,13 @@ class DailyDatabaseStore {
   bool InsertRecordRows(const QDateTime& nowTime, const std::array<VeterZnacheniyaRow, 4>& wind,
                         const std::array<NgoMdvRvrRow, 6>& cloudMorRvr, const OsnZnacheniyaRow& main);
 
-  // At a day change, right after OpenDailyDatabase: copies the rows of
-  // VeterZnacheniya, NGO_MDV_RVR, OsnZnacheniya and SystemWork whose time is
-  // not earlier than three hours before the clock's time from the previous
-  // day's file into today's (Kurs is not carried), in one transaction, then
-  // releases PreviousDailyDatabase. Nothing to do (true) when there is no
+  // At a day change, right after OpenDailyDatabase: releases
+  // PreviousDailyDatabase (only its file's name is needed), then copies the
+  // rows of VeterZnacheniya, NGO_MDV_RVR, OsnZnacheniya and SystemWork whose
+  // time is not earlier than three hours before the clock's time from the
+  // previous day's file into today's (Kurs is not carried), in one
+  // transaction, reading that file with the connection's page cache bound
+  // (zv::Database::kPageCacheKib). Nothing to do (true) when there is no
   // previous database or it is today's file itself.
   bool CarryOverLastHours();
 

@@ -1,13 +1,18 @@
 // The platform text and number kit: number and time formatting, lenient
-// reading, the ini reader and the code-page conversions.
+// reading, the ini reader and the code-page conversions; the give-back of
+// freed memory at the day change.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/free_memory.h"
 #include "platform/numtext.h"
 #include "platform/profile.h"
 
@@ -121,5 +126,29 @@ void BM_SystemClockNow(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(clock.Now());
 }
 BENCHMARK(BM_SystemClockNow);
+
+// What the day change's give-back costs on a heap shaped like Ostrel's after
+// a day: about 10 MB held in small blocks, 2 MB of them freed in between
+// (what the carry-over and the day before's connection leave).
+void BM_ReturnFreeMemory(benchmark::State& state) {
+  constexpr size_t kBlock = 1024;
+  constexpr size_t kBlocks = 10 * 1024;
+  std::vector<std::unique_ptr<char[]>> held(kBlocks);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (size_t i = 0; i < kBlocks; ++i) {
+      if (!held[i]) {
+        held[i] = std::make_unique<char[]>(kBlock);
+        benchmark::DoNotOptimize(held[i].get());
+      }
+    }
+    for (size_t i = 0; i < kBlocks; ++i) {
+      if (i % 40 < 8) held[i].reset();  // runs of 8 KB: whole pages come free
+    }
+    state.ResumeTiming();
+    zv::ReturnFreeMemory();
+  }
+}
+BENCHMARK(BM_ReturnFreeMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
