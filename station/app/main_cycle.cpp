@@ -69,10 +69,6 @@ void ChangeDay(Station& station) {
   station.Journal.SetJournalPath(JournalPathFor(root, now.date()));
   station.Journal.WriteJournal(QStringLiteral("Начат новый суточный журнал. Система продолжает работу"));
   OpenDayDatabase(station, true);
-  // The day before's connection and the copy of its last hours are freed:
-  // their memory goes back to the system, so each day starts as small as the
-  // one before.
-  zv::ReturnFreeMemory();
 }
 
 // The day's database at the day change: opened, the last three hours of the
@@ -165,7 +161,13 @@ void ChangeMinute(Station& station, const Changes& changes) {
   station.Screen.Soil.RequestEnabled = false;
   ++station.Screen.Soil.Rounds;
 
-  if (changes.Hour) ChangeHour(station, changes);
+  if (changes.Hour) {
+    ChangeHour(station, changes);
+    // What the hour freed (and at midnight the day before's connection and
+    // the copy of its last hours) goes back to the system: the C library
+    // would keep it, and the program would creep up over the day.
+    zv::ReturnFreeMemory();
+  }
   SaveUnsavedHours(station.HourRecords, station.Folders, TraceTo(station), &station.Files);
 
   StoreMinute(TablesOf(station), station.HourRecords, now, station.CurrentValues);

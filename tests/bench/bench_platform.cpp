@@ -1,6 +1,6 @@
 // The platform text and number kit: number and time formatting, lenient
 // reading, the ini reader and the code-page conversions; the give-back of
-// freed memory at the day change.
+// freed memory at the hour change.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -127,7 +127,7 @@ void BM_SystemClockNow(benchmark::State& state) {
 }
 BENCHMARK(BM_SystemClockNow);
 
-// What the day change's give-back costs on a heap shaped like Ostrel's after
+// What the hourly give-back costs on a heap shaped like Ostrel's after
 // a day: about 10 MB held in small blocks, 2 MB of them freed in between
 // (what the carry-over and the day before's connection leave).
 void BM_ReturnFreeMemory(benchmark::State& state) {
