@@ -287,6 +287,12 @@ std::optional<DbRows> Database::QueryNamed(const QString& sql, const QVariantMap
   return Fetch(*query, sql);
 }
 
+std::optional<qint64> Database::QueryNumber(const QString& sql) {
+  const auto rows = Query(sql);
+  if (!rows || rows->rows.empty() || rows->rows.front().isEmpty()) return std::nullopt;
+  return rows->rows.front().value(0).toLongLong();
+}
+
 bool Database::Begin() {
   if (!IsOpen()) return Fail(QStringLiteral("database is not open"));
   if (inTransaction_) return Fail(QStringLiteral("a transaction is already open"));

@@ -99,6 +99,10 @@ class Database {
   // Runs one SELECT (or PRAGMA) and returns all its rows; empty on failure.
   std::optional<DbRows> Query(const QString& sql, const QVariantList& values = {});
   std::optional<DbRows> QueryNamed(const QString& sql, const QVariantMap& values);
+  // The whole number in the first column of the first row of a statement
+  // with no values (a count, "SELECT total_changes()", "PRAGMA data_version");
+  // nothing when it fails or gives no row.
+  std::optional<qint64> QueryNumber(const QString& sql);
 
   // Transactions. Commit failing leaves the transaction rolled back.
   bool Begin();

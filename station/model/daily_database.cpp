@@ -454,16 +454,12 @@ void DailyDatabaseStore::ReleaseDailyDatabase() {
 
 std::optional<qint64> DailyDatabaseStore::TodayChanges() {
   if (!daily_) return std::nullopt;
-  const auto rows = daily_->Query(QStringLiteral("SELECT total_changes()"));
-  if (!rows || rows->rows.empty() || rows->rows.front().isEmpty()) return std::nullopt;
-  return rows->rows.front().value(0).toLongLong();
+  return daily_->QueryNumber(QStringLiteral("SELECT total_changes()"));
 }
 
 std::optional<qint64> DailyDatabaseStore::TodayDataVersion() {
   if (!daily_) return std::nullopt;
-  const auto rows = daily_->Query(QStringLiteral("PRAGMA data_version"));
-  if (!rows || rows->rows.empty() || rows->rows.front().isEmpty()) return std::nullopt;
-  return rows->rows.front().value(0).toLongLong();
+  return daily_->QueryNumber(QStringLiteral("PRAGMA data_version"));
 }
 
 std::optional<std::vector<MinuteRows>> DailyDatabaseStore::KnownMinuteRows(const QStringList& minutes, qint64 changes) {

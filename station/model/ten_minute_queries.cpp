@@ -58,9 +58,7 @@ std::optional<zv::DbRows> TenMinuteReader::Query(const QString& sql, QVariantMap
 
 std::optional<qint64> TenMinuteReader::Changes() {
   if (!db_) return std::nullopt;
-  const auto rows = db_->Query(QStringLiteral("SELECT total_changes()"));
-  if (!rows || rows->rows.empty() || rows->rows.front().isEmpty()) return std::nullopt;
-  return rows->rows.front().value(0).toLongLong();
+  return db_->QueryNumber(QStringLiteral("SELECT total_changes()"));
 }
 
 std::optional<std::vector<MinuteRows>> TenMinuteReader::ReadRows() {

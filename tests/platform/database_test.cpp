@@ -51,9 +51,10 @@ TEST_F(DatabaseTest, WritableConnectionKeepsEveryCommitInTheFileItself) {
 
   // Every connection keeps a small page cache, not SQLite's 2 MB: a day's
   // file grows all day, and the memory of its connection would with it.
-  const auto cache = db.Query(QStringLiteral("PRAGMA cache_size"));
-  ASSERT_TRUE(cache);
-  EXPECT_EQ(cache->rows.at(0).value(0).toInt(), -Database::kPageCacheKib);
+  EXPECT_EQ(db.QueryNumber(QStringLiteral("PRAGMA cache_size")), -Database::kPageCacheKib);
+  // A number read gives nothing when there is no row or the statement fails.
+  EXPECT_EQ(db.QueryNumber(QStringLiteral("SELECT 1 WHERE 0")), std::nullopt);
+  EXPECT_EQ(db.QueryNumber(QStringLiteral("SELECT nosuchcolumn FROM sqlite_master")), std::nullopt);
 
   // A second connection on the same file (another object, another name) sees it.
   Database reader;
