@@ -6,9 +6,9 @@
 #                                    time-of-day table) and zorvek-probe (one
 #                                    command to a meter)
 #   PREFIX/share/zorvek/template/    a station made from the demo's files
-#                                    (without the simulator's meters): one
-#                                    folder for each program, each with its
-#                                    voice files in Wav/
+#                                    (without the simulator's meters, the
+#                                    data line on COM1): one folder for each
+#                                    program, each with its voice files in Wav/
 #   PREFIX/share/zorvek/voice-prompts/  the voice files and the phrase table
 #   PREFIX/share/zorvek/autostart/   a desktop-session autostart entry for
 #                                    each program, naming the prefix's bin/
@@ -26,12 +26,19 @@ install(TARGETS ostrel kestan prenta zorvek-todgen zorvek-probe RUNTIME DESTINAT
 
 # The template: Ostrel's folder is demo/ without the simulator's scenarios
 # and without the folders of the other two programs; Kestan's and Prenta's
-# are demo/kestan/ and demo/prenta/.
+# are demo/kestan/ and demo/prenta/. The three settings files are the demo's
+# without the simulator's meters and with the data line on COM1
+# (cmake/station_template.cmake).
+include(cmake/station_template.cmake)
 install(DIRECTORY demo/ DESTINATION ${_template}/ostrel
         REGEX "^${PROJECT_SOURCE_DIR}/demo/(simulator|kestan|prenta)$" EXCLUDE
-        REGEX "^${PROJECT_SOURCE_DIR}/demo/voice-prompts\\.txt$" EXCLUDE)
-install(DIRECTORY demo/kestan/ DESTINATION ${_template}/kestan)
-install(DIRECTORY demo/prenta/ DESTINATION ${_template}/prenta)
+        REGEX "^${PROJECT_SOURCE_DIR}/demo/(voice-prompts\\.txt|Velk2_N\\.ini)$" EXCLUDE)
+install(DIRECTORY demo/kestan/ DESTINATION ${_template}/kestan PATTERN Velk2_d.ini EXCLUDE)
+install(DIRECTORY demo/prenta/ DESTINATION ${_template}/prenta PATTERN VELK2_S.ini EXCLUDE)
+install(FILES ${ZORVEK_TEMPLATE_SETTINGS_DIR}/ostrel/Velk2_N.ini DESTINATION ${_template}/ostrel)
+install(FILES ${ZORVEK_TEMPLATE_SETTINGS_DIR}/kestan/Velk2_d.ini DESTINATION ${_template}/kestan)
+install(FILES ${ZORVEK_TEMPLATE_SETTINGS_DIR}/prenta/drive_c/WINDOWS/VELK2_S.ini
+        DESTINATION ${_template}/prenta/drive_c/WINDOWS)
 
 # The voice files the build made (espeak-ng): once with their phrase table,
 # and in each program's Wav folder of the template.

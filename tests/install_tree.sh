@@ -31,10 +31,25 @@ for p in ostrel kestan prenta zorvek-todgen zorvek-probe; do
 done
 
 template=$prefix/share/zorvek/template
-# Ostrel's folder: the demo's station files, byte for byte.
-for f in Velk2_N.ini Vekl_Tel.ini Vekl_Pochva.ini TOD.TXT izmerit/Porogi.ini izmerit/WIND1M.KOM \
+# Ostrel's folder: the demo's station files, byte for byte, but for the
+# settings.
+for f in Vekl_Tel.ini Vekl_Pochva.ini TOD.TXT izmerit/Porogi.ini izmerit/WIND1M.KOM \
          izmerit/MDV0M.KOM izmerit/NGO2R.KOM izmerit/PochvaDatch/Datch13.KOM; do
   cmp -s "$source/demo/$f" "$template/ostrel/$f" || fail "template/ostrel/$f differs from demo/$f or is missing"
+done
+# The settings: the demo's without the simulator's meters (every place
+# switched off but the third MOR point, which Ostrel cannot go without; no
+# soil sensors) and with the data line on COM1; nothing else changed.
+sed -e '/^\[DATCHIK_MDV2\]\r$/,/^\[/!s/^Kolizmerit=[0-9]*\r$/Kolizmerit=0\r/' \
+    -e 's/^PochvaDatch=1\r$/PochvaDatch=0\r/' -e 's/^\[VELK_ALL\]\r$/&\nPortPDSinopt=1\r/' \
+    "$source/demo/Velk2_N.ini" >"$tmp/Velk2_N.ini"
+cmp -s "$tmp/Velk2_N.ini" "$template/ostrel/Velk2_N.ini" || fail "template/ostrel/Velk2_N.ini is not the demo's made a template"
+[ "$(grep -ac '^Kolizmerit=[1-9]' "$template/ostrel/Velk2_N.ini")" = 1 ] ||
+  fail "template/ostrel/Velk2_N.ini: not exactly one meter place in use"
+for f in kestan/Velk2_d.ini prenta/drive_c/WINDOWS/VELK2_S.ini; do
+  sed 's/^ComPortSv=[0-9]*\r$/ComPortSv=1\r/' "$source/demo/$f" >"$tmp/settings"
+  cmp -s "$tmp/settings" "$template/$f" || fail "template/$f is not the demo's with ComPortSv=1"
+  grep -aq '^ComPortSv=1.$' "$template/$f" || fail "template/$f: no ComPortSv=1"
 done
 # Every protocol file of the demo, and nothing of the simulator or of the
 # other programs' folders.
@@ -44,9 +59,6 @@ cmp -s "$tmp/demo-izmerit" "$tmp/template-izmerit" || fail "template/ostrel/izme
 for f in simulator kestan prenta voice-prompts.txt; do
   [ ! -e "$template/ostrel/$f" ] || fail "template/ostrel/$f should not be there"
 done
-cmp -s "$source/demo/kestan/Velk2_d.ini" "$template/kestan/Velk2_d.ini" || fail "template/kestan/Velk2_d.ini"
-cmp -s "$source/demo/prenta/drive_c/WINDOWS/VELK2_S.ini" "$template/prenta/drive_c/WINDOWS/VELK2_S.ini" ||
-  fail "template/prenta/drive_c/WINDOWS/VELK2_S.ini"
 
 # The voice files (when the build made them): every file of the phrase
 # table in each program's Wav folder and in voice-prompts/.
@@ -84,8 +96,12 @@ for img in $(grep -ho '(img/[^)]*\.png)' "$doc"/guide/*.md | tr -d '()' | sort -
   [ -f "$doc/guide/$img" ] || fail "share/doc/zorvek/guide/$img is missing"
 done
 
-# The installed Ostrel on a copy of the template's folder.
-if ! "$source/tests/programs_smoke.sh" "$prefix/bin/ostrel" "$template/ostrel" >"$tmp/ostrel.log" 2>&1; then
+# The installed Ostrel on a copy of the template's folder, its data line
+# (COM1) and its one meter (the third MOR point's, COM14) on paths that are
+# no device, so that no serial port of this machine is touched.
+cp -R "$template/ostrel" "$tmp/station"
+printf 'COM1=%s\r\nCOM14=%s\r\n' "$tmp/no-line" "$tmp/no-meter" >>"$tmp/station/Velk2_N.ini"
+if ! "$source/tests/programs_smoke.sh" "$prefix/bin/ostrel" "$tmp/station" >"$tmp/ostrel.log" 2>&1; then
   cat "$tmp/ostrel.log"
   fail "the installed ostrel did not start and end on a copy of template/ostrel"
 fi
