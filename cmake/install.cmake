@@ -86,7 +86,7 @@ find_program(ZORVEK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ZORVEK_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  message(STATUS "dpkg-shlibdeps is missing (package dpkg-dev): the package would not declare its libraries")
+  message(WARNING "dpkg-shlibdeps is missing (package dpkg-dev, scripts/install-deps adds it): the Debian package would not declare its libraries")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6sql6-sqlite, alsa-utils, fonts-dejavu-core, fonts-liberation2")
