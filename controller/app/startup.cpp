@@ -11,6 +11,7 @@
 #include "controller/window/f_view.h"
 #include "controller/window/form1.h"
 #include "platform/clock.h"
+#include "platform/desktop/window_stacking.h"
 
 namespace kestan {
 
@@ -61,6 +62,9 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
       form.setGeometry(screen->geometry());
     }
     form.showFullScreen();
+    // Without a window manager, under the windows already shown (the
+    // observer's, on a demo's display).
+    zv::KeepUnderOtherWindows(form);
   };
   // The clock (Timer1) starts once the runway course is read, before the
   // port and the controller's side: a notice of theirs waits over the

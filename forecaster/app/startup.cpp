@@ -12,6 +12,7 @@
 #include "forecaster/window/form1.h"
 #include "forecaster/window/graph_panel.h"
 #include "platform/clock.h"
+#include "platform/desktop/window_stacking.h"
 #include "platform/sound.h"
 
 namespace prenta {
@@ -77,6 +78,9 @@ StartResult WorkstationRun::StartUp() {
   // Full-screen: also where no window manager honours the request.
   if (const QScreen* screen = form_.screen()) form_.setGeometry(screen->geometry());
   form_.showFullScreen();
+  // Without a window manager, under the windows already shown (the
+  // observer's, on a demo's display).
+  zv::KeepUnderOtherWindows(form_);
   return start;
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/desktop/window_stacking.h"
 #include "platform/palette.h"
 #include "station/display/alarm_steps.h"
 #include "station/display/value_captions.h"
@@ -231,6 +232,8 @@ void Form1::PaintControls(const ObserverScreen& screen) {
     paintedShown_ = true;
     LoadQuickLook();
     show();
+    // A notice or question opened during the start lies over the window.
+    zv::RaiseOwnedWindows(*this);
   }
 }
 

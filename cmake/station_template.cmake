@@ -1,0 +1,60 @@
+# The station template's settings, made from the demo station's at configure
+# time (cmake/install.cmake installs them in place of the demo's): the same
+# files, byte for byte, but for what belongs to the demo alone.
+#   Velk2_N.ini   the meters the simulator plays are switched off
+#                 (Kolizmerit=0) but for the third MOR point, which Ostrel
+#                 cannot go without; the soil sensors are off
+#                 (PochvaDatch=0); the data line is COM1 (PortPDSinopt=1 as
+#                 the first key of [VELK_ALL]: the demo's script adds its own)
+#   Velk2_d.ini, VELK2_S.ini  the data line is COM1 (ComPortSv=1; the demo's
+#                 are the ends of its line joiner, COM42 and COM43)
+# The files are cp1251 with CR LF lines: only ASCII lines are touched.
+# file(READ) hands the text over without its CRs; every line gets its CR
+# back when the file is written.
+# tests/install_tree.sh makes the same files from the demo's with sed and
+# compares.
+
+# _zorvek_read(<source> <content-var>): reads <source>, LF lines.
+function(_zorvek_read source var)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} _text)
+  string(REPLACE "\r" "" _text "${_text}")
+  set(${var} "${_text}" PARENT_SCOPE)
+endfunction()
+
+# _zorvek_write(<made> <content>): with CR LF lines.
+function(_zorvek_write made text)
+  string(REPLACE "\n" "\r\n" _text "${text}")
+  file(WRITE ${made} "${_text}")
+endfunction()
+
+set(ZORVEK_TEMPLATE_SETTINGS_DIR ${PROJECT_BINARY_DIR}/station-template)
+
+# Ostrel's main settings.
+_zorvek_read(${PROJECT_SOURCE_DIR}/demo/Velk2_N.ini _n)
+string(FIND "${_n}" "\n[DATCHIK_MDV2]\n" _at)
+if(_at EQUAL -1)
+  message(FATAL_ERROR "demo/Velk2_N.ini has no section [DATCHIK_MDV2]")
+endif()
+string(SUBSTRING "${_n}" 0 ${_at} _head)
+string(SUBSTRING "${_n}" ${_at} -1 _rest)
+# The section [DATCHIK_MDV2] runs to the next section header.
+string(SUBSTRING "${_rest}" 1 -1 _after)
+string(FIND "${_after}" "\n[" _next)
+math(EXPR _next "${_next} + 1")
+string(SUBSTRING "${_rest}" 0 ${_next} _mdv2)
+string(SUBSTRING "${_rest}" ${_next} -1 _tail)
+foreach(_part _head _tail)
+  string(REGEX REPLACE "\nKolizmerit=[0-9]+\n" "\nKolizmerit=0\n" ${_part} "${${_part}}")
+endforeach()
+set(_n "${_head}${_mdv2}${_tail}")
+string(REPLACE "\nPochvaDatch=1\n" "\nPochvaDatch=0\n" _n "${_n}")
+string(REPLACE "\n[VELK_ALL]\n" "\n[VELK_ALL]\nPortPDSinopt=1\n" _n "${_n}")
+_zorvek_write(${ZORVEK_TEMPLATE_SETTINGS_DIR}/ostrel/Velk2_N.ini "${_n}")
+
+# Kestan's and Prenta's settings.
+foreach(_file kestan/Velk2_d.ini prenta/drive_c/WINDOWS/VELK2_S.ini)
+  _zorvek_read(${PROJECT_SOURCE_DIR}/demo/${_file} _s)
+  string(REGEX REPLACE "\nComPortSv=[0-9]+\n" "\nComPortSv=1\n" _s "${_s}")
+  _zorvek_write(${ZORVEK_TEMPLATE_SETTINGS_DIR}/${_file} "${_s}")
+endforeach()
