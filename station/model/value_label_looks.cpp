@@ -82,6 +82,8 @@ void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values) {
 
 QColor StaleText() { return QColor(255, 0, 0); }
 
+QColor StaleTextOn(const QColor& back) { return back == StaleText() ? QColor(255, 255, 255) : StaleText(); }
+
 void UnmarkStaleWind(MainWindowLabels& labels) {
   for (int end : {1, 2}) {
     const QColor own = HasManualWindLook(labels, end) ? zv::PaletteColour(0) : zv::PaletteColour(11);

@@ -102,6 +102,9 @@ TEST(CloudWeatherReports, TheNoonTermStatesTheSkyAsTheScreenShowsIt) {
   EXPECT_TRUE(metar.startsWith(QStringLiteral("METAR ZQDM 101200Z"))) << metar.toStdString();
   EXPECT_TRUE(metar.contains(QStringLiteral(" SKC "))) << metar.toStdString();
   EXPECT_TRUE(metReport.contains(QStringLiteral(" CLD SKC "))) << metReport.toStdString();
+  // The screen says it too, readable also in the sky-clear alarm's red.
+  EXPECT_EQ(f.L_HNDL(0)->text(), QStringLiteral("SKC   "));
+  EXPECT_NE(f.L_HNDL(0)->palette().color(QPalette::WindowText), f.L_HNDL(0)->palette().color(QPalette::Window));
   EXPECT_FALSE(metReport.contains(QRegularExpression(QStringLiteral("CLD [^A-Z]")))) << metReport.toStdString();
 
   // Both sends ask the same question; "no" sends nothing.
