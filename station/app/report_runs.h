@@ -36,9 +36,9 @@ void RunPrepareReport(Station& station, int16_t kind, bool prompt);
 // The compose buttons beside the report boxes. genMETAR: in the term window
 // the routine pair (once), during the SPECI watch a SPECI "По требованию
 // наблюдателя"; the METAR box unlocked; during the watch a SPECIAL of the
-// same reason; the MET REPORT box unlocked. genMETREP: in the term window the routine pair, during the
-// watch the MET REPORT send button enabled and a SPECIAL of the observer's
-// request; the MET REPORT box unlocked. Outside both only the boxes unlock.
+// same reason; the MET REPORT box unlocked. genMETREP: in the term window
+// the routine pair, during the watch the MET REPORT send button enabled and
+// a SPECIAL of the observer's request; the MET REPORT box unlocked. Outside both only the boxes unlock.
 void GenMetarClick(Station& station);
 void GenMetrepClick(Station& station);
 
