@@ -69,8 +69,8 @@ void GenMetarClick(Station& station) {
   }
   ApplyReportBoxesLook(station.Screen, UnlockedLook(true));
   ScreenChanged(station);
-  // In the term window the routine pair is composed (and journalled) twice.
-  if (minute.MetarTermWindow) RunPrepareReport(station, kRoutineReports, true);
+  // The routine pair is composed once: the workstation composed it again
+  // here, the same proposals journalled twice in the minute.
   if (minute.SpeciWatch) {
     station.ReportArea.lbSPLmotiv = reason;
     RunPrepareReport(station, kSpecialReport, false);
@@ -103,7 +103,6 @@ void ApplyCriteriaCheck(Station& station, const CriteriaCheck& check) {
   if (check.SendMetReportEnabled) station.Screen.Boxes.SendMetReportEnabled = true;
   SayToOperator(station, check.Messages);
   station.Changes.Changed(ValueGroup::ReportArea);
-  for (const ReportRequest& r : check.Compose) RunProposedReport(station, r);
 }
 
 void RunCriteriaChecks(Station& station) {
@@ -113,6 +112,7 @@ void RunCriteriaChecks(Station& station) {
   const CriteriaCheck special = ProvSPECIAL(ReportInputsOf(station));
   station.Reports.SpecialCriteriaHeld = special.Held;
   ApplyCriteriaCheck(station, special);
+  for (const ReportRequest& r : MinuteCompositions(speci, special)) RunProposedReport(station, r);
 }
 
 void ApplyCriteriaBands(Station& station, const CriteriaBands& bands) {

@@ -34,20 +34,22 @@ class Station;
 void ApplyReportProposal(Station& station, const ReportProposal& proposal);
 void RunPrepareReport(Station& station, int16_t kind, bool prompt);
 // The compose buttons beside the report boxes. genMETAR: in the term window
-// the routine pair, during the SPECI watch a SPECI "По требованию
-// наблюдателя"; the METAR box unlocked; in the term window the routine pair
-// once more, during the watch a SPECIAL of the same reason; the MET REPORT
-// box unlocked. genMETREP: in the term window the routine pair, during the
-// watch the MET REPORT send button enabled and a SPECIAL of the observer's
-// request; the MET REPORT box unlocked. Outside both only the boxes unlock.
+// the routine pair (once), during the SPECI watch a SPECI "По требованию
+// наблюдателя"; the METAR box unlocked; during the watch a SPECIAL of the
+// same reason; the MET REPORT box unlocked. genMETREP: in the term window
+// the routine pair, during the watch the MET REPORT send button enabled and
+// a SPECIAL of the observer's request; the MET REPORT box unlocked. Outside both only the boxes unlock.
 void GenMetarClick(Station& station);
 void GenMetrepClick(Station& station);
 
 // ---- Criteria ----
-// Applies a check, then runs the compositions it asks for, in order.
+// Applies what a check decided (reasons, lit boxes, counters, looks, the
+// sound); its compositions are not run here.
 void ApplyCriteriaCheck(Station& station, const CriteriaCheck& check);
 // The minute's checks: CheckSpeciProposal, then ProvSPECIAL on the station
-// as the SPECI check and its compositions left it.
+// as the SPECI check left it, then the compositions of both proposals
+// (MinuteCompositions): each report of the minute composed and journalled
+// once, the SPECIAL with the last reason.
 void RunCriteriaChecks(Station& station);
 void ApplyCriteriaBands(Station& station, const CriteriaBands& bands);
 void RunComputeMetReportCriteriaBands(Station& station);

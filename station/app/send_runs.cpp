@@ -65,27 +65,32 @@ void ApplyReportSend(Station& station, const ReportSend& send) {
   SayToOperator(station, send.Messages);
 }
 
-void RunSendMetar(Station& station) {
-  // A question first (SKC over a measured base): "no" sends nothing; "yes"
-  // makes the press again on the station as it stands then, with the text
-  // answered for confirmed (a box changed meanwhile is asked about again).
-  QString confirmed;
+namespace {
+
+// A press that may ask a question first (SKC over a measured base): "no"
+// sends nothing; "yes" makes the press again on the station as it stands
+// then, with the texts answered for confirmed (a box changed meanwhile is
+// asked about again).
+void RunAskingSend(Station& station, ReportSend (*send)(const SendInputs&)) {
+  QStringList confirmed;
   for (;;) {
     SendInputs in = SendInputsOf(station);
     in.SkyClearConfirmed = confirmed;
-    const ReportSend send = SendMetar(in);
-    if (!send.Question) {
-      ApplyReportSend(station, send);
+    const ReportSend out = send(in);
+    if (!out.Question) {
+      ApplyReportSend(station, out);
       return;
     }
-    if (!station.Dialogs.AskYesNo(*send.Question)) return;
-    confirmed = in.ReportArea.txtMetar;
+    if (!station.Dialogs.AskYesNo(*out.Question)) return;
+    confirmed = out.QuestionFor;
   }
 }
 
-void RunSendMetReport(Station& station) {
-  ApplyReportSend(station, SendMetReport(SendInputsOf(station)));
-}
+}  // namespace
+
+void RunSendMetar(Station& station) { RunAskingSend(station, SendMetar); }
+
+void RunSendMetReport(Station& station) { RunAskingSend(station, SendMetReport); }
 
 void RunSendCorMetar(Station& station) {
   ApplyReportSend(station, SendCorMetar(SendInputsOf(station)));

@@ -28,6 +28,7 @@
 #include "station/model/station.h"
 #include "station/model/term_schedule.h"
 #include "station/model/time_of_day.h"
+#include "station/model/value_texts.h"
 #include "station/processing/mor_rvr.h"
 #include "station/processing/rvr_new.h"
 
@@ -280,8 +281,10 @@ StartResult Main(Station& station) {
   // Season of the runway-state label: transparent April to September.
   screen.RunwayStateOpaque = RunwayStateBackStyle(station.Times.NowTime.date().month()) == 1;
 
-  // Clouds: sky clear, no ceiling.
+  // Clouds: sky clear, no ceiling; the first cloud group shows it, as the
+  // reports and the data frame say it.
   station.CurrentValues.CloudAmount1 = QStringLiteral("SKC");
+  station.Labels.L_HNDL(0).Caption = FirstCloudLayerCaption(station.CurrentValues.CloudAmount1.ToString());
   station.Reports.SkyClearEntered = true;
   station.Reports.CeilingPresent = false;
 

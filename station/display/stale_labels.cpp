@@ -9,7 +9,7 @@ void ProvRedLabel(Station& station) {
   const auto stale = CountDownFreshness(station.FreshnessCounters);
   for (int g = 0; g < kCountedFreshnessGroups; ++g) {
     if (!stale.test(g)) continue;
-    ForEachLabelOf(station.Labels, g, [](LabelState& label) { label.Fore = StaleText(); });
+    ForEachLabelOf(station.Labels, g, [](LabelState& label) { label.Fore = StaleTextOn(label.Back); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/meter_links.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/value_helpers.h"
 #include "station/model/value_label_looks.h"
 #include "station/model/station.h"
@@ -127,9 +128,9 @@ void ShowMorRvrValues(Station& station, int point) {
   MainWindowLabels& l = station.Labels;
   l.L_MDV(point).Caption = MorCaption(values.Mor[i], s.MinMorForRvr, s.MaxMor);
   if (showRvr) {
-    l.L_RVR(point).Caption = RvrCaption(values.Rvr[i]);
+    ShowPointRvr(l, point, values.Rvr[i]);
   } else {
-    l.L_RVR(point).Caption.clear();
+    ClearPointRvr(l, point);
   }
 }
 

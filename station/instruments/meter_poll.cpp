@@ -13,6 +13,7 @@
 #include "station/instruments/peleng/peleng.h"
 #include "station/instruments/soil_sensors.h"
 #include "station/model/station.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/value_label_looks.h"
 #include "station/processing/samples.h"
 
@@ -254,7 +255,7 @@ void MarkMorMeterFaulty(Station& st, int16_t point, int16_t slot) {
   st.Meters.MorMeters[static_cast<size_t>(MorIndex(point, slot))].LinkOk = false;
   if (st.Meters.ActiveMorMeter[static_cast<size_t>(point)] == slot && !st.RunwayEnd.ManualMorMode) {
     st.Labels.L_MDV(point).Caption.clear();
-    st.Labels.L_RVR(point).Caption.clear();
+    ClearPointRvr(st.Labels, point);
   }
   const MeterWindows& w = st.MeterWindowSinks;
   if (MorMeterServiceSink* sink = w.SinkFor(w.MorService, point)) {

@@ -14,6 +14,7 @@
 #include "station/instruments/meter_configuration.h"
 #include "station/model/meter_links.h"
 #include "station/model/operator_dialogs.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/station.h"
 #include "station/model/value_label_looks.h"
 #include "station/processing/mor_rvr.h"
@@ -230,7 +231,7 @@ void TickManualEntry(Station& st, MorDialogState& d, bool ticked) {
     for (int q = 0; q <= 2; ++q) {
       if (q == e) continue;
       labels.L_MDV(q).Caption.clear();
-      labels.L_RVR(q).Caption.clear();
+      ClearPointRvr(labels, q);
     }
     d.OptionEnabled[1] = false;
     d.OptionEnabled[2] = false;
@@ -402,7 +403,7 @@ MorDialogOutcome ApplyMorDialogEntry(Station& st, MorDialogState& d, const MorDi
     if (!st.RunwayEnd.ManualMorMode) {
       // The next display refresh fills them from the new meter.
       st.Labels.L_MDV(c.Point).Caption.clear();
-      st.Labels.L_RVR(c.Point).Caption.clear();
+      ClearPointRvr(st.Labels, c.Point);
     } else {
       st.Labels.L_MDV(MorEndInUse(st)).Fore = zv::PaletteColour(kMorBlack);
       if (!d.Check1) TickManualEntry(st, d, true);

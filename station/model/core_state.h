@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/fixed_text.h"
+#include "station/model/main_window_labels.h"
 
 namespace ostrel {
 
@@ -40,10 +41,11 @@ struct RunwayEndState {
   // crosswind (+ from the left), along-runway wind; "-1000" when none.
   std::array<QString, 5> ManualWindTexts;
   // Captions last shown for the end in use while entered by hand. The RVR
-  // caption is kept whole ("BLW 200"): it is shown again and read by the
-  // reports.
+  // caption is kept whole ("BLW 200") with the RVR it shows: both are shown
+  // again, and the reports read the RVR.
   zv::FixedText<5> ManualMorText, ManualCloudText;
   QString ManualRvrText;
+  ShownRvr ManualRvrShown;
 };
 
 // The manual day/twilight/night(/bright day) options of one RVR method as

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <optional>
 
 namespace ostrel {
@@ -67,6 +68,18 @@ struct ShownCloudLayer {
   bool operator==(const ShownCloudLayer&) const = default;
 };
 
+// The RVR a point's label (L_RVR) shows, as its form and metres: nothing
+// (an empty caption), a number of metres ("550"), below the lights' range
+// ("BLW 200", "BLW 50": Metres 200 or 50), above the meter's range (">2200":
+// Metres 2200), below the RVR limit of a manual MOR ("M" & Metres), or a value
+// that is not known ("////M" of a meter, "////" of a manual MOR not observed).
+struct ShownRvr {
+  enum class Form : uint8_t { None, Metres, Below, Above, BelowLimit, NotKnown };
+  Form Is = Form::None;
+  int Metres = 0;
+  bool operator==(const ShownRvr&) const = default;
+};
+
 // The numbers of the labels that the reports and the criteria read, each
 // exactly as its caption shows it (rounded as the caption rounds it).
 struct ShownNumbers {
@@ -82,6 +95,8 @@ struct ShownNumbers {
   // L_DRVR: the RVR change of the period, + up ("ув."), - down ("ум."); none
   // for no change (" - нет"), no RVR (" ") and an empty caption.
   ShownNumber RvrChange10m;
+  // L_RVR(point), index point 0..2: the RVR of each point.
+  std::array<ShownRvr, 3> PointRvr;
   // L_HNDL(1), (2): the observer's second and third cloud layers.
   std::array<ShownCloudLayer, 2> UpperCloud;
   ShownNumber Temperature;         // L_ITV(0), °C

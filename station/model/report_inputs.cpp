@@ -50,6 +50,9 @@ ReportInputs ReportInputsOf(const Station& station) {
                         w.ReportSpeedMin, w.ReportSpeedMax, w.ReportGust};
   }
 
+  in.RecentWeather = reports.RecentWeather;
+  in.WindShearFlags = reports.WindShearFlags;
+
   in.CeilingPresent = reports.CeilingPresent;
   in.SkyClearEntered = reports.SkyClearEntered;
   in.References = station.References;

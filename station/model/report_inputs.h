@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -73,7 +74,7 @@ struct ReportInputs {
   std::array<bool, 2> WindMeterOk{};      // IsActiveWindMeterOk, per runway end - 1
 
   // ---- The main window as shown ----
-  MainWindowLabels Labels;          // the value labels and the observer's report groups
+  MainWindowLabels Labels;          // the value labels with the numbers they show (Labels.Shown)
   MainWindowReportArea ReportArea;  // the report boxes, reasons, SYNOP values, threshold panel
 
   // ---- Typed values ----
@@ -82,6 +83,14 @@ struct ReportInputs {
   int16_t Rvr10m = 0;                    // its RVR
   std::array<int16_t, 2> RvrRange10m{};  // lowest and highest RVR of the period
   std::array<ReportWindInputs, 2> ReportWind{};  // per runway end - 1
+
+  // ---- The observer's groups ----
+  // The recent weather group (without "RE"), empty for none; the runway ends
+  // with wind shear (1: the end of RunwayCourse, 2: the reciprocal end).
+  // The present weather, the cloud codes and the runway-state code are in
+  // Values.
+  QString RecentWeather;
+  std::array<bool, 2> WindShearFlags{};
 
   // ---- The reports' own state ----
   bool CeilingPresent = false;
@@ -186,9 +195,10 @@ struct SendInputs {
   // the one in use does not answer; and the smallest measurable height.
   std::array<int16_t, 2> MeasuredCloudBase{zv::NoData, zv::NoData};
   float MinCloudBase = 0;
-  // The METAR box text for which the observer answered yes to sending "SKC"
-  // over a measured cloud base (the runner sets it after the question).
-  QString SkyClearConfirmed;
+  // The texts of the press (ReportSend::QuestionFor) for which the observer
+  // answered yes to sending "SKC" over a measured cloud base (the runner sets
+  // them after the question).
+  QStringList SkyClearConfirmed;
 };
 
 SendInputs SendInputsOf(const Station& station);

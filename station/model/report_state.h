@@ -25,6 +25,9 @@ struct TrendTokenTables {
 // State of the reports, telegrams and the link that start-up presets.
 struct ReportState {
   std::array<bool, 2> WindShearFlags{};  // wind shear at the left / right runway end
+  // The recent weather group as the weather keypad took it (without "RE";
+  // l_RE shows it), empty for none.
+  QString RecentWeather;
   bool SkyClearEntered = false;          // the first-layer cloud code is "SKC"
   bool CeilingPresent = false;           // the first-layer code forms a ceiling
   // The form list position (0 none, 1 CB, 2 TCU) of each cloud layer at the

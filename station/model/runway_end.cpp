@@ -100,8 +100,8 @@ void MoveManualCloudAndMor(Station& station, int newEnd) {
     l.Ngo_Ruch(o).Back = otherBack;
   }
   if (r.ManualMorMode) {
-    l.L_RVR(o).Caption.clear();
-    l.L_RVR(n).Caption = r.ManualRvrText;
+    ClearPointRvr(l, o);
+    RestorePointRvr(l, n, r.ManualRvrText, r.ManualRvrShown);
     // The kept caption is padded to its five characters; the label shows
     // the caption as it was.
     l.L_MDV(n).Caption = r.ManualMorText.ToString().trimmed();

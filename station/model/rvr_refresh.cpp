@@ -4,6 +4,7 @@
 
 #include "common/value_codes.h"
 #include "platform/numtext.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/station.h"
 #include "station/model/value_texts.h"
 
@@ -17,52 +18,50 @@ int RoundDownTo(int r, int s) { return static_cast<int>(std::floor(static_cast<d
 // The RVR function's answer as the Integer the captions are made of.
 int RvrInteger(const RvrCalls& rvr, float mor) { return zv::CInt(rvr.RvrFromMor ? rvr.RvrFromMor(mor) : zv::NoData); }
 
-struct EndLabels {
-  LabelState& Mor;
-  LabelState& Rvr;
-};
+// The point of the runway end in use, whose MOR and RVR labels the manual
+// visibility writes.
+int PointOfEndInUse(const Station& s) { return s.RunwayEnd.CourseIndex + 1; }
 
-EndLabels LabelsOfEndInUse(Station& s) {
-  const int e = s.RunwayEnd.CourseIndex + 1;
-  return {s.Labels.L_MDV(e), s.Labels.L_RVR(e)};
+// The RVR caption of the end in use kept as shown (ManualRvrText and the RVR
+// it shows).
+void KeepManualRvr(Station& s) {
+  KeepPointRvr(s.Labels, PointOfEndInUse(s), s.RunwayEnd.ManualRvrText, s.RunwayEnd.ManualRvrShown);
 }
 
 // The manual MOR "////": with the lights on the RVR reads "////" too; with
 // the lights off the caption stays and is only kept again.
 void ManualMorNotObserved(Station& s) {
-  EndLabels l = LabelsOfEndInUse(s);
   if (s.Daylight.LightsStage != 0) {
-    l.Rvr.Caption = ManualRvrCaption(zv::ManualNotAvailable);
+    ShowManualPointRvr(s.Labels, PointOfEndInUse(s), zv::ManualNotAvailable);
     s.CurrentValues.ManualRvr = static_cast<int16_t>(zv::ManualNotAvailable);
   }
-  s.RunwayEnd.ManualRvrText = l.Rvr.Caption;
+  KeepManualRvr(s);
 }
 
 // The RVR of the manual MOR of the runway end in use (a MOR between the RVR
 // limit and 1500 m): caption, ManualRvr and the kept captions.
 void ManualRvrOfManualMor(Station& s, const RvrCalls& rvr, ManualRvrRule rule) {
-  EndLabels l = LabelsOfEndInUse(s);
-  const int e = s.RunwayEnd.CourseIndex + 1;
+  const int e = PointOfEndInUse(s);
   const float mor = s.RunwayEnd.MorSamples.at(static_cast<size_t>(e));
   int r = RvrInteger(rvr, mor);
   if (r == zv::RvrBelow200) {
-    l.Rvr.Caption = ManualRvrCaption(zv::RvrBelow200);
+    ShowManualPointRvr(s.Labels, e, zv::RvrBelow200);
     s.CurrentValues.ManualRvr = static_cast<int16_t>(zv::RvrBelow200);
   } else {
     r = RoundRvrDown(r, false);
     if (rule == ManualRvrRule::ManualSwitch) s.CurrentValues.ManualRvr = static_cast<int16_t>(r);
     if (r < 0) r = 0;
-    l.Rvr.Caption = ManualRvrCaption(mor < 1500.0F && r != 0 ? r : int{zv::NoData});
+    ShowManualPointRvr(s.Labels, e, mor < 1500.0F && r != 0 ? r : int{zv::NoData});
     if (rule != ManualRvrRule::ManualSwitch) s.CurrentValues.ManualRvr = static_cast<int16_t>(r);
   }
-  s.RunwayEnd.ManualMorText = l.Mor.Caption;
-  s.RunwayEnd.ManualRvrText = l.Rvr.Caption;
+  s.RunwayEnd.ManualMorText = s.Labels.L_MDV(e).Caption;
+  KeepManualRvr(s);
 }
 
 void NoManualRvr(Station& s, int16_t stored) {
-  LabelsOfEndInUse(s).Rvr.Caption.clear();
+  ClearPointRvr(s.Labels, PointOfEndInUse(s));
   s.CurrentValues.ManualRvr = stored;
-  s.RunwayEnd.ManualRvrText.clear();
+  KeepManualRvr(s);
 }
 
 }  // namespace
@@ -102,24 +101,24 @@ void RefreshManualRvr(Station& s, const RvrCalls& rvr, ManualRvrRule rule) {
     return;
   }
   if (m < n) {
-    EndLabels l = LabelsOfEndInUse(s);
+    const int e = PointOfEndInUse(s);
     if (s.Daylight.LightsStage == 0 || m == 0) {
-      l.Rvr.Caption.clear();
+      ClearPointRvr(s.Labels, e);
       s.CurrentValues.ManualRvr = 0;
-      s.RunwayEnd.ManualRvrText.clear();
+      KeepManualRvr(s);
       return;
     }
     int r = RvrInteger(rvr, s.Settings.MinMorForRvr);
     if (r == zv::RvrBelow200) {
-      l.Rvr.Caption = ManualRvrCaption(zv::RvrBelow200);
+      ShowManualPointRvr(s.Labels, e, zv::RvrBelow200);
       s.CurrentValues.ManualRvr = static_cast<int16_t>(zv::RvrBelow200);
     } else {
       r = RoundRvrDown(r, true);
       if (r == zv::NoData) r = n;
-      l.Rvr.Caption = RvrBelowLimitCaption(r);
+      ShowPointRvrBelowLimit(s.Labels, e, r);
       s.CurrentValues.ManualRvr = static_cast<int16_t>(r);
     }
-    s.RunwayEnd.ManualRvrText = l.Rvr.Caption;
+    KeepManualRvr(s);
     return;
   }
   if (m >= 1500) {
@@ -132,7 +131,7 @@ void RefreshManualRvr(Station& s, const RvrCalls& rvr, ManualRvrRule rule) {
 void RefreshManualRvrForOldLights(Station& s, const RvrCalls& rvr) {
   const int m = s.CurrentValues.ManualMor;
   if (m == 0) {
-    s.RunwayEnd.ManualRvrText = LabelsOfEndInUse(s).Rvr.Caption;
+    KeepManualRvr(s);
   } else if (m == zv::ManualNotAvailable) {
     ManualMorNotObserved(s);
   } else if (m >= 1500) {

@@ -1,10 +1,23 @@
 #include "station/model/shown_numbers.h"
 
+#include "common/value_codes.h"
 #include "station/model/value_texts.h"
 
 namespace ostrel {
 
 namespace {
+
+ShownRvr& ShownOfPoint(MainWindowLabels& labels, int point) {
+  return labels.Shown.PointRvr.at(static_cast<std::size_t>(point));
+}
+
+void WriteRvr(MainWindowLabels& labels, int point, QString caption, ShownRvr shown) {
+  labels.L_RVR(point).Caption = std::move(caption);
+  ShownOfPoint(labels, point) = shown;
+}
+
+// What the caption of a code below the lights' range shows: "BLW 200", "BLW 50".
+ShownRvr BelowLights(int code) { return {ShownRvr::Form::Below, code == zv::RvrBelow200 ? 200 : 50}; }
 
 ShownNumber& ShownOfEnd(std::array<ShownNumber, 2>& perEnd, int end) { return perEnd.at(static_cast<std::size_t>(end - 1)); }
 
@@ -97,6 +110,49 @@ void ShowNoRvrChange(MainWindowLabels& labels) {
 }
 
 void ClearRvrChange(MainWindowLabels& labels) { WriteShown(labels.L_DRVR, labels.Shown.RvrChange10m, {}, std::nullopt); }
+
+// ---- The RVR of each point ----
+
+void ShowPointRvr(MainWindowLabels& labels, int point, int16_t rvr) {
+  ShownRvr shown;
+  switch (rvr) {
+    case zv::NoData: break;
+    case zv::RvrBelow200:
+    case zv::RvrBelow50: shown = BelowLights(rvr); break;
+    case zv::RvrNotDeterminable: shown = {ShownRvr::Form::NotKnown, 0}; break;
+    default:
+      shown = rvr > zv::RvrAboveCodeLimit ? ShownRvr{ShownRvr::Form::Metres, rvr} : ShownRvr{ShownRvr::Form::Above, -rvr};
+      break;
+  }
+  WriteRvr(labels, point, RvrCaption(rvr), shown);
+}
+
+void ShowManualPointRvr(MainWindowLabels& labels, int point, int rvr) {
+  ShownRvr shown;
+  switch (rvr) {
+    case zv::NoData: break;
+    case zv::RvrBelow200:
+    case zv::RvrBelow50: shown = BelowLights(rvr); break;
+    case zv::ManualNotAvailable: shown = {ShownRvr::Form::NotKnown, 0}; break;
+    default: shown = {ShownRvr::Form::Metres, rvr}; break;
+  }
+  WriteRvr(labels, point, ManualRvrCaption(rvr), shown);
+}
+
+void ShowPointRvrBelowLimit(MainWindowLabels& labels, int point, int rvr) {
+  WriteRvr(labels, point, RvrBelowLimitCaption(rvr), {ShownRvr::Form::BelowLimit, rvr});
+}
+
+void ClearPointRvr(MainWindowLabels& labels, int point) { WriteRvr(labels, point, {}, {}); }
+
+void KeepPointRvr(const MainWindowLabels& labels, int point, QString& caption, ShownRvr& shown) {
+  caption = labels.L_RVR(point).Caption;
+  shown = labels.Shown.PointRvr.at(static_cast<std::size_t>(point));
+}
+
+void RestorePointRvr(MainWindowLabels& labels, int point, const QString& caption, const ShownRvr& shown) {
+  WriteRvr(labels, point, caption, shown);
+}
 
 // ---- The further cloud layers ----
 

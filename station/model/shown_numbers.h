@@ -42,6 +42,21 @@ void ShowRvrChange(MainWindowLabels& labels, int change);
 void ShowNoRvrChange(MainWindowLabels& labels);
 void ClearRvrChange(MainWindowLabels& labels);
 
+// ---- The RVR of each point 0..2 ----
+
+// L_RVR(point): a meter's RVR (RvrCaption), the RVR of the manual MOR
+// (ManualRvrCaption), the RVR of a manual MOR below the RVR limit
+// (RvrBelowLimitCaption), or nothing; with the form and metres it shows
+// (Shown.PointRvr).
+void ShowPointRvr(MainWindowLabels& labels, int point, int16_t rvr);
+void ShowManualPointRvr(MainWindowLabels& labels, int point, int rvr);
+void ShowPointRvrBelowLimit(MainWindowLabels& labels, int point, int rvr);
+void ClearPointRvr(MainWindowLabels& labels, int point);
+// The RVR of point `point` kept as it is shown (the manual RVR of the end in
+// use, kept for the runway-end switch), and shown again.
+void KeepPointRvr(const MainWindowLabels& labels, int point, QString& caption, ShownRvr& shown);
+void RestorePointRvr(MainWindowLabels& labels, int point, const QString& caption, const ShownRvr& shown);
+
 // ---- The observer's further cloud layers ----
 
 // A further cloud layer's label (L_HNDL(1), (2)) and its numbers, where the

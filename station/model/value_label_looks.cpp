@@ -2,6 +2,7 @@
 
 #include "common/value_codes.h"
 #include "platform/palette.h"
+#include "station/model/shown_numbers.h"
 #include "station/model/value_texts.h"
 
 namespace ostrel {
@@ -70,7 +71,7 @@ void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values) {
   const auto reset = [&labels](int point) {
     MarkMorSensor(labels, point);
     labels.L_MDV(point).Caption.clear();
-    labels.L_RVR(point).Caption.clear();
+    ClearPointRvr(labels, point);
   };
   reset(1);
   reset(2);
@@ -80,6 +81,8 @@ void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values) {
 }
 
 QColor StaleText() { return QColor(255, 0, 0); }
+
+QColor StaleTextOn(const QColor& back) { return back == StaleText() ? QColor(255, 255, 255) : StaleText(); }
 
 void UnmarkStaleWind(MainWindowLabels& labels) {
   for (int end : {1, 2}) {

@@ -42,6 +42,10 @@ void ResetMorRvrLabels(MainWindowLabels& labels, CurrentValuesRecord& values);
 
 // The text colour the stale-value marking paints (red).
 QColor StaleText();
+// The stale text colour on the background `back`: red, or white on a red
+// background (the sky-clear alarm of the first cloud group), where red text
+// would hide the caption.
+QColor StaleTextOn(const QColor& back);
 // A fresh value of the wind or of the cloud base came in: the labels of its
 // group that the stale-value marking painted red take back the text colour
 // of their look (the wind: light cyan, black in the manual-wind look; the

@@ -185,7 +185,11 @@ void NGO2MinMain(Station& station) {
   const QDateTime& ack = cloud.SkyClearAlarmAckTime;
   const bool ackLongAgo = !ack.isValid() || ack.secsTo(station.Times.NowTime) > 125;
   if (ackLongAgo && station.Reports.SkyClearEntered) {
-    station.Labels.L_HNDL(0).Back = QColor(255, 0, 0);
+    LabelState& group = station.Labels.L_HNDL(0);
+    group.Back = QColor(255, 0, 0);
+    // The "SKC" it shows stays readable: the stale marking's red text would
+    // vanish on the alarm's red.
+    if (group.Fore == StaleText()) group.Fore = StaleTextOn(group.Back);
     cloud.SkyClearAlarm = true;
   }
 }

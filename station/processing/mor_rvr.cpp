@@ -134,30 +134,29 @@ void ShowRvr(Station& station, float v) {
   runway.MorSamples[2] = v;
 
   LabelState& mdv = labels.L_MDV(end);
-  LabelState& rvrLabel = labels.L_RVR(end);
   if (v == 0) {  // nothing seen
     const int32_t r = ManualRvrSource(station, v, end);
     cv.ManualMor = 0;
     if (!lightsOn) {
-      rvrLabel.Caption.clear();
+      ClearPointRvr(labels, end);
       ClearRvr10m(labels);
       cv.ManualRvr = zv::NoData;
     } else if (r == zv::RvrBelow200) {
-      rvrLabel.Caption = ManualRvrCaption(zv::RvrBelow200);
+      ShowManualPointRvr(labels, end, zv::RvrBelow200);
       cv.ManualRvr = zv::RvrBelow200;
     } else {
-      rvrLabel.Caption = ManualRvrCaption(zv::RvrBelow50);
+      ShowManualPointRvr(labels, end, zv::RvrBelow50);
       cv.ManualRvr = 0;
     }
     mdv.Caption = ManualMorCaption(0);
-    runway.ManualRvrText = rvrLabel.Caption;
+    KeepPointRvr(labels, end, runway.ManualRvrText, runway.ManualRvrShown);
     runway.ManualMorText = mdv.Caption;
   } else if (v == zv::ManualNotAvailable) {
     cv.ManualMor = zv::ManualNotAvailable;
-    rvrLabel.Caption = ManualRvrCaption(lightsOn ? zv::ManualNotAvailable : zv::NoData);
+    ShowManualPointRvr(labels, end, lightsOn ? zv::ManualNotAvailable : zv::NoData);
     cv.ManualRvr = zv::ManualNotAvailable;
     mdv.Caption = ManualMorCaption(zv::ManualNotAvailable);
-    runway.ManualRvrText = rvrLabel.Caption;
+    KeepPointRvr(labels, end, runway.ManualRvrText, runway.ManualRvrShown);
     runway.ManualMorText = mdv.Caption;
   } else if (v > 0) {
     const float rounded = zv::CSng(RoundMorForReport(v));
@@ -169,26 +168,26 @@ void ShowRvr(Station& station, float v) {
       mdv.Caption = ManualMorCaption(rounded);
     }
     if (r == zv::RvrBelow200) {
-      rvrLabel.Caption = ManualRvrCaption(zv::RvrBelow200);
+      ShowManualPointRvr(labels, end, zv::RvrBelow200);
       cv.ManualRvr = zv::RvrBelow200;
     } else {
       r = zv::CLng(RoundRvrDown(static_cast<double>(r), std::numeric_limits<double>::infinity()));
       if (rounded >= 1500) r = zv::NoData;
-      rvrLabel.Caption = ManualRvrCaption(r);
+      ShowManualPointRvr(labels, end, r);
       cv.ManualRvr = zv::CInt(r);
     }
     if (!singleLight) cv.ManualMor = zv::CInt(rounded);
     runway.ManualMorText = mdv.Caption;
-    runway.ManualRvrText = rvrLabel.Caption;
+    KeepPointRvr(labels, end, runway.ManualRvrText, runway.ManualRvrShown);
   } else {
     // A code other than "not observable" (no manual value at all): nothing
     // to show.
     cv.ManualMor = zv::NoData;
     cv.ManualRvr = zv::NoData;
     mdv.Caption.clear();
-    rvrLabel.Caption.clear();
+    ClearPointRvr(labels, end);
     runway.ManualMorText = QString();
-    runway.ManualRvrText.clear();
+    KeepPointRvr(labels, end, runway.ManualRvrText, runway.ManualRvrShown);
   }
 
   MarkFresh(station.FreshnessCounters, FreshMor);

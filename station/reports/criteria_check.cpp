@@ -1,5 +1,6 @@
 #include "station/reports/criteria_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -275,6 +276,17 @@ void SpecialCrossWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 }
 
 }  // namespace
+
+std::vector<ReportRequest> MinuteCompositions(const CriteriaCheck& speci, const CriteriaCheck& special) {
+  const auto isSpecial = [](const ReportRequest& r) { return r.Kind == kSpecialReport; };
+  const bool specialProposed = std::any_of(special.Compose.begin(), special.Compose.end(), isSpecial);
+  std::vector<ReportRequest> out;
+  for (const ReportRequest& r : speci.Compose) {
+    if (!(specialProposed && isSpecial(r))) out.push_back(r);
+  }
+  out.insert(out.end(), special.Compose.begin(), special.Compose.end());
+  return out;
+}
 
 CriteriaCheck CheckSpeciProposal(const ReportInputs& in) {
   CriteriaCheck out = NothingDecided(in);

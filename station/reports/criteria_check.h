@@ -64,7 +64,8 @@ struct CriteriaCheck {
   // The proposal's sound.
   OperatorMessages Messages;
   // The compositions of the proposal, in order, each on the snapshot as the
-  // check and the compositions before it left the station.
+  // checks of the minute and the compositions before it left the station
+  // (MinuteCompositions).
   std::vector<ReportRequest> Compose;
   // The criteria that held at this check (Criterion bits).
   uint16_t Held = 0;
@@ -90,6 +91,14 @@ inline constexpr char16_t kSpecialMorUp[] = u"Увеличение МДВ";
 inline constexpr char16_t kSpecialRvrUp[] = u"Увеличение RVR";
 inline constexpr char16_t kCrossWindUp[] = u"Увеличение скорости бокового ветра";
 inline constexpr char16_t kCrossWindDown[] = u"Уменьшение скорости бокового ветра";
+
+// The compositions of a minute's proposals, run after both checks, in order:
+// the SPECI check's (its SPECIAL, then the SPECI), without its SPECIAL when
+// the SPECIAL check proposes one too, then the SPECIAL check's. So a minute
+// in which both checks propose composes and journals the SPECIAL once, last,
+// with the SPECIAL check's reason (the workstation composed it twice, its
+// proposal lines written twice in the minute).
+std::vector<ReportRequest> MinuteCompositions(const CriteriaCheck& speci, const CriteriaCheck& special);
 
 // Compares the current values with the last sent METAR/SPECI and the SPECI
 // bands and proposes a SPECI (with its SPECIAL) when a criterion is met.

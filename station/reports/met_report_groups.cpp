@@ -236,14 +236,17 @@ bool AppendMetReportVisibility(const ReportInputs& in, MetReportDraft& draft) {
 
 // ---- RVR ----
 
-QString PointRvrText(const QString& caption) {
-  const QString c = TrimBlanks(caption);
-  if (c.isEmpty()) return QStringLiteral("NOT ");
-  if (ContainsNoCase(c, u"BLW")) return c + QStringLiteral("M ");
-  const qsizetype above = c.indexOf(QLatin1Char('>'));
-  if (above >= 0) return QStringLiteral("ABV ") + c.mid(above + 1) + QStringLiteral("M ");
-  if (ContainsNoCase(c, u"////M")) return c + QLatin1Char(' ');
-  return c + QStringLiteral("M ");
+QString PointRvrText(const ShownRvr& rvr) {
+  const QString metres = QString::number(rvr.Metres);
+  switch (rvr.Is) {
+    case ShownRvr::Form::None: return QStringLiteral("NOT ");
+    case ShownRvr::Form::Below: return QStringLiteral("BLW ") + metres + QStringLiteral("M ");
+    case ShownRvr::Form::Above: return QStringLiteral("ABV ") + metres + QStringLiteral("M ");
+    case ShownRvr::Form::BelowLimit: return QLatin1Char('M') + metres + QStringLiteral("M ");
+    case ShownRvr::Form::NotKnown: return QStringLiteral("////M ");
+    case ShownRvr::Form::Metres: break;
+  }
+  return metres + QStringLiteral("M ");
 }
 
 void AppendMetReportRvr(const ReportInputs& in, MetReportDraft& draft) {
@@ -252,10 +255,10 @@ void AppendMetReportRvr(const ReportInputs& in, MetReportDraft& draft) {
   if (in.LightsStage > 0 && draft.RvrDue) {
     QString& text = draft.Text;
     text += QStringLiteral("RVR ");
+    const std::array<ShownRvr, 3>& shown = in.Labels.Shown.PointRvr;
     text += QStringLiteral("RWY ") + in.CourseDesignator + QLatin1Char(' ') + QStringLiteral("TDZ ") +
-            PointRvrText(in.Labels.L_RVR(tdz).Caption) + QStringLiteral("MID ") +
-            PointRvrText(in.Labels.L_RVR(0).Caption) + QStringLiteral("END ") +
-            PointRvrText(in.Labels.L_RVR(far).Caption);
+            PointRvrText(shown[static_cast<size_t>(tdz)]) + QStringLiteral("MID ") + PointRvrText(shown[0]) +
+            QStringLiteral("END ") + PointRvrText(shown[static_cast<size_t>(far)]);
     text = ReplaceNoCase(text, u"TDZ NOT ", u"");
     text = ReplaceNoCase(text, u"MID NOT ", u"MID ////M ");
     text = ReplaceNoCase(text, u"END NOT ", u"END ////M ");
@@ -269,9 +272,9 @@ void AppendMetReportRvr(const ReportInputs& in, MetReportDraft& draft) {
 // ---- Present weather ----
 
 void AppendMetReportWeather(const ReportInputs& in, MetReportDraft& draft) {
-  const QString caption = TrimBlanks(in.Labels.L_HNDL(3).Caption);
-  if (caption.isEmpty()) return;
-  const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, 3);
+  const QString code = TrimFixedText(in.Values.WeatherCode.ToString());
+  if (code.isEmpty()) return;
+  const QStringList words = code.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, 3);
   for (const QString& word : words) {
     QString written;
     if (word.startsWith(QLatin1Char('-'))) {
@@ -298,8 +301,11 @@ void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
   ref.CloudBase = zv::CInt(CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex));
   ref.CeilingFlag = in.CeilingPresent ? -1 : 0;
 
+  // The first layer's code as the clouds dialog stored it ("SKC" from the
+  // start); without one the report has no cloud group, as the METAR.
+  const QString amount = TrimFixedText(in.Values.CloudAmount1.ToString());
+  if (amount.isEmpty()) return;
   QString& text = draft.Text;
-  const QString amount = TrimBlanks(in.Labels.L_HNDL(0).Caption);
   if (EqualsNoCase(amount, u"VV")) {
     text += QStringLiteral("CLD OBSC VER VIS ");
   } else {
@@ -357,7 +363,7 @@ void AppendMetReportAdditionalInfo(const ReportInputs& in, MetReportDraft& draft
 }
 
 void AppendMetReportRecentWeather(const ReportInputs& in, MetReportDraft& draft) {
-  const QString& recent = in.Labels.l_RE.Caption;
+  const QString& recent = in.RecentWeather;
   if (!recent.isEmpty()) draft.Text += QStringLiteral("RE") + recent + QLatin1Char(' ');
 }
 

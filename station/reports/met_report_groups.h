@@ -48,7 +48,7 @@ int OtherEnd(const ReportInputs& in);
 
 // "WIND RWY " & designator & " TDZ " & the wind of the end in use & "END " &
 // the wind of the other end. Per end: the 2-minute mean speed S and direction
-// of the captions L_Vsr2m, L_Fsr2m (made magnetic), the report wind
+// the labels L_Vsr2m, L_Fsr2m show (Labels.Shown; made magnetic), the report wind
 // statistics (lowest and highest speed, extreme directions, sector width W)
 // and the gust excess G = highest - S (0 below 4.5), stored as ReportGust:
 //   S below 1.2                    "CALM "
@@ -81,10 +81,10 @@ bool AppendMetReportVisibility(const ReportInputs& in, MetReportDraft& draft);
 
 // ---- RVR, present weather, cloud ----
 
-// The RVR text of a point from its caption L_RVR: "NOT " for an empty one
+// The RVR text of a point from the RVR its label L_RVR shows: "NOT " for none
 // (the composer's mark of a point without RVR), "BLW 50M ", "ABV 2000M ",
-// "////M ", "550M ".
-QString PointRvrText(const QString& caption);
+// "////M " (not known), "550M ", "M550M " (below a manual MOR's RVR limit).
+QString PointRvrText(const ShownRvr& rvr);
 
 // With the lights on and the RVR due: "RVR RWY 26 TDZ 550M MID ////M END
 // ABV 2000M ", a touchdown point without RVR losing its TDZ label, a middle
@@ -93,35 +93,37 @@ QString PointRvrText(const QString& caption);
 // manual RVR.
 void AppendMetReportRvr(const ReportInputs& in, MetReportDraft& draft);
 
-// The present weather of the caption L_HNDL(3), at most three words: "-" gives
+// The present weather (WeatherCode), at most three words: "-" gives
 // "FBL ", "+" gives "HVY ", a word beginning SH, SN, RA, TS, SS, DS or GS gets
 // "MOD " in front, any other stays; "VCTS" is left out.
 void AppendMetReportWeather(const ReportInputs& in, MetReportDraft& draft);
 
-// "CLD " & the first layer's amount (caption L_HNDL(0)) & its height, then
-// the further layers: "CLD BKN 240M SCT 600M ", "CLD OBSC VER VIS 60M ", "CLD
-// NSC " (NSC, SKC, NSD end the group; an amount above the ceilometer's range
-// reads NSC), heights above 150 m rounded down to 30 m. The reference gets
-// CloudBaseInUse and the ceiling flag.
+// "CLD " & the first layer's amount (CloudAmount1) & its height, then
+// the further layers (CloudAmountUpper, CloudHeightUpper): "CLD BKN 240M SCT
+// 600M ", "CLD OBSC VER VIS 60M ", "CLD SKC " (NSC, SKC, NSD end the group),
+// heights above 150 m rounded down to 30 m, "////M" for a base not measured
+// (none yet, or above the ceilometer's range); no cloud group without a first
+// layer code. The reference gets CloudBaseInUse and the ceiling flag.
 void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft);
 
 // ---- Temperature, pressure, additional information, recent weather ----
 
-// " T12 " or " TMS02 " from the caption L_ITV(0), then "DP08 " or "DPMS01 "
-// from L_TROSY: whole degrees, halves to the warmer side. A caption without
-// a value (no number shown yet) leaves its group out.
+// " T12 " or " TMS02 " from the temperature L_ITV(0) shows, then "DP08 " or
+// "DPMS01 " from the dew point L_TROSY shows (Labels.Shown): whole degrees,
+// halves to the warmer side. A label without a value (no number shown yet)
+// leaves its group out.
 void AppendMetReportTemperature(const ReportInputs& in, MetReportDraft& draft);
 
-// "QNH 1013HPA " from L_QNH and "QFE 0998HPA " from L_QFE of the end in use:
-// the whole hectopascal, truncated, four digits. A caption without a value
-// leaves its group out.
+// "QNH 1013HPA " from the QNH L_QNH shows and "QFE 0998HPA " from the QFE
+// L_QFE of the end in use shows (Labels.Shown): the whole hectopascal,
+// truncated, four digits. A label without a value leaves its group out.
 void AppendMetReportPressure(const ReportInputs& in, MetReportDraft& draft);
 
 // The text of MessaSvodka (the additional information with the wind-shear
 // group) as it stands, and a blank; nothing when it is empty.
 void AppendMetReportAdditionalInfo(const ReportInputs& in, MetReportDraft& draft);
 
-// "RE" & the caption of l_RE & " "; nothing when it is empty.
+// "RE" & the recent weather group & " "; nothing when there is none.
 void AppendMetReportRecentWeather(const ReportInputs& in, MetReportDraft& draft);
 
 }  // namespace ostrel

@@ -6,6 +6,8 @@
 #include "platform/numtext.h"
 #include "station/model/value_helpers.h"
 #include "station/reports/report_text.h"
+#include "station/reports/runway_state.h"
+#include "station/reports/wind_shear.h"
 
 namespace ostrel {
 
@@ -274,17 +276,18 @@ void AppendMetarQnh(const ReportInputs& in, MetarDraft& draft) {
 // ---- Supplementary groups ----
 
 void AppendMetarRecentWeather(const ReportInputs& in, MetarDraft& draft) {
-  const QString& recent = in.Labels.l_RE.Caption;
+  const QString& recent = in.RecentWeather;
   if (!recent.isEmpty()) draft.Text += QStringLiteral("RE") + recent + QLatin1Char(' ');
 }
 
 void AppendMetarWindShear(const ReportInputs& in, MetarDraft& draft) {
-  const QString shear = TrimBlanks(in.Labels.L_SDVIG_Vetra.Caption);
+  const QString shear = WindShearGroup(in.WindShearFlags, in.RunwayCourse);
   if (!shear.isEmpty()) draft.Text += shear + QLatin1Char(' ');
 }
 
 void AppendMetarRunwayState(const ReportInputs& in, MetarDraft& draft) {
-  draft.Text += TrimBlanks(in.Labels.L_HNDL(4).Caption) + QLatin1Char(' ');
+  draft.Text += RunwayStateGroup(TrimFixedText(in.Values.RunwayStateCode.ToString()), in.CourseDesignator) +
+                QLatin1Char(' ');
 }
 
 }  // namespace ostrel

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "common/notice_text.h"
 #include "common/value_codes.h"
 #include "platform/numtext.h"
@@ -173,9 +175,8 @@ bool ReportsSkyClear(const QString& box) {
   return false;
 }
 
-std::optional<QString> SkyClearQuestion(const SendInputs& in) {
-  const QString& box = in.ReportArea.txtMetar;
-  if (!ReportsSkyClear(box)) return std::nullopt;
+std::optional<QString> SkyClearQuestion(const SendInputs& in, const QStringList& texts) {
+  if (std::none_of(texts.begin(), texts.end(), ReportsSkyClear)) return std::nullopt;
   // The lowest base measured at either runway end.
   const auto rank = [](int16_t v) { return v == zv::CloudBelowMin ? 0 : int(v); };
   std::optional<int16_t> lowest;
@@ -187,6 +188,22 @@ std::optional<QString> SkyClearQuestion(const SendInputs& in) {
          *MeasuredBaseText(*lowest, in.MinCloudBase) + QStringLiteral(". Отправить сообщение с SKC?");
 }
 
+namespace {
+
+// The press carries `texts` out: when one says "SKC" over a measured base and
+// the observer has not answered yes for these texts, the question is all the
+// press returns (true).
+bool AskSkyClear(const SendInputs& in, const QStringList& texts, ReportSend& out) {
+  if (in.SkyClearConfirmed == texts) return false;
+  std::optional<QString> question = SkyClearQuestion(in, texts);
+  if (!question) return false;
+  out.Question = std::move(question);
+  out.QuestionFor = texts;
+  return true;
+}
+
+}  // namespace
+
 ReportSend SendMetar(const SendInputs& in) {
   ReportSend out = Unchanged(in);
   const QString& box = in.ReportArea.txtMetar;
@@ -196,13 +213,9 @@ ReportSend SendMetar(const SendInputs& in) {
     out.Messages.Notice(QStringLiteral("В окне METAR нет сообщения METAR или SPECI") + NotSent());
     return out;
   }
-  // "SKC" over a measured base leaves only when the observer says so.
-  if (in.SkyClearConfirmed != box) {
-    if (std::optional<QString> question = SkyClearQuestion(in)) {
-      out.Question = std::move(question);
-      return out;
-    }
-  }
+  // "SKC" over a measured base leaves only when the observer says so: in the
+  // METAR or in the MET REPORT that goes to the link with it.
+  if (AskSkyClear(in, {box, in.ReportArea.txtMetRep}, out)) return out;
   TemplateChoice choice{kSpeci, TelegramDateGroup(in.NowTime), true};
   if (!speci) {
     const QString date = TelegramDateGroup(TermTime(in.NowTime));
@@ -248,6 +261,7 @@ ReportSend SendMetar(const SendInputs& in) {
 
 ReportSend SendMetReport(const SendInputs& in) {
   ReportSend out = Unchanged(in);
+  if (AskSkyClear(in, {in.ReportArea.txtMetRep}, out)) return out;
   out.Window.SendMetReportEnabled = false;
   out.MetReportSentFlag = true;
   out.Link.LinkMetReportText = in.ReportArea.txtMetRep;

@@ -25,10 +25,13 @@
 // correction goes out only as a report: its text begins with "METAR COR" or
 // "SPECI COR", the aerodrome and a DDHHMMZ group, else a notice stops it.
 //
-// A METAR or SPECI that says "SKC" while a cloud-base meter in use measures
-// a base is sent only when the observer has answered yes to the question
+// A report that says "SKC" while a cloud-base meter in use measures a base
+// is sent only when the observer has answered yes to the question
 // (ReportSend::Question, SendInputs::SkyClearConfirmed); until then the press
-// changes nothing.
+// changes nothing. The METAR send asks about the METAR or SPECI and the MET
+// REPORT or SPECIAL it hands to the link along with it, the MET REPORT send
+// about the MET REPORT or SPECIAL: the same question, whichever button sends
+// the "SKC".
 //
 // The telegram is built first: when it comes out empty (the box holds none
 // of its keywords, the layout refused a group, the template has no {TEXT})
@@ -37,6 +40,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -88,17 +92,20 @@ struct ReportSend {
   SendWindowEffects Window;
   OperatorMessages Messages;
   // Set: nothing else is; the press waits for the observer's yes to this
-  // question (the yes/no box) and is made again with the box text
-  // confirmed.
+  // question (the yes/no box) and is made again with the texts it asks about
+  // (QuestionFor: the box texts the press carries) confirmed.
   std::optional<QString> Question;
+  QStringList QuestionFor;
 };
 
-// The question before a METAR or SPECI saying "SKC" goes out while a
-// cloud-base meter in use measures a base; none otherwise. The lowest base
-// of the two runway ends' meters in use is named.
-std::optional<QString> SkyClearQuestion(const SendInputs& in);
+// The question before reports of which one says "SKC" (`texts`: the box
+// texts a press carries) go out while a cloud-base meter in use measures a
+// base; none otherwise. The lowest base of the two runway ends' meters in use
+// is named.
+std::optional<QString> SkyClearQuestion(const SendInputs& in, const QStringList& texts);
 // The box states the sky clear: "SKC" among the groups before the TREND
-// (NOSIG, BECMG, TEMPO) and the remarks.
+// (NOSIG, BECMG, TEMPO) and the remarks; a METAR's "SKC" or a MET REPORT's
+// "CLD SKC".
 bool ReportsSkyClear(const QString& box);
 // The text begins with `kind` & " COR", the aerodrome `aerodrome` and a
 // DDHHMMZ group (day 01-31, hour 00-23, minute 00-59), letter case aside.

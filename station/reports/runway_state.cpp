@@ -144,6 +144,12 @@ bool IsRunwayStateCode(const QString& code) {
   return true;
 }
 
+QString RunwayStateGroup(const QString& code, const QString& courseDesignator) {
+  if (code.isEmpty()) return {};
+  if (code == kSnowClosed) return QStringLiteral("R/") + kSnowClosed;
+  return QLatin1Char('R') + courseDesignator + QLatin1Char('/') + code;
+}
+
 RunwayStateAccept AcceptRunwayState(const QString& typedCode, const QString& courseDesignator) {
   RunwayStateAccept accept;
   const QString code = TrimBlanks(typedCode);
@@ -153,13 +159,7 @@ RunwayStateAccept AcceptRunwayState(const QString& typedCode, const QString& cou
   }
   accept.Accepted = true;
   accept.RunwayStateCode = code;
-  if (code.isEmpty()) {
-    accept.Caption.clear();
-  } else if (code == kSnowClosed) {
-    accept.Caption = QStringLiteral("R/") + kSnowClosed;
-  } else {
-    accept.Caption = QLatin1Char('R') + courseDesignator + QLatin1Char('/') + code;
-  }
+  accept.Caption = RunwayStateGroup(code, courseDesignator);
   accept.Messages.Journal(QString::fromUtf16(kRunwayCodeJournal) + accept.Caption);
   return accept;
 }

@@ -65,6 +65,11 @@ RunwayStateBuild BuildRunwayStateCode(RunwayStateOption option, int depositItem,
 // stands (the accept trims it first).
 bool IsRunwayStateCode(const QString& code);
 
+// The complete group of a runway-state code at the runway end of
+// `courseDesignator`: "" for no code, "R/SNOCLO", else "R" + designator + "/"
+// + code (L_HNDL(4) shows it, the METAR carries it).
+QString RunwayStateGroup(const QString& code, const QString& courseDesignator);
+
 // Command1, "Ввод": the code box's text accepted with the designator of the
 // runway end in use.
 struct RunwayStateAccept {

@@ -163,6 +163,7 @@ WeatherEntryAccept AcceptWeatherEntry(WeatherEntryMode mode, const QString& text
   out.Accepted = true;
   out.Label = label;
   if (mode == WeatherEntryMode::Recent) {
+    out.RecentWeather = tidy;
     out.Label.Caption = tidy;
     return out;
   }

@@ -66,8 +66,10 @@ struct WeatherEntryAccept {
   WeatherEntryMode Mode = WeatherEntryMode::Present;
   // Present weather: the code for CurrentValues.WeatherCode, the label
   // L_HNDL(3) with its new caption and look, the group marked fresh, the
-  // journal line. Recent weather: the caption of l_RE only.
+  // journal line. Recent weather: the group (ReportState::RecentWeather)
+  // and the caption of l_RE showing it.
   QString WeatherCode;
+  QString RecentWeather;
   LabelState Label;
   OperatorMessages Messages;
 };

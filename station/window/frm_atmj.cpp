@@ -148,6 +148,7 @@ void frmatmj::Command1_Click() {
 void ApplyWeatherEntry(Station& station, const WeatherEntryAccept& a) {
   if (!a.Accepted) return;
   if (a.Mode == WeatherEntryMode::Recent) {
+    station.Reports.RecentWeather = a.RecentWeather;
     station.Labels.l_RE = a.Label;
   } else {
     station.CurrentValues.WeatherCode = a.WeatherCode;

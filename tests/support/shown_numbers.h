@@ -43,6 +43,20 @@ inline ostrel::ShownNumber RvrChangeOf(QStringView caption) {
   return caption.startsWith(QStringLiteral("ув"), Qt::CaseInsensitive) ? *size : -*size;
 }
 
+// L_RVR(point): "550", "BLW 200", ">2200", "M150", "////M" and "////" as
+// the form and metres they show; "" none.
+inline ostrel::ShownRvr PointRvrOf(QStringView caption) {
+  using Form = ostrel::ShownRvr::Form;
+  const QString c = caption.toString().trimmed();
+  const auto metres = [](QStringView t) { return static_cast<int>(zv::Val(t)); };
+  if (c.isEmpty()) return {};
+  if (c == QStringLiteral("////M") || c == QStringLiteral("////")) return {Form::NotKnown, 0};
+  if (c.startsWith(QStringLiteral("BLW "))) return {Form::Below, metres(QStringView(c).mid(4))};
+  if (c.startsWith(QLatin1Char('>'))) return {Form::Above, metres(QStringView(c).mid(1))};
+  if (c.startsWith(QLatin1Char('M'))) return {Form::BelowLimit, metres(QStringView(c).mid(1))};
+  return {Form::Metres, metres(c)};
+}
+
 // L_HNDL(1), (2): " 1200  BKN" is 1200 and "BKN": the leading number, then
 // the code after it without its blanks.
 inline ostrel::ShownCloudLayer CloudLayerOf(QStringView caption) {
@@ -67,6 +81,7 @@ inline ostrel::ShownNumbers ShownNumbersOfCaptions(const ostrel::MainWindowLabel
     s.Qfe[e] = ShownOf(l.L_QFE(end).Caption);
     s.UpperCloud[e] = CloudLayerOf(l.L_HNDL(end).Caption);
   }
+  for (int point = 0; point <= 2; ++point) s.PointRvr[static_cast<std::size_t>(point)] = PointRvrOf(l.L_RVR(point).Caption);
   s.Direction10m = ShownOf(l.L_Fsr10m.Caption);
   s.Speed10m = ShownOf(l.L_Vsr10m.Caption);
   s.Gust10m = ShownOf(l.L_VMax10m.Caption);
@@ -100,6 +115,14 @@ inline testing::AssertionResult ShownMatchesCaptions(const ostrel::MainWindowLab
       faults += std::string("UpperCloud[") + std::to_string(e) + "] is " + std::to_string(have.UpperCloud[e].Height) +
                 " " + have.UpperCloud[e].Code.toStdString() + ", its caption \"" +
                 l.L_HNDL(end).Caption.toStdString() + "\" shows another; ";
+    }
+  }
+  for (int point = 0; point <= 2; ++point) {
+    const auto p = static_cast<std::size_t>(point);
+    if (have.PointRvr[p] != want.PointRvr[p]) {
+      faults += std::string("PointRvr[") + std::to_string(point) + "] is form " +
+                std::to_string(static_cast<int>(have.PointRvr[p].Is)) + " " + std::to_string(have.PointRvr[p].Metres) +
+                ", its caption \"" + l.L_RVR(point).Caption.toStdString() + "\" shows another; ";
     }
   }
   check("Direction10m", have.Direction10m, want.Direction10m, l.L_Fsr10m.Caption);

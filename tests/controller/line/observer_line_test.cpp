@@ -21,6 +21,7 @@
 #include "platform/memory_line.h"
 #include "platform/numtext.h"
 #include "sim/line/line_joiner.h"
+#include "station/model/value_texts.h"
 #include "station/window/form1.h"
 #include "tests/support/controller_fixture.h"
 #include "tests/support/window_cycle_station.h"
@@ -95,7 +96,12 @@ TEST_F(KestanOnTheDemoLine, ShowsTheObserversValuesAndFollowsTheRunwayEndInUse) 
   EXPECT_EQ(towerForm.Lisva[26]->text(), o.L_MDV(0)->text());
   EXPECT_EQ(towerForm.Lisva[28]->text(), o.L_MDV(2)->text());
 
-  // The observer's first pressure and two-minute cloud base.
+  // The observer's first pressure and two-minute cloud base, carried once the
+  // observer has entered a sky with a cloud base (with the "SKC" of the start
+  // the frame carries none).
+  EXPECT_EQ(towerForm.Lisva[18]->text(), QString());
+  observer.station->CurrentValues.CloudAmount1 = QStringLiteral("OVC");
+  observer.station->Labels.L_HNDL(0).Caption = ostrel::FirstCloudLayerCaption(QStringLiteral("OVC"));
   RunTo(WallTime(2026, 12, 10, 9, 31, 20));
   ASSERT_FALSE(o.Ngo_Ruch(1)->text().isEmpty());
   EXPECT_EQ(towerForm.Lisva[18]->text(), o.Ngo_Ruch(1)->text());

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "station/window/frm_atmj.h"
@@ -74,6 +75,75 @@ TEST(CloudWeatherReports, TheNextTermCarriesWhatTheObserverEntered) {
   w.RunUntil(WallTime(2026, 12, 10, 9, 30, 0));
   EXPECT_TRUE(f.txtMetar->toPlainText().contains(QStringLiteral(" CAVOK "))) << f.txtMetar->toPlainText().toStdString();
   EXPECT_TRUE(f.txtMetRep->toPlainText().contains(QStringLiteral(" CAVOK "))) << f.txtMetRep->toPlainText().toStdString();
+}
+
+// The noon term of the demo, the sky left at "SKC" as the start set it while
+// the ceilometers measure a base: the screen, the METAR and the MET REPORT
+// say SKC, and every send that carries it asks first. Once the clouds dialog
+// has set BKN at 600 m, both reports say BKN at 600 m, each in its form.
+TEST(CloudWeatherReports, TheNoonTermStatesTheSkyAsTheScreenShowsIt) {
+  WindowCycleStation w(WallTime(2026, 12, 10, 11, 56, 0));
+  ASSERT_TRUE(w.Start());
+  const testing_support::MainWindowControls f = w.Controls();
+  ostrel::Station& s = *w.station;
+  // From the start the first cloud group shows the stored amount.
+  EXPECT_EQ(f.L_HNDL(0)->text(), QStringLiteral("SKC   "));
+  EXPECT_EQ(s.Labels.L_HNDL(0).Caption, s.CurrentValues.CloudAmount1.ToString());
+
+  w.RunUntil(WallTime(2026, 12, 10, 12, 0, 5));
+  const int end = s.RunwayEnd.CourseIndex + 1;
+  const int meter = s.Meters.ActiveCloudMeter[static_cast<size_t>(end)];
+  ASSERT_TRUE(meter == 1 || meter == 2);
+  const int16_t base = s.CurrentValues.CloudBase[static_cast<size_t>(ostrel::EndMeterIndex(end, meter))];
+  ASSERT_GT(base, 300) << base;  // a measured base
+  ASSERT_LT(base, 1000) << base;
+  const QString metar = f.txtMetar->toPlainText();
+  const QString metReport = f.txtMetRep->toPlainText();
+  EXPECT_TRUE(metar.startsWith(QStringLiteral("METAR ZQDM 101200Z"))) << metar.toStdString();
+  EXPECT_TRUE(metar.contains(QStringLiteral(" SKC "))) << metar.toStdString();
+  EXPECT_TRUE(metReport.contains(QStringLiteral(" CLD SKC "))) << metReport.toStdString();
+  // The screen says it too, readable also in the sky-clear alarm's red.
+  EXPECT_EQ(f.L_HNDL(0)->text(), QStringLiteral("SKC   "));
+  EXPECT_NE(f.L_HNDL(0)->palette().color(QPalette::WindowText), f.L_HNDL(0)->palette().color(QPalette::Window));
+  EXPECT_FALSE(metReport.contains(QRegularExpression(QStringLiteral("CLD [^A-Z]")))) << metReport.toStdString();
+
+  // Both sends ask the same question; "no" sends nothing.
+  w.dialogs.answer = false;
+  for (QPushButton* send : {f.cmSendMETREP, f.cmSendMETAR}) {
+    SCOPED_TRACE(send->objectName().toStdString());
+    send->setEnabled(true);
+    const size_t asked = w.dialogs.shown.size();
+    send->click();
+    ASSERT_EQ(w.dialogs.shown.size(), asked + 1);
+    EXPECT_EQ(w.dialogs.shown.back().kind, testing_support::RecordingDialogs::Shown::Question);
+    EXPECT_TRUE(w.dialogs.shown.back().text.startsWith(
+        testing_support::Q("В сообщении облачность SKC, а измеритель ВНГО в работе измеряет нижнюю границу облаков ")))
+        << w.dialogs.shown.back().text.toStdString();
+    EXPECT_TRUE(s.Link.Texts.LinkMetReportText.isEmpty());
+    EXPECT_TRUE(s.Link.Texts.LinkMetarText.isEmpty());
+  }
+
+  // BKN at 600 m entered: both reports say it.
+  w.form->Host().ModalWindowHook = [](QDialog& dialog) {
+    if (auto* clouds = qobject_cast<ostrel::FrmOblN*>(&dialog)) {
+      clouds->cbObl(1)->setCurrentIndex(5);  // BKN
+      clouds->cbObl_Click(1);
+      clouds->Check1->click();
+      clouds->eVis(1)->setText(QStringLiteral("600"));
+      clouds->Command1->click();
+    }
+  };
+  QTest::mouseClick(f.L_HNDL(0), Qt::LeftButton);
+  EXPECT_EQ(f.L_HNDL(0)->text(), QStringLiteral("BKN   "));
+  f.genMETAR->click();
+  EXPECT_TRUE(f.txtMetar->toPlainText().contains(QStringLiteral(" BKN020 "))) << f.txtMetar->toPlainText().toStdString();
+  EXPECT_TRUE(f.txtMetRep->toPlainText().contains(QStringLiteral(" CLD BKN 600M ")))
+      << f.txtMetRep->toPlainText().toStdString();
+  const size_t asked = w.dialogs.shown.size();
+  f.cmSendMETAR->click();
+  EXPECT_EQ(w.dialogs.shown.size(), asked);  // no SKC, no question
+  EXPECT_EQ(s.Link.Texts.LinkMetarText, f.txtMetar->toPlainText());
+  EXPECT_EQ(s.Link.Texts.LinkMetReportText, f.txtMetRep->toPlainText());
 }
 
 }  // namespace

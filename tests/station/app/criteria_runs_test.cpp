@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include "platform/tod.h"
 #include "station/app/main_cycle.h"
 #include "station/app/report_runs.h"
+#include "station/app/send_runs.h"
 #include "station/model/lights_stage.h"
 #include "station/processing/mor_rvr.h"
 #include "station/window/form1.h"
@@ -147,7 +149,8 @@ TEST(CriteriaRuns, LightsAndTimeOfDayRenewTheBands) {
 // A scripted hour of the SPECI watch: the visibility falls below 1500 m
 // three times. Without a report sent since the start the checks have no
 // reference and propose nothing; after the 09:30 METAR each crossing is
-// proposed once (SPECI and SPECIAL), however long the visibility stays low.
+// proposed once (SPECI and SPECIAL), however long the visibility stays low:
+// the SPECIAL that both checks propose is composed and journalled once.
 TEST(CriteriaRuns, AnHourOfFogProposesOncePerCrossing) {
   const struct {
     bool send;
@@ -175,9 +178,11 @@ TEST(CriteriaRuns, AnHourOfFogProposesOncePerCrossing) {
     EXPECT_EQ(played.count(QStringLiteral("predlSpecial.wav")), c.special);
     const QStringList journal = w.Journal(w.clock.Now());
     EXPECT_EQ(Count(journal, Q("Причина формирования SPECI: Уменьшение МДВ")), c.speci);
-    // Each SPECI proposal composes its SPECIAL too.
-    EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), c.speci + c.special);
-    EXPECT_EQ(Count(journal, Q("Причина формирования")), 2 * c.speci + c.special);
+    // Each SPECI proposal composes its SPECIAL too: the one the SPECIAL
+    // check proposes in the same minute.
+    EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), c.special);
+    EXPECT_EQ(Count(journal, Q("Предложено SPECIAL")), c.special);
+    EXPECT_EQ(Count(journal, Q("Причина формирования")), c.speci + c.special);
   }
 }
 
@@ -211,7 +216,7 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   EXPECT_TRUE(f.txtMetRep->toPlainText().startsWith(QStringLiteral("SPECIAL ZQDM 100907Z")));
   QStringList journal = w.Journal(w.clock.Now());
   EXPECT_EQ(Count(journal, Q("Причина формирования SPECI: Уменьшение МДВ")), 1);
-  EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), 2);  // both checks
+  EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), 1);  // both checks, one SPECIAL
   EXPECT_EQ(f.LabelPrS->text(), Q("Уменьшение МДВ"));
   EXPECT_EQ(f.lbSPLmotiv->text(), Q("Уменьшение МДВ"));
 
@@ -228,7 +233,7 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   EXPECT_EQ(Back(f.TextPB(1)), zv::PaletteColour(11));
   journal = w.Journal(w.clock.Now());
   EXPECT_EQ(Count(journal, Q("Причина формирования SPECI: Уменьшение МДВ")), 1);
-  EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), 2);
+  EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), 1);
 
   // Sent (the SPECI composed at 09:07 became the reference; the test keeps the
   // 2000 m band so that the criterion still holds): the next check proposes
@@ -254,6 +259,74 @@ TEST(CriteriaRuns, AProposalAtTheNextMinuteKeepsTheObserversEdit) {
   w.RunUntil(WallTime(2026, 12, 10, 9, 12, 1));
   EXPECT_EQ(f.txtMetar->toPlainText(), typed);
   EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The proposal lines of a journal, by the minute they were written in: the
+// line "hh:mm:ss text" gives its "hh:mm".
+QMap<QString, QStringList> ProposalLinesByMinute(const QStringList& journal) {
+  QMap<QString, QStringList> out;
+  for (const QString& line : journal) {
+    const QString text = line.mid(9);
+    if (text.startsWith(Q("Предложено ")) || text.startsWith(Q("Причина формирования "))) {
+      out[line.left(5)] << text.section(QLatin1Char(' '), 0, 1);  // "Предложено SPECI", "Причина формирования"
+      if (text.startsWith(Q("Причина формирования "))) out[line.left(5)].last() = text.section(QLatin1Char(':'), 0, 0);
+    }
+  }
+  return out;
+}
+
+// The demo's foggy morning with a METAR sent at 04:00: in every minute each
+// proposal is journalled once (its "Предложено" line and its reason) and
+// sounds once: a SPECI proposal with "predlSpeci.wav", a SPECIAL the SPECIAL
+// check proposes with "predlSpecial.wav"; a SPECIAL that both checks propose
+// in one minute is one proposal.
+TEST(CriteriaRuns, TheFoggyMorningJournalsEachProposalOnce) {
+  CycleStation w(WallTime(2026, 12, 10, 3, 48, 0));
+  ASSERT_TRUE(w.Start());
+  ostrel::Station& s = *w.station;
+  w.RunUntil(WallTime(2026, 12, 10, 4, 0, 5));
+  ASSERT_TRUE(s.ReportArea.txtMetar.startsWith(QStringLiteral("METAR ZQDM 100400Z"))) << s.ReportArea.txtMetar.toStdString();
+  w.dialogs.answer = true;  // "SKC" over a measured base: sent as it is
+  ostrel::RunSendMetar(s);
+  ASSERT_EQ(s.Link.Texts.LinkMetarText, s.ReportArea.txtMetar);  // sent
+  ASSERT_TRUE(s.Reports.SpeciReferenceSent);
+
+  int speciMinutes = 0, specialMinutes = 0;
+  for (int minute = 1; minute <= 59; ++minute) {
+    Played(w);  // what the minute before queued, finished
+    const qsizetype soundsBefore = w.player.played.size();
+    w.RunUntil(WallTime(2026, 12, 10, 4, minute, 30));
+    const QStringList sounds = Played(w).mid(soundsBefore);
+    const QString hhmm = QStringLiteral("04:%1").arg(minute, 2, 10, QLatin1Char('0'));
+    const QStringList lines = ProposalLinesByMinute(w.Journal(w.clock.Now())).value(hhmm);
+    SCOPED_TRACE(hhmm.toStdString() + ": " + lines.join(QLatin1Char('|')).toStdString() + " / " +
+                 sounds.join(QLatin1Char('|')).toStdString());
+    for (const QString& kind : {Q("Предложено SPECI"), Q("Предложено SPECIAL"), Q("Причина формирования SPECI"),
+                                Q("Причина формирования SPECIAL")}) {
+      EXPECT_LE(lines.count(kind), 1) << kind.toStdString();
+    }
+    const bool speci = lines.contains(Q("Предложено SPECI"));
+    const bool special = lines.contains(Q("Предложено SPECIAL"));
+    EXPECT_EQ(lines.contains(Q("Причина формирования SPECI")), speci);
+    EXPECT_EQ(lines.contains(Q("Причина формирования SPECIAL")), special);
+    EXPECT_EQ(sounds.count(QStringLiteral("predlSpeci.wav")), speci ? 1 : 0);
+    EXPECT_LE(sounds.count(QStringLiteral("predlSpecial.wav")), special ? 1 : 0);
+    // A SPECIAL alone is the SPECIAL check's, and sounds.
+    if (special && !speci) {
+      EXPECT_EQ(sounds.count(QStringLiteral("predlSpecial.wav")), 1);
+    }
+    // Each SPECI proposal brings its SPECIAL.
+    EXPECT_TRUE(special || !speci);
+    speciMinutes += speci ? 1 : 0;
+    specialMinutes += special ? 1 : 0;
+  }
+  // The fog proposes through the hour.
+  EXPECT_GE(speciMinutes, 1);
+  EXPECT_GE(specialMinutes, 1);
 }
 
 }  // namespace

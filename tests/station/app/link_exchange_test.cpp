@@ -17,6 +17,7 @@
 #include "sim/line/line_joiner.h"
 #include "sim/line/link_messages.h"
 #include "sim/line/scripted_forecaster.h"
+#include "station/model/value_texts.h"
 #include "station/window/form1.h"
 #include "tests/support/cycle_station.h"
 #include "tests/support/window_cycle_station.h"
@@ -81,6 +82,17 @@ TEST(LinkExchange, FramesAtTheQuarterMinutesEachAnsweredAndTheTrendTakenOnce) {
   LinkedDemo w(WallTime(2026, 12, 10, 9, 28, 50),
                R"(trend = 05:00 "BECMG FM0600 0300 FG" "TREND BECMG FM0600 VIS 300M FG")",
                WindowCycleStation::Meters::Simulated);
+  using F = zv::ObserverDataField;
+  // The sky as the start leaves it, "SKC" on the screen, goes without a
+  // cloud base; then the observer enters an overcast sky, whose cloud bases
+  // the frames carry.
+  w.RunTo(WallTime(2026, 12, 10, 9, 29, 1));
+  w.PumpLine();
+  ASSERT_FALSE(w.heard.empty());
+  EXPECT_EQ(w.heard.back().Field(F::CloudMain), QStringLiteral("SKC   "));
+  EXPECT_EQ(w.heard.back().Field(F::CloudBase1), QString());
+  w.station->CurrentValues.CloudAmount1 = QStringLiteral("OVC");
+  w.station->Labels.L_HNDL(0).Caption = ostrel::FirstCloudLayerCaption(QStringLiteral("OVC"));
   w.RunTo(WallTime(2026, 12, 10, 9, 31, 0));
   w.PumpLine();
   // 09:29:00 .. 09:31:00, every 15 s, each answered.
@@ -96,11 +108,12 @@ TEST(LinkExchange, FramesAtTheQuarterMinutesEachAnsweredAndTheTrendTakenOnce) {
   // The last frame carries what the window shows.
   const zv::ObserverDataBody& last = w.heard.back();
   const testing_support::MainWindowControls f = w.Controls();
-  using F = zv::ObserverDataField;
   EXPECT_FALSE(last.Field(F::WindMean1).isEmpty());
   EXPECT_EQ(last.Field(F::WindMean1), f.L_Vsr2m(1)->text());
   EXPECT_EQ(last.Field(F::WindMean2), f.L_Vsr2m(2)->text());
   EXPECT_EQ(last.Field(F::MorMid), f.L_MDV(0)->text());
+  EXPECT_EQ(last.Field(F::CloudMain), f.L_HNDL(0)->text());
+  EXPECT_FALSE(last.Field(F::CloudBase1).isEmpty());
   EXPECT_EQ(last.Field(F::CloudBase1), f.Ngo_Ruch(1)->text());
   EXPECT_EQ(last.Field(F::AirTemp), f.L_ITV(0)->text());
   EXPECT_TRUE(f.L_QNH->text().startsWith(last.Field(F::QnhHpa))) << f.L_QNH->text().toStdString();

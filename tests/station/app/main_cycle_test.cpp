@@ -271,6 +271,8 @@ TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
   EXPECT_EQ(Text(w.Controls().L_ITV(0)), red);
   EXPECT_EQ(Text(w.Controls().L_Vsr2m(2)), red);
   EXPECT_EQ(Text(w.Controls().L_HNDL(3)), red);
+  EXPECT_EQ(Text(w.Controls().L_HNDL(0)), red);
+  EXPECT_EQ(w.Controls().L_HNDL(0)->text(), QStringLiteral("SKC   "));
   EXPECT_NE(Text(w.Controls().L_ITV(1)), red);
   EXPECT_NE(Text(w.Controls().L_MDV(0)), red);  // the MOR group has no labels
   EXPECT_EQ(w.station->FreshnessCounters[ostrel::FreshHumidity], 29);
@@ -279,6 +281,10 @@ TEST(MainCycle, StaleGroupsTurnRedAtTheMinuteChange) {
   EXPECT_NE(Text(w.Controls().L_ITV(1)), red);
   w.RunUntil(WallTime(2026, 12, 10, 9, 46, 0));
   EXPECT_EQ(Text(w.Controls().L_ITV(1)), red);
+  // On the red of the sky-clear alarm the stale caption is white, readable.
+  w.station->Labels.L_HNDL(0).Back = red;
+  w.RunUntil(WallTime(2026, 12, 10, 9, 47, 0));
+  EXPECT_EQ(Text(w.Controls().L_HNDL(0)), QColor(255, 255, 255));
 }
 
 TEST(MainCycle, AFreshValueTakesTheRedOfItsStaleGroupAway) {

@@ -58,12 +58,12 @@ TEST(ReportRuns, TheTermProposesBothReports) {
   w.RunUntil(WallTime(2026, 12, 10, 9, 29, 0));
 
   // No meter: no wind, visibility, cloud base; no temperature or pressure
-  // either, so no such groups.
+  // either, so no such groups. The sky clear of the start in both reports.
   const QString& rwy = s.RunwayEnd.CourseDesignator;
   const QString metReport = f.txtMetRep->toPlainText();
   EXPECT_EQ(metReport, QStringLiteral("MET REPORT ZQDM 100930Z WIND RWY ") + rwy +
                            QStringLiteral(" TDZ /////MPS END /////MPS VIS RWY ") + rwy +
-                           QStringLiteral(" TDZ ////M MID ////M END ////M CLD ////M "));
+                           QStringLiteral(" TDZ ////M MID ////M END ////M CLD SKC "));
   EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("METAR ZQDM 100930Z /////MPS //// SKC "));
   EXPECT_EQ(s.ReportArea.TxtOpoz, QStringLiteral("METAR ZQDM 100930Z /////MPS //// SKC "));
   EXPECT_EQ(f.LabelSROK(0)->text(), Q("METAR cрок 09час.30мин"));
@@ -129,12 +129,10 @@ TEST(ReportRuns, ComposeButtonsInTheTermWindow) {
   ASSERT_TRUE(s.Minute.MetarTermWindow);
   ASSERT_TRUE(f.txtMetar->isReadOnly());
 
-  // The routine pair twice, each proposal journalled twice.
+  // The routine pair once, each proposal journalled once.
   qsizetype before = w.Journal(w.clock.Now()).size();
   f.genMETAR->click();
-  EXPECT_EQ(Heads(JournalSince(w, before), 3),
-            (QStringList{Q("Предложено MET REPORT"), Q("Предложено METAR ZQDM"), Q("Предложено MET REPORT"),
-                         Q("Предложено METAR ZQDM")}));
+  EXPECT_EQ(Heads(JournalSince(w, before), 3), (QStringList{Q("Предложено MET REPORT"), Q("Предложено METAR ZQDM")}));
   EXPECT_EQ(f.txtMetar->toPlainText(), QStringLiteral("METAR ZQDM 101000Z /////MPS //// SKC "));
   EXPECT_FALSE(f.txtMetar->isReadOnly());
   EXPECT_FALSE(f.txtMetRep->isReadOnly());

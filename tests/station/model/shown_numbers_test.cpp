@@ -64,6 +64,28 @@ TEST(ShownNumbers, EveryWriterKeepsTheNumberItsCaptionShows) {
       {"RVR no change", [](MainWindowLabels& l) { ostrel::ShowRvrChange(l, 40); }},
       {"no RVR change", [](MainWindowLabels& l) { ostrel::ShowNoRvrChange(l); }},
       {"RVR change cleared", [](MainWindowLabels& l) { ostrel::ClearRvrChange(l); }},
+      {"point RVR", [](MainWindowLabels& l) { ostrel::ShowPointRvr(l, 1, 550); }},
+      {"point RVR below 200", [](MainWindowLabels& l) { ostrel::ShowPointRvr(l, 0, zv::RvrBelow200); }},
+      {"point RVR below 50", [](MainWindowLabels& l) { ostrel::ShowPointRvr(l, 2, zv::RvrBelow50); }},
+      {"point RVR not determinable", [](MainWindowLabels& l) { ostrel::ShowPointRvr(l, 1, zv::RvrNotDeterminable); }},
+      {"point RVR above", [](MainWindowLabels& l) { ostrel::ShowPointRvr(l, 0, -2200); }},
+      {"point RVR none", [](MainWindowLabels& l) { ostrel::ShowPointRvr(l, 2, zv::NoData); }},
+      {"manual point RVR", [](MainWindowLabels& l) { ostrel::ShowManualPointRvr(l, 1, 350); }},
+      {"manual point RVR 0", [](MainWindowLabels& l) { ostrel::ShowManualPointRvr(l, 2, 0); }},
+      {"manual point RVR below 50", [](MainWindowLabels& l) { ostrel::ShowManualPointRvr(l, 1, zv::RvrBelow50); }},
+      {"manual point RVR not observed",
+       [](MainWindowLabels& l) { ostrel::ShowManualPointRvr(l, 2, zv::ManualNotAvailable); }},
+      {"point RVR below the limit", [](MainWindowLabels& l) { ostrel::ShowPointRvrBelowLimit(l, 1, 150); }},
+      {"point RVR cleared", [](MainWindowLabels& l) { ostrel::ClearPointRvr(l, 0); }},
+      {"point RVR kept and shown again",
+       [](MainWindowLabels& l) {
+         ostrel::ShowManualPointRvr(l, 1, zv::RvrBelow200);
+         QString caption;
+         ostrel::ShownRvr shown;
+         ostrel::KeepPointRvr(l, 1, caption, shown);
+         ostrel::ClearPointRvr(l, 1);
+         ostrel::RestorePointRvr(l, 2, caption, shown);
+       }},
       {"second layer", upper(1, 1200, "BKNCB")},
       {"third layer", upper(2, 50, "OVC")},
       {"layer cleared",

@@ -4,6 +4,7 @@
 
 #include "platform/numtext.h"
 #include "station/model/operator_journal.h"
+#include "station/model/value_label_looks.h"
 #include "station/processing/samples.h"
 #include "tests/support/station_fixture.h"
 
@@ -201,10 +202,14 @@ TEST_F(CloudBaseTest, SkyClearAlarmWhileSkcIsEntered) {
   S().Cloud.SkyClearAlarmAckTime = S().Times.NowTime.addSecs(-100);  // acknowledged 100 s ago
   NGO2MinMain(S());
   EXPECT_FALSE(S().Cloud.SkyClearAlarm);
+  S().Labels.L_HNDL(0).Caption = QStringLiteral("SKC   ");
+  S().Labels.L_HNDL(0).Fore = ostrel::StaleText();  // the group marked stale
   Tick(30);
   NGO2MinMain(S());
   EXPECT_TRUE(S().Cloud.SkyClearAlarm);
   EXPECT_EQ(S().Labels.L_HNDL(0).Back, QColor(255, 0, 0));
+  // The SKC it shows stays readable on the alarm's red.
+  EXPECT_EQ(S().Labels.L_HNDL(0).Fore, QColor(255, 255, 255));
   // An "above" code raises nothing.
   S().Cloud.SkyClearAlarm = false;
   S().Cloud.CloudBaseWindows = {};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/value_codes.h"
 #include "station/model/value_texts.h"
 #include "tests/station/reports/report_snapshot.h"
@@ -241,30 +243,52 @@ TEST(MetReportVisibility, CavokAndTheReference) {
 
 // ---- RVR ----
 
+// Each point's RVR as its label shows it, written by the label's writers
+// (the meters' RvrCaption, the manual MOR's ManualRvrCaption, a manual MOR
+// below the RVR limit), with the caption it shows beside.
 TEST(MetReportRvr, PointForms) {
+  using ostrel::MainWindowLabels;
+  using Writer = std::function<void(MainWindowLabels&, int)>;
+  const auto meter = [](int16_t rvr) -> Writer { return [rvr](MainWindowLabels& l, int p) { ostrel::ShowPointRvr(l, p, rvr); }; };
+  const auto manual = [](int rvr) -> Writer { return [rvr](MainWindowLabels& l, int p) { ostrel::ShowManualPointRvr(l, p, rvr); }; };
+  const auto belowLimit = [](int rvr) -> Writer {
+    return [rvr](MainWindowLabels& l, int p) { ostrel::ShowPointRvrBelowLimit(l, p, rvr); };
+  };
+  const Writer none = [](MainWindowLabels& l, int p) { ostrel::ClearPointRvr(l, p); };
   const struct {
-    const char* tdz;
-    const char* mid;
-    const char* end;
+    Writer tdz, mid, end;
+    const char* captions;  // tdz|mid|end as the labels show them
     const char* text;
   } cases[] = {
-      {"550", "", ">2000", "RVR RWY 12 TDZ 550M MID ////M END ABV 2000M "},
-      {"", "", "", "RVR RWY 12 MID ////M END ////M "},
-      {"", "600", "700", "RVR RWY 12 MID 600M END 700M "},
-      {"BLW 50", "////M", "////", "RVR RWY 12 TDZ BLW 50M MID ////M END ////M "},
-      {" BLW 200 ", "M200", ">2200", "RVR RWY 12 TDZ BLW 200M MID M200M END ABV 2200M "},
+      {meter(550), none, meter(-2000), "550||>2000", "RVR RWY 12 TDZ 550M MID ////M END ABV 2000M "},
+      {none, none, none, "||", "RVR RWY 12 MID ////M END ////M "},
+      {none, meter(600), meter(700), "|600|700", "RVR RWY 12 MID 600M END 700M "},
+      {meter(zv::RvrBelow50), meter(zv::RvrNotDeterminable), manual(zv::ManualNotAvailable), "BLW 50|////M|////",
+       "RVR RWY 12 TDZ BLW 50M MID ////M END ////M "},
+      {manual(zv::RvrBelow200), belowLimit(200), meter(-2200), "BLW 200|M200|>2200",
+       "RVR RWY 12 TDZ BLW 200M MID M200M END ABV 2200M "},
+      {manual(350), meter(zv::RvrBelow200), manual(zv::NoData), "350|BLW 200|", "RVR RWY 12 TDZ 350M MID BLW 200M END ////M "},
   };
   for (const auto& c : cases) {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_RVR(1).Caption = QString::fromUtf8(c.tdz);
-    in.Labels.L_RVR(0).Caption = QString::fromUtf8(c.mid);
-    in.Labels.L_RVR(2).Caption = QString::fromUtf8(c.end);
+    c.tdz(in.Labels, 1);
+    c.mid(in.Labels, 0);
+    c.end(in.Labels, 2);
+    EXPECT_EQ(in.Labels.L_RVR(1).Caption + QLatin1Char('|') + in.Labels.L_RVR(0).Caption + QLatin1Char('|') +
+                  in.Labels.L_RVR(2).Caption,
+              QString::fromUtf8(c.captions));
+    EXPECT_TRUE(testing_support::ShownMatchesCaptions(in.Labels)) << c.captions;
     MetReportDraft d;
     d.RvrDue = true;
     ostrel::AppendMetReportRvr(in, d);
-    EXPECT_EQ(d.Text, QString::fromUtf8(c.text)) << c.tdz << "|" << c.mid << "|" << c.end;
+    EXPECT_EQ(d.Text, QString::fromUtf8(c.text)) << c.captions;
+    // The RVR comes from what the labels show, not from their captions.
+    for (int p = 0; p <= 2; ++p) in.Labels.L_RVR(p).Caption = QStringLiteral("9999");
+    MetReportDraft again;
+    again.RvrDue = true;
+    ostrel::AppendMetReportRvr(in, again);
+    EXPECT_EQ(again.Text, d.Text) << c.captions;
   }
-  EXPECT_EQ(ostrel::PointRvrText(QStringLiteral("////")), ostrel::PointRvrText(QStringLiteral("////M")));
 }
 
 TEST(MetReportRvr, WrittenWithTheLightsOnWhenDueStoredAlways) {
@@ -326,7 +350,7 @@ TEST(MetReportWeather, Words) {
   };
   for (const auto& c : cases) {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_HNDL(3).Caption = QString::fromUtf8(c.caption);
+    in.Values.WeatherCode = QString::fromUtf8(c.caption);
     MetReportDraft d;
     ostrel::AppendMetReportWeather(in, d);
     EXPECT_EQ(d.Text, QString::fromUtf8(c.text)) << c.caption;
@@ -337,7 +361,7 @@ TEST(MetReportWeather, Words) {
 
 TEST(MetReportCloud, AmountHeightAndLayers) {
   const struct {
-    const char* amount;  // the caption of L_HNDL(0)
+    const char* amount;  // CloudAmount1
     int16_t height;      // the 2-minute cloud base of the meter in use at the end in use
     const char* layer2;
     float height2;
@@ -356,7 +380,7 @@ TEST(MetReportCloud, AmountHeightAndLayers) {
       {"VV", 60, "", 0, "CLD OBSC VER VIS 60M "},
       {"NSC", 300, "BKN", 600, "CLD NSC "},
       {"skc", -1002, "BKN", 600, "CLD skc "},
-      {"", 300, "", 0, "CLD  300M "},
+      {"", 300, "", 0, ""},  // no amount, no cloud group: never a height alone
       {"BKN CB", 600, "", 0, "CLD BKN CB 600M "},
       // The codes of the clouds dialog: the form after a blank.
       {"BKNCB ", 630, "SCTTCU", 900, "CLD BKN CB 630M SCT TCU 900M "},
@@ -366,7 +390,7 @@ TEST(MetReportCloud, AmountHeightAndLayers) {
   };
   for (const auto& c : cases) {
     ReportInputs in = FullReportSnapshot();
-    in.Labels.L_HNDL(0).Caption = QString::fromUtf8(c.amount);
+    in.Values.CloudAmount1 = QString::fromUtf8(c.amount);
     in.Values.CloudBase[EndMeterIndex(1, 1)] = c.height;
     in.Values.CloudAmountUpper[0] = QString::fromUtf8(c.layer2);
     in.Values.CloudHeightUpper[0] = c.height2;
@@ -492,7 +516,7 @@ TEST(MetReportSupplement, AdditionalInformationBeforeRecentWeather) {
   ostrel::AppendMetReportRecentWeather(in, d);
   EXPECT_EQ(d.Text, QStringLiteral("WS RWY 12 RERA "));
   in.ReportArea.MessaSvodka.clear();
-  in.Labels.l_RE.Caption.clear();
+  in.RecentWeather.clear();
   d = {};
   ostrel::AppendMetReportAdditionalInfo(in, d);
   ostrel::AppendMetReportRecentWeather(in, d);

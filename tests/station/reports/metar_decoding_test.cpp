@@ -4,9 +4,14 @@
 // our own expectations would repeat is caught by a reader written elsewhere.
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/value_codes.h"
 #include "station/model/value_texts.h"
@@ -18,6 +23,7 @@
 namespace {
 
 using ostrel::ReportInputs;
+using ostrel::ReportProposal;
 using testing_support::FullReportSnapshot;
 
 std::vector<QJsonObject> Decode(const QStringList& texts) { return testing_support::ParseReports(texts); }
@@ -125,14 +131,14 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
     in.Values.AirTemperature = -2.5F;
     ostrel::ShowDewPoint(in.Labels, -5.7F);
     ostrel::ShowQnh(in.Labels, 987.9F);
-    in.Labels.L_SDVIG_Vetra.Caption = QStringLiteral("WS R12");
-    in.Labels.L_HNDL(4).Caption = QStringLiteral("R12/290155");
+    in.WindShearFlags = {true, false};
+    in.Values.RunwayStateCode = QStringLiteral("290155");
     Expected e;
     e.speed = 7, e.degrees = 120, e.gust = 12, e.minVariation = 80, e.maxVariation = 170;
     e.visibility = 900, e.rvr = QStringLiteral("12::400:900:U");
     e.clouds = {QStringLiteral("FEW:800"), QStringLiteral("BKN:4000:CB"), QStringLiteral("OVC:10000")};
     e.temperature = -2, e.dewPoint = -6, e.qnh = 987;
-    e.unread = {QStringLiteral("RERA"), QStringLiteral("WS"), QStringLiteral("R12")};
+    e.unread = {QStringLiteral("RERA"), QStringLiteral("WS"), QStringLiteral("RWY12")};
     cases.push_back({in, e});
   }
   // RVR below and above the range, variable slow wind.
@@ -203,6 +209,162 @@ TEST(MetarDecoding, EveryComposedReportReadsBackGroupByGroup) {
   EXPECT_EQ(decoded.back().value(QStringLiteral("type")).toString(), QStringLiteral("SPECI"));
   Check(decoded.back(), texts.back(), cases[1].second);
   for (const QJsonObject& m : decoded) EXPECT_EQ(m.value(QStringLiteral("station")).toString(), QStringLiteral("ZQWX"));
+}
+
+// ---- Both reports of one snapshot ----
+
+// A cloud fact: the amount ("VV" for a sky obscured), the form, and the
+// height in whole steps of 30 m; -1 none.
+struct CloudFact {
+  QString Amount, Form;
+  int Steps = -1;
+  bool operator==(const CloudFact&) const = default;
+};
+
+std::string Text(const CloudFact& c) {
+  return (c.Amount + QLatin1Char('/') + c.Form + QLatin1Char('/') + QString::number(c.Steps)).toStdString();
+}
+
+// The first cloud of a METAR as the independent parser reads it (heights in
+// feet: 100 ft a step of 30 m); none when it reads no cloud.
+std::optional<CloudFact> MetarCloud(const QJsonObject& m) {
+  if (m.contains(QStringLiteral("verticalVisibility"))) {
+    return CloudFact{QStringLiteral("VV"), {}, m.value(QStringLiteral("verticalVisibility")).toInt() / 100};
+  }
+  const QJsonArray clouds = m.value(QStringLiteral("clouds")).toArray();
+  if (clouds.isEmpty()) return std::nullopt;
+  const QJsonObject c = clouds.first().toObject();
+  return CloudFact{c.value(QStringLiteral("quantity")).toString(), c.value(QStringLiteral("type")).toString(),
+                   c.contains(QStringLiteral("height")) ? c.value(QStringLiteral("height")).toInt() / 100 : -1};
+}
+
+// The first cloud of a MET REPORT, read from its words: "CLD BKN CB 450M",
+// "CLD SKC", "CLD OVC ////M", "CLD OBSC VER VIS 60M"; none without "CLD".
+std::optional<CloudFact> MetReportCloud(const QString& text) {
+  static const QRegularExpression kCld(
+      QStringLiteral(" CLD (?:(OBSC VER VIS)|([A-Z]{3})(?: (CB|TCU))?)(?: (?:(\\d+)M|////M))?(?= |$)"));
+  const QRegularExpressionMatch m = kCld.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  CloudFact c;
+  c.Amount = m.captured(1).isEmpty() ? m.captured(2) : QStringLiteral("VV");
+  c.Form = m.captured(3);
+  if (!m.captured(4).isEmpty()) c.Steps = m.captured(4).toInt() / 30;
+  return c;
+}
+
+// The present weather of a METAR as the parser reads it, each group in the
+// code form ("-SHRA", "BR").
+QStringList MetarWeather(const QJsonObject& m) {
+  QStringList out;
+  for (const QJsonValue& v : m.value(QStringLiteral("weatherConditions")).toArray()) {
+    const QJsonObject w = v.toObject();
+    QString group = w.value(QStringLiteral("intensity")).toString() + w.value(QStringLiteral("descriptive")).toString();
+    for (const QJsonValue& p : w.value(QStringLiteral("phenomenons")).toArray()) group += p.toString();
+    out << group;
+  }
+  return out;
+}
+
+// The present weather of a MET REPORT (between the RVR, or the visibility,
+// and "CLD"), back in the code form: "FBL X" is "-X", "HVY X" "+X", "MOD X"
+// "X".
+QStringList MetReportWeather(const QString& text) {
+  static const QRegularExpression kWeather(QStringLiteral("(?:M|KM) ((?:[A-Z+-]+ )*?)CLD "));
+  const QRegularExpressionMatch m = kWeather.match(text);
+  QStringList out;
+  if (!m.hasMatch()) return out;
+  const QStringList words = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString& w = words[i];
+    if ((w == u"FBL" || w == u"HVY" || w == u"MOD") && i + 1 < words.size()) {
+      out << (w == u"FBL" ? QStringLiteral("-") : w == u"HVY" ? QStringLiteral("+") : QString()) + words[++i];
+    } else {
+      out << w;
+    }
+  }
+  return out;
+}
+
+// The METAR and the MET REPORT composed from one snapshot state one fact, for
+// each state of the sky and of the weather: the same first cloud (amount,
+// form, height) and the same weather, the METAR as an independent parser
+// reads it, the MET REPORT by its words. The sky clear from the start says
+// "SKC" in both, whether the ceilometer measures a base or not.
+TEST(MetarDecoding, BothReportsOfOneSnapshotStateOneFact) {
+  const struct {
+    const char* name;
+    const char* amount;  // CloudAmount1
+    int16_t base;        // the 2-minute cloud base of the end in use; NoData: none yet
+    std::optional<CloudFact> fact;
+  } skies[] = {
+      {"SKC at start, no base measured", "SKC", zv::NoData, CloudFact{QStringLiteral("SKC"), {}, -1}},
+      {"SKC at start, a base of 700 m", "SKC", 700, CloudFact{QStringLiteral("SKC"), {}, -1}},
+      {"NSC", "NSC", 700, CloudFact{QStringLiteral("NSC"), {}, -1}},
+      {"BKN at 600 m", "BKN", 600, CloudFact{QStringLiteral("BKN"), {}, 20}},
+      {"OVC CB at 450 m", "OVCCB", 450, CloudFact{QStringLiteral("OVC"), QStringLiteral("CB"), 15}},
+      {"BKN above the meter's range", "BKN", zv::CloudAbove2000, CloudFact{QStringLiteral("BKN"), {}, -1}},
+      {"VV at 60 m", "VV", 60, CloudFact{QStringLiteral("VV"), {}, 2}},
+  };
+  const char* weathers[] = {"", "-SHRA BR", "+TSRA", "FG", "RA", "VCSH", "CAVOK"};
+
+  std::vector<ReportProposal> pairs;
+  QStringList metars;
+  QStringList names;
+  for (const auto& sky : skies) {
+    for (const char* weather : weathers) {
+      ReportInputs in = FullReportSnapshot();
+      in.RecentWeather.clear();
+      if (sky.base == zv::NoData) ostrel::ResetCurrentValues(in.Values);  // a start: nothing computed yet
+      in.Values.CloudAmount1 = QString::fromLatin1(sky.amount);
+      in.Values.CloudBase[ostrel::EndMeterIndex(1, 1)] = sky.base;
+      in.Values.WeatherCode = QString::fromLatin1(weather);
+      in.CeilingPresent = QString::fromLatin1(sky.amount).startsWith(QStringLiteral("BKN")) ||
+                          QString::fromLatin1(sky.amount).startsWith(QStringLiteral("OVC")) || sky.amount == std::string("VV");
+      pairs.push_back(ostrel::PrepareReport(in, ostrel::kRoutineReports, false));
+      metars << pairs.back().ReportArea.txtMetar;
+      names << QString::fromLatin1(sky.name) + QStringLiteral(", weather \"") + QString::fromLatin1(weather) +
+                   QLatin1Char('"');
+    }
+  }
+  const std::vector<QJsonObject> decoded = Decode(metars);
+  ASSERT_EQ(decoded.size(), pairs.size());
+  size_t i = 0;
+  for (const auto& sky : skies) {
+    for (const char* weather : weathers) {
+      const QString& metar = metars[static_cast<qsizetype>(i)];
+      const QString& metReport = pairs[i].ReportArea.txtMetRep;
+      const QJsonObject& m = decoded[i];
+      SCOPED_TRACE(names[static_cast<qsizetype>(i)].toStdString() + "\n" + metar.toStdString() + "\n" +
+                   metReport.toStdString());
+      ++i;
+      ASSERT_FALSE(m.contains(QStringLiteral("error"))) << m.value(QStringLiteral("error")).toString().toStdString();
+      EXPECT_TRUE(testing_support::UnreadGroups(m).isEmpty()) << testing_support::UnreadGroups(m).join(u' ').toStdString();
+      const bool cavok = std::string(weather) == "CAVOK";
+      EXPECT_EQ(m.value(QStringLiteral("cavok")).toBool(false), cavok);
+      EXPECT_EQ(metReport.contains(QStringLiteral(" CAVOK ")), cavok);
+      // The same sky: what the parser reads of the METAR is what the MET
+      // REPORT says, and what the sky is.
+      const std::optional<CloudFact> metarCloud = MetarCloud(m);
+      const std::optional<CloudFact> metReportCloud = MetReportCloud(metReport);
+      const std::optional<CloudFact> want = cavok ? std::nullopt : sky.fact;
+      EXPECT_EQ(metarCloud.has_value(), want.has_value());
+      EXPECT_EQ(metReportCloud.has_value(), want.has_value());
+      if (want && metarCloud) {
+        EXPECT_EQ(*metarCloud, *want) << Text(*metarCloud);
+      }
+      if (want && metReportCloud) {
+        EXPECT_EQ(*metReportCloud, *want) << Text(*metReportCloud);
+      }
+      // A MET REPORT cloud group always has its amount.
+      EXPECT_FALSE(metReport.contains(QRegularExpression(QStringLiteral("CLD [^A-Z]"))));
+      // The same weather.
+      if (!cavok) {
+        const QStringList weatherGroups = QString::fromLatin1(weather).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        EXPECT_EQ(MetarWeather(m), weatherGroups);
+        EXPECT_EQ(MetReportWeather(metReport), weatherGroups);
+      }
+    }
+  }
 }
 
 // The check of groups left unread finds them: a group no reader knows, and a

@@ -276,7 +276,7 @@ TEST(MetarTemperature, NegativesHalvesAndMissingValues) {
     in.Values.RelHumidity = c.humidity;
     in.Labels.Shown.DewPoint = testing_support::ShownOf(QString::fromLatin1(c.dewCaption));
     in.Labels.Shown.Qnh = testing_support::ShownOf(QString());
-    in.Labels.l_RE.Caption = QString();
+    in.RecentWeather.clear();
     MetarDraft d;
     ostrel::AppendMetarTemperature(in, d);
     EXPECT_EQ(d.Text, QString::fromLatin1(c.group)) << c.t << " " << c.dewCaption;
@@ -286,16 +286,24 @@ TEST(MetarTemperature, NegativesHalvesAndMissingValues) {
 TEST(MetarQnhAndSupplementary, GroupsAsShown) {
   ReportInputs in = FullReportSnapshot();
   in.Labels.Shown.Qnh = testing_support::ShownOf(ostrel::QnhCaption(1013.9F));
-  in.Labels.l_RE.Caption = QStringLiteral("RA");
-  in.Labels.L_SDVIG_Vetra.Caption = QStringLiteral(" WS R12 ");
-  in.Labels.L_HNDL(4).Caption = QStringLiteral(" R12/290155 ");
-  EXPECT_EQ(MetarTailOf(in).Text, QStringLiteral("12/08 Q1013 RERA WS R12 R12/290155 "));
+  in.RecentWeather = QStringLiteral("RA");
+  in.WindShearFlags = {true, false};
+  in.Values.RunwayStateCode = QStringLiteral("290155");
+  EXPECT_EQ(MetarTailOf(in).Text, QStringLiteral("12/08 Q1013 RERA WS RWY12 R12/290155 "));
+  // Both ends, the other end in use, SNOCLO.
+  in.WindShearFlags = {true, true};
+  in.CourseIndex = 1;
+  in.CourseDesignator = QStringLiteral("30");
+  EXPECT_EQ(MetarTailOf(in).Text, QStringLiteral("12/08 Q1013 RERA WS ALL RWY R30/290155 "));
+  in.WindShearFlags = {false, true};
+  in.Values.RunwayStateCode = QStringLiteral("SNOCLO");
+  EXPECT_EQ(MetarTailOf(in).Text, QStringLiteral("12/08 Q1013 RERA WS RWY30 R/SNOCLO "));
 
   for (const char* qnh : {"", "0", "900.0"}) {
     in.Labels.Shown.Qnh = testing_support::ShownOf(QString::fromLatin1(qnh));
-    in.Labels.l_RE.Caption = QString();
-    in.Labels.L_SDVIG_Vetra.Caption = QStringLiteral("  ");
-    in.Labels.L_HNDL(4).Caption = QString();
+    in.RecentWeather.clear();
+    in.WindShearFlags = {false, false};
+    in.Values.RunwayStateCode = QString();
     EXPECT_EQ(MetarTailOf(in).Text, QStringLiteral("12/08  ")) << qnh;  // the runway state's blank, collapsed later
   }
   in.Labels.Shown.Qnh = testing_support::ShownOf(ostrel::QnhCaption(987.2F));

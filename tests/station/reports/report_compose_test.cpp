@@ -189,7 +189,6 @@ TEST(PrepareReport, EachBranchStartsItsReferenceAfreshAndLeavesTheOtherAlone) {
 
   // CAVOK: no visibility, RVR or cloud; their fields reset.
   in.Values.WeatherCode = QStringLiteral("CAVOK");
-  in.Labels.L_HNDL(3).Caption = QStringLiteral("CAVOK");
   p = ostrel::PrepareReport(in, kRoutineReports, false);
   EXPECT_EQ(p.ReportArea.txtMetRep,
             QStringLiteral("MET REPORT ZQWX 101430Z WIND RWY 12 TDZ 270/5MPS END 260/4MPS CAVOK T12 DP08 QNH 1013HPA "
@@ -210,7 +209,7 @@ TEST(PrepareReport, NoTemperatureOrPressureGroupsBeforeTheirFirstValues) {
   in.Labels.Shown.Qnh = std::nullopt;
   in.Labels.Shown.Qfe[0] = std::nullopt;
   in.ReportArea.MessaSvodka.clear();
-  in.Labels.l_RE.Caption.clear();
+  in.RecentWeather.clear();
   in.ReportArea.TextTrendMetrep.clear();
   const ReportProposal p = ostrel::PrepareReport(in, kSpecialReport, false);
   EXPECT_EQ(p.ReportArea.txtMetRep,
@@ -240,7 +239,6 @@ TEST(PrepareReport, BothReportsStateTheSameCloud) {
   for (const auto& c : cases) {
     ReportInputs in = FullReportSnapshot();
     in.Values.CloudAmount1 = QString::fromLatin1(c.amount);
-    in.Labels.L_HNDL(0).Caption = QString::fromLatin1(c.amount);
     in.Values.CloudBase[ostrel::EndMeterIndex(1, 1)] = c.base;
     const ReportProposal p = ostrel::PrepareReport(in, kRoutineReports, false);
     EXPECT_TRUE(p.ReportArea.txtMetar.contains(QString::fromLatin1(c.metar))) << p.ReportArea.txtMetar.toStdString();

@@ -431,50 +431,75 @@ TEST(SendCorAndLate, ACorrectionLeavesOnlyWithItsHeader) {
 
 // ---- SKC over a measured cloud base ----
 
-// A METAR or SPECI saying SKC while a cloud-base meter in use measures a base
-// waits for the observer's yes; the question names the lowest base measured.
-TEST(SendMetarSkyClear, AskedWhileAMeterInUseMeasuresABase) {
+// A report saying SKC while a cloud-base meter in use measures a base waits
+// for the observer's yes, whichever button sends it: the METAR send for the
+// METAR or SPECI and for the MET REPORT or SPECIAL it hands to the link
+// along, the MET REPORT send for the MET REPORT or SPECIAL. The question
+// names the lowest base measured.
+TEST(SendSkyClear, AskedWhileAMeterInUseMeasuresABase) {
   const QString skc = QStringLiteral("METAR UUEE 101200Z 27005MPS 9999 SKC M05/M08 Q1015 NOSIG=");
   const QString speciSkc = QStringLiteral("SPECI UUEE 101241Z 27005MPS 9999 SKC M05/M08 Q1015=");
   const QString sct = QStringLiteral("METAR UUEE 101200Z 27005MPS 9999 SCT020 M05/M08 Q1015 NOSIG=");
   const QString trendSkc = QStringLiteral("METAR UUEE 101200Z 27005MPS 9999 SCT020 M05/M08 Q1015 BECMG SKC=");
+  const QString metRepSkc =
+      QStringLiteral("MET REPORT UUEE 101200Z WIND RWY 24 TDZ 270/5MPS END 260/4MPS VIS 10KM CLD SKC TMS05 DPMS08");
+  const QString specialSkc = QStringLiteral("SPECIAL UUEE 101241Z WIND RWY 24 TDZ 270/5MPS VIS 10KM CLD SKC TMS05");
+  const QString metRepSct = QStringLiteral("MET REPORT UUEE 101200Z WIND RWY 24 TDZ 270/5MPS VIS 10KM CLD SCT 600M");
   constexpr int16_t kNone = zv::NoData;
+  enum Button { MetarSend, MetReportSend };
   struct Case {
     const char* name;
-    QString box;
+    Button button;
+    QString metar, metReport;
     std::array<int16_t, 2> measured;
-    QString confirmed;
+    QStringList confirmed;
     const char* asked;  // the height named; nullptr: sent without a question
   };
   const std::vector<Case> cases = {
-      {"SKC over 800 m", skc, {800, kNone}, {}, "800 м"},
-      {"SPECI SKC over 650 m at the other end", speciSkc, {kNone, 650}, {}, "650 м"},
-      {"the lower of two", skc, {900, 600}, {}, "600 м"},
-      {"below the minimum", skc, {zv::CloudBelowMin, 600}, {}, "ниже 30 м"},
-      {"no base measured", skc, {kNone, kNone}, {}, nullptr},
-      {"above the range, or not computed yet", skc, {zv::CloudAbove7500, 0}, {}, nullptr},
-      {"no SKC", sct, {800, kNone}, {}, nullptr},
-      {"SKC in the TREND only", trendSkc, {800, kNone}, {}, nullptr},
-      {"answered yes for this text", skc, {800, kNone}, skc, nullptr},
-      {"answered yes for another text", skc, {800, kNone}, sct, "800 м"},
+      {"SKC over 800 m", MetarSend, skc, metRepSct, {800, kNone}, {}, "800 м"},
+      {"SPECI SKC over 650 m at the other end", MetarSend, speciSkc, metRepSct, {kNone, 650}, {}, "650 м"},
+      {"the lower of two", MetarSend, skc, metRepSct, {900, 600}, {}, "600 м"},
+      {"below the minimum", MetarSend, skc, metRepSct, {zv::CloudBelowMin, 600}, {}, "ниже 30 м"},
+      {"no base measured", MetarSend, skc, metRepSkc, {kNone, kNone}, {}, nullptr},
+      {"above the range, or not computed yet", MetarSend, skc, metRepSkc, {zv::CloudAbove7500, 0}, {}, nullptr},
+      {"no SKC", MetarSend, sct, metRepSct, {800, kNone}, {}, nullptr},
+      {"SKC in the TREND only", MetarSend, trendSkc, metRepSct, {800, kNone}, {}, nullptr},
+      {"the MET REPORT along says SKC", MetarSend, sct, metRepSkc, {800, kNone}, {}, "800 м"},
+      {"answered yes for these texts", MetarSend, skc, metRepSkc, {800, kNone}, {skc, metRepSkc}, nullptr},
+      {"answered yes for another METAR", MetarSend, skc, metRepSkc, {800, kNone}, {sct, metRepSkc}, "800 м"},
+      {"answered yes for another MET REPORT", MetarSend, skc, metRepSkc, {800, kNone}, {skc, metRepSct}, "800 м"},
+      {"MET REPORT CLD SKC", MetReportSend, sct, metRepSkc, {700, kNone}, {}, "700 м"},
+      {"SPECIAL CLD SKC", MetReportSend, sct, specialSkc, {kNone, 690}, {}, "690 м"},
+      {"MET REPORT with a cloud", MetReportSend, skc, metRepSct, {700, kNone}, {}, nullptr},
+      {"MET REPORT, no base measured", MetReportSend, skc, metRepSkc, {kNone, kNone}, {}, nullptr},
+      {"MET REPORT answered yes", MetReportSend, skc, metRepSkc, {700, kNone}, {metRepSkc}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SendInputs in = Inputs(2, At(12, 1));
-    in.ReportArea.txtMetar = c.box;
+    in.ReportArea.txtMetar = c.metar;
+    in.ReportArea.txtMetRep = c.metReport;
     in.MeasuredCloudBase = c.measured;
     in.MinCloudBase = 30;
     in.SkyClearConfirmed = c.confirmed;
-    const ReportSend out = ostrel::SendMetar(in);
+    const ReportSend out = c.button == MetarSend ? ostrel::SendMetar(in) : ostrel::SendMetReport(in);
     if (c.asked == nullptr) {
       EXPECT_FALSE(out.Question);
-      EXPECT_TRUE(out.Telegram);
+      if (c.button == MetarSend) {
+        EXPECT_TRUE(out.Telegram);
+      } else {
+        EXPECT_EQ(out.Link.LinkMetReportText, c.metReport);
+      }
       continue;
     }
     ASSERT_TRUE(out.Question);
     EXPECT_EQ(*out.Question, Q("В сообщении облачность SKC, а измеритель ВНГО в работе измеряет нижнюю границу облаков ") +
                                  Q(c.asked) + Q(". Отправить сообщение с SKC?"));
+    // What the yes is given for: every box text the press carries.
+    const QStringList carried = c.button == MetarSend ? QStringList{c.metar, c.metReport} : QStringList{c.metReport};
+    EXPECT_EQ(out.QuestionFor, carried);
     ExpectNothingSent(in, out);
+    EXPECT_FALSE(out.MetReportSentFlag);
     EXPECT_TRUE(out.Messages.Items.empty());
   }
 }

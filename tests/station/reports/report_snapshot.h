@@ -53,12 +53,13 @@ inline ostrel::ReportInputs FullReportSnapshot() {
   l.L_MDV(0).Caption = ostrel::MorCaption(800, 100, 6000);
   l.L_MDV(1).Caption = ostrel::MorCaption(600, 100, 6000);
   l.L_MDV(2).Caption = ostrel::MorCaption(1200, 100, 6000);
-  l.L_RVR(0).Caption = ostrel::RvrCaption(700);
-  l.L_RVR(1).Caption = ostrel::RvrCaption(550);
-  l.L_RVR(2).Caption = ostrel::RvrCaption(900);
-  l.L_HNDL(0).Caption = QStringLiteral("BKN   ");
-  l.L_HNDL(3).Caption = QStringLiteral("-SHRA BR");
+  ostrel::ShowPointRvr(l, 0, 700);
+  ostrel::ShowPointRvr(l, 1, 550);
+  ostrel::ShowPointRvr(l, 2, 900);
+  l.L_HNDL(0).Caption = ostrel::FirstCloudLayerCaption(QStringLiteral("BKN"));
+  l.L_HNDL(3).Caption = ostrel::PresentWeatherCaption(QStringLiteral("-SHRA BR"));
   l.l_RE.Caption = QStringLiteral("RA");
+  in.RecentWeather = QStringLiteral("RA");
   ostrel::ShowTemperature(l, 12.3F);
   ostrel::ShowDewPoint(l, 8.1F);
   ostrel::ShowQnh(l, 1013.2F);
