@@ -230,24 +230,40 @@ std::optional<SettingValue> ReadSettingValue(const Profile& profile, const Setti
   return std::move(r.value);
 }
 
-QString SettingFormNotice(const SettingEntry& e, const SettingRead& r, const QString& file) {
+namespace {
+
+// A value notice: its first line, the key to set in which section and file,
+// and that the program cannot work without it.
+QString ValueNotice(const QString& fault, const QString& key, const QString& section, const QString& file) {
   const QChar lineBreak(u'\r');
-  QString fault;
-  if (r.state == SettingState::NotANumber) {
-    fault = QStringLiteral(" Значение параметра ") + e.key + QLatin1Char('=') + r.written +
-            QStringLiteral(" не является ") + KindWords(e.kind) + QStringLiteral(" !!!");
-  } else if (r.state == SettingState::OutOfRange) {
-    const bool integer = e.kind == SettingKind::Integer;
-    fault = QStringLiteral(" Значение параметра ") + e.key + QLatin1Char('=') + r.written +
-            QStringLiteral(" вне пределов от ") + (integer ? QStringLiteral("-32768") : QStringLiteral("-2147483648")) +
-            QStringLiteral(" до ") + (integer ? QStringLiteral("32767") : QStringLiteral("2147483647")) +
-            QStringLiteral(" !!!");
-  } else {
-    return {};
-  }
-  return fault + lineBreak + lineBreak + QStringLiteral("Укажите параметр ") + e.key +
-         QStringLiteral("=число в секции ") + e.section + QStringLiteral(" в файле ") + file + lineBreak +
+  return fault + lineBreak + lineBreak + QStringLiteral("Укажите параметр ") + key +
+         QStringLiteral("=число в секции ") + section + QStringLiteral(" в файле ") + file + lineBreak +
          QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!");
+}
+
+}  // namespace
+
+QString SettingRangeNotice(const QString& key, const QString& value, const QString& section, const QString& file,
+                           qint64 lo, qint64 hi) {
+  return ValueNotice(QStringLiteral(" Значение параметра ") + key + QLatin1Char('=') + value +
+                         QStringLiteral(" вне пределов от ") + QString::number(lo) + QStringLiteral(" до ") +
+                         QString::number(hi) + QStringLiteral(" !!!"),
+                     key, section, file);
+}
+
+QString SettingFormNotice(const SettingEntry& e, const SettingRead& r, const QString& file) {
+  if (r.state == SettingState::NotANumber) {
+    return ValueNotice(QStringLiteral(" Значение параметра ") + e.key + QLatin1Char('=') + r.written +
+                           QStringLiteral(" не является ") + KindWords(e.kind) + QStringLiteral(" !!!"),
+                       e.key, e.section, file);
+  }
+  if (r.state == SettingState::OutOfRange) {
+    const bool integer = e.kind == SettingKind::Integer;
+    return SettingRangeNotice(e.key, r.written, e.section, file,
+                              integer ? std::numeric_limits<int16_t>::min() : std::numeric_limits<int32_t>::min(),
+                              integer ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int32_t>::max());
+  }
+  return {};
 }
 
 SettingsEnd ReadSettings(const Profile& profile, std::span<const SettingEntry> table, const SettingsNoticeSink& show,

@@ -324,5 +324,10 @@ std::optional<SettingValue> ReadSettingValue(const Profile& profile, const Setti
 // to set in which section and file, and that the program cannot work
 // without it. Empty for a present or missing key.
 QString SettingFormNotice(const SettingEntry& entry, const SettingRead& read, const QString& file);
+// The same notice for a number outside `lo` .. `hi`: " Значение параметра
+// KEY=VALUE вне пределов от LO до HI !!!", the key to set, and that the
+// program cannot work without it.
+QString SettingRangeNotice(const QString& key, const QString& value, const QString& section, const QString& file,
+                           qint64 lo, qint64 hi);
 
 }  // namespace zv

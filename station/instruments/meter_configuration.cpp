@@ -94,6 +94,17 @@ QString NoticeSoilKey(const QString& key, int sensor) {
          QString::number(sensor) + QStringLiteral("файла Vekl_Pochva.ini");
 }
 
+// A poll period outside its range (a period of 0 was taken silently as the
+// default): the notice names the file, the section, the key and the value,
+// and the program does not start on it. A missing key keeps the default.
+zv::SettingApply PeriodOutOfRange(const QString& section, int lo, int hi) {
+  return [section, lo, hi](const SettingValue& v) -> SettingResponse {
+    if (v.text.isEmpty()) return {};
+    return zv::EndAfter(
+        zv::SettingRangeNotice(QStringLiteral("Period_Oprosa"), v.text, section, QStringLiteral("velk2_n.INI"), lo, hi));
+  };
+}
+
 // ---- What every reader works with ----
 
 class Reader {
@@ -263,7 +274,7 @@ void ReadMorSlot(Reader& r, int point, int slot, bool& found) {
   std::vector<SettingEntry> t = {
       zv::Step([&rec] { DefaultCalibration(rec); }),
       {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
-       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(1, 60)},
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(1, 60), .otherwise = PeriodOutOfRange(section, 1, 60)},
       NameEntry(section, slot, rec, name, tooltip),
       {.section = section, .key = QStringLiteral("MinVal") + QString::number(slot), .kind = SettingKind::Integer,
        .target = zv::Into(rec.MinValue), .accept = zv::AtLeast(1),
@@ -404,7 +415,7 @@ void ReadWindSlot(Reader& r, int course, int slot, bool& found) {
   std::vector<SettingEntry> t = {
       zv::Step([&rec] { DefaultCalibration(rec); }),
       {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
-       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(2, 19)},
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(2, 19), .otherwise = PeriodOutOfRange(section, 2, 19)},
       // The 2-minute window of this runway end follows its main meter's period.
       zv::Step([&st, &meters, course] {
         st.Wind.WindWindowLength[static_cast<size_t>(course - 1)] =
@@ -463,7 +474,8 @@ void ReadPeriodAndName(Reader& r, const QString& section, ItvMeterRecord& rec, i
   QString name;
   r.Read({
       {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
-       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(minPeriod, 60)},
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(minPeriod, 60),
+       .otherwise = PeriodOutOfRange(section, minPeriod, 60)},
       {.section = section, .key = QStringLiteral("Name_Param"), .kind = SettingKind::Text, .trim = true,
        .target = zv::Into(name), .apply = [&] {
          rec.ParamName = name;

@@ -207,17 +207,17 @@ TEST(MeterReaders, PeriodsAndTheWindWindowOfEachRunwayEnd) {
   };
   const std::vector<Case> cases = {
       {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=60\nIstochnik_dannih1=Imit\n", Reader::Mor, 60},
-      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=61\nIstochnik_dannih1=Imit\n", Reader::Mor, 30},
-      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=0\nIstochnik_dannih1=Imit\n", Reader::Mor, 30},
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=1\nIstochnik_dannih1=Imit\n", Reader::Mor, 1},
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nIstochnik_dannih1=Imit\n", Reader::Mor, 30},  // missing: the default
       {"[DATCHIK_WIND1]\nKolizmerit=1\nPeriod_Oprosa=7\nIstochnik_dannih1=Imit\n"
        "[DATCHIK_WIND2]\nKolizmerit=1\nPeriod_Oprosa=16\nIstochnik_dannih1=Imit\n",
        Reader::Wind, 7, 17, 8},
-      {"[DATCHIK_WIND1]\nKolizmerit=1\nPeriod_Oprosa=20\nIstochnik_dannih1=Imit\n"
+      {"[DATCHIK_WIND1]\nKolizmerit=1\nIstochnik_dannih1=Imit\n"
        "[DATCHIK_WIND2]\nKolizmerit=1\nPeriod_Oprosa=2\nIstochnik_dannih1=Imit\n",
        Reader::Wind, 3, 40, 60},
       {"[DATCHIK_BAR]\nKolizmerit=1\nPeriod_Oprosa=60\nIstochnik_dannih1=Imit\n", Reader::Baro, 60},
-      {"[DATCHIK_BAR]\nKolizmerit=1\nPeriod_Oprosa=9\nIstochnik_dannih1=Imit\n", Reader::Baro, 30},
-      {"[DATCHIK_ITV0]\nKolizmerit=1\nPeriod_Oprosa=10\nIstochnik_dannih1=Imit\n", Reader::Itv, 60},
+      {"[DATCHIK_BAR]\nKolizmerit=1\nIstochnik_dannih1=Imit\n", Reader::Baro, 30},
+      {"[DATCHIK_ITV0]\nKolizmerit=1\nIstochnik_dannih1=Imit\n", Reader::Itv, 60},
       {"[DATCHIK_ITV0]\nKolizmerit=1\nPeriod_Oprosa=11\nIstochnik_dannih1=Imit\n", Reader::Itv, 11},
   };
   for (const Case& c : cases) {
@@ -238,6 +238,51 @@ TEST(MeterReaders, PeriodsAndTheWindWindowOfEachRunwayEnd) {
       case Reader::Cloud: break;
     }
     EXPECT_TRUE(w.dialogs.shown.empty()) << c.settings;
+  }
+}
+
+// Mended: a poll period outside its range (0, 61 ...) was silently the
+// default; its notice names the file, the section, the key and the value,
+// and the program does not start on it.
+TEST(MeterReaders, APeriodOutsideItsRangeEndsTheProgram) {
+  struct Case {
+    const char* settings;
+    Reader reader;
+    const char* section;
+    const char* value;
+    int lo, hi;
+  };
+  const std::vector<Case> cases = {
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=0\nIstochnik_dannih1=Imit\n", Reader::Mor, "DATCHIK_MDV0", "0",
+       1, 60},
+      {"[DATCHIK_MDV1]\nKolizmerit=1\nPeriod_Oprosa=61\nIstochnik_dannih1=Imit\n", Reader::Mor, "DATCHIK_MDV1", "61",
+       1, 60},
+      {"[DATCHIK_WIND1]\nKolizmerit=1\nPeriod_Oprosa=20\nIstochnik_dannih1=Imit\n", Reader::Wind, "DATCHIK_WIND1",
+       "20", 2, 19},
+      {"[DATCHIK_BAR]\nKolizmerit=1\nPeriod_Oprosa=9\nIstochnik_dannih1=Imit\n", Reader::Baro, "DATCHIK_BAR", "9",
+       10, 60},
+      {"[DATCHIK_ITV0]\nKolizmerit=1\nPeriod_Oprosa=10\nIstochnik_dannih1=Imit\n", Reader::Itv, "DATCHIK_ITV0", "10",
+       11, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    MeterStation w;
+    w.UseEngine();
+    w.WriteSettings(Q(c.settings) + kMdv2Imit);
+    bool read = true;
+    switch (c.reader) {
+      case Reader::Mor: read = ostrel::ReadMorMeters(*w.station); break;
+      case Reader::Wind: read = ostrel::ReadWindMeters(*w.station); break;
+      case Reader::Baro: read = ostrel::ReadBaroMeters(*w.station); break;
+      case Reader::Itv: read = ostrel::ReadItvMeters(*w.station); break;
+      case Reader::Cloud: break;
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(w.dialogs.Texts(),
+              QStringList{Q(" Значение параметра Period_Oprosa=") + Q(c.value) + Q(" вне пределов от ") +
+                          QString::number(c.lo) + Q(" до ") + QString::number(c.hi) + Q(" !!!") + CR + CR +
+                          Q("Укажите параметр Period_Oprosa=число в секции ") + Q(c.section) +
+                          Q(" в файле velk2_n.INI") + CR + Q("Без этого работа системы НЕВОЗМОЖНА!")});
   }
 }
 
