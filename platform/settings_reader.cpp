@@ -1,5 +1,6 @@
 #include "platform/settings_reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/numtext.h"
@@ -117,31 +118,93 @@ Outcome Fault(const SettingEntry& e, const SettingResponse& r, const SettingValu
   return Respond(SettingResponse{.action = r.action}, show);
 }
 
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Whether a text (its blanks around already dropped by the profile) is a
+// number of the kind as a whole: an optional sign and decimal digits for
+// the integer kinds; a decimal number with "." and an optional exponent for
+// a Number; hexadecimal digits, either case, for a Hex.
+bool IsWholeNumber(SettingKind kind, QStringView t) {
+  qsizetype i = 0;
+  const auto digits = [&](bool hex) {
+    const qsizetype from = i;
+    while (i < t.size() && (hex ? HexDigit(t[i].unicode()) >= 0 : IsDigit(t[i]))) ++i;
+    return i - from;
+  };
+  if (kind == SettingKind::Hex) return digits(true) > 0 && i == t.size();
+  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+  if (kind != SettingKind::Number) return digits(false) > 0 && i == t.size();
+  qsizetype mantissa = digits(false);
+  if (i < t.size() && t[i] == u'.') {
+    ++i;
+    mantissa += digits(false);
+  }
+  if (mantissa == 0) return false;
+  if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    if (digits(false) == 0) return false;
+  }
+  return i == t.size();
+}
+
+// The form a notice asks for, by kind.
+QString KindWords(SettingKind kind) {
+  switch (kind) {
+    case SettingKind::Number:
+      return QStringLiteral("числом");
+    case SettingKind::Hex:
+      return QStringLiteral("шестнадцатеричным числом");
+    default:
+      return QStringLiteral("целым числом");
+  }
+}
+
 }  // namespace
 
-std::optional<SettingValue> ReadSettingValue(const Profile& profile, const SettingEntry& e) {
-  SettingValue v;
+SettingRead ReadSettingKey(const Profile& profile, const SettingEntry& e) {
+  SettingRead r;
+  r.written = profile.GetString(e.section, e.key);
+  SettingValue& v = r.value;
   if (IsIntegerKind(e.kind)) {
+    if (!r.written.isEmpty() && !IsWholeNumber(e.kind, r.written)) {
+      r.state = SettingState::NotANumber;
+      return r;
+    }
     const int read = profile.GetInt(e.section, e.key, e.profileDefault);
-    if (e.profileDefault == -1 && read == -1) return std::nullopt;
-    if (e.kind == SettingKind::Integer &&
-        (read < std::numeric_limits<int16_t>::min() || read > std::numeric_limits<int16_t>::max())) {
-      return std::nullopt;
+    if (e.profileDefault == -1 && read == -1) return r;
+    if (!r.written.isEmpty()) {
+      // The profile's read saturates at the 32-bit range; the text says
+      // whether the value lies beyond it.
+      long long whole = 0;
+      for (const QChar c : r.written) {
+        if (IsDigit(c)) whole = std::min(whole * 10 + (c.unicode() - u'0'), 1LL << 40);
+      }
+      if (r.written.front() == u'-') whole = -whole;
+      const bool integer = e.kind == SettingKind::Integer;
+      const long long lo = integer ? std::numeric_limits<int16_t>::min() : std::numeric_limits<int32_t>::min();
+      const long long hi = integer ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int32_t>::max();
+      if (whole < lo || whole > hi) {
+        r.state = SettingState::OutOfRange;
+        return r;
+      }
     }
     v.integer = e.kind == SettingKind::Flag ? (read != 0 ? 1 : 0) : read;
     v.number = v.integer;
     v.text = QString::number(read);
-    return v;
+    r.state = SettingState::Present;
+    return r;
   }
-  v.text = profile.GetString(e.section, e.key);
-  if (v.text.isEmpty()) return std::nullopt;
+  v.text = r.written;
+  if (v.text.isEmpty()) return r;
   switch (e.kind) {
     case SettingKind::Number:
-      v.number = Val(v.text);
-      v.integer = CLng(v.number);
-      break;
     case SettingKind::Hex:
-      v.number = Val(QStringLiteral("&H") + v.text);
+      if (!IsWholeNumber(e.kind, v.text)) {
+        r.state = SettingState::NotANumber;
+        return r;
+      }
+      v.number = e.kind == SettingKind::Hex ? Val(QStringLiteral("&H") + v.text) : Val(v.text);
       v.integer = CLng(v.number);
       break;
     case SettingKind::Folder:
@@ -157,10 +220,54 @@ std::optional<SettingValue> ReadSettingValue(const Profile& profile, const Setti
     case SettingKind::Flag:
       break;
   }
-  return v;
+  r.state = SettingState::Present;
+  return r;
 }
 
-SettingsEnd ReadSettings(const Profile& profile, std::span<const SettingEntry> table, const SettingsNoticeSink& show) {
+std::optional<SettingValue> ReadSettingValue(const Profile& profile, const SettingEntry& e) {
+  SettingRead r = ReadSettingKey(profile, e);
+  if (r.state != SettingState::Present) return std::nullopt;
+  return std::move(r.value);
+}
+
+namespace {
+
+// A value notice: its first line, the key to set in which section and file,
+// and that the program cannot work without it.
+QString ValueNotice(const QString& fault, const QString& key, const QString& section, const QString& file) {
+  const QChar lineBreak(u'\r');
+  return fault + lineBreak + lineBreak + QStringLiteral("Укажите параметр ") + key +
+         QStringLiteral("=число в секции ") + section + QStringLiteral(" в файле ") + file + lineBreak +
+         QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!");
+}
+
+}  // namespace
+
+QString SettingRangeNotice(const QString& key, const QString& value, const QString& section, const QString& file,
+                           qint64 lo, qint64 hi) {
+  return ValueNotice(QStringLiteral(" Значение параметра ") + key + QLatin1Char('=') + value +
+                         QStringLiteral(" вне пределов от ") + QString::number(lo) + QStringLiteral(" до ") +
+                         QString::number(hi) + QStringLiteral(" !!!"),
+                     key, section, file);
+}
+
+QString SettingFormNotice(const SettingEntry& e, const SettingRead& r, const QString& file) {
+  if (r.state == SettingState::NotANumber) {
+    return ValueNotice(QStringLiteral(" Значение параметра ") + e.key + QLatin1Char('=') + r.written +
+                           QStringLiteral(" не является ") + KindWords(e.kind) + QStringLiteral(" !!!"),
+                       e.key, e.section, file);
+  }
+  if (r.state == SettingState::OutOfRange) {
+    const bool integer = e.kind == SettingKind::Integer;
+    return SettingRangeNotice(e.key, r.written, e.section, file,
+                              integer ? std::numeric_limits<int16_t>::min() : std::numeric_limits<int32_t>::min(),
+                              integer ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int32_t>::max());
+  }
+  return {};
+}
+
+SettingsEnd ReadSettings(const Profile& profile, std::span<const SettingEntry> table, const SettingsNoticeSink& show,
+                         const QString& file) {
   for (const SettingEntry& e : table) {
     if (e.when && !e.when()) continue;
     e.target.ApplyPreset();
@@ -168,12 +275,17 @@ SettingsEnd ReadSettings(const Profile& profile, std::span<const SettingEntry> t
     Outcome outcome;
     if (e.key.isEmpty()) {
       if (e.apply) outcome = Respond(e.apply(SettingValue{}), show);
-    } else if (std::optional<SettingValue> v = ReadSettingValue(profile, e); !v) {
+    } else if (SettingRead r = ReadSettingKey(profile, e);
+               r.state == SettingState::NotANumber || r.state == SettingState::OutOfRange) {
+      // A value that is no number of its kind: the program does not start on it.
+      outcome = Respond(EndAfter(SettingFormNotice(e, r, file)), show);
+    } else if (r.state == SettingState::Missing) {
       outcome = Fault(e, e.missing, SettingValue{}, show);
-    } else if ((e.kind == SettingKind::Choice && !Choose(e, *v)) || !Accepted(e, *v) || !e.target.Store(*v)) {
-      outcome = Fault(e, e.rejected, *v, show);
+    } else if (SettingValue& v = r.value;
+               (e.kind == SettingKind::Choice && !Choose(e, v)) || !Accepted(e, v) || !e.target.Store(v)) {
+      outcome = Fault(e, e.rejected, v, show);
     } else if (e.apply) {
-      outcome = Respond(e.apply(*v), show);
+      outcome = Respond(e.apply(v), show);
     }
     if (!outcome.goOn) return outcome.end;
   }

@@ -25,11 +25,17 @@
 // point) and the functions of an entry see what earlier entries stored.
 //
 // Reading rules (those of the private-profile calls, see profile.h):
-// - Integer kinds read the leading decimal number with the default
-//   `profileDefault`, normally -1: then -1 means missing, so a key written as
-//   -1 counts as missing too. With another default a missing key simply reads
-//   as that default. An Integer (16-bit) whose value does not fit 16 bits
-//   counts as missing.
+// - Integer kinds read a decimal number with the default `profileDefault`,
+//   normally -1: then -1 means missing, so a key written as -1 counts as
+//   missing too. With another default a missing key simply reads as that
+//   default.
+// - A number setting (Integer, Long, Flag, Number, Hex) must be a number as a
+//   whole, blanks around it aside: "1x9", "abc", "0,5" or "12 m" are no
+//   numbers (the platform's readers would take their leading digits or 0,
+//   and the wrong value would be used silently). Nor may an integer lie
+//   beyond what its kind holds (16 bits for an Integer, 32 for a Long and a
+//   Flag). Either fault gives a notice naming the file, the section, the key
+//   and the value, and the reading ends: the program does not start on it.
 // - Text kinds read at most 125 characters, blanks around the value dropped
 //   by the profile; a key that yields no character is missing.
 #include <QList>
@@ -48,11 +54,11 @@
 namespace zv {
 
 enum class SettingKind {
-  Integer,  // 16-bit integer; a value beyond 16 bits counts as missing
-  Long,     // 32-bit integer (saturated)
+  Integer,  // 16-bit integer
+  Long,     // 32-bit integer
   Flag,     // an integer read as a flag: 0 stays 0, any other value gives 1
-  Number,   // a text read as a number (Val: "." decimal point, lenient)
-  Hex,      // a text read as a hexadecimal number: Val("&H" + text)
+  Number,   // a decimal number ("." decimal point, optional exponent)
+  Hex,      // a hexadecimal number, either case: Val("&H" + text)
   Text,     // the text as it arrives
   Folder,   // a folder text; "\" is appended when it does not end with one
   Choice,   // a text that must be one of `choices` (compared without regard to case)
@@ -286,12 +292,42 @@ enum class SettingsEnd {
 // Shows a notice of the reading and returns when the operator has taken it.
 using SettingsNoticeSink = std::function<void(SettingBox, const QString&)>;
 
-// Reads the entries in order; notices go to `show`.
-SettingsEnd ReadSettings(const Profile& profile, std::span<const SettingEntry> table, const SettingsNoticeSink& show);
+// Reads the entries in order; notices go to `show`. `file` is the settings
+// file's name as the notices spell it ("velk2_n.INI"): the notice of a value
+// that is no number names it.
+SettingsEnd ReadSettings(const Profile& profile, std::span<const SettingEntry> table, const SettingsNoticeSink& show,
+                         const QString& file);
 
-// The value of one key by the entry's kind, section, key, default and trim,
-// without rules, targets or notices; nullopt when the key is missing. A
-// Choice value is returned as read, with `integer` 0.
+// What a key holds, read by its entry's kind.
+enum class SettingState {
+  Present,     // a value (`value`)
+  Missing,     // no value, or -1 with the default -1
+  NotANumber,  // a number setting whose text is no number as a whole
+  OutOfRange,  // an integer beyond what its kind holds
+};
+struct SettingRead {
+  SettingState state = SettingState::Missing;
+  SettingValue value{};
+  QString written{};  // the text as the file holds it (blanks around dropped)
+};
+
+// One key by the entry's kind, section, key, default and trim, without
+// rules, targets or notices. A Choice value is returned as read, with
+// `integer` 0.
+SettingRead ReadSettingKey(const Profile& profile, const SettingEntry& entry);
+// The value of one key, as ReadSettingKey; nullopt when it holds none (a
+// missing key, a text that is no number, an integer beyond its kind).
 std::optional<SettingValue> ReadSettingValue(const Profile& profile, const SettingEntry& entry);
+
+// The notice of a value that is no number (or an integer beyond its kind),
+// three lines joined with the line break (character 13): the value, the key
+// to set in which section and file, and that the program cannot work
+// without it. Empty for a present or missing key.
+QString SettingFormNotice(const SettingEntry& entry, const SettingRead& read, const QString& file);
+// The same notice for a number outside `lo` .. `hi`: " Значение параметра
+// KEY=VALUE вне пределов от LO до HI !!!", the key to set, and that the
+// program cannot work without it.
+QString SettingRangeNotice(const QString& key, const QString& value, const QString& section, const QString& file,
+                           qint64 lo, qint64 hi);
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/desktop/window_decorations.h"
 #include "platform/palette.h"
 
 namespace zv {
@@ -73,6 +74,7 @@ void FormMSG::SetText(const QString& text) { Label1->setText(NoticeDisplayText(t
 void FormMSG::PrepareNotice(const QString& text) {
   // No close box: the notice is acknowledged by its button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  noticeMode_ = true;
   Command1->setVisible(true);
   cmEsc->setVisible(false);
   cmOk->setVisible(false);
@@ -86,7 +88,15 @@ void FormMSG::ExecNotice(const QString& text) {
   exec();
 }
 
+void FormMSG::showEvent(QShowEvent* event) {
+  // The native window exists and is not mapped yet: the window manager
+  // reads the hints when it maps it.
+  if (noticeMode_) AskWindowManager(*this, TitleWithoutCloseButton());
+  QDialog::showEvent(event);
+}
+
 bool FormMSG::ExecQuestion(const QString& text) {
+  noticeMode_ = false;
   Command1->setVisible(false);
   cmEsc->setVisible(true);
   cmOk->setVisible(true);

@@ -11,7 +11,10 @@
 // The look: dark red, the message in yellow Courier New 12 pt bold, centred
 // and wrapped within a fixed width above the buttons (the box grows in height
 // for a long message); a fixed size, centred on its owner. In notice mode the
-// title bar has no close box: the button acknowledges the notice.
+// title bar has no close box: the button acknowledges the notice. The window
+// flags say so, and the box asks the window manager itself as it is shown
+// (platform/desktop/window_decorations.h), since the flags alone leave the
+// close button to the window manager.
 #include <QDialog>
 #include <QString>
 
@@ -52,7 +55,11 @@ class FormMSG : public QDialog {
   static constexpr quint32 kBackColor = 0x000080;
   static constexpr int kMessageWidth = 560;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  bool noticeMode_ = false;
   void SetText(const QString& text);
   void Form_Load();
   void cmOk_Click();

@@ -47,9 +47,10 @@ void TowerAlarms::JournalWritten(bool allOut) {
   }
   if (!journalFaultReported_) {
     journalFaultReported_ = true;
-    std::fprintf(stderr, "kestan: the work journal %s cannot be written (%s); the entries wait for the next\n",
-                 display_.Folders.FsPath(display_.JournalPath).toLocal8Bit().constData(),
-                 journal_->LastError().toLocal8Bit().constData());
+    std::fprintf(stderr, "kestan: %s\n",
+                 JournalFaultText(display_.Folders.FsPath(display_.JournalPath), journal_->LastError())
+                     .toLocal8Bit()
+                     .constData());
   }
   if (journalRetriesLeft_ > 0) {
     if (!journalRetry_.isActive()) journalRetry_.start();

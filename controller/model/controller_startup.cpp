@@ -95,7 +95,11 @@ void ToggleRightFrame(ControllerDisplay& display) {
 }
 
 void ExitController(ControllerDisplay& display) {
-  display.Journal(Stamped(display.Clock.Now(), QStringLiteral(" Закончили работу с системой.")));
+  // Ended before the start-up named today's journal (during a notice of the
+  // settings, the archive or the port): there is no journal to write to yet.
+  if (!display.JournalPath.isEmpty()) {
+    display.Journal(Stamped(display.Clock.Now(), QStringLiteral(" Закончили работу с системой.")));
+  }
   display.Commer.Close();
 }
 

@@ -44,7 +44,8 @@ QString PortNotice(int port, const QString& device, const QString& reason);
 void ActivateController(ControllerDisplay& display);
 // F10: the right wind frame hidden, or shown again.
 void ToggleRightFrame(ControllerDisplay& display);
-// The "X" button: the last journal line; the program then ends.
+// The "X" button (or the system's request to end): the last journal line,
+// when the start-up has named the journal; the program then ends.
 void ExitController(ControllerDisplay& display);
 
 }  // namespace kestan

@@ -271,13 +271,25 @@ int ArchiveSlotOf(const QDateTime& tickTime) {
   return t.minute() * 4 + static_cast<int>(zv::RoundHalfEven(t.second() / 15.0));
 }
 
+QDateTime ArchiveTimeOf(const ControllerDisplay& display, const QDateTime& now) {
+  const QDateTime& hour = display.Archive.HourStart;
+  if (!hour.isValid() || (now >= hour && now < hour.addSecs(3600))) return now;
+  // The tick has not moved the archive on to the hour of now yet: the frame
+  // stays in the hour of the tick (its slot 240 at the hour's end).
+  return display.TickTime;
+}
+
 void StampArchiveRecord(ControllerDisplay& display, const QDateTime& now, const QDateTime& observation,
                         const QString& courseInUse) {
   SecondsArchiveRecord& record = display.Archive.Current;
-  // No tick has stamped a slot since start: the time now stands for it.
-  if (display.SlotStamp.size() < 3 || display.SlotStamp[2] != QLatin1Char(':')) {
-    display.SlotStamp = zv::FormatTime(now, u"hh:mm:ss");
-  }
+  // The tick stamps each quarter-minute as it begins. A frame decoded in a
+  // quarter-minute no tick has stamped yet (the first one after a start, or
+  // while the ticks lag) is labelled with the time now, which also gives its
+  // slot: label and slot are of the same time.
+  const QTime t = now.time();
+  const QString quarter = zv::FormatTime(
+      QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second() / 15 * 15), Qt::UTC), u"hh:mm:ss");
+  if (display.SlotStamp != quarter) display.SlotStamp = zv::FormatTime(now, u"hh:mm:ss");
   record.Set(ArchiveField::SlotTime, display.SlotStamp);
   const QTime slot = QTime::fromString(display.SlotStamp, QStringLiteral("hh:mm:ss"));
   const int offset = slot.isValid() ? slot.secsTo(observation.time()) : 0;
@@ -378,10 +390,10 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   out.Sounds = std::move(blocks.Sounds);
   out.TeleLines = std::move(blocks.TeleLines);
 
-  // The record of the hour archive, in the slot of the latest tick.
-  StampArchiveRecord(display, display.Clock.Now(), *observation, link.CourseInUseText);
+  // The record of the hour archive, in the slot of its own time.
+  StampArchiveRecord(display, now, *observation, link.CourseInUseText);
   BuildArchiveRecord(display.Archive.Current, screen);
-  out.ArchiveUnwritten = !FileArchiveRecord(display);
+  out.ArchiveUnwritten = !FileArchiveRecord(display, ArchiveTimeOf(display, now));
   display.Tick.ArchiveRetriesLeft = out.ArchiveUnwritten ? kArchiveRetries : 0;
   out.ArchiveRecordDue = true;
   out.Decoded = true;

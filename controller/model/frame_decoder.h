@@ -95,8 +95,14 @@ std::optional<QDateTime> ClockTarget(const QDateTime& observation, qsizetype bod
 // The 15-s slot of the hour a time falls in: minute x 4 + second / 15
 // rounded, so 59:53 .. 59:59 give 240.
 int ArchiveSlotOf(const QDateTime& tickTime);
+// The time a decoded frame is filed at in the hour archive: the time now,
+// unless it lies past the archive's hour, which the tick has not moved on
+// yet (then the latest tick's time, as at the hour's last seconds).
+QDateTime ArchiveTimeOf(const ControllerDisplay& display, const QDateTime& now);
 // The archive's stamp of a decoded frame (the record being built): the slot
-// time is the tick's stamp, or the time now while no tick has stamped one;
+// time is the tick's stamp of the quarter-minute of `now`, or the time now
+// while no tick has stamped that quarter-minute (after a start, or while the
+// ticks lag behind the frames);
 // the seconds offset is the observation's time of day minus the slot time,
 // as a signed number cut to three characters; the course in use as
 // received and the left course as a number.

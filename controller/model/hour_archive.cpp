@@ -325,9 +325,9 @@ QString ArchiveWrittenEntry(const QDateTime& now, const QDateTime& hourStart) {
          QStringLiteral(" час ") + zv::FormatTime(hourStart, u"DD_MM") + QStringLiteral(" записан.");
 }
 
-bool FileArchiveRecord(ControllerDisplay& display) {
+bool FileArchiveRecord(ControllerDisplay& display, const QDateTime& at) {
   HourArchive& archive = display.Archive;
-  const int slot = ArchiveSlotOf(display.TickTime);
+  const int slot = at.isValid() ? ArchiveSlotOf(at) : -1;
   // No tick yet (a decoder run without the clock): nowhere to file it.
   if (slot < 0 || slot >= kLiveHourSlots) {
     archive.LastError = QStringLiteral("no clock tick has given a slot yet");

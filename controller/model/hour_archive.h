@@ -192,10 +192,10 @@ QDateTime HourStartOf(const QDateTime& time);
 std::optional<QString> OpenHourArchive(ControllerDisplay& display, const QDateTime& time);
 
 // Files the record being built, just completed for a decoded frame: into
-// LiveHourTable at the slot of TickTime (kept in ArchiveSlot) and into the
-// file with every record still unwritten. False when some record could not
-// be written (it waits in the table).
-bool FileArchiveRecord(ControllerDisplay& display);
+// LiveHourTable at the slot of `at` (the frame's time, ArchiveTimeOf; kept in
+// ArchiveSlot) and into the file with every record still unwritten. False
+// when some record could not be written (it waits in the table).
+bool FileArchiveRecord(ControllerDisplay& display, const QDateTime& at);
 // Writes the records still unwritten; true when none is left.
 bool WriteUnwrittenRecords(ControllerDisplay& display);
 // Writes the past hours waiting for their file, each whole; gives those

@@ -55,4 +55,9 @@ bool AppendTextLog(const ControllerDisplay& display, const QString& name, const 
   return zv::AppendWholeToFile(path, line, write).Ok();
 }
 
+QString JournalFaultText(const QString& fsPath, const QString& reason) {
+  return QStringLiteral("the work journal ") + fsPath + QStringLiteral(" cannot be written (") + reason +
+         QStringLiteral("); its entries wait in memory and are written, oldest first, at the next attempt");
+}
+
 }  // namespace kestan

@@ -58,6 +58,10 @@ class WorkJournal {
   QString error_;
 };
 
+// What the program tells on its error output when the journal file cannot
+// be written: the file, the system's reason and what becomes of the entries.
+QString JournalFaultText(const QString& fsPath, const QString& reason);
+
 // Appends "hh:mm:ss text" CR LF to the text log `name` of the day folder of
 // TickTime; false when the line was lost.
 bool AppendTextLog(const ControllerDisplay& display, const QString& name, const QString& text,

@@ -82,8 +82,20 @@ bool ReadWorkSettings(ControllerDisplay& display, const zv::Profile& profile, Co
        .target = zv::Into(s.BeepMode).Preset(false)},
       {.section = kSection, .key = "PathArh", .kind = SettingKind::Text, .target = zv::Into(s.ArchiveRoot),
        .missing = zv::WithNotice(NoArchiveFolderNotice())},
+      // The keys read later in the start-up (and the optional rows at every
+      // activation) must be whole numbers of 16 bits, so that the program
+      // never starts on a value read as its leading digits or as 0.
+      {.section = kSection, .key = "M_Deviac", .kind = SettingKind::Integer},
+      {.section = kSection, .key = "Kurs1", .kind = SettingKind::Integer, .profileDefault = 250},
+      {.section = kSection, .key = "ComPortSv", .kind = SettingKind::Integer},
+      {.section = kSection, .key = "Position", .kind = SettingKind::Integer, .profileDefault = 250},
+      {.section = kSection, .key = "VklBokVeter", .kind = SettingKind::Integer},
+      {.section = kSection, .key = "VklProdVeter", .kind = SettingKind::Integer},
   };
-  zv::ReadSettings(profile, table, NoticesTo(dialogs));
+  if (zv::ReadSettings(profile, table, NoticesTo(dialogs), QStringLiteral("VELK2_d.ini")) ==
+      zv::SettingsEnd::EndProgram) {
+    return false;
+  }
   if (const auto reason = MakeFolder(display, s.ArchiveRoot)) {
     dialogs.ShowMessage(zv::SettingsNotice(
         QStringLiteral(" Невозможно создать каталог для архивов ") + s.ArchiveRoot + QStringLiteral(": ") + *reason,

@@ -1,8 +1,9 @@
 #pragma once
 // The settings of the controller's display: the file Velk2_d.ini in the
 // program folder, section PARAMAIR, read at start and never written (two
-// keys again at every activation of the window). Integer keys are 16-bit; a
-// value that does not fit counts as missing.
+// keys again at every activation of the window). Integer keys are whole
+// numbers of 16 bits: a value that is no number ("abc", "1x9") or does not
+// fit 16 bits is told and the program does not start.
 //
 // | key          | missing                         | what                                      |
 // |--------------|---------------------------------|-------------------------------------------|
@@ -55,8 +56,10 @@ QString PositionNotice();
 
 // ReadWorkSettings: PathWork, OdnaMinuta, PlayBeep and PathArh, with the
 // notices of the missing folders, then the ArchiveRoot folder made when it
-// does not exist (one level). False when it cannot be made: the notice named
-// it and the system's reason, and the program must end.
+// does not exist (one level). False when it cannot be made (the notice named
+// it and the system's reason), or when a number key of the file, this one's
+// or one read later, is no whole number of 16 bits (the notice named the
+// file, the section, the key and the value): the program must end.
 bool ReadWorkSettings(ControllerDisplay& display, const zv::Profile& profile, ControllerDialogs& dialogs);
 
 // M_Deviac: false after the notice when it is missing (or -1): the program

@@ -259,7 +259,11 @@ void RetryPendingWrites(ForecasterArchives& a, const zv::ProgramFolders& folders
 }
 
 void MarkMinutesAfterExit(ForecasterArchives& a) {
-  for (int k = std::max(a.TermMinuteSlot, 0); k < kTermMinutes; ++k) a.TermMinutes[static_cast<std::size_t>(k)] = {};
+  // TermMinuteSlot is the minute filed last (at its start, or read back at
+  // start-up): it keeps its record; the later ones hold an earlier term's.
+  for (int k = std::max(a.TermMinuteSlot + 1, 0); k < kTermMinutes; ++k) {
+    a.TermMinutes[static_cast<std::size_t>(k)] = {};
+  }
 }
 
 QString ArchiveWriteFaultText(const QString& path) {

@@ -140,9 +140,10 @@ QByteArray RunningTermFileBytes(const TermMinuteTable& minutes, int slot);
 // told again when a new one comes.
 void RetryPendingWrites(ForecasterArchives& archives, const zv::ProgramFolders& folders);
 
-// The exit: the minutes from the running one on become minutes without a
-// record (they hold an earlier term's minutes), then the term file and the
-// hour record.
+// The exit: the minutes after the one filed last (TermMinuteSlot, the
+// running minute, filed at its start) become minutes without a record (they
+// hold an earlier term's minutes); every minute filed keeps its record. Then
+// the term file and the hour record are written.
 void MarkMinutesAfterExit(ForecasterArchives& archives);
 
 // The status text of a kept write.

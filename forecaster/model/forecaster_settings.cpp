@@ -1,12 +1,12 @@
 #include "forecaster/model/forecaster_settings.h"
 
-#include <limits>
 #include <optional>
 
 #include "common/settings_notice.h"
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
 #include "platform/paths.h"
+#include "platform/settings_reader.h"
 
 namespace prenta {
 
@@ -18,25 +18,19 @@ QString Hint(const QString& keyAndValue) {
   return QStringLiteral("Укажите параметр ") + keyAndValue + QStringLiteral(" в секции PARAMAIR в файле VELK2_S.ini");
 }
 
-// An integer key: missing (or -1), a 16-bit value, or a value beyond 16 bits
-// (which the program cannot hold).
+// An integer key: missing (or -1), a 16-bit value, or a value the program
+// cannot take: no whole number, or beyond 16 bits (`Fault`, its notice).
 struct IntegerKey {
   std::optional<int16_t> Value;
-  bool Overflow = false;
-  QString Text;  // the value as read, for the notice
+  QString Fault;
 };
 
 IntegerKey ReadInteger(const zv::Profile& profile, const char* key) {
   IntegerKey out;
-  const QString name = QString::fromLatin1(key);
-  const int value = profile.GetInt(kSection, name, -1);
-  out.Text = profile.GetString(kSection, name);
-  if (value == -1) return out;
-  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
-    out.Overflow = true;
-    return out;
-  }
-  out.Value = static_cast<int16_t>(value);
+  const zv::SettingEntry entry{.section = kSection, .key = QString::fromLatin1(key), .kind = zv::SettingKind::Integer};
+  const zv::SettingRead read = zv::ReadSettingKey(profile, entry);
+  out.Fault = zv::SettingFormNotice(entry, read, QString::fromLatin1(kSettingsFileName));
+  if (read.state == zv::SettingState::Present) out.Value = static_cast<int16_t>(read.value.integer);
   return out;
 }
 
@@ -88,10 +82,9 @@ QString ArchiveFolderNotice(const QString& folder, const QString& reason) {
 }
 
 QString OverflowNotice(const QString& key, const QString& value) {
-  return zv::SettingsNotice(QStringLiteral(" Значение параметра ") + key + QLatin1Char('=') + value +
-                                QStringLiteral(" вне пределов от -32768 до 32767 !!!"),
-                            Hint(key + QStringLiteral("=число")),
-                            QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!"));
+  const zv::SettingEntry entry{.section = kSection, .key = key, .kind = zv::SettingKind::Integer};
+  return zv::SettingFormNotice(entry, {.state = zv::SettingState::OutOfRange, .written = value},
+                               QString::fromLatin1(kSettingsFileName));
 }
 
 QString SettingsFilePath(const ForecasterWorkstation& workstation) {
@@ -124,10 +117,11 @@ bool ReadSettings(ForecasterWorkstation& workstation, const zv::Profile& profile
     return false;
   }
 
-  // An integer key beyond 16 bits: the notice names it and the program ends.
-  const auto overflow = [&dialogs](const char* key, const IntegerKey& read) {
-    if (read.Overflow) dialogs.ShowMessage(OverflowNotice(QString::fromLatin1(key), read.Text));
-    return read.Overflow;
+  // An integer key that is no whole number, or beyond 16 bits: the notice
+  // names it and the program ends.
+  const auto overflow = [&dialogs](const char*, const IntegerKey& read) {
+    if (!read.Fault.isEmpty()) dialogs.ShowMessage(read.Fault);
+    return !read.Fault.isEmpty();
   };
   const IntegerKey course = ReadInteger(profile, "Kurs1");
   if (overflow("Kurs1", course)) return false;

@@ -16,8 +16,9 @@
 // | Button    | -                               | read, not used                                   |
 // | M_Deviac  | notice, the program ends        | magnetic deviation, degrees                      |
 //
-// An archive folder that cannot be made, or an integer key whose value does
-// not fit 16 bits, ends the program after a notice naming it.
+// An archive folder that cannot be made, or an integer key whose value is no
+// whole number ("abc", "1x9") or does not fit 16 bits, ends the program
+// after a notice naming it (the file, the section, the key and the value).
 //
 // Section [Ports] (as in the other programs' settings): COMn=device names
 // the device of a port, else COMn is /dev/ttyS(n-1).

@@ -13,6 +13,14 @@ namespace prenta {
 
 QString CourseText(int course) { return zv::FormatNumber(ObserverCourse(course), u"000"); }
 
+QString PortNotice(int port, const QString& device, const QString& reason) {
+  return zv::SettingsNotice(QStringLiteral(" Неверно определен или занят порт связи COM%1 (%2) с АРМ наблюдателя: %3")
+                                .arg(port)
+                                .arg(device, reason),
+                            QStringLiteral("Укажите параметр ComPortSv=N в секции PARAMAIR в файле VELK2_S.ini"),
+                            QStringLiteral("Работа програмы НЕВОЗМОЖНА"));
+}
+
 StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
   workstation.Settings.LinkPortNumber = 2;
   workstation.SettingsPath = SettingsFilePath(workstation);
@@ -67,7 +75,8 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
 
   const QString port = QStringLiteral("COM%1").arg(workstation.Settings.LinkPortNumber);
   if (!workstation.Commer.Open(port, zv::ListenerLineSettings())) {
-    dialogs.ShowMessage(QString::fromUtf8(kPortNotice));
+    dialogs.ShowMessage(PortNotice(workstation.Settings.LinkPortNumber, workstation.Commer.Device(),
+                                   workstation.Commer.LastError()));
     return {false, 1};
   }
   return {true, 0};

@@ -21,8 +21,10 @@ struct StartResult {
   int ExitCode = 0;
 };
 
-inline constexpr char kPortNotice[] =
-    "Неверно определен или занят порт связи с АРМ наблюдателя. Работа програмы НЕВОЗМОЖНА";
+// The port of the observer's line could not be opened: the notice of the
+// workstation, naming the port, its device and the system's reason, and the
+// key that names the port.
+QString PortNotice(int port, const QString& device, const QString& reason);
 
 // A course as the course labels show it: three figures, north as "360"
 // (as the observer writes it), "045" for 45.

@@ -294,14 +294,11 @@ StartResult Main(Station& station) {
   if (StopRequested(station)) return StopDuringStartup(station);
 
   // Instruments: the meters of every kind read from the settings.
-  if (!ReadMorMeters(station)) {
+  if (!ReadMorMeters(station) || !ReadCloudMeters(station) || !ReadWindMeters(station) ||
+      !ReadBaroMeters(station) || !ReadItvMeters(station)) {
     station.EndProgram(1);
     return {false, 1};
   }
-  ReadCloudMeters(station);
-  ReadWindMeters(station);
-  ReadBaroMeters(station);
-  ReadItvMeters(station);
   // What the readers decided about the labels, the wind roses and the soil page.
   station.Changes.Changed(ValueGroup::MeterControls);
   if (StopRequested(station)) return StopDuringStartup(station);

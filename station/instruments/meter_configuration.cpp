@@ -94,6 +94,17 @@ QString NoticeSoilKey(const QString& key, int sensor) {
          QString::number(sensor) + QStringLiteral("файла Vekl_Pochva.ini");
 }
 
+// A poll period outside its range (a period of 0 was taken silently as the
+// default): the notice names the file, the section, the key and the value,
+// and the program does not start on it. A missing key keeps the default.
+zv::SettingApply PeriodOutOfRange(const QString& section, int lo, int hi) {
+  return [section, lo, hi](const SettingValue& v) -> SettingResponse {
+    if (v.text.isEmpty()) return {};
+    return zv::EndAfter(
+        zv::SettingRangeNotice(QStringLiteral("Period_Oprosa"), v.text, section, QStringLiteral("velk2_n.INI"), lo, hi));
+  };
+}
+
 // ---- What every reader works with ----
 
 class Reader {
@@ -101,12 +112,19 @@ class Reader {
   explicit Reader(Station& station)
       : st(station), profile_(zv::Profile::Load(station.MainIniPath)), show_(SettingsNoticesTo(station.Dialogs)) {}
 
-  zv::SettingsEnd Read(const std::vector<SettingEntry>& table) const {
-    return zv::ReadSettings(profile_, table, show_);
+  // A table of the main settings file; nothing more once a value ended the
+  // reading (a number setting that is no number: the program does not start).
+  zv::SettingsEnd Read(const std::vector<SettingEntry>& table) {
+    return Read(profile_, table, QStringLiteral("velk2_n.INI"));
   }
-  zv::SettingsEnd Read(const zv::Profile& profile, const std::vector<SettingEntry>& table) const {
-    return zv::ReadSettings(profile, table, show_);
+  zv::SettingsEnd Read(const zv::Profile& profile, const std::vector<SettingEntry>& table, const QString& file) {
+    if (ended_) return zv::SettingsEnd::EndProgram;
+    const zv::SettingsEnd end = zv::ReadSettings(profile, table, show_, file);
+    if (end == zv::SettingsEnd::EndProgram) ended_ = true;
+    return end;
   }
+  // A reading ended: the program must end.
+  bool Ended() const { return ended_; }
 
   // The folder of the protocol files.
   QString Izmerit() const { return st.Settings.WorkFolder + QStringLiteral("IZMERIT\\"); }
@@ -123,6 +141,7 @@ class Reader {
  private:
   zv::Profile profile_;
   zv::SettingsNoticeSink show_;
+  bool ended_ = false;
 };
 
 // The calibration defaults of a slot: the identity in both sets, no mask.
@@ -255,7 +274,7 @@ void ReadMorSlot(Reader& r, int point, int slot, bool& found) {
   std::vector<SettingEntry> t = {
       zv::Step([&rec] { DefaultCalibration(rec); }),
       {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
-       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(1, 60)},
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(1, 60), .otherwise = PeriodOutOfRange(section, 1, 60)},
       NameEntry(section, slot, rec, name, tooltip),
       {.section = section, .key = QStringLiteral("MinVal") + QString::number(slot), .kind = SettingKind::Integer,
        .target = zv::Into(rec.MinValue), .accept = zv::AtLeast(1),
@@ -298,8 +317,8 @@ bool ReadMorPoint(Reader& r, int point, bool& found) {
     hide();
     return true;
   }
-  for (int slot = 1; slot <= count; ++slot) ReadMorSlot(r, point, slot, found);
-  return true;
+  for (int slot = 1; slot <= count && !r.Ended(); ++slot) ReadMorSlot(r, point, slot, found);
+  return !r.Ended();
 }
 
 // ---- Cloud-base meters ----
@@ -340,7 +359,7 @@ void ReadCloudPoint(Reader& r, int point) {
   const QString section = QStringLiteral("DATCHIK_NGO") + QString::number(point);
   const auto hide = [&st, point] { st.Labels.L_NGO(point).Visible = false; };
   int16_t count = 0;
-  r.Read({CountEntry(section, count, false, hide)});
+  if (r.Read({CountEntry(section, count, false, hide)}) == zv::SettingsEnd::EndProgram) return;
   // The cloud-base chart starts over, on its logarithmic scale.
   st.Cloud.ChartLogScale = true;
   MeterRecord& main = st.Meters.CloudMeters[static_cast<size_t>(MorIndex(point, 1))];
@@ -362,7 +381,7 @@ void ReadCloudPoint(Reader& r, int point) {
        .target = zv::Into(reserve.PollPeriod), .accept = zv::Range(10, 60),
        .missing = zv::WithNotice(NoticeP(section)), .rejected = zv::WithNotice(NoticeP(section))},
   });
-  for (int slot = 1; slot <= count; ++slot) ReadCloudSlot(r, point, slot);
+  for (int slot = 1; slot <= count && !r.Ended(); ++slot) ReadCloudSlot(r, point, slot);
 }
 
 // ---- Wind meters ----
@@ -396,7 +415,7 @@ void ReadWindSlot(Reader& r, int course, int slot, bool& found) {
   std::vector<SettingEntry> t = {
       zv::Step([&rec] { DefaultCalibration(rec); }),
       {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
-       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(2, 19)},
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(2, 19), .otherwise = PeriodOutOfRange(section, 2, 19)},
       // The 2-minute window of this runway end follows its main meter's period.
       zv::Step([&st, &meters, course] {
         st.Wind.WindWindowLength[static_cast<size_t>(course - 1)] =
@@ -419,7 +438,7 @@ void ReadWindCourse(Reader& r, int course, bool& found) {
   const QString section = QStringLiteral("DATCHIK_WIND") + QString::number(course);
   const auto hide = [&st, course] { st.Screen.Roses.Winder1(course).Visible = false; };
   int16_t count = 0;
-  r.Read({CountEntry(section, count, true, hide)});
+  if (r.Read({CountEntry(section, count, true, hide)}) == zv::SettingsEnd::EndProgram) return;
   st.Meters.ActiveWindMeter[static_cast<size_t>(course - 1)] = 0;
   MeterRecord& main = st.Meters.WindMeters[static_cast<size_t>(WindIndex(course, 1))];
   MeterRecord& reserve = st.Meters.WindMeters[static_cast<size_t>(WindIndex(course, 2))];
@@ -431,7 +450,7 @@ void ReadWindCourse(Reader& r, int course, bool& found) {
     hide();
     return;
   }
-  for (int slot = 1; slot <= count; ++slot) ReadWindSlot(r, course, slot, found);
+  for (int slot = 1; slot <= count && !r.Ended(); ++slot) ReadWindSlot(r, course, slot, found);
 }
 
 // ---- Pressure meter and the ИТВ channels ----
@@ -455,7 +474,8 @@ void ReadPeriodAndName(Reader& r, const QString& section, ItvMeterRecord& rec, i
   QString name;
   r.Read({
       {.section = section, .key = QStringLiteral("Period_Oprosa"), .kind = SettingKind::Integer,
-       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(minPeriod, 60)},
+       .target = zv::Into(rec.PollPeriod), .accept = zv::Range(minPeriod, 60),
+       .otherwise = PeriodOutOfRange(section, minPeriod, 60)},
       {.section = section, .key = QStringLiteral("Name_Param"), .kind = SettingKind::Text, .trim = true,
        .target = zv::Into(name), .apply = [&] {
          rec.ParamName = name;
@@ -484,12 +504,12 @@ void ReadItvChannel(Reader& r, int channel) {
   };
   bool found = false;
   int16_t count = 0;
-  r.Read({CountEntry(section, count, false, {})});
+  if (r.Read({CountEntry(section, count, false, {})}) == zv::SettingsEnd::EndProgram) return;
   ResetItvRecord(rec, 60, kNames[channel]);
   tooltip();
   if (count != 0) {
     ReadPeriodAndName(r, section, rec, 11, tooltip);
-    for (int slot = 1; slot <= count; ++slot) {
+    for (int slot = 1; slot <= count && !r.Ended(); ++slot) {
       const auto s = static_cast<size_t>(slot - 1);
       const QString l = SlotLetter(slot);
       QString type;
@@ -533,6 +553,7 @@ void ReadItvChannel(Reader& r, int channel) {
       });
     }
   }
+  if (r.Ended()) return;
   if (!found && channel < 2) {
     LabelState& label = st.Labels.L_ITV(channel);
     label.Opaque = true;
@@ -546,8 +567,10 @@ void ReadSoilSensors(Reader& r) {
   Station& st = r.st;
   SoilState& soil = st.Soil;
   int16_t on = 0;
-  r.Read({{.section = QStringLiteral("VELK_ALL"), .key = QStringLiteral("PochvaDatch"),
-           .kind = SettingKind::Integer, .target = zv::Into(on)}});
+  if (r.Read({{.section = QStringLiteral("VELK_ALL"), .key = QStringLiteral("PochvaDatch"),
+               .kind = SettingKind::Integer, .target = zv::Into(on)}}) == zv::SettingsEnd::EndProgram) {
+    return;
+  }
   if (on != 1) {
     st.Screen.Pages.SoilTabAvailable = false;
     return;
@@ -559,8 +582,12 @@ void ReadSoilSensors(Reader& r) {
     return;
   }
   const zv::Profile profile = zv::Profile::Load(st.Folders.FsPath(file));
-  r.Read(profile, {{.section = QStringLiteral("General"), .key = QStringLiteral("VremyaOprosa"),
-                    .kind = SettingKind::Integer, .target = zv::Into(soil.VremyaOprosa)}});
+  if (r.Read(profile,
+             {{.section = QStringLiteral("General"), .key = QStringLiteral("VremyaOprosa"),
+               .kind = SettingKind::Integer, .target = zv::Into(soil.VremyaOprosa)}},
+             file) == zv::SettingsEnd::EndProgram) {
+    return;
+  }
   soil.SoilSensorsOn = true;
   const QString folder = r.Izmerit() + QStringLiteral("PochvaDatch\\");
   for (int n = 1; n <= 13; ++n) {
@@ -583,7 +610,7 @@ void ReadSoilSensors(Reader& r) {
     coefficient(QStringLiteral("B"), soil.SoilB[i]);
     coefficient(QStringLiteral("C"), soil.SoilC[i]);
     coefficient(QStringLiteral("R0"), soil.SoilR0[i]);
-    r.Read(profile, t);
+    if (r.Read(profile, t, file) == zv::SettingsEnd::EndProgram) return;
     if (faulty) continue;
     const QString kom = folder + QStringLiteral("Datch") + QString::number(n) + QStringLiteral(".KOM");
     if (!st.Folders.PathExists(kom)) {
@@ -631,16 +658,19 @@ bool ReadMorMeters(Station& station) {
   return true;
 }
 
-void ReadCloudMeters(Station& station) {
+bool ReadCloudMeters(Station& station) {
   Reader r(station);
-  for (int point = 0; point <= 2; ++point) ReadCloudPoint(r, point);
+  for (int point = 0; point <= 2 && !r.Ended(); ++point) ReadCloudPoint(r, point);
+  if (r.Ended()) return false;
   station.Labels.L_NGO(station.RunwayEnd.CourseIndex + 1).Visible = true;
+  return true;
 }
 
-void ReadWindMeters(Station& station) {
+bool ReadWindMeters(Station& station) {
   Reader r(station);
   bool found = false;
-  for (int course = 1; course <= 2; ++course) ReadWindCourse(r, course, found);
+  for (int course = 1; course <= 2 && !r.Ended(); ++course) ReadWindCourse(r, course, found);
+  if (r.Ended()) return false;
   if (!found) {
     const int place = station.RunwayEnd.CourseIndex + 1;
     for (LabelState* label : {&station.Labels.L_Fsr2m(place), &station.Labels.L_Vsr2m(place)}) {
@@ -649,23 +679,24 @@ void ReadWindMeters(Station& station) {
       label->Fore = kBlack;
     }
   }
+  return true;
 }
 
-void ReadBaroMeters(Station& station) {
+bool ReadBaroMeters(Station& station) {
   Reader r(station);
   ItvMeterRecord& rec = station.Meters.BaroMeter;
   LabelState& label = station.Labels.L_BAR;
   const QString section = QStringLiteral("DATCHIK_BAR");
   const auto hide = [&label] { label.Visible = false; };
   int16_t count = 0;
-  r.Read({CountEntry(section, count, false, hide)});
+  if (r.Read({CountEntry(section, count, false, hide)}) == zv::SettingsEnd::EndProgram) return false;
   ResetItvRecord(rec, 30, QStringLiteral("Атм.давление на ОПН"));
   label.ToolTip = rec.ParamName;
   if (count == 0) {
     hide();
   } else {
     ReadPeriodAndName(r, section, rec, 10, [&label, &rec] { label.ToolTip = rec.ParamName; });
-    for (int slot = 1; slot <= count; ++slot) {
+    for (int slot = 1; slot <= count && !r.Ended(); ++slot) {
       const auto s = static_cast<size_t>(slot - 1);
       QString type;
       const auto setUp = [&]() -> SettingResponse {
@@ -690,18 +721,21 @@ void ReadBaroMeters(Station& station) {
       r.Read({typeEntry});
     }
   }
+  if (r.Ended()) return false;
   if (!label.Visible) {
     label.Visible = true;
     label.Opaque = true;
     label.Back = kLightCyan;
     label.Fore = kBlack;
   }
+  return true;
 }
 
-void ReadItvMeters(Station& station) {
+bool ReadItvMeters(Station& station) {
   Reader r(station);
-  for (int channel = 0; channel <= 2; ++channel) ReadItvChannel(r, channel);
-  ReadSoilSensors(r);
+  for (int channel = 0; channel <= 2 && !r.Ended(); ++channel) ReadItvChannel(r, channel);
+  if (!r.Ended()) ReadSoilSensors(r);
+  return !r.Ended();
 }
 
 int32_t MorSwitchComplex(const Station& station) {

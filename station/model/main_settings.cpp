@@ -28,6 +28,8 @@ const QString kVelkAll = QStringLiteral("VELK_ALL");
 const QString kOgni = QStringLiteral("Ogni");
 const QString kSvyaz = QStringLiteral("VEKL_Svyaz");
 const QString kPorts = QStringLiteral("Ports");
+// The file's name as the notices spell it.
+const QString kMainFileName = QStringLiteral("velk2_n.INI");
 
 const QString kManualTimeOfDay =
     QStringLiteral("Переключение День-Сумерки-Ночь будет осуществлятся в ручном режиме!!!");
@@ -364,7 +366,7 @@ MainSettingsResult ReadMainSettings(MainSettings& s, const MainSettingsContext& 
 
   Reading reading{s, result, where, profile, tod, lines, ports};
   const std::vector<zv::SettingEntry> table = MainSettingsTable(reading);
-  result.EndProgram = zv::ReadSettings(profile, table, SettingsNoticesTo(dialogs)) == zv::SettingsEnd::EndProgram;
+  result.EndProgram = zv::ReadSettings(profile, table, SettingsNoticesTo(dialogs), kMainFileName) == zv::SettingsEnd::EndProgram;
   return result;
 }
 

@@ -1,10 +1,9 @@
 #include "station/reports/exchange_folders.h"
 
-#include <algorithm>
-
 #include "common/notice_text.h"
 #include "common/settings_notice.h"
 #include "platform/profile.h"
+#include "platform/settings_reader.h"
 #include "station/model/file_health.h"
 
 namespace ostrel {
@@ -70,8 +69,18 @@ ExchangeFoldersRead ReadExchangeFolders(const ReportFileInputs& files) {
       return read;
     }
   }
-  const int wait = file.GetInt(u"VEKL_Svyaz", u"Zadergka", 3);
-  read.FolderWait = static_cast<int16_t>(std::clamp(wait, -32768, 32767));
+  // The wait, 3 s when not given; a value that is no whole number is told
+  // and the program does not go on with it.
+  const zv::SettingEntry wait{.section = QStringLiteral("VEKL_Svyaz"), .key = QStringLiteral("Zadergka"),
+                              .kind = zv::SettingKind::Integer, .profileDefault = 3};
+  const zv::SettingRead waitRead = zv::ReadSettingKey(file, wait);
+  if (const QString notice = zv::SettingFormNotice(wait, waitRead, QStringLiteral("velk2_n.INI"));
+      !notice.isEmpty()) {
+    read.Messages.MessageBox(notice);
+    read.Ok = false;
+    return read;
+  }
+  read.FolderWait = static_cast<int16_t>(waitRead.value.integer);
   return read;
 }
 

@@ -43,7 +43,7 @@ void BM_Kestan_BuildAndFileArchiveRecord(benchmark::State& state) {
   for (auto _ : state) {
     k.d.TickTime = zv::WallTime(2026, 12, 10, 13, 0, 0).addSecs(qint64{slot++ % 240} * 15);
     kestan::BuildArchiveRecord(k.d.Archive.Current, k.d.Screen);
-    benchmark::DoNotOptimize(kestan::FileArchiveRecord(k.d));
+    benchmark::DoNotOptimize(kestan::FileArchiveRecord(k.d, k.d.TickTime));
   }
 }
 BENCHMARK(BM_Kestan_BuildAndFileArchiveRecord)->Unit(benchmark::kMicrosecond);
@@ -54,7 +54,7 @@ void BM_Kestan_ViewerPastHour(benchmark::State& state) {
   k.d.Archive.SyncWrites = false;
   for (int slot = 0; slot <= 240; ++slot) {
     k.d.TickTime = zv::WallTime(2026, 12, 10, 13, 0, 0).addSecs(qint64{slot} * 15);
-    kestan::FileArchiveRecord(k.d);
+    kestan::FileArchiveRecord(k.d, k.d.TickTime);
   }
   k.f.clock.SetTo(zv::WallTime(2026, 12, 10, 14, 0, 5));
   k.d.TickTime = k.f.clock.Now();

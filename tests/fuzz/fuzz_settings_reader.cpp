@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/numtext.h"
 #include "platform/profile.h"
 #include "platform/settings_reader.h"
 
@@ -79,12 +80,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   int shown = 0;
-  const zv::SettingsEnd end = zv::ReadSettings(p, table, [&shown](zv::SettingBox, const QString& t) {
-    Check(t == QStringLiteral("missing") || t == QStringLiteral("rejected"));
-    ++shown;
-  });
-  Check(end == zv::SettingsEnd::Completed);
+  QString last;
+  const QString formFault = QString::fromUtf8(" Значение параметра ");
+  const zv::SettingsEnd end = zv::ReadSettings(
+      p, table,
+      [&](zv::SettingBox, const QString& t) {
+        Check(t == QStringLiteral("missing") || t == QStringLiteral("rejected") || t.startsWith(formFault));
+        last = t;
+        ++shown;
+      },
+      QStringLiteral("Velk2_F.ini"));
+  // A number setting that is no number ends the reading with its notice,
+  // which names the key and the file.
+  Check(end == zv::SettingsEnd::Completed ||
+        (end == zv::SettingsEnd::EndProgram && last.startsWith(formFault) && last.contains(u"Velk2_F.ini")));
   Check(shown <= expectedNotices);
+  // What is read as present is a number as a whole: the platform's lenient
+  // reading of its text gives the same value.
+  for (const zv::SettingEntry& e : table) {
+    const zv::SettingRead r = zv::ReadSettingKey(p, e);
+    if (r.state != zv::SettingState::Present) continue;
+    if (e.kind == SettingKind::Integer || e.kind == SettingKind::Long) {
+      Check(r.value.integer == p.GetInt(e.section, e.key, e.profileDefault));
+    }
+    if (e.kind == SettingKind::Number) Check(r.value.number == zv::Val(r.written));
+  }
   for (const Vars& v : vars) {
     Check(v.period == 30 || (v.period >= 1 && v.period <= 60));
     Check(v.name.size() <= 126);  // 125 characters, and the folder's "\"

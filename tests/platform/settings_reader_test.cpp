@@ -47,20 +47,18 @@ TEST(SettingValue, EachKindReadsItsValueOrMissing) {
   };
   const std::vector<Case> cases = {
       {"integer", SettingKind::Integer, QStringLiteral("K=123"), QStringLiteral("123"), 123, 123},
-      {"integer, leading number", SettingKind::Integer, QStringLiteral("K=12abc"), QStringLiteral("12"), 12, 12},
-      {"integer of letters is 0", SettingKind::Integer, QStringLiteral("K=abc"), QStringLiteral("0"), 0, 0},
+      {"integer with a sign and blanks around", SettingKind::Integer, QStringLiteral("K=  +12\t"), QStringLiteral("12"),
+       12, 12},
       {"integer -1 is missing", SettingKind::Integer, QStringLiteral("K=-1"), std::nullopt},
       {"integer absent", SettingKind::Integer, QString(), std::nullopt},
       {"integer empty", SettingKind::Integer, QStringLiteral("K="), std::nullopt},
       {"integer lowest", SettingKind::Integer, QStringLiteral("K=-32768"), QStringLiteral("-32768"), -32768, -32768},
       {"integer highest", SettingKind::Integer, QStringLiteral("K=32767"), QStringLiteral("32767"), 32767, 32767},
-      {"integer beyond 16 bits is missing", SettingKind::Integer, QStringLiteral("K=32768"), std::nullopt},
-      {"integer below 16 bits is missing", SettingKind::Integer, QStringLiteral("K=-40000"), std::nullopt},
       {"integer, other default", SettingKind::Integer, QString(), QStringLiteral("250"), 250, 250, 250},
       {"integer, other default, -1 read", SettingKind::Integer, QStringLiteral("K=-1"), QStringLiteral("-1"), -1, -1,
        250},
       {"long", SettingKind::Long, QStringLiteral("K=40000"), QStringLiteral("40000"), 40000, 40000},
-      {"long saturated", SettingKind::Long, QStringLiteral("K=99999999999"), QStringLiteral("2147483647"),
+      {"long highest", SettingKind::Long, QStringLiteral("K=2147483647"), QStringLiteral("2147483647"),
        2147483647.0, 2147483647},
       {"long -1 is missing", SettingKind::Long, QStringLiteral("K=-1"), std::nullopt},
       {"long, default 0", SettingKind::Long, QString(), QStringLiteral("0"), 0, 0, 0},
@@ -68,13 +66,11 @@ TEST(SettingValue, EachKindReadsItsValueOrMissing) {
       {"flag 0", SettingKind::Flag, QStringLiteral("K=0"), QStringLiteral("0"), 0, 0},
       {"flag -1 is missing", SettingKind::Flag, QStringLiteral("K=-1"), std::nullopt},
       {"number", SettingKind::Number, QStringLiteral("K=0.5"), QStringLiteral("0.5"), 0.5, 0},
-      {"number, comma stops it", SettingKind::Number, QStringLiteral("K=1,5"), QStringLiteral("1,5"), 1, 1},
-      {"number with a unit", SettingKind::Number, QStringLiteral("K=2.5 m/s"), QStringLiteral("2.5 m/s"), 2.5, 2},
-      {"number of letters is 0", SettingKind::Number, QStringLiteral("K=abc"), QStringLiteral("abc"), 0, 0},
+      {"number with an exponent", SettingKind::Number, QStringLiteral("K=-2.5e1"), QStringLiteral("-2.5e1"), -25, -25},
+      {"number without its integer part", SettingKind::Number, QStringLiteral("K=.5"), QStringLiteral(".5"), 0.5, 0},
       {"number empty", SettingKind::Number, QStringLiteral("K="), std::nullopt},
       {"hex", SettingKind::Hex, QStringLiteral("K=0C"), QStringLiteral("0C"), 12, 12},
-      {"hex, either case, up to a non-digit", SettingKind::Hex, QStringLiteral("K=fF1G"), QStringLiteral("fF1G"), 0xff1,
-       0xff1},
+      {"hex, either case", SettingKind::Hex, QStringLiteral("K=fF1"), QStringLiteral("fF1"), 0xff1, 0xff1},
       {"hex FFFF is an Integer -1", SettingKind::Hex, QStringLiteral("K=FFFF"), QStringLiteral("FFFF"), -1, -1},
       {"hex missing", SettingKind::Hex, QString(), std::nullopt},
       {"text as it arrives", SettingKind::Text, QStringLiteral("K=\"  ab  \""), QStringLiteral("  ab  ")},
@@ -99,6 +95,94 @@ TEST(SettingValue, EachKindReadsItsValueOrMissing) {
     EXPECT_EQ(v->number, c.number);
     EXPECT_EQ(v->integer, c.integer);
   }
+}
+
+// A number setting must be a number as a whole (blanks around it aside) and
+// fit its kind: the leading digits of a text, or 0 for letters, would be a
+// wrong value used silently ("1x9" read as 1 m of height).
+TEST(SettingValue, NumberSettingsAreNumbersAsAWholeWithinTheirKind) {
+  using zv::SettingState;
+  struct Case {
+    SettingKind kind;
+    const char* value;
+    SettingState state;
+  };
+  const Case cases[] = {
+      {SettingKind::Integer, "1x9", SettingState::NotANumber},
+      {SettingKind::Integer, "12abc", SettingState::NotANumber},
+      {SettingKind::Integer, "abc", SettingState::NotANumber},
+      {SettingKind::Integer, "ten", SettingState::NotANumber},
+      {SettingKind::Integer, "1 2", SettingState::NotANumber},
+      {SettingKind::Integer, "12.0", SettingState::NotANumber},
+      {SettingKind::Integer, "-", SettingState::NotANumber},
+      {SettingKind::Integer, "32768", SettingState::OutOfRange},
+      {SettingKind::Integer, "-40000", SettingState::OutOfRange},
+      {SettingKind::Integer, "70000", SettingState::OutOfRange},
+      {SettingKind::Integer, "-32768", SettingState::Present},
+      {SettingKind::Integer, " 250 ", SettingState::Present},
+      {SettingKind::Long, "99999999999", SettingState::OutOfRange},
+      {SettingKind::Long, "-2147483649", SettingState::OutOfRange},
+      {SettingKind::Long, "40000", SettingState::Present},
+      {SettingKind::Long, "4O000", SettingState::NotANumber},
+      {SettingKind::Flag, "yes", SettingState::NotANumber},
+      {SettingKind::Flag, "1", SettingState::Present},
+      {SettingKind::Number, "0,5", SettingState::NotANumber},
+      {SettingKind::Number, "2.5 m/s", SettingState::NotANumber},
+      {SettingKind::Number, "abc", SettingState::NotANumber},
+      {SettingKind::Number, "1e", SettingState::NotANumber},
+      {SettingKind::Number, ".", SettingState::NotANumber},
+      {SettingKind::Number, "&H10", SettingState::NotANumber},
+      {SettingKind::Number, "-0.5", SettingState::Present},
+      {SettingKind::Number, "3.", SettingState::Present},
+      {SettingKind::Hex, "fF1G", SettingState::NotANumber},
+      {SettingKind::Hex, "-1", SettingState::NotANumber},
+      {SettingKind::Hex, "0C", SettingState::Present},
+      {SettingKind::Text, "1x9", SettingState::Present},
+      {SettingKind::Integer, "-1", SettingState::Missing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    const zv::Profile p = Ini((std::string("[S]\nK=") + c.value + "\n").c_str());
+    const SettingEntry e{.section = Q("S"), .key = Q("K"), .kind = c.kind};
+    const zv::SettingRead r = zv::ReadSettingKey(p, e);
+    EXPECT_EQ(r.state, c.state);
+    EXPECT_EQ(zv::ReadSettingValue(p, e).has_value(), c.state == SettingState::Present);
+    const QString notice = zv::SettingFormNotice(e, r, Q("velk2_n.INI"));
+    EXPECT_EQ(notice.isEmpty(), c.state == SettingState::Present || c.state == SettingState::Missing);
+  }
+}
+
+// The notice of a value that is no number: three lines naming the key, its
+// value, the section and the file; the reading ends there, whatever the
+// entry says of its faults, and no later entry is read.
+TEST(SettingsReader, AValueThatIsNoNumberEndsTheReadingWithItsNotice) {
+  int16_t height = 200;
+  int16_t later = 0;
+  bool otherwiseRan = false;
+  const std::vector<SettingEntry> table = {
+      {.section = Q("VELK_ALL"), .key = Q("Heigh_Bar"), .kind = SettingKind::Integer, .target = zv::Into(height),
+       .missing = zv::WithNotice(Q("missing")), .rejected = zv::WithNotice(Q("rejected")),
+       .otherwise = [&otherwiseRan] { otherwiseRan = true; }},
+      {.section = Q("VELK_ALL"), .key = Q("Later"), .kind = SettingKind::Integer, .target = zv::Into(later).Preset(5)},
+  };
+  Shown shown;
+  EXPECT_EQ(zv::ReadSettings(Ini("[VELK_ALL]\nHeigh_Bar= 1x9 \nLater=7\n"), table, shown.Sink(), Q("velk2_n.INI")),
+            SettingsEnd::EndProgram);
+  const QChar lb(u'\r');
+  EXPECT_EQ(shown.notices, (QStringList{Q(" Значение параметра Heigh_Bar=1x9 не является целым числом !!!") + lb + lb +
+                                        Q("Укажите параметр Heigh_Bar=число в секции VELK_ALL в файле velk2_n.INI") +
+                                        lb + Q("Без этого работа системы НЕВОЗМОЖНА!")}));
+  EXPECT_EQ(height, 200);
+  EXPECT_EQ(later, 0);
+  EXPECT_FALSE(otherwiseRan);
+
+  shown.notices.clear();
+  EXPECT_EQ(zv::ReadSettings(Ini("[VELK_ALL]\nHeigh_Bar=70000\n"), table, shown.Sink(), Q("velk2_n.INI")),
+            SettingsEnd::EndProgram);
+  ASSERT_EQ(shown.notices.size(), 1);
+  EXPECT_TRUE(shown.notices[0].startsWith(Q(" Значение параметра Heigh_Bar=70000 вне пределов от -32768 до 32767 !!!")));
+  EXPECT_EQ(height, 200);
 }
 
 // One entry over one value: what reaches the target and which notice is shown.
@@ -131,7 +215,6 @@ TEST(SettingsReader, RulesTargetsAndFaults) {
       {"above the range keeps the preset", "K=61", period(), {rejectedText}, [&] { EXPECT_EQ(i16, 30); }},
       {"below the range", "K=0", period(), {rejectedText}, [&] { EXPECT_EQ(i16, 30); }},
       {"missing keeps the preset", "", period(), {missingText}, [&] { EXPECT_EQ(i16, 30); }},
-      {"beyond 16 bits is missing", "K=70000", period(), {missingText}, [&] { EXPECT_EQ(i16, 30); }},
       {"at least", "K=0", entry(SettingKind::Integer, zv::Into(i16).Preset(7), zv::AtLeast(1)), {rejectedText},
        [&] { EXPECT_EQ(i16, 7); }},
       {"at most", "K=3", entry(SettingKind::Integer, zv::Into(i16).Preset(0), zv::AtMost(2)), {rejectedText},
@@ -184,7 +267,7 @@ TEST(SettingsReader, RulesTargetsAndFaults) {
     Shown shown;
     const zv::Profile p = zv::Profile::FromText(QStringLiteral("[S]\n") + Q(c.line));
     const std::vector<SettingEntry> table{c.entry};
-    EXPECT_EQ(zv::ReadSettings(p, table, shown.Sink()), SettingsEnd::Completed);
+    EXPECT_EQ(zv::ReadSettings(p, table, shown.Sink(), QStringLiteral("Velk2_T.ini")), SettingsEnd::Completed);
     EXPECT_EQ(shown.notices, c.notices);
     c.check();
   }
@@ -229,7 +312,7 @@ TEST(SettingsReader, FaultsGoOnSkipTheRestOrEnd) {
         {.section = Q("A"), .key = Q("Present"), .kind = SettingKind::Long, .target = zv::Into(later).Preset(3)},
     };
     Shown shown;
-    EXPECT_EQ(zv::ReadSettings(Ini(ini), table, shown.Sink()), c.end);
+    EXPECT_EQ(zv::ReadSettings(Ini(ini), table, shown.Sink(), QStringLiteral("Velk2_T.ini")), c.end);
     EXPECT_EQ(shown.notices, c.notices);
     EXPECT_EQ(present, 5);
     EXPECT_EQ(missing, 2);
@@ -252,7 +335,7 @@ TEST(SettingsReader, MissingFileEndsAtTheFirstRequiredKey) {
        .missing = zv::WithNotice(Q("course"))},
   };
   Shown shown;
-  EXPECT_EQ(zv::ReadSettings(zv::Profile::Load(QStringLiteral("/no/such/Velk2_S.ini")), table, shown.Sink()),
+  EXPECT_EQ(zv::ReadSettings(zv::Profile::Load(QStringLiteral("/no/such/Velk2_S.ini")), table, shown.Sink(), QStringLiteral("Velk2_T.ini")),
             SettingsEnd::EndProgram);
   EXPECT_EQ(shown.notices, (QStringList{Q("work"), Q("code")}));
   EXPECT_EQ(StdText(code), "ZQ99");
@@ -318,7 +401,7 @@ TEST(SettingsReader, FunctionsSeeEarlierEntriesAndAnswerInOrder) {
   table.push_back(zv::Step([&order] { order << Q("after the end"); }));
 
   Shown shown;
-  EXPECT_EQ(zv::ReadSettings(Ini(ini), table, shown.Sink()), SettingsEnd::EndProgram);
+  EXPECT_EQ(zv::ReadSettings(Ini(ini), table, shown.Sink(), QStringLiteral("Velk2_T.ini")), SettingsEnd::EndProgram);
   EXPECT_EQ(edge[0], 10000.0F);
   EXPECT_EQ(centre[0], 0.0F);   // read with the default 0
   EXPECT_EQ(edge[1], 0.0F);
@@ -342,12 +425,12 @@ TEST(SettingsReader, PresetOnlyWhenTheEntryIsReached) {
       {.section = Q("S"), .key = Q("DefaultOgni"), .kind = SettingKind::Integer, .when = [&ask] { return ask; },
        .target = zv::Into(stage).Preset(1)},
   };
-  EXPECT_EQ(zv::ReadSettings(Ini("[S]\n"), table, {}), SettingsEnd::Completed);
+  EXPECT_EQ(zv::ReadSettings(Ini("[S]\n"), table, {}, {}), SettingsEnd::Completed);
   EXPECT_EQ(stage, 0);
   ask = true;
-  EXPECT_EQ(zv::ReadSettings(Ini("[S]\n"), table, {}), SettingsEnd::Completed);
+  EXPECT_EQ(zv::ReadSettings(Ini("[S]\n"), table, {}, {}), SettingsEnd::Completed);
   EXPECT_EQ(stage, 1);
-  EXPECT_EQ(zv::ReadSettings(Ini("[s]\ndefaultogni=3\n"), table, {}), SettingsEnd::Completed);
+  EXPECT_EQ(zv::ReadSettings(Ini("[s]\ndefaultogni=3\n"), table, {}, {}), SettingsEnd::Completed);
   EXPECT_EQ(stage, 3);
 }
 

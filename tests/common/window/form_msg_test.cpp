@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/window/form_msg.h"
+#include "platform/desktop/window_decorations.h"
 
 namespace {
 
@@ -57,6 +58,21 @@ TEST(FormMSG, NoticeIsDarkRedWithItsMessageYellowBoldCentredAndWrappedAndNoClose
 
   FormMSG question;  // the observer's question keeps its close box
   EXPECT_TRUE(question.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+// Qt's flags alone leave the window manager's functions unsaid (and a close
+// button drawn); the notice asks for them: moving only, a border and a
+// title, no button.
+TEST(FormMSG, NoticeAsksTheWindowManagerForATitleWithoutButtons) {
+  const zv::MotifWmHints hints = zv::TitleWithoutCloseButton();
+  EXPECT_EQ(hints.Flags, zv::kMwmHintsFunctions | zv::kMwmHintsDecorations) << "the functions are said";
+  EXPECT_EQ(hints.Functions & zv::kMwmFuncClose, 0U);
+  EXPECT_EQ(hints.Functions & zv::kMwmFuncAll, 0U) << "all functions would include closing";
+  EXPECT_EQ(hints.Functions, zv::kMwmFuncMove);
+  EXPECT_EQ(hints.Decorations, zv::kMwmDecorBorder | zv::kMwmDecorTitle);
+  // The offscreen test screen has no window manager to ask.
+  FormMSG box;
+  EXPECT_FALSE(zv::AskWindowManager(box, hints));
 }
 
 TEST(FormMSG, NoticeShowsOneButtonAndEachLineOnItsOwn) {

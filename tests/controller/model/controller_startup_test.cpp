@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "common/notice_text.h"
 #include "controller/model/controller_display.h"
@@ -105,7 +106,7 @@ TEST(ControllerStartup, PositionOutOfRangeOrMissingGivesItsNoticeAndTheUnmirrore
   const QString notice = Q("Не правильно указано расположение диспетчера, или нет файла VELK2_d.ini Укажите параметр "
                            "Position = в секции PARAMAIR в файле VELK2_d.ini. Position = 0 вдоль наблюдателя, 1 - "
                            "напротив. По умолчанию Position = 0");
-  for (const char* position : {"", "Position=2", "Position=-1", "Position=99999"}) {
+  for (const char* position : {"", "Position=2", "Position=-1", "Position=32767"}) {
     ControllerFixture f;
     f.WriteSettings(SettingsWith("Kurs1=250", position));
     ASSERT_TRUE(kestan::StartController(*f.display, f.notices).Running) << position;
@@ -116,10 +117,58 @@ TEST(ControllerStartup, PositionOutOfRangeOrMissingGivesItsNoticeAndTheUnmirrore
     EXPECT_TRUE(f.line->PortOpen());
     EXPECT_EQ(f.journal.size(), 1);
   }
+}
+
+// A number key that is no whole number of 16 bits was read as its leading
+// digits or 0, or as missing ("Kurs1=abc" filed the left course as 360,
+// "Kurs1=70000" became 250): its notice names the file, the section, the
+// key and the value, and the program does not start (no archive folder, no
+// port, no journal line), whichever step reads the key.
+TEST(ControllerStartup, ANumberKeyThatIsNoNumberIsToldAndTheProgramDoesNotStart) {
+  const char* const kWhole = "не является целым числом !!!";
+  const char* const kBeyond = "вне пределов от -32768 до 32767 !!!";
+  const struct {
+    const char* key;
+    const char* value;
+    const char* fault;
+  } cases[] = {
+      {"M_Deviac", "ten", kWhole},     {"M_Deviac", "8.5", kWhole},      {"Kurs1", "abc", kWhole},
+      {"Kurs1", "70000", kBeyond},     {"Kurs1", "25O", kWhole},         {"Position", "abc", kWhole},
+      {"Position", "99999", kBeyond},  {"ComPortSv", "COM2", kWhole},    {"OdnaMinuta", "да", kWhole},
+      {"PlayBeep", "on", kWhole},      {"VklBokVeter", "x", kWhole},     {"VklProdVeter", "1 0", kWhole},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    ControllerFixture f;
+    QString settings = QString::fromUtf8(kDemoControllerSettings);
+    settings.replace(QRegularExpression(QStringLiteral("\\r\\n") + Q(c.key) + QStringLiteral("=[^\\r]*")), QString());
+    f.WriteSettings(settings + Q(c.key) + Q("=") + Q(c.value) + QStringLiteral("\r\n"));
+    const kestan::StartResult start = kestan::StartController(*f.display, f.notices);
+    EXPECT_FALSE(start.Running);
+    EXPECT_EQ(start.ExitCode, 1);
+    const QString lb(zv::LineBreak);
+    EXPECT_EQ(f.notices.texts,
+              QStringList{Q(" Значение параметра ") + Q(c.key) + Q("=") + Q(c.value) + Q(" ") + Q(c.fault) + lb + lb +
+                          Q("Укажите параметр ") + Q(c.key) + Q("=число в секции PARAMAIR в файле VELK2_d.ini") + lb +
+                          Q("Без этого работа системы НЕВОЗМОЖНА!")});
+    EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("BASE"))));
+    EXPECT_FALSE(f.line->PortOpen());
+    EXPECT_TRUE(f.journal.isEmpty());
+    // Ended then (the system's request at the notice): no journal to write to.
+    kestan::ExitController(*f.display);
+    EXPECT_TRUE(f.journal.isEmpty());
+  }
+}
+
+// Mended: ended during a start-up notice, before today's journal was named,
+// the exit wrote its line to no file ("Is a directory" on the error output).
+TEST(ControllerStartup, EndedBeforeTheJournalIsNamedWritesNoJournalLine) {
   ControllerFixture f;
-  f.WriteSettings(SettingsWith("Kurs1=250", "Position=abc"));  // not a number reads as 0
-  ASSERT_TRUE(kestan::StartController(*f.display, f.notices).Running);
-  EXPECT_TRUE(f.notices.texts.isEmpty());
+  f.WriteSettings(QStringLiteral("[PARAMAIR]\r\nPathArh=.\\BASE\\\r\nComPortSv=2\r\nPosition=0\r\n"));
+  EXPECT_FALSE(kestan::StartController(*f.display, f.notices).Running);  // no M_Deviac
+  EXPECT_TRUE(f.display->JournalPath.isEmpty());
+  kestan::ExitController(*f.display);
+  EXPECT_TRUE(f.journal.isEmpty());
 }
 
 TEST(ControllerStartup, OpensTheObserversLineAndJournalsStartAndExit) {

@@ -403,7 +403,8 @@ TEST(FrameDecoder, ArchiveSlotOfTheLatestTickAndTheBlocksInTheirOrder) {
         << s.minute << ":" << s.second;
   }
   Decoding x;
-  x.d.TickTime = zv::WallTime(2026, 12, 10, 12, 59, 55);
+  x.f.clock.SetTo(zv::WallTime(2026, 12, 10, 12, 59, 55));
+  x.d.TickTime = x.f.clock.Now();
   zv::ObserverDataBody b = ControllerBody();
   b.MetReportBlock = QStringLiteral("MET REPORT ZQDM");
   b.SpecialReasonBlock = QStringLiteral("");

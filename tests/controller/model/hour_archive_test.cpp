@@ -210,6 +210,43 @@ TEST(HourArchive, SlotsOfTheTickAndSlotTwoHundredFortyAsA241stRecord) {
   EXPECT_EQ(a.FileBytes(At(13, 0, 0)).size(), 241 * kestan::kArchiveRecordChars);
 }
 
+// Mended: the first record after a (re)start went into the slot of the
+// start time (the latest tick's) but was labelled with its arrival time,
+// when it came before the clock had ticked again (at x5: slot 204 labelled
+// 09:51:32). Each record goes into the slot of its own time, labelled with
+// it; with the ticks running (x1), the quarter-minute's stamp and slot.
+TEST(HourArchive, EachRecordGoesIntoTheSlotOfItsOwnTime) {
+  Archiving a(At(9, 51, 0));
+  const auto frame = [&a](const QDateTime& observed) {
+    return kestan::OnReceive(a.d, BracketedFrame(ControllerBody(zv::FormatTime(observed, u"DD.MM.YYYY hh:mm:ss"))));
+  };
+  const auto label = [&a](int slot) {
+    return a.d.Archive.LiveHourTable[static_cast<std::size_t>(slot)].Field(ArchiveField::SlotTime);
+  };
+  // The first frame, no tick since the start.
+  a.f.clock.SetTo(At(9, 51, 32));
+  EXPECT_TRUE(frame(At(9, 51, 30)).Decoded);
+  EXPECT_EQ(a.d.Archive.ArchiveSlot, 206);
+  EXPECT_EQ(label(206), QStringLiteral("09:51:32"));
+  EXPECT_TRUE(a.d.Archive.LiveHourTable[204].IsBlank()) << "not the slot of the start";
+  EXPECT_EQ(a.StoredRecord(At(9, 0, 0), 206), a.d.Archive.LiveHourTable[206]);
+  // The clock ticking every second, frames 2 s after their observation.
+  for (int s = 33; s <= 62; ++s) {
+    a.TickTo(At(9, 51, 0).addSecs(s));
+    if (s == 47) frame(At(9, 51, 45));
+    if (s == 62) frame(At(9, 52, 0));
+  }
+  EXPECT_EQ(label(207), QStringLiteral("09:51:45"));
+  EXPECT_EQ(label(208), QStringLiteral("09:52:00"));
+  EXPECT_EQ(a.d.Archive.LiveHourTable[208].Field(ArchiveField::SecondsOffset).trimmed(), QStringLiteral("0"));
+  // Ticks lagging behind: a frame in a quarter-minute no tick has stamped.
+  a.f.clock.SetTo(At(9, 52, 17));
+  frame(At(9, 52, 15));
+  EXPECT_EQ(a.d.Archive.ArchiveSlot, 209);
+  EXPECT_EQ(label(209), QStringLiteral("09:52:17"));
+  EXPECT_EQ(label(208), QStringLiteral("09:52:00")) << "the slot before keeps its record";
+}
+
 TEST(HourArchive, TwoFramesInOneSlotTheLaterWins) {
   Archiving a;
   a.FrameAt(At(13, 0, 14));

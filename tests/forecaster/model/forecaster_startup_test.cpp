@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "common/notice_text.h"
 #include "forecaster/model/forecaster_settings.h"
@@ -81,6 +82,47 @@ TEST(ForecasterSettings, MissingKeysAndExits) {
   EXPECT_TRUE(prenta::OverflowNotice(QStringLiteral("Kurs1"), QStringLiteral("70000")).contains(u"Kurs1=70000"));
 }
 
+// An integer key that is no whole number was read as its leading digits or
+// as 0 ("Kurs1=abc" a course of 0, "M_Deviac=ten" no deviation): its notice
+// names the file, the section, the key and the value, and the program ends
+// before the archives and the port, as for a value beyond 16 bits.
+TEST(ForecasterSettings, AnIntegerKeyThatIsNoNumberIsToldAndTheProgramDoesNotStart) {
+  const char* const kWhole = "не является целым числом !!!";
+  const char* const kBeyond = "вне пределов от -32768 до 32767 !!!";
+  const struct {
+    const char* key;
+    const char* value;
+    const char* fault;
+  } cases[] = {{"Kurs1", "abc", kWhole},       {"Kurs1", "12O", kWhole},      {"Kurs1", "70000", kBeyond},
+               {"M_Deviac", "ten", kWhole},    {"M_Deviac", "-5.5", kWhole},  {"M_Deviac", "-40000", kBeyond},
+               {"ComPortSv", "COM2", kWhole},  {"ComPortSv", "2 ", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    ForecasterFixture f;
+    QString settings = QStringLiteral("NameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\n"
+                                      "ComPortSv=2\r\nM_Deviac=10\r\n");
+    settings.replace(QRegularExpression(QString::fromUtf8(c.key) + QStringLiteral("=[^\\r]*")),
+                     QString::fromUtf8(c.key) + QLatin1Char('=') + QString::fromUtf8(c.value));
+    f.WriteSettings(QStringLiteral("[PARAMAIR]\r\n") + settings);
+    const prenta::StartResult r = prenta::StartSystem(*f.workstation, f.notices);
+    if (c.fault == nullptr) {  // blanks around a number are no fault
+      EXPECT_TRUE(r.Running);
+      EXPECT_TRUE(f.notices.texts.isEmpty());
+      continue;
+    }
+    EXPECT_FALSE(r.Running);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(f.notices.texts,
+              QStringList{QStringLiteral(" Значение параметра ") + QString::fromUtf8(c.key) + QLatin1Char('=') +
+                          QString::fromUtf8(c.value) + QLatin1Char(' ') + QString::fromUtf8(c.fault) + LB + LB +
+                          QStringLiteral("Укажите параметр ") + QString::fromUtf8(c.key) +
+                          QStringLiteral("=число в секции PARAMAIR в файле VELK2_S.ini") + LB +
+                          QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!")});
+    EXPECT_FALSE(f.workstation->Commer.IsOpen());
+    EXPECT_TRUE(f.LinkJournal().isEmpty());
+  }
+}
+
 // The file's name is found without regard to case; a NameAp of 130
 // characters is cut to 125; ComPortSv missing opens COM2 without a notice.
 TEST(ForecasterSettings, FileNameCaseLongTextsAndDefaultPort) {
@@ -146,8 +188,9 @@ TEST(ForecasterSettings, ArchiveFolder) {
   EXPECT_FALSE(QFileInfo::exists(missing.Path(QStringLiteral("NONE"))));
 }
 
-// A port that cannot be opened: its notice and exit code 1, after the first
-// journal line.
+// A port that cannot be opened: its notice, naming the port, its device and
+// the system's reason (as the controller's does), and exit code 1, after the
+// first journal line.
 TEST(ForecasterStartup, PortThatCannotBeOpened) {
   ForecasterFixture f;
   const prenta::StartResult r =
@@ -155,8 +198,16 @@ TEST(ForecasterStartup, PortThatCannotBeOpened) {
               "[Ports]\r\nCOM7=/nonexistent/tty\r\n");
   EXPECT_FALSE(r.Running);
   EXPECT_EQ(r.ExitCode, 1);
-  EXPECT_EQ(f.notices.texts,
-            QStringList{QStringLiteral("Неверно определен или занят порт связи с АРМ наблюдателя. Работа програмы НЕВОЗМОЖНА")});
+  ASSERT_EQ(f.notices.texts.size(), 1);
+  const QString notice = f.notices.texts[0];
+  const QString lb(zv::LineBreak);
+  EXPECT_TRUE(notice.startsWith(u" Неверно определен или занят порт связи COM7 (/nonexistent/tty) с АРМ наблюдателя: "))
+      << notice.toStdString();
+  EXPECT_TRUE(notice.contains(u"No such file or directory")) << notice.toStdString();
+  EXPECT_TRUE(notice.endsWith(lb + lb + QStringLiteral("Укажите параметр ComPortSv=N в секции PARAMAIR в файле VELK2_S.ini") +
+                              lb + QStringLiteral("Работа програмы НЕВОЗМОЖНА")))
+      << notice.toStdString();
+  EXPECT_EQ(notice, prenta::PortNotice(7, QStringLiteral("/nonexistent/tty"), f.workstation->Commer.LastError()));
   EXPECT_EQ(f.LinkJournal(), QStringLiteral("12:00:00 Начали работу с системой.\r\n"));
 }
 

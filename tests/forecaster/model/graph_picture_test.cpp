@@ -206,11 +206,11 @@ TEST_F(GraphDataFixture, AGapIsPerQuantity) {
     EXPECT_FLOAT_EQ(values[178], c.noWind);
     EXPECT_EQ(values[177], kNoPoint);
   }
-  // The exit leaves the minutes from the running one on without a record.
+  // The exit leaves the minutes after the running one without a record.
   archives.TermMinuteSlot = 157;
   MarkMinutesAfterExit(archives);
-  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[157]));
-  EXPECT_FALSE(HoldsNoRecord(archives.TermMinutes[156]));
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[158]));
+  EXPECT_FALSE(HoldsNoRecord(archives.TermMinutes[157]));
   // The 24-hour graph: an hour without a QFE is a gap for the QFE.
   archives.MonthHours[MonthHourSlotOf(now) - 2] = HourSummaryRecord{.AirTemp = 3, .Qfe = 0, .Recorded = -1};
   graph.Span = GraphSpan::Day;

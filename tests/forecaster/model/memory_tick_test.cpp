@@ -270,12 +270,15 @@ TEST_F(ArchiveFixture, EachMinuteReachesTheTermFileAsItIsFiled) {
   }
 }
 
-TEST_F(ArchiveFixture, ExitMarksTheMinutesFromTheRunningOneOn) {
+// Mended: the exit also cleared the running minute, which is filed at its
+// start; it keeps its record, the minutes after it have none.
+TEST_F(ArchiveFixture, ExitMarksTheMinutesAfterTheRunningOne) {
   Start(At(2026, 3, 25, 14, 37));
   for (auto& m : archives.TermMinutes) m = Values(1013.2F);
   MarkMinutesAfterExit(archives);
   EXPECT_FLOAT_EQ(archives.TermMinutes[156].QfeHpa1, 1013.2F);
-  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[157]));
+  EXPECT_FLOAT_EQ(archives.TermMinutes[157].QfeHpa1, 1013.2F);
+  EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[158]));
   EXPECT_TRUE(HoldsNoRecord(archives.TermMinutes[179]));
 }
 

@@ -88,5 +88,42 @@ TEST_F(WorkstationMemory, ExitWritesTheTermWithoutQfeAfterTheRunningMinute) {
             -1);
 }
 
+// Mended: the exit cleared the running minute, already filed at its start,
+// so "Выход" mid-minute lost it (a kill kept it). Every minute filed keeps
+// its record; only those after the exit become minutes without a record;
+// the restart reads the minute back.
+TEST_F(WorkstationMemory, ExitMidMinuteKeepsTheMinuteFiledAndTheRestartReadsItBack) {
+  FrameNow();
+  Run(40);  // 14:59:10: the minute 14:59 filed at 14:59:00
+  const ReceivedValuesRecord filed = workstation->Archives.TermMinutes[179];
+  ASSERT_GT(filed.QfeHpa1, 900.0F);
+  ExitWorkstation(*workstation);
+  const QString termFile = QStringLiteral("BASE/2026_12/10_12/10_12.3AM");
+  EXPECT_EQ(ReceivedValuesFromBytes(File(termFile).constData() + 179 * 120), filed);
+
+  // Started again in the same minute, ended again before the next.
+  clock.Advance(20000);
+  workstation = std::make_unique<ForecasterWorkstation>(clock, folders);
+  workstation->Ports.Attach(u"COM2", line);
+  ASSERT_TRUE(Start().Running);
+  EXPECT_EQ(workstation->Archives.TermMinutes[179], filed);
+  OnTimer1(*workstation);
+  ExitWorkstation(*workstation);
+  EXPECT_EQ(ReceivedValuesFromBytes(File(termFile).constData() + 179 * 120), filed);
+}
+
+// The exit in the first minute of a term: the minutes after it hold the
+// term before's and become minutes without a record.
+TEST_F(WorkstationMemory, ExitMarksTheMinutesAfterItWithoutARecord) {
+  FrameNow();
+  Run(100);  // 15:00:10: the term 15 h has its first minute
+  ExitWorkstation(*workstation);
+  const QByteArray term = File(QStringLiteral("BASE/2026_12/10_12/10_15.3AM"));
+  ASSERT_EQ(term.size(), 21600);
+  EXPECT_GT(ReceivedValuesFromBytes(term.constData()).QfeHpa1, 900.0F);
+  EXPECT_TRUE(HoldsNoRecord(ReceivedValuesFromBytes(term.constData() + 120)));
+  EXPECT_TRUE(HoldsNoRecord(ReceivedValuesFromBytes(term.constData() + 179 * 120)));
+}
+
 }  // namespace
 }  // namespace prenta

@@ -87,6 +87,56 @@ TEST(MeterReaders, NoticesOfFaultyEntries) {
   }
 }
 
+// A number key of a meter section that is no number as a whole was read as
+// its leading digits or 0 ("Period_Oprosa=abc" a silent 30 s): its notice
+// names the file, the section, the key and the value, no later key or
+// reader is read, and the program must end.
+TEST(MeterReaders, ANumberKeyThatIsNoNumberEndsTheProgram) {
+  struct Case {
+    const char* settings;
+    Reader reader;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* fault;
+  };
+  const char* const kWhole = "не является целым числом !!!";
+  const char* const kNumber = "не является числом !!!";
+  const std::vector<Case> cases = {
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=abc\nIstochnik_dannih1=Imit\n", Reader::Mor, "DATCHIK_MDV0",
+       "Period_Oprosa", "abc", kWhole},
+      {"[DATCHIK_MDV1]\nKolizmerit=one\n", Reader::Mor, "DATCHIK_MDV1", "Kolizmerit", "one", kWhole},
+      {"[DATCHIK_NGO0]\nKolizmerit=1\nPeriod_Oprosa1=1O\n", Reader::Cloud, "DATCHIK_NGO0", "Period_Oprosa1", "1O",
+       kWhole},
+      {"[DATCHIK_WIND1]\nKolizmerit=1\nPeriod_Oprosa=3s\n", Reader::Wind, "DATCHIK_WIND1", "Period_Oprosa", "3s",
+       kWhole},
+      {"[DATCHIK_BAR]\nKolizmerit=1\nPeriod_Oprosa=30 sec\n", Reader::Baro, "DATCHIK_BAR", "Period_Oprosa", "30 sec",
+       kWhole},
+      {"[DATCHIK_ITV0]\nKolizmerit=1\nPeriod_Oprosa=60\nIstochnik_dannih1=Imit\nK_T_A1M=0,5\n", Reader::Itv,
+       "DATCHIK_ITV0", "K_T_A1M", "0,5", kNumber},
+      {"[VELK_ALL]\nPochvaDatch=yes\n", Reader::Itv, "VELK_ALL", "PochvaDatch", "yes", kWhole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    MeterStation w;
+    w.UseEngine();
+    w.WriteSettings(Q(c.settings) + kMdv2Imit);
+    bool read = true;
+    switch (c.reader) {
+      case Reader::Mor: read = ostrel::ReadMorMeters(*w.station); break;
+      case Reader::Cloud: read = ostrel::ReadCloudMeters(*w.station); break;
+      case Reader::Wind: read = ostrel::ReadWindMeters(*w.station); break;
+      case Reader::Baro: read = ostrel::ReadBaroMeters(*w.station); break;
+      case Reader::Itv: read = ostrel::ReadItvMeters(*w.station); break;
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(w.dialogs.Texts(),
+              QStringList{Q(" Значение параметра ") + Q(c.key) + Q("=") + Q(c.value) + Q(" ") + Q(c.fault) + CR + CR +
+                          Q("Укажите параметр ") + Q(c.key) + Q("=число в секции ") + Q(c.section) +
+                          Q(" в файле velk2_n.INI") + CR + Q("Без этого работа системы НЕВОЗМОЖНА!")});
+  }
+}
+
 TEST(MeterReaders, NoMorMeterAtPoint2EndsTheProgramAfterItsMessageBoxAndJournalLine) {
   MeterStation w;
   w.UseEngine();
@@ -157,17 +207,17 @@ TEST(MeterReaders, PeriodsAndTheWindWindowOfEachRunwayEnd) {
   };
   const std::vector<Case> cases = {
       {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=60\nIstochnik_dannih1=Imit\n", Reader::Mor, 60},
-      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=61\nIstochnik_dannih1=Imit\n", Reader::Mor, 30},
-      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=0\nIstochnik_dannih1=Imit\n", Reader::Mor, 30},
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=1\nIstochnik_dannih1=Imit\n", Reader::Mor, 1},
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nIstochnik_dannih1=Imit\n", Reader::Mor, 30},  // missing: the default
       {"[DATCHIK_WIND1]\nKolizmerit=1\nPeriod_Oprosa=7\nIstochnik_dannih1=Imit\n"
        "[DATCHIK_WIND2]\nKolizmerit=1\nPeriod_Oprosa=16\nIstochnik_dannih1=Imit\n",
        Reader::Wind, 7, 17, 8},
-      {"[DATCHIK_WIND1]\nKolizmerit=1\nPeriod_Oprosa=20\nIstochnik_dannih1=Imit\n"
+      {"[DATCHIK_WIND1]\nKolizmerit=1\nIstochnik_dannih1=Imit\n"
        "[DATCHIK_WIND2]\nKolizmerit=1\nPeriod_Oprosa=2\nIstochnik_dannih1=Imit\n",
        Reader::Wind, 3, 40, 60},
       {"[DATCHIK_BAR]\nKolizmerit=1\nPeriod_Oprosa=60\nIstochnik_dannih1=Imit\n", Reader::Baro, 60},
-      {"[DATCHIK_BAR]\nKolizmerit=1\nPeriod_Oprosa=9\nIstochnik_dannih1=Imit\n", Reader::Baro, 30},
-      {"[DATCHIK_ITV0]\nKolizmerit=1\nPeriod_Oprosa=10\nIstochnik_dannih1=Imit\n", Reader::Itv, 60},
+      {"[DATCHIK_BAR]\nKolizmerit=1\nIstochnik_dannih1=Imit\n", Reader::Baro, 30},
+      {"[DATCHIK_ITV0]\nKolizmerit=1\nIstochnik_dannih1=Imit\n", Reader::Itv, 60},
       {"[DATCHIK_ITV0]\nKolizmerit=1\nPeriod_Oprosa=11\nIstochnik_dannih1=Imit\n", Reader::Itv, 11},
   };
   for (const Case& c : cases) {
@@ -188,6 +238,51 @@ TEST(MeterReaders, PeriodsAndTheWindWindowOfEachRunwayEnd) {
       case Reader::Cloud: break;
     }
     EXPECT_TRUE(w.dialogs.shown.empty()) << c.settings;
+  }
+}
+
+// Mended: a poll period outside its range (0, 61 ...) was silently the
+// default; its notice names the file, the section, the key and the value,
+// and the program does not start on it.
+TEST(MeterReaders, APeriodOutsideItsRangeEndsTheProgram) {
+  struct Case {
+    const char* settings;
+    Reader reader;
+    const char* section;
+    const char* value;
+    int lo, hi;
+  };
+  const std::vector<Case> cases = {
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nPeriod_Oprosa=0\nIstochnik_dannih1=Imit\n", Reader::Mor, "DATCHIK_MDV0", "0",
+       1, 60},
+      {"[DATCHIK_MDV1]\nKolizmerit=1\nPeriod_Oprosa=61\nIstochnik_dannih1=Imit\n", Reader::Mor, "DATCHIK_MDV1", "61",
+       1, 60},
+      {"[DATCHIK_WIND1]\nKolizmerit=1\nPeriod_Oprosa=20\nIstochnik_dannih1=Imit\n", Reader::Wind, "DATCHIK_WIND1",
+       "20", 2, 19},
+      {"[DATCHIK_BAR]\nKolizmerit=1\nPeriod_Oprosa=9\nIstochnik_dannih1=Imit\n", Reader::Baro, "DATCHIK_BAR", "9",
+       10, 60},
+      {"[DATCHIK_ITV0]\nKolizmerit=1\nPeriod_Oprosa=10\nIstochnik_dannih1=Imit\n", Reader::Itv, "DATCHIK_ITV0", "10",
+       11, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    MeterStation w;
+    w.UseEngine();
+    w.WriteSettings(Q(c.settings) + kMdv2Imit);
+    bool read = true;
+    switch (c.reader) {
+      case Reader::Mor: read = ostrel::ReadMorMeters(*w.station); break;
+      case Reader::Wind: read = ostrel::ReadWindMeters(*w.station); break;
+      case Reader::Baro: read = ostrel::ReadBaroMeters(*w.station); break;
+      case Reader::Itv: read = ostrel::ReadItvMeters(*w.station); break;
+      case Reader::Cloud: break;
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(w.dialogs.Texts(),
+              QStringList{Q(" Значение параметра Period_Oprosa=") + Q(c.value) + Q(" вне пределов от ") +
+                          QString::number(c.lo) + Q(" до ") + QString::number(c.hi) + Q(" !!!") + CR + CR +
+                          Q("Укажите параметр Period_Oprosa=число в секции ") + Q(c.section) +
+                          Q(" в файле velk2_n.INI") + CR + Q("Без этого работа системы НЕВОЗМОЖНА!")});
   }
 }
 
@@ -239,7 +334,7 @@ TEST(MeterReaders, CalibrationMaskAndLowestMor) {
   for (const char* name : {"MDV0M", "MDV0R", "WIND1M", "WIND1R", "NGO0M", "NGO0R"})
     w.WriteFile(QStringLiteral("IZMERIT/%1.KOM").arg(QLatin1String(name)), MeasureKom(1));
   w.WriteSettings(Q("[DATCHIK_MDV0]\nKolizmerit=2\nMinVal2=120\nIstochnik_dannih1=ФИ-1\nIstochnik_dannih2=ВВ-1\n"
-                    "K_T_A1M=0.25\nK_T_B1M=1,5\nK_T_C1M=\nK_T_A2M=-2E1\nK_T_B1R=3\n"
+                    "K_T_A1M=0.25\nK_T_B1M= 1.5 \nK_T_C1M=\nK_T_A2M=-2E1\nK_T_B1R=3\n"
                     "[DATCHIK_WIND1]\nKolizmerit=2\nIstochnik_dannih1=М63\nIstochnik_dannih2=М63\n"
                     "K_T_B2M=2\nGerKonM=0C\nGerKonR=1FF\n"
                     "[DATCHIK_NGO0]\nKolizmerit=2\nPeriod_Oprosa1=15\nPeriod_Oprosa2=15\n"
@@ -252,7 +347,7 @@ TEST(MeterReaders, CalibrationMaskAndLowestMor) {
   const ostrel::MeterTables& m = st.Meters;
   const ostrel::MeterRecord& fi = m.MorMeters[MorIndex(0, 1)];
   EXPECT_FLOAT_EQ(fi.CoefA1, 0.25F);
-  EXPECT_FLOAT_EQ(fi.CoefB1, 1.0F);   // the comma ends the number
+  EXPECT_FLOAT_EQ(fi.CoefB1, 1.5F);   // blanks around a number are no fault
   EXPECT_FLOAT_EQ(fi.CoefC1, 0.0F);   // a blank value keeps the default
   EXPECT_FLOAT_EQ(fi.CoefA2, -20.0F);
   EXPECT_EQ(fi.MinValue, 250);        // MinVal1 missing: the lower MOR limit

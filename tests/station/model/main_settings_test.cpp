@@ -332,7 +332,6 @@ TEST_F(MainSettingsTest, EachFaultShowsItsNoticeAndKeepsThePreset) {
       {"N1 no aerodrome code", {{"VELK_ALL", "NameAp", Gone}}, {N1}, true, nullptr},
       {"N2 no runway course", {{"VELK_ALL", "Kurs1", Gone}}, {N2}, true, nullptr},
       {"N2 runway course -1", {{"VELK_ALL", "Kurs1", "-1"}}, {N2}, true, nullptr},
-      {"N2 runway course beyond 16 bits", {{"VELK_ALL", "Kurs1", "40000"}}, {N2}, true, nullptr},
       {"N3 course plus 180 unwrapped", {{"VELK_ALL", "Kurs_Synop", "430"}}, {N3}, true, nullptr},
       {"N3 Kurs1 180, synop 360", {{"VELK_ALL", "Kurs1", "180"}, {"VELK_ALL", "Kurs_Synop", "360"}}, {N3}, true,
        nullptr},
@@ -340,12 +339,6 @@ TEST_F(MainSettingsTest, EachFaultShowsItsNoticeAndKeepsThePreset) {
        [](const MainSettings& s, const MainSettingsResult&) {
          EXPECT_EQ(s.AerodromeElevation, 200);
          EXPECT_EQ(s.BarometerElevation, 121);
-       }},
-      {"N4 height beyond 16 bits", {{"VELK_ALL", "Heigh_Offic", "70000"}, {"VELK_ALL", "Heigh_Bar", Gone}},
-       {N4, N5}, false,
-       [](const MainSettings& s, const MainSettingsResult&) {
-         EXPECT_EQ(s.AerodromeElevation, 200);
-         EXPECT_EQ(s.BarometerElevation, 200);
        }},
       {"N5 barometer at aerodrome height", {{"VELK_ALL", "Heigh_Bar", Gone}}, {N5}, false,
        [](const MainSettings& s, const MainSettingsResult&) {
@@ -440,6 +433,56 @@ TEST_F(MainSettingsTest, EachFaultShowsItsNoticeAndKeepsThePreset) {
     EXPECT_EQ(Show(Notices()), Show(c.notices));
     EXPECT_EQ(r.EndProgram, c.ends);
     if (c.check) c.check(s_, r);
+  }
+}
+
+// A number setting whose value is no number as a whole (blanks around it
+// aside), or an Integer beyond 16 bits, was read as its leading digits or as
+// 0 (or as missing) and the wrong value used: "Heigh_Bar=1x9" carried a QNH
+// from a barometer at 1 m. Now its notice names the file, the section, the
+// key and the value, and the program does not start; no later key is read.
+TEST_F(MainSettingsTest, ANumberSettingThatIsNoNumberIsToldAndTheProgramDoesNotStart) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* fault;  // the end of the first line
+  };
+  const char* const kWhole = "не является целым числом !!!";
+  const char* const kNumber = "не является числом !!!";
+  const char* const kBeyond = "вне пределов от -32768 до 32767 !!!";
+  const Case cases[] = {
+      {"VELK_ALL", "Heigh_Bar", "1x9", kWhole},
+      {"VELK_ALL", "Heigh_Bar", "150m", kWhole},
+      {"VELK_ALL", "Kurs1", "abc", kWhole},
+      {"VELK_ALL", "Kurs1", "40000", kBeyond},
+      {"VELK_ALL", "Kurs_Synop", "7O", kWhole},
+      {"VELK_ALL", "Heigh_Offic", "70000", kBeyond},
+      {"VELK_ALL", "Heigh1", "1 11", kWhole},
+      {"VELK_ALL", "DH_IVO1", "1.5", kWhole},
+      {"VELK_ALL", "M_Deviac", "ten", kWhole},
+      {"VELK_ALL", "M_Deviac", "x5", kWhole},
+      {"VELK_ALL", "MinValWind", "abc", kNumber},
+      {"VELK_ALL", "MinValWind", "0,5", kNumber},
+      {"VELK_ALL", "MinValWind", "1.5 m/s", kNumber},
+      {"VELK_ALL", "MaxValMDV", "abc", kWhole},
+      {"VELK_ALL", "MinValNGO", "10м", kWhole},
+      {"VELK_ALL", "Write_DAT_Files", "yes", kWhole},
+      {"VELK_ALL", "PlayBeep", "да", kWhole},
+      {"VELK_ALL", "PortPDSinopt", "COM3", kWhole},
+      {"VELK_ALL", "Type_ITV", "I", kWhole},
+      {"Ogni", "Kurs1Bok", "10 000", kWhole},
+      {"VEKL_Svyaz", "VidPosilkiSvodki", "four", kWhole},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    const MainSettingsResult r = Read({{c.section, c.key, c.value}});
+    const QString notice = Q(" Значение параметра ") + Q(c.key) + Q("=") + Q(c.value) + Q(" ") + Q(c.fault) + CR + CR +
+                           Q("Укажите параметр ") + Q(c.key) + Q("=число в секции ") + Q(c.section) +
+                           Q(" в файле velk2_n.INI") + CR + Q("Без этого работа системы НЕВОЗМОЖНА!");
+    // The one notice (no notice of a later key, not N3 for Kurs1=abc).
+    EXPECT_EQ(Show(Notices()), Show({notice}));
+    EXPECT_TRUE(r.EndProgram);
   }
 }
 
@@ -566,19 +609,16 @@ TEST_F(MainSettingsTest, ValuesAreTakenAsWritten) {
        [](const MainSettings& s, const MainSettingsResult&) { EXPECT_EQ(s.StationIndex, QStringLiteral(" 27595")); }},
       {"NameAp of blanks is accepted", {{"VELK_ALL", "NameAp", "\"  \""}},
        [](const MainSettings& s, const MainSettingsResult&) { EXPECT_EQ(s.AerodromeCode, QStringLiteral("  ")); }},
-      {"MinValWind 0,5 reads 0", {{"VELK_ALL", "MinValWind", "0,5"}},
-       [](const MainSettings& s, const MainSettingsResult&) { EXPECT_EQ(s.MinWindSpeed, 0.0F); }},
-      {"MinValWind of letters reads 0", {{"VELK_ALL", "MinValWind", "abc"}},
-       [](const MainSettings& s, const MainSettingsResult&) { EXPECT_EQ(s.MinWindSpeed, 0.0F); }},
-      {"MinValWind 1.5 m/s", {{"VELK_ALL", "MinValWind", "1.5 m/s"}},
-       [](const MainSettings& s, const MainSettingsResult&) { EXPECT_EQ(s.MinWindSpeed, 1.5F); }},
-      {"integer key of letters reads 0", {{"VELK_ALL", "MaxValMDV", "abc"}, {"VELK_ALL", "M_Deviac", "x5"}},
+      {"numbers with blanks around them", {{"VELK_ALL", "MinValWind", "  1.5\t"}, {"VELK_ALL", "Heigh_Bar", " 150 "}},
        [](const MainSettings& s, const MainSettingsResult&) {
-         EXPECT_EQ(s.MaxMor, 0.0F);
-         EXPECT_EQ(s.MagneticDeviation, 0);
+         EXPECT_EQ(s.MinWindSpeed, 1.5F);
+         EXPECT_EQ(s.BarometerElevation, 150);
        }},
-      {"integer key with trailing text", {{"VELK_ALL", "Heigh_Bar", "150m"}},
-       [](const MainSettings& s, const MainSettingsResult&) { EXPECT_EQ(s.BarometerElevation, 150); }},
+      {"signed numbers", {{"VELK_ALL", "M_Deviac", "+5"}, {"VELK_ALL", "MinValWind", "-0.5"}},
+       [](const MainSettings& s, const MainSettingsResult&) {
+         EXPECT_EQ(s.MagneticDeviation, 5);
+         EXPECT_EQ(s.MinWindSpeed, -0.5F);
+       }},
       {"a Single key takes more than 16 bits", {{"VELK_ALL", "MaxValMDV", "50000"}},
        [](const MainSettings& s, const MainSettingsResult&) { EXPECT_EQ(s.MaxMor, 50000.0F); }},
       {"dispatch mode 0", {{"VEKL_Svyaz", "VidPosilkiSvodki", "0"}},

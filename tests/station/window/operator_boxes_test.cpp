@@ -135,6 +135,20 @@ TEST_F(OperatorBoxesTest, NoticesAskedWhileABoxIsOpenFollowItOneAfterAnother) {
   EXPECT_FALSE(boxes_.BoxOpen());
 }
 
+// The notice has a title without a close button; the question keeps its
+// close box (closing it answers "Нет").
+TEST_F(OperatorBoxesTest, NoticeHasATitleWithoutACloseButton) {
+  Qt::WindowFlags flags;
+  ModalOperator op({[&flags](QWidget* w) {
+    flags = w->windowFlags();
+    Acknowledge(w);
+  }});
+  boxes_.ShowMessage(QStringLiteral("Замечание"));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+}
+
 TEST_F(OperatorBoxesTest, DecimalCommaNoticeShowsTwoLines) {
   ModalOperator op({Acknowledge});
   EXPECT_TRUE(services_.HasDecimalComma(QStringLiteral("12,5")));
