@@ -1,5 +1,7 @@
 #include "sim/line/scripted_forecaster.h"
 
+#include "common/link/link_trust.h"
+
 #include <algorithm>
 
 #include "platform/clock.h"
@@ -112,7 +114,9 @@ void ScriptedForecaster::ConfirmDue(const QTime& now) {
 
 void ScriptedForecaster::Answer(QByteArrayView frame) {
   const zv::ObserverDataReading r = zv::ReadObserverDataFrame(frame);
-  if (!r.Good()) {
+  // As Prenta does: a frame whose checksum held by chance but that is not
+  // laid out and worded as the observer writes it is not answered.
+  if (!r.Good() || !zv::ObserverDataBodyFault(frame.sliced(2, frame.size() - 5)).isEmpty()) {
     ++badFrames_;
     return;
   }
