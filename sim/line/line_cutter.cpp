@@ -15,6 +15,11 @@ constexpr qsizetype kHeldLimit = 8192;
 LineCutter::LineCutter(zv::LinkMessageKind kind, Settings settings)
     : kind_(kind), settings_(settings), random_(settings.Seed) {}
 
+void LineCutter::ShareRowWith(LineCutter& other) {
+  inARow_ = other.inARow_;
+  endsRow_ = false;
+}
+
 QByteArray LineCutter::CutShort(QByteArrayView message, bool close) {
   const bool frame = kind_ == zv::LinkMessageKind::kFrame;
   // The text between the markers: a frame's body, a reply's items.
@@ -69,15 +74,15 @@ QByteArray LineCutter::Pass(QByteArrayView bytes, std::vector<Fate>* fates) {
     const QByteArrayView message = QByteArrayView(held_).sliced(span->Start, span->End - span->Start);
     ++messages_;
     Fate fate = Fate::kWhole;
-    if (inARow_ < settings_.MaxInARow && share(random_) < settings_.CutShare) {
-      ++inARow_;
+    if (*inARow_ < settings_.MaxInARow && share(random_) < settings_.CutShare) {
+      ++*inARow_;
       ++cut_;
       const bool close = share(random_) < settings_.CloseShare;
       if (close) ++cutClosed_;
       fate = close ? Fate::kCutClosed : Fate::kCut;
       out += CutShort(message, close);
     } else {
-      inARow_ = 0;
+      if (endsRow_) *inARow_ = 0;
       out += message;
     }
     if (fates != nullptr) fates->push_back(fate);

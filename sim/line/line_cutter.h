@@ -13,13 +13,17 @@
 // with a checksum made for the piece and the end marker ("{<" piece
 // checksum ">}", "[" piece "]" checksum), so that the piece passes every
 // checksum test and only the receivers' trust check can tell it from a whole
-// message. Never more than MaxInARow messages in a row are cut, so a whole
-// message comes at least every MaxInARow + 1. The choices come from a
-// seeded generator, so a run can be played again.
+// message. Never more than MaxInARow messages in a row are cut; the frames'
+// and the replies' cutters of one line share that count (ShareRowWith), and
+// only a whole reply ends a row, so that the observer meets no more than
+// MaxInARow exchanges in a row without a whole answer (a longer silence is
+// a lost link, rightly declared). The choices come from a seeded generator,
+// so a run can be played again.
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 
 #include "common/link/receive_buffer.h"
@@ -38,6 +42,9 @@ class LineCutter {
   enum class Fate { kWhole, kCut, kCutClosed };
 
   LineCutter(zv::LinkMessageKind kind, Settings settings);
+  // Counts the cuts in a row with `other` (whose whole messages end a row;
+  // this one's no longer do).
+  void ShareRowWith(LineCutter& other);
 
   // The bytes as the relay passes them on; `fates` gets the fate of every
   // message completed, in order.
@@ -54,7 +61,8 @@ class LineCutter {
   Settings settings_;
   std::mt19937 random_;
   QByteArray held_;
-  int inARow_ = 0;
+  std::shared_ptr<int> inARow_ = std::make_shared<int>(0);
+  bool endsRow_ = true;
   int messages_ = 0;
   int cut_ = 0;
   int cutClosed_ = 0;

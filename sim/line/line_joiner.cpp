@@ -162,6 +162,7 @@ void LineJoiner::SetCutters(LineCutter::Settings settings) {
   frameRelay_ = std::make_unique<LineCutter>(zv::LinkMessageKind::kFrame, settings);
   settings.Seed += 1;
   replyRelay_ = std::make_unique<LineCutter>(zv::LinkMessageKind::kReply, settings);
+  frameRelay_->ShareRowWith(*replyRelay_);
 }
 
 bool LineJoiner::SetCutCountsFile(const QString& path, QString* error) {
