@@ -90,11 +90,9 @@ bool IsTextByte(char c) {
   return b >= 0x20 && b != 0x7F && b != 0x98 && b != '{' && b != '}';
 }
 
-// A byte of a TREND text: printable cp1251, no "[" or "]".
-bool IsTrendByte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x20 && b != 0x7F && b != 0x98 && b != '[' && b != ']' && b != ';';
-}
+// A byte of a TREND text: what a text box holds (as above, the TREND boxes
+// take line breaks), no "[" or "]".
+bool IsTrendByte(char c) { return IsTextByte(c) && c != '[' && c != ']'; }
 
 bool IsTag(QByteArrayView tag) {
   if (tag.isEmpty() || tag.size() > 8 || tag[0] < 'A' || tag[0] > 'Z') return false;

@@ -26,7 +26,8 @@
 // keeps within the 15-s slot of the line, its items are a mark of two
 // capital letters ("OK"), optionally "RF", then tagged items, each ended by
 // ";", the TREND blocks TM and TMR together, once each, in this order, and
-// every item's text is printable cp1251 without "[" or "]".
+// every item's text is printable cp1251 (line breaks allowed, as the TREND
+// boxes take them) without "[" or "]".
 //
 // Each check gives the fault in words for the journals ("поле 30 \"1023°C\"
 // не по форме"), empty when the message is trusted.
