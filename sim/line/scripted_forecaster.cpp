@@ -1,9 +1,8 @@
 #include "sim/line/scripted_forecaster.h"
 
-#include "common/link/link_trust.h"
-
 #include <algorithm>
 
+#include "common/link/link_trust.h"
 #include "platform/clock.h"
 #include "platform/serial_line.h"
 #include "sim/base/script_lines.h"
