@@ -38,7 +38,7 @@ ReceivedMessage LinkReceiver::Judge(QByteArrayView message) {
   ReceivedMessage out;
   out.Bytes = message.toByteArray();
   const bool frame = kind_ == LinkMessageKind::kFrame;
-  if (!(frame ? CheckFrameChecksum(message) : CheckReplyChecksum(message.sliced(0)))) {
+  if (!(frame ? CheckFrameChecksum(message) : CheckReplyChecksum(message))) {
     out.Verdict = LinkVerdict::kBadChecksum;
     ++badChecksum_;
     return out;
