@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray frame = zv::WriteObserverDataFrame(r.Body);
   const zv::ObserverDataReading again = zv::ReadObserverDataFrame(frame.mid(5, frame.size() - 7));
   Check(again.Good() && again.Body == safe && again.Blocks.size() == 4);
-  Check(again.Blocks.size() == 4);
   if (trusted) {
     Check(again.Body == r.Body);
     Check(zv::ObserverDataBodyFault(QByteArrayView(frame).sliced(7, frame.size() - 12)).isEmpty());
