@@ -2,6 +2,7 @@
 // the scripted forecaster on Prenta's end.
 //
 //   zorvek-line [--monitor FILE] [--forecaster SCRIPT] [--clock YYYY-MM-DDThh:mm:ss[xN]]
+//               [--cut SHARE [--cut-seed N] [--cut-counts FILE]]
 //
 // Prints one line "END=/dev/pts/N" per end (ostrel, kestan, prenta), then
 // "ready". With --forecaster the scripted forecaster plays Prenta's end
@@ -10,6 +11,11 @@
 // of the line monitor FILE. Control lines on standard input ("forecaster
 // silent", "forecaster normal", "trend "A" "B"", "quit") are answered "ok"
 // or "error: ...". Ends on "quit", SIGTERM, SIGINT or SIGHUP.
+//
+// A test tool for the receivers: with --cut the joiner cuts that share of
+// the frames and of the replies short (sim/line/line_cutter.h; half of the
+// cut ones closed again with a good checksum, never more than two in a row),
+// notes each cut in the monitor and keeps its counts in FILE.
 #include <QString>
 
 #include <cmath>
@@ -32,7 +38,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: zorvek-line [--monitor FILE] [--forecaster SCRIPT] [--clock YYYY-MM-DDThh:mm:ss[xN]]\n");
+               "usage: zorvek-line [--monitor FILE] [--forecaster SCRIPT] [--clock YYYY-MM-DDThh:mm:ss[xN]]\n"
+               "                   [--cut SHARE [--cut-seed N] [--cut-counts FILE]]\n");
   return 2;
 }
 
@@ -42,7 +49,7 @@ int Fail(const QString& text) { return sim::ToolFail("zorvek-line", text); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto options = sim::ReadToolOptions(argc, argv, {"--monitor", "--forecaster", "--clock"});
+  const auto options = sim::ReadToolOptions(argc, argv, {"--monitor", "--forecaster", "--clock", "--cut", "--cut-seed", "--cut-counts"});
   if (!options) return Usage();
   const QString monitorPath = options->value(QStringLiteral("--monitor"));
   const QString scriptPath = options->value(QStringLiteral("--forecaster"));
@@ -60,6 +67,19 @@ int main(int argc, char** argv) {
   auto joiner = sim::LineJoiner::CreateOnPtys(*clock, zv::SystemSteadyClock(), &error);
   if (!joiner) return Fail(error);
   if (!monitorPath.isEmpty() && !joiner->SetMonitorFile(monitorPath, &error)) return Fail(error);
+  if (options->contains(QStringLiteral("--cut"))) {
+    bool ok = false;
+    sim::LineCutter::Settings cut;
+    cut.CutShare = options->value(QStringLiteral("--cut")).toDouble(&ok);
+    if (!ok || cut.CutShare < 0 || cut.CutShare > 1) return Usage();
+    if (options->contains(QStringLiteral("--cut-seed"))) {
+      cut.Seed = options->value(QStringLiteral("--cut-seed")).toUInt(&ok);
+      if (!ok) return Usage();
+    }
+    joiner->SetCutters(cut);
+    const QString counts = options->value(QStringLiteral("--cut-counts"));
+    if (!counts.isEmpty() && !joiner->SetCutCountsFile(counts, &error)) return Fail(error);
+  }
   std::unique_ptr<sim::ScriptedForecaster> forecaster;
   if (script) {
     forecaster = std::make_unique<sim::ScriptedForecaster>(

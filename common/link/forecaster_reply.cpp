@@ -28,14 +28,6 @@ bool CheckReplyChecksum(QByteArrayView replyText) {
   return ReplyChecksum(replyText.chopped(1)) == replyText.back();
 }
 
-std::optional<QByteArrayView> FirstReply(QByteArrayView text) {
-  const qsizetype open = text.indexOf('[');
-  if (open < 0) return std::nullopt;
-  const qsizetype close = text.indexOf(']', open);
-  if (close < 0 || close + 1 >= text.size()) return std::nullopt;
-  return text.sliced(open, close + 2 - open);
-}
-
 std::optional<ForecasterReply> ReadForecasterReply(QByteArrayView received) {
   const qsizetype open = received.indexOf('[');
   const qsizetype close = received.indexOf(']');
@@ -56,34 +48,6 @@ std::optional<ForecasterReply> ReadForecasterReply(QByteArrayView received) {
   reply.Items = std::move(read.Items);
   reply.Complete = read.Complete;
   return reply;
-}
-
-std::vector<ForecasterReply> ReadForecasterReplies(QByteArray& pending, QByteArrayView received, qsizetype limit) {
-  std::vector<ForecasterReply> replies;
-  pending.append(received);
-  qsizetype from = 0;
-  for (;;) {
-    const qsizetype open = pending.indexOf('[', from);
-    if (open < 0) {
-      from = pending.size();
-      break;
-    }
-    from = open;
-    const auto text = FirstReply(QByteArrayView(pending).sliced(open));
-    if (!text) break;  // the rest is still coming
-    const qsizetype close = open + text->size() - 2;
-    if (CheckReplyChecksum(*text)) {
-      if (auto reply = ReadForecasterReply(*text)) replies.push_back(std::move(*reply));
-      from = close + 2;
-      continue;
-    }
-    // A reply cut short on the line: a whole one may begin inside it.
-    const qsizetype again = pending.indexOf('[', open + 1);
-    from = again >= 0 && again < close ? again : close + 2;
-  }
-  pending.remove(0, from);
-  if (pending.size() > limit) pending.clear();
-  return replies;
 }
 
 }  // namespace zv

@@ -57,31 +57,10 @@ QByteArray WriteForecasterReply(const TrendReply& trend, bool refresh);
 // byte) is the sum of the bytes before it.
 bool CheckReplyChecksum(QByteArrayView replyText);
 
-// The first reply of a text as it stands on the line, good or not: from the
-// first "[" through the first "]" after it and the one byte after that (the
-// checksum); nothing while no such "]" with a byte after it stands there.
-std::optional<QByteArrayView> FirstReply(QByteArrayView text);
-
 // Takes the reply out of one text: the first "[" and the first "]" (which
 // must come after it), and the one byte after the "]" as the checksum.
 // Nothing when there is no such pair, no byte after the "]" yet, or the
 // checksum does not hold.
 std::optional<ForecasterReply> ReadForecasterReply(QByteArrayView received);
-
-// The most bytes the observer keeps of a reply still coming: a reply may
-// take the whole 15-s slot of the 1200-baud line (1800 bytes), so one whole
-// reply and the start of the next always fit.
-inline constexpr qsizetype kReplyBufferLimit = 3000;
-
-// The observer's reading of the link line, a reply of any length arriving
-// over several reads: `received` is appended to `pending` (the bytes kept
-// since the last reads), and every whole reply in it is taken, in order:
-// from a "[" through the first "]" after it and the checksum byte after
-// that. A reply whose checksum does not hold is dropped (up to the next "["
-// inside it, where a reply cut short on the line may be followed by a whole
-// one). What lies before a "[" is dropped; the start of a reply still
-// coming is kept in `pending`, unless it has grown beyond `limit`.
-std::vector<ForecasterReply> ReadForecasterReplies(QByteArray& pending, QByteArrayView received,
-                                                   qsizetype limit = kReplyBufferLimit);
 
 }  // namespace zv

@@ -130,10 +130,6 @@ ObserverDataReading ReadObserverDataBody(QByteArrayView body) {
   return out;
 }
 
-bool HasWriterLayout(const ObserverDataReading& reading, QByteArrayView body) {
-  return reading.Good() && reading.Blocks.size() == 4 && WriteObserverDataBody(reading.Body) == body;
-}
-
 ObserverDataReading ReadObserverDataFrame(QByteArrayView frame) {
   ObserverDataReading out;
   if (frame.size() < 5 || !frame.startsWith(kFrameStart) || !frame.endsWith(kFrameEnd)) {

@@ -155,14 +155,5 @@ ObserverDataReading ReadObserverDataFrame(QByteArrayView frame);
 // Reads a body (the bytes between "{<" and the checksum byte): the 38
 // fields, each up to the next ";", then the tagged blocks.
 ObserverDataReading ReadObserverDataBody(QByteArrayView body);
-// Whether a body read without a fault is laid out exactly as the writer
-// lays bodies out: the 38 fields, then the four blocks in their order, each
-// once, nothing behind the last ";", no "{" or "}" and no byte that is no
-// cp1251 character (writing what was read gives the same bytes). A frame
-// that a bad line cut and whose one-byte checksum held by chance mostly
-// fails here: a lost ";" or field moves every later field by one, and a
-// frame whose end was lost runs on into the next one, whose "{<" then
-// stands inside the body.
-bool HasWriterLayout(const ObserverDataReading& reading, QByteArrayView body);
 
 }  // namespace zv

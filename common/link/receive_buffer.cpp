@@ -2,29 +2,78 @@
 
 #include <utility>
 
+#include "common/link/forecaster_reply.h"
+#include "common/link/link_trust.h"
 #include "common/link/observer_data_frame.h"
 
 namespace zv {
 
-std::optional<QByteArrayView> FirstFrame(QByteArrayView taken) {
-  const qsizetype start = taken.indexOf("{<");
-  const qsizetype end = taken.indexOf(">}");
-  if (start < 0 || end < 0 || end <= start) return std::nullopt;
-  return taken.sliced(start, end + 2 - start);
+std::optional<MessageSpan> NextMessage(LinkMessageKind kind, QByteArrayView text, qsizetype from) {
+  if (from < 0 || from >= text.size()) return std::nullopt;
+  MessageSpan span;
+  if (kind == LinkMessageKind::kFrame) {
+    const qsizetype end = text.indexOf(">}", from);
+    if (end < 0) return std::nullopt;
+    // "{<" ends at or before the ">" of the end.
+    const qsizetype start = end - 2 >= from ? text.lastIndexOf("{<", end - 2) : -1;
+    span.Start = start >= from ? start : -1;
+    span.End = end + 2;
+    return span;
+  }
+  const qsizetype end = text.indexOf(']', from);
+  if (end < 0) return std::nullopt;
+  const qsizetype start = end - 1 >= from ? text.lastIndexOf('[', end - 1) : -1;
+  if (start < from) {
+    // A lone "]": only it is passed over (a "[" may follow at once).
+    span.End = end + 1;
+    return span;
+  }
+  if (end + 1 >= text.size()) return std::nullopt;  // the checksum byte is still coming
+  span.Start = start;
+  span.End = end + 2;
+  return span;
 }
 
-std::optional<QByteArray> ReceiveBuffer::Receive(QByteArrayView bytes) {
-  // A ">}" can only be new where the appended bytes begin: one byte back, in
-  // case the ">" came with the previous piece.
-  const qsizetype from = buffer_.isEmpty() ? 0 : buffer_.size() - 1;
+ReceivedMessage LinkReceiver::Judge(QByteArrayView message) {
+  ReceivedMessage out;
+  out.Bytes = message.toByteArray();
+  const bool frame = kind_ == LinkMessageKind::kFrame;
+  if (!(frame ? CheckFrameChecksum(message) : CheckReplyChecksum(message))) {
+    out.Verdict = LinkVerdict::kBadChecksum;
+    ++badChecksum_;
+    return out;
+  }
+  out.Fault = frame ? ObserverDataBodyFault(message.sliced(2, message.size() - 5)) : ForecasterReplyFault(message);
+  if (out.Fault.isEmpty()) {
+    out.BurstEnded = std::exchange(inBurst_, 0);
+    return out;
+  }
+  out.Verdict = LinkVerdict::kRefused;
+  ++refused_;
+  out.OpensBurst = inBurst_++ == 0;
+  return out;
+}
+
+std::vector<ReceivedMessage> LinkReceiver::Receive(QByteArrayView bytes) {
   buffer_.append(bytes);
-  std::optional<QByteArray> good;
-  if (buffer_.indexOf(">}", from) >= 0) {
-    const QByteArray taken = std::exchange(buffer_, QByteArray());
-    if (const auto frame = FirstFrame(taken); frame && CheckFrameChecksum(*frame)) good = frame->toByteArray();
+  std::vector<ReceivedMessage> out;
+  qsizetype at = 0;
+  while (const auto span = NextMessage(kind_, buffer_, at)) {
+    at = span->End;
+    if (span->Start >= 0) out.push_back(Judge(QByteArrayView(buffer_).sliced(span->Start, span->End - span->Start)));
+  }
+  // Only the last start behind the ends taken can still begin a message (a
+  // "{" at the very end may be the first half of "{<").
+  const bool frame = kind_ == LinkMessageKind::kFrame;
+  const QByteArrayView rest = QByteArrayView(buffer_).sliced(at);
+  const qsizetype start = frame ? rest.lastIndexOf("{<") : rest.lastIndexOf('[');
+  if (start >= 0) {
+    buffer_ = rest.sliced(start).toByteArray();
+  } else {
+    buffer_ = frame && rest.endsWith('{') ? QByteArray("{") : QByteArray();
   }
   if (buffer_.size() > limit_) buffer_.clear();
-  return good;
+  return out;
 }
 
 }  // namespace zv

@@ -1,54 +1,99 @@
 #pragma once
-// The receiver of the listeners (the controller's display and the
-// forecaster's workstation): what turns the bytes a serial line delivers, in
-// pieces of any size, into observer's data frames.
+// The receiver of the line, one for the three programs: what turns the bytes
+// a serial line delivers, in pieces of any size, into the messages of the
+// line: the observer's data frames (the controller's display and the
+// forecaster's workstation) and the forecaster's replies (the observer's
+// workstation).
 //
-// The bytes are collected in the buffer. As soon as a frame end ">}" stands
-// anywhere in it, the whole buffer is taken and emptied, whatever happens
-// next: the frame is the text from its first "{<" through its first ">}" when
-// that end comes after that start; everything else taken with it (fill
-// bytes, a second frame, the start of the next frame) is dropped. A frame
-// whose FrameChecksum holds is handed on; any other is dropped without a
-// trace. Then, when the buffer holds more than its limit (3000 bytes in both
-// programs) without a frame end, it is emptied.
+// The bytes are collected in the buffer. A message ends at its end marker
+// (a frame at ">}", a reply at "]" and the one checksum byte after it) and
+// starts again at the last start marker before it ("{<", "["): a message the
+// line cut short, whose end never came, is dropped with the bytes in front
+// of the next start, and the next whole message is taken. Every end in the
+// buffer is taken in turn, so two messages in one piece are both taken and
+// the start of the next message behind an end waits for the rest of it. What
+// can no longer belong to a message (fill bytes, noise, an end without a
+// start) is dropped; the buffer is emptied when what it keeps of a message
+// still coming passes its limit.
 //
-// Frames are bytes, one byte per character of code page 1251; the fill byte
-// 0xFF is the letter "я" there. Nothing here counts frames or faults: the
-// link supervision works from the time of the last good frame alone.
+// Each message taken is judged: its checksum first (a bad one is dropped
+// without a trace, as the programs always did), then the trust check of
+// common/link/link_trust.h. A message that fails the trust check is refused
+// whole: the program shows, stores, answers and takes nothing of it, and
+// notes the refusal once per burst of refusals: the receiver marks the
+// refusal that opens a burst, and tells the trusted message that ends one
+// how many it ended.
+//
+// Bytes are characters of code page 1251, one byte each; the fill byte 0xFF
+// is the letter "я" there.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace zv {
 
+enum class LinkMessageKind { kFrame, kReply };
+
 // The limit of the listeners' buffer: a frame, fill bytes included, may have
 // up to 1800 bytes (15 s on the 1200-baud line), so one whole frame and the
-// start of the next always fit.
+// start of the next always fit. The observer keeps as much of a reply.
 inline constexpr qsizetype kReceiveBufferLimit = 3000;
+inline constexpr qsizetype kReplyBufferLimit = 3000;
 
-// The first frame of a text taken from the buffer: from the first "{<"
-// through the first ">}", both included, when both stand there and the end
-// comes after the start; nothing otherwise.
-std::optional<QByteArrayView> FirstFrame(QByteArrayView taken);
+// Where the next message ends in `text` at or after `from`, and where it
+// starts: the last start marker before its end; Start is -1 for an end with
+// no start marker in front of it (after `from`). A reply's end is only taken
+// once its checksum byte has arrived.
+struct MessageSpan {
+  qsizetype Start = -1;
+  qsizetype End = 0;  // past the message (past the end of a lone end marker)
+};
+std::optional<MessageSpan> NextMessage(LinkMessageKind kind, QByteArrayView text, qsizetype from = 0);
 
-class ReceiveBuffer {
+enum class LinkVerdict {
+  kTrusted,      // its checksum holds and it passed the trust check: take it
+  kBadChecksum,  // dropped without a trace
+  kRefused,      // passed the checksum, failed the trust check: refused whole
+};
+
+struct ReceivedMessage {
+  QByteArray Bytes;  // a frame from "{<" through ">}", a reply from "[" through its checksum byte
+  LinkVerdict Verdict = LinkVerdict::kTrusted;
+  QString Fault;            // refused: what failed, in words for the journal
+  bool OpensBurst = false;  // refused: the first refusal since the last trusted message
+  int BurstEnded = 0;       // trusted: the refusals in a row it ends (0: none)
+  bool Trusted() const { return Verdict == LinkVerdict::kTrusted; }
+};
+
+class LinkReceiver {
  public:
-  explicit ReceiveBuffer(qsizetype limit = kReceiveBufferLimit) : limit_(limit) {}
+  explicit LinkReceiver(LinkMessageKind kind, qsizetype limit = kReceiveBufferLimit) : kind_(kind), limit_(limit) {}
 
-  // One receive event: appends what the line delivered; when the buffer now
-  // holds ">}", takes it whole and gives its first frame if that frame's
-  // checksum holds; then empties a buffer longer than the limit.
-  std::optional<QByteArray> Receive(QByteArrayView bytes);
+  // One receive event (or one read): appends what the line delivered and
+  // gives every message it completed, in order, each judged.
+  std::vector<ReceivedMessage> Receive(QByteArrayView bytes);
 
-  // What has been received and not yet taken.
+  // What is kept of a message still coming.
   const QByteArray& Bytes() const { return buffer_; }
   qsizetype Limit() const { return limit_; }
   void Clear() { buffer_.clear(); }
 
+  // Messages refused since start, and those dropped for their checksum.
+  int RefusedCount() const { return refused_; }
+  int BadChecksumCount() const { return badChecksum_; }
+
  private:
+  ReceivedMessage Judge(QByteArrayView message);
+
+  LinkMessageKind kind_;
   qsizetype limit_;
   QByteArray buffer_;
+  int refused_ = 0;
+  int badChecksum_ = 0;
+  int inBurst_ = 0;
 };
 
 }  // namespace zv

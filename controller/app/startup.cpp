@@ -42,7 +42,10 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
     form.Paint(display.Screen);
   };
   display.Commer.SetReceiver([&display, &form, &pcClock, alarms](const QByteArray& bytes) {
-    if (const auto effects = OnComm(display, bytes)) ApplyFrame(display, form, pcClock, *effects, alarms);
+    for (const FrameEffects& effects : OnComm(display, bytes)) {
+      // A refused frame changed nothing to show or sound.
+      if (!effects.Refused) ApplyFrame(display, form, pcClock, effects, alarms);
+    }
   });
   display.Commer.SetFailureReporter([&display](const QString& reason) {
     std::fprintf(stderr, "kestan: the observer's line %s (%s) failed: %s\n",

@@ -96,10 +96,10 @@ class ControllerDisplay {
   bool RightFrameShown = true;
 
   // The observer's line: the port map (COMn and [Ports]), the port, the
-  // bytes received and not yet framed.
+  // receiver of its frames (the bytes not yet framed, the refusals counted).
   zv::ComPortMap Ports;
   zv::LineListener Commer{Ports};
-  zv::ReceiveBuffer ReceiveBuffer{zv::kReceiveBufferLimit};
+  zv::LinkReceiver ReceiveBuffer{zv::LinkMessageKind::kFrame, zv::kReceiveBufferLimit};
 
   // Where journal entries and text-log lines go: the work journal and the
   // day's text log (until their writers are wired, nowhere).

@@ -400,10 +400,30 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   return out;
 }
 
-std::optional<FrameEffects> OnComm(ControllerDisplay& display, QByteArrayView bytes) {
-  const std::optional<QByteArray> frame = display.ReceiveBuffer.Receive(bytes);
-  if (!frame) return std::nullopt;
-  return OnReceive(display, *frame);
+std::vector<FrameEffects> OnComm(ControllerDisplay& display, QByteArrayView bytes) {
+  std::vector<FrameEffects> out;
+  for (const zv::ReceivedMessage& frame : display.ReceiveBuffer.Receive(bytes)) {
+    switch (frame.Verdict) {
+      case zv::LinkVerdict::kBadChecksum: break;
+      case zv::LinkVerdict::kRefused: {
+        if (frame.OpensBurst) {
+          display.Log(QStringLiteral("Ошибка: кадр отклонен: ") + frame.Fault + QStringLiteral(": ") +
+                      zv::FromCp1251(frame.Bytes));
+        }
+        FrameEffects refused;
+        refused.Refused = true;
+        out.push_back(std::move(refused));
+        break;
+      }
+      case zv::LinkVerdict::kTrusted:
+        if (frame.BurstEnded > 1) {
+          display.Log(QStringLiteral("Ошибка: отклонено кадров подряд: ") + QString::number(frame.BurstEnded));
+        }
+        out.push_back(OnReceive(display, frame.Bytes));
+        break;
+    }
+  }
+  return out;
 }
 
 }  // namespace kestan

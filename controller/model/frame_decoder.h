@@ -37,6 +37,9 @@ struct FrameEffects {
   bool Decoded = false;        // every step ran
   bool MinuteSkipped = false;  // a frame off the minute while only minute frames are decoded
   bool Failed = false;         // a decoding error ended it (logged)
+  // The trust check refused it (common/link/link_trust.h): nothing of it
+  // was shown, filed or taken as a sign of the link.
+  bool Refused = false;
   // The clock was set to this time (the observer's time plus the
   // transmission time).
   std::optional<QDateTime> ClockSetTo;
@@ -58,9 +61,14 @@ struct FrameEffects {
 
 // Decodes one frame, "{<" through ">}", whose checksum holds.
 FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame);
-// One receive event of the observer's line: the bytes go into the receive
-// buffer, and the frame it gives, if any, is decoded.
-std::optional<FrameEffects> OnComm(ControllerDisplay& display, QByteArrayView bytes);
+// One receive event of the observer's line: the bytes go into the receiver
+// (common/link/receive_buffer.h), and every frame it completes whose
+// checksum holds is handled in order: a trusted frame is decoded; a refused
+// one changes nothing but the text log, once per burst of refusals: the
+// first gives "Ошибка: кадр отклонен: " & the fault & ": " & the frame, the
+// trusted frame after a burst of more than one "Ошибка: отклонено кадров
+// подряд: " & their number. A frame with a bad checksum gives nothing.
+std::vector<FrameEffects> OnComm(ControllerDisplay& display, QByteArrayView bytes);
 
 // ---- The rules, as plain functions ----
 

@@ -51,7 +51,7 @@ StartResult WorkstationRun::StartUp() {
   form_.OnExit = [this] { Exit(); };
   form_.OnTrendPressed = [this](bool) { workstation_.LinkLines.Flush(); };
   workstation_.Commer.SetReceiver([this](const QByteArray& bytes) {
-    if (const auto effects = OnComm(workstation_, bytes)) ApplyFrame(*effects);
+    for (const FrameEffects& effects : OnComm(workstation_, bytes)) ApplyFrame(effects);
   });
   workstation_.Commer.SetFailureReporter([this](const QString& reason) {
     std::fprintf(stderr, "prenta: the observer's line %s (%s) failed: %s\n",

@@ -95,10 +95,11 @@ class ForecasterWorkstation {
   QDateTime PrevTickTime;
 
   // The observer's line: the port map (COMn and [Ports] of the settings),
-  // the port, the bytes received and not yet framed.
+  // the port, the receiver of its frames (the bytes not yet framed, the
+  // refusals counted).
   zv::ComPortMap Ports;
   zv::LineListener Commer{Ports};
-  zv::ReceiveBuffer ReceiveBuffer{zv::kReceiveBufferLimit};
+  zv::LinkReceiver ReceiveBuffer{zv::LinkMessageKind::kFrame, zv::kReceiveBufferLimit};
 
   // The link journal of the workstation (NETDD_MM.NET): lines wait in order
   // when the file cannot be written and go out at the next write or tick.

@@ -69,17 +69,20 @@ void SetWind(RoseView& rose, const QString& direction, const QString& from, cons
   rose.PoinDir = PointDirection(dir, declination);
 }
 
-// A frame Prenta takes: laid out exactly as the observer's writer lays
-// frames out, its time a date and time, its course a number. Anything else
-// passed the one-byte checksum by chance (a frame cut by a bad line, or two
-// frames run together) and is refused whole: shown in part and stored, its
-// shifted fields put other values (the gusts, a course) in the place of the
-// wind.
-bool Trusted(const zv::ObserverDataReading& reading, QByteArrayView frame) {
-  if (!zv::HasWriterLayout(reading, frame.sliced(2, frame.size() - 5))) return false;
+// A frame the decoder can go through: read without a fault, its time a
+// date and time, its course a number (a frame handed over directly may be
+// anything; what comes from the line passed the trust check before).
+bool Decodable(const zv::ObserverDataReading& reading) {
+  if (!reading.Good()) return false;
   const zv::ObserverDataBody& body = reading.Body;
   return zv::ReadObservationTime(body.Field(Field::ObservationTime)).has_value() &&
          CourseNumber(body.Field(Field::RunwayCourseInUse)).has_value();
+}
+
+// The refusals of the trust check in the link journal, once per burst.
+QString RefusedText(const QString& fault) { return QStringLiteral(" Отклонен кадр АРМ наблюдателя: ") + fault; }
+QString BurstText(int refused) {
+  return QStringLiteral(" Отклонено кадров АРМ наблюдателя подряд: ") + QString::number(refused);
 }
 
 QString ReceivedAt(const ForecasterWorkstation& workstation) {
@@ -128,8 +131,8 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
     out.Failed = true;
     return out;
   };
-  // Nothing changes for a frame that cannot be trusted.
-  if (!Trusted(reading, frame)) return fail();
+  // Nothing changes for a frame that cannot be decoded.
+  if (!Decodable(reading)) return fail();
   const zv::ObserverDataBody& body = reading.Body;
 
   // The clock follows the observer's.
@@ -220,10 +223,31 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
   return out;
 }
 
-std::optional<FrameEffects> OnComm(ForecasterWorkstation& workstation, QByteArrayView bytes) {
-  const std::optional<QByteArray> frame = workstation.ReceiveBuffer.Receive(bytes);
-  if (!frame) return std::nullopt;
-  return OnReceive(workstation, *frame);
+std::vector<FrameEffects> OnComm(ForecasterWorkstation& workstation, QByteArrayView bytes) {
+  std::vector<FrameEffects> out;
+  for (const zv::ReceivedMessage& frame : workstation.ReceiveBuffer.Receive(bytes)) {
+    switch (frame.Verdict) {
+      case zv::LinkVerdict::kBadChecksum: break;
+      case zv::LinkVerdict::kRefused: {
+        FrameEffects refused;
+        refused.Failed = true;
+        refused.Refused = true;
+        if (frame.OpensBurst) {
+          WriteLinkJournal(workstation, LinkJournalLine(workstation.Clock.Now(), RefusedText(frame.Fault)));
+        }
+        out.push_back(std::move(refused));
+        break;
+      }
+      case zv::LinkVerdict::kTrusted: {
+        if (frame.BurstEnded > 1) {
+          WriteLinkJournal(workstation, LinkJournalLine(workstation.Clock.Now(), BurstText(frame.BurstEnded)));
+        }
+        out.push_back(OnReceive(workstation, frame.Bytes));
+        break;
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace prenta

@@ -9,19 +9,24 @@
 // lines and voice files), has the values stored and answers with the reply.
 //
 // Fields are cut by the common frame reader
-// (common/link/observer_data_frame.h). A frame that is not laid out exactly
-// as the observer's writer lays frames out (fewer or more fields, a block
-// missing, twice or without its ";", bytes behind the last block, a "{" or
-// "}" of a second frame run into it), whose first field is no date and time
-// or whose course is no number is refused whole: it only keeps the link up
-// (it passed the checksum); nothing is shown or stored and no reply goes
-// out. Such a frame passed the one-byte checksum by chance.
+// (common/link/observer_data_frame.h). What the line brings goes through the
+// receiver and its trust check (common/link/receive_buffer.h, link_trust.h)
+// first: a frame that is not laid out and worded as the observer's writer
+// writes frames (a frame cut or spliced by a bad line, whose one-byte
+// checksum held by chance) is refused whole: nothing is shown or stored, no
+// reply goes out and it does not keep the link up; the link journal notes
+// the first refusal of a burst ("Отклонен кадр АРМ наблюдателя: " & the
+// fault) and, at the next frame taken, how many were refused in a row when
+// more than one. A frame handed to the decoder directly whose first field is
+// no date and time, whose course is no number or that lacks fields or a
+// block's ";" is abandoned as the decoder always did: no reply.
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace prenta {
 
@@ -36,7 +41,8 @@ inline constexpr char kInfoWithdrawnWav[] = "KillDopInfo.wav";
 // main window and the state it changed.
 struct FrameEffects {
   bool Decoded = false;  // every step ran and the reply went out
-  bool Failed = false;   // the frame was abandoned (no reply)
+  bool Failed = false;   // the frame was abandoned or refused (no reply)
+  bool Refused = false;  // the trust check refused it: nothing of it was taken
   // The clock was set to this time (the observer's time plus 2 s).
   std::optional<QDateTime> ClockSetTo;
   // The whole QNH changed: the QNH title blinks (Timer3).
@@ -51,9 +57,11 @@ struct FrameEffects {
 
 // Decodes one frame, "{<" through ">}", whose checksum holds, and answers it.
 FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame);
-// One receive event of the observer's line: the bytes go into the receive
-// buffer, and the frame it gives, if any, is decoded.
-std::optional<FrameEffects> OnComm(ForecasterWorkstation& workstation, QByteArrayView bytes);
+// One receive event of the observer's line: the bytes go into the receiver,
+// and every frame it completes whose checksum holds is handled in order:
+// decoded and answered when trusted, refused otherwise (see above). A frame
+// with a bad checksum gives nothing.
+std::vector<FrameEffects> OnComm(ForecasterWorkstation& workstation, QByteArrayView bytes);
 
 // ---- The rules, as plain functions ----
 

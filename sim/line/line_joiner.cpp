@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/memory_line.h"
+#include "platform/numtext.h"
 #include "sim/base/pseudo_terminal.h"
 
 namespace sim {
@@ -98,7 +99,10 @@ bool LineJoiner::SetMonitorFile(const QString& path, QString* error) {
 }
 
 void LineJoiner::Monitor(LineSender sender, QByteArrayView message) {
-  const QString line = MonitorLine(clock_.Now(), sender, message);
+  MonitorText(MonitorLine(clock_.Now(), sender, message));
+}
+
+void LineJoiner::MonitorText(const QString& line) {
   if (sink_) sink_(line);
   if (monitor_) {
     monitor_->write((line + u'\n').toUtf8());
@@ -111,21 +115,29 @@ bool LineJoiner::Pump() {
   // Ostrel talks to both listeners.
   if (const QByteArray bytes = Port(End::kOstrel).Read(); !bytes.isEmpty()) {
     moved = true;
-    Port(End::kKestan).Write(bytes);
-    Port(End::kPrenta).Write(bytes);
     for (const QByteArray& frame : frameCutter_.Take(bytes)) {
       ++frames_;
       Monitor(LineSender::kOstrel, frame);
     }
+    const QByteArray passed = PassFrames(bytes);
+    Port(End::kKestan).Write(passed);
+    Port(End::kPrenta).Write(passed);
   }
   // Prenta answers Ostrel.
   if (const QByteArray bytes = Port(End::kPrenta).Read(); !bytes.isEmpty()) {
     moved = true;
-    Port(End::kOstrel).Write(bytes);
     for (const QByteArray& reply : replyCutter_.Take(bytes)) {
       ++replies_;
       Monitor(LineSender::kPrenta, reply);
+      if (frameRelay_) {
+        if (lastFrame_ != LastFrame::kNone && !lastAnswered_) {
+          lastAnswered_ = true;
+        } else {
+          ++cuts_.RepliesUnasked;
+        }
+      }
     }
+    Port(End::kOstrel).Write(PassReplies(bytes));
   }
   // Kestan only listens: whatever it sends goes nowhere.
   if (!Port(End::kKestan).Read().isEmpty()) moved = true;
@@ -144,6 +156,97 @@ bool LineJoiner::Pump() {
     }
   }
   return moved;
+}
+
+void LineJoiner::SetCutters(LineCutter::Settings settings) {
+  frameRelay_ = std::make_unique<LineCutter>(zv::LinkMessageKind::kFrame, settings);
+  settings.Seed += 1;
+  replyRelay_ = std::make_unique<LineCutter>(zv::LinkMessageKind::kReply, settings);
+  frameRelay_->ShareRowWith(*replyRelay_);
+}
+
+bool LineJoiner::SetCutCountsFile(const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (error) *error = path + QStringLiteral(": ") + file.errorString();
+    return false;
+  }
+  cutCountsPath_ = path;
+  return true;
+}
+
+void LineJoiner::WriteCutCounts() {
+  if (cutCountsPath_.isEmpty()) return;
+  const CutCounts& c = cuts_;
+  const QString text = QStringLiteral(
+                           "frames sent = %1\nframes cut = %2\nframes cut, closed with a good checksum = %3\n"
+                           "frames passed whole (judged) = %4\nwhole frames answered = %5\n"
+                           "whole frames right after a cut one = %6\n  of them answered = %7\n"
+                           "cut frames answered = %8\nreplies sent = %9\nreplies cut = %10\n"
+                           "replies cut, closed with a good checksum = %11\nreplies with no frame to answer = %12\n")
+                           .arg(c.FramesSent)
+                           .arg(c.FramesCut)
+                           .arg(c.FramesCutClosed)
+                           .arg(c.WholeFrames)
+                           .arg(c.WholeAnswered)
+                           .arg(c.WholeAfterCut)
+                           .arg(c.WholeAfterCutAnswered)
+                           .arg(c.CutAnswered)
+                           .arg(c.RepliesSent)
+                           .arg(c.RepliesCut)
+                           .arg(c.RepliesCutClosed)
+                           .arg(c.RepliesUnasked);
+  QFile file(cutCountsPath_);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text.toUtf8());
+}
+
+QByteArray LineJoiner::PassFrames(const QByteArray& bytes) {
+  if (!frameRelay_) return bytes;
+  std::vector<LineCutter::Fate> fates;
+  const QByteArray passed = frameRelay_->Pass(bytes, &fates);
+  for (const LineCutter::Fate fate : fates) {
+    // The frame before this one is judged now: answered or not.
+    if (lastFrame_ == LastFrame::kWhole) {
+      ++cuts_.WholeFrames;
+      if (lastAnswered_) ++cuts_.WholeAnswered;
+      if (lastAfterCut_) {
+        ++cuts_.WholeAfterCut;
+        if (lastAnswered_) ++cuts_.WholeAfterCutAnswered;
+      }
+    } else if (lastFrame_ == LastFrame::kCut && lastAnswered_) {
+      ++cuts_.CutAnswered;
+    }
+    lastAfterCut_ = lastFrame_ == LastFrame::kCut;
+    lastFrame_ = fate == LineCutter::Fate::kWhole ? LastFrame::kWhole : LastFrame::kCut;
+    lastAnswered_ = false;
+    if (fate != LineCutter::Fate::kWhole) {
+      MonitorText(zv::FormatTime(clock_.Now(), u"yyyy-mm-dd hh:nn:ss") +
+                  (fate == LineCutter::Fate::kCutClosed ? QStringLiteral("  relay: the frame above cut, closed with a good checksum")
+                                                        : QStringLiteral("  relay: the frame above cut")));
+    }
+  }
+  cuts_.FramesSent = frameRelay_->Messages();
+  cuts_.FramesCut = frameRelay_->Cut();
+  cuts_.FramesCutClosed = frameRelay_->CutClosed();
+  if (!fates.empty()) WriteCutCounts();
+  return passed;
+}
+
+QByteArray LineJoiner::PassReplies(const QByteArray& bytes) {
+  if (!replyRelay_) return bytes;
+  std::vector<LineCutter::Fate> fates;
+  const QByteArray passed = replyRelay_->Pass(bytes, &fates);
+  for (const LineCutter::Fate fate : fates) {
+    if (fate == LineCutter::Fate::kWhole) continue;
+    MonitorText(zv::FormatTime(clock_.Now(), u"yyyy-mm-dd hh:nn:ss") +
+                (fate == LineCutter::Fate::kCutClosed ? QStringLiteral("  relay: the reply above cut, closed with a good checksum")
+                                                      : QStringLiteral("  relay: the reply above cut")));
+  }
+  cuts_.RepliesSent = replyRelay_->Messages();
+  cuts_.RepliesCut = replyRelay_->Cut();
+  cuts_.RepliesCutClosed = replyRelay_->CutClosed();
+  if (!fates.empty()) WriteCutCounts();
+  return passed;
 }
 
 zv::SteadyTime LineJoiner::NextDue() const {

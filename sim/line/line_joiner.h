@@ -28,6 +28,7 @@
 
 #include "platform/line_pump.h"
 #include "platform/steady_clock.h"
+#include "sim/line/line_cutter.h"
 #include "sim/line/link_messages.h"
 
 namespace zv {
@@ -75,12 +76,34 @@ class LineJoiner : public zv::Pumped {
   int Frames() const { return frames_; }
   int Replies() const { return replies_; }
 
+  // The relay of the tests (zorvek-line --cut, sim/line/line_cutter.h): cuts
+  // frames on their way to Kestan and Prenta and replies on their way to
+  // Ostrel, notes each cut in the monitor, and counts what became of the
+  // frames: those passed whole, cut, cut and closed with a good checksum,
+  // and which of them Prenta answered (a reply before the next frame).
+  struct CutCounts {
+    int FramesSent = 0, FramesCut = 0, FramesCutClosed = 0;
+    int RepliesSent = 0, RepliesCut = 0, RepliesCutClosed = 0;
+    int WholeFrames = 0, WholeAnswered = 0;                // frames passed whole (the last one not yet judged)
+    int WholeAfterCut = 0, WholeAfterCutAnswered = 0;      // whole frames right after a cut one
+    int CutAnswered = 0;                                   // cut frames Prenta answered (must stay 0)
+    int RepliesUnasked = 0;                                // replies with no frame to answer
+  };
+  void SetCutters(LineCutter::Settings settings);
+  const CutCounts& Cuts() const { return cuts_; }
+  // The counts, one "name = value" a line, rewritten after every message.
+  bool SetCutCountsFile(const QString& path, QString* error);
+
  private:
   class EndPort;
   class PtyEnd;
   class MemoryEnd;
   LineJoiner(const zv::Clock& clock, const zv::SteadyClock& steady);
   void Monitor(LineSender sender, QByteArrayView message);
+  void MonitorText(const QString& line);
+  QByteArray PassFrames(const QByteArray& bytes);
+  QByteArray PassReplies(const QByteArray& bytes);
+  void WriteCutCounts();
   EndPort& Port(End end) const { return *ends_[static_cast<std::size_t>(end)]; }
 
   const zv::Clock& clock_;
@@ -92,6 +115,16 @@ class LineJoiner : public zv::Pumped {
   std::unique_ptr<QFile> monitor_;
   int frames_ = 0;
   int replies_ = 0;
+
+  std::unique_ptr<LineCutter> frameRelay_;
+  std::unique_ptr<LineCutter> replyRelay_;
+  CutCounts cuts_;
+  // The last frame passed on: not yet one, whole or cut; answered; whether
+  // the one before it was cut.
+  enum class LastFrame { kNone, kWhole, kCut } lastFrame_ = LastFrame::kNone;
+  bool lastAnswered_ = false;
+  bool lastAfterCut_ = false;
+  QString cutCountsPath_;
 };
 
 }  // namespace sim

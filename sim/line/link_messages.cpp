@@ -1,6 +1,7 @@
 #include "sim/line/link_messages.h"
 
 #include "common/link/forecaster_reply.h"
+#include "common/link/link_trust.h"
 #include "common/link/observer_data_frame.h"
 #include "common/link/receive_buffer.h"
 #include "platform/codepage.h"
@@ -26,8 +27,13 @@ QString Visible(const QString& text) {
 QString FrameDescription(QByteArrayView message) {
   const zv::ObserverDataReading r = zv::ReadObserverDataFrame(message);
   QString verdict;
+  const QString distrust = r.Fault == zv::LinkReadFault::kChecksum || r.Fault == zv::LinkReadFault::kNotFramed
+                               ? QString()
+                               : zv::ObserverDataBodyFault(message.sliced(2, message.size() - 5));
   switch (r.Fault) {
-    case zv::LinkReadFault::kNone: verdict = QStringLiteral("checksum good"); break;
+    case zv::LinkReadFault::kNone:
+      verdict = distrust.isEmpty() ? QStringLiteral("checksum good") : QStringLiteral("checksum good, REFUSED: ") + distrust;
+      break;
     case zv::LinkReadFault::kChecksum: return QStringLiteral("checksum BAD");
     case zv::LinkReadFault::kNotFramed: return QStringLiteral("not a frame");
     case zv::LinkReadFault::kFieldUnended:
@@ -44,6 +50,9 @@ QString FrameDescription(QByteArrayView message) {
 QString ReplyDescription(QByteArrayView message) {
   const auto reply = zv::ReadForecasterReply(message);
   if (!reply) return QStringLiteral("checksum BAD");
+  if (const QString fault = zv::ForecasterReplyFault(message); !fault.isEmpty()) {
+    return QStringLiteral("checksum good, REFUSED: ") + fault;
+  }
   QStringList marks;
   if (reply->Ok) marks << QStringLiteral("OK");
   if (reply->Refresh) marks << QStringLiteral("RF");
@@ -56,26 +65,17 @@ QString ReplyDescription(QByteArrayView message) {
 std::vector<QByteArray> MessageCutter::Take(QByteArrayView bytes) {
   buffer_ += bytes;
   std::vector<QByteArray> out;
-  const QByteArrayView start = kind_ == Kind::kFrame ? QByteArrayView("{<") : QByteArrayView("[");
-  for (;;) {
-    const qsizetype s = buffer_.indexOf(start);
-    if (s < 0) {
-      // Keep a last "{" that may start the next frame.
-      buffer_ = kind_ == Kind::kFrame && buffer_.endsWith('{') ? QByteArray("{") : QByteArray();
-      break;
-    }
-    buffer_.remove(0, s);
-    // The message is cut as the workstations cut it (common/link); its
-    // checksum is judged by the monitor line, not here.
-    const auto message = kind_ == Kind::kFrame ? zv::FirstFrame(buffer_) : zv::FirstReply(buffer_);
-    if (!message) {
-      if (buffer_.size() > kLimit) buffer_.clear();
-      break;
-    }
-    const qsizetype end = message->size();
-    out.push_back(message->toByteArray());
-    buffer_.remove(0, end);
+  const zv::LinkMessageKind kind = kind_ == Kind::kFrame ? zv::LinkMessageKind::kFrame : zv::LinkMessageKind::kReply;
+  // The messages are cut as the workstations' receiver cuts them
+  // (common/link): from the last start before each end; their checksums are
+  // judged by the monitor line, not here.
+  qsizetype at = 0;
+  while (const auto span = zv::NextMessage(kind, buffer_, at)) {
+    at = span->End;
+    if (span->Start >= 0) out.push_back(buffer_.mid(span->Start, span->End - span->Start));
   }
+  buffer_.remove(0, at);
+  if (buffer_.size() > kLimit) buffer_.clear();
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/link/link_trust.h"
 #include "platform/clock.h"
 #include "platform/serial_line.h"
 #include "sim/base/script_lines.h"
@@ -112,7 +113,9 @@ void ScriptedForecaster::ConfirmDue(const QTime& now) {
 
 void ScriptedForecaster::Answer(QByteArrayView frame) {
   const zv::ObserverDataReading r = zv::ReadObserverDataFrame(frame);
-  if (!r.Good()) {
+  // As Prenta does: a frame whose checksum held by chance but that is not
+  // laid out and worded as the observer writes it is not answered.
+  if (!r.Good() || !zv::ObserverDataBodyFault(frame.sliced(2, frame.size() - 5)).isEmpty()) {
     ++badFrames_;
     return;
   }

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/link/receive_buffer.h"
+
 namespace ostrel {
 
 // The texts of the frame's blocks; empty at start, each kept until its
@@ -27,9 +29,10 @@ struct WorkstationLinkState {
   // a text is noted in the journal once when it is first cut.
   QString CutMetReportText;
   QString CutAdditionalInfo;
-  // What the link line brought of a forecaster's reply still coming (a long
-  // TREND arrives over several reads).
-  QByteArray ReplyBytes;
+  // The receiver of the forecaster's replies: what the link line brought of
+  // a reply still coming (a long TREND arrives over several reads), the
+  // refusals of its trust check counted.
+  zv::LinkReceiver ReplyReceiver{zv::LinkMessageKind::kReply, zv::kReplyBufferLimit};
 };
 
 }  // namespace ostrel

@@ -75,6 +75,24 @@ void NoteCut(OperatorJournal& journal, QString& kept, const QString& text, const
   journal.WriteJournal(line.arg(cut->Length));
 }
 
+// A reply the receiver completed: a trusted one is taken; a refused one
+// changes nothing (it is no sign of the forecaster either) and is noted in
+// the journal once per burst; a bad checksum leaves no trace.
+void TakeReceivedReply(WorkstationLink& link, const zv::ReceivedMessage& reply) {
+  switch (reply.Verdict) {
+    case zv::LinkVerdict::kBadChecksum: return;
+    case zv::LinkVerdict::kRefused:
+      if (reply.OpensBurst) link.Journal.WriteJournal(QString::fromUtf16(kReplyRefusedJournalText) + reply.Fault);
+      return;
+    case zv::LinkVerdict::kTrusted:
+      if (reply.BurstEnded > 1) {
+        link.Journal.WriteJournal(QString::fromUtf16(kRepliesRefusedJournalText) + QString::number(reply.BurstEnded));
+      }
+      if (const auto taken = zv::ReadForecasterReply(reply.Bytes)) TakeForecasterReply(link, *taken);
+      return;
+  }
+}
+
 }  // namespace
 
 zv::ObserverDataBody BuildObserverDataBody(const ObserverFrameSnapshot& s) {
@@ -117,9 +135,7 @@ void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot
   // whole yet is kept and completed by the next reads.
   for (int read = 0; read < kLinkReadsPerExchange; ++read) {
     const QByteArray received = link.Comm._cmReadComm(link.LinkPort, kLinkReadBytes);
-    for (const zv::ForecasterReply& reply : zv::ReadForecasterReplies(link.State.ReplyBytes, received)) {
-      TakeForecasterReply(link, reply);
-    }
+    for (const zv::ReceivedMessage& reply : link.State.ReplyReceiver.Receive(received)) TakeReceivedReply(link, reply);
     if (received.size() < kLinkReadBytes) break;
   }
 

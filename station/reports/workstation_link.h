@@ -16,6 +16,7 @@
 
 #include "common/link/forecaster_reply.h"
 #include "common/link/observer_data_frame.h"
+#include "common/link/receive_buffer.h"
 #include "station/model/change_notice.h"
 #include "station/model/current_values.h"
 #include "station/model/link_state.h"
@@ -67,8 +68,13 @@ struct WorkstationLink {
 
 // One exchange: reads what arrived on the link line (512 bytes a read, as
 // many reads as a reply of the 15-s slot needs), takes every whole
-// forecaster's reply out of it and keeps the start of one still coming
-// (zv::ReadForecasterReplies, TakeForecasterReply), then builds
+// forecaster's reply out of it and keeps the start of one still coming (the
+// receiver WorkstationLinkState::ReplyReceiver, common/link/receive_buffer.h:
+// a reply the line cut short is dropped and the next whole one taken), takes
+// each trusted reply (TakeForecasterReply) and refuses each other one whole,
+// noting the first refusal of a burst in the journal ("Отклонен ответ АРМ
+// синоптика: " & the fault) and, at the next reply taken, how many were
+// refused in a row when more than one; then builds
 // the frame, keeps it in LinkFrame and sends it. A MET REPORT or additional
 // information too long for the frame's 15-s slot is cut (a journal line the
 // first time a text is cut).
@@ -100,5 +106,7 @@ inline constexpr int kLinkLostMark = 101;
 inline constexpr int kLinkReadBytes = 512;
 inline constexpr int kLinkReadsPerExchange = 6;
 inline constexpr char16_t kTrendSound[] = u"trend.wav";
+inline constexpr char16_t kReplyRefusedJournalText[] = u"Отклонен ответ АРМ синоптика: ";
+inline constexpr char16_t kRepliesRefusedJournalText[] = u"Отклонено ответов АРМ синоптика подряд: ";
 
 }  // namespace ostrel

@@ -58,7 +58,7 @@ void BM_Kestan_ReceiveDecodeAndPaint(benchmark::State& state) {
   const auto frames = TwoLineFrames();
   std::size_t i = 0;
   for (auto _ : state) {
-    if (const auto effects = kestan::OnComm(*f.display, frames[i++ % 2])) form.Paint(f.display->Screen);
+    if (!kestan::OnComm(*f.display, frames[i++ % 2]).empty()) form.Paint(f.display->Screen);
   }
   state.counters["rose_px"] = form.Winder1->width();
 }
@@ -90,8 +90,8 @@ void BM_Kestan_NewSpecialWithThreeReasons(benchmark::State& state) {
   }
   std::size_t i = 0;
   for (auto _ : state) {
-    if (const auto effects = kestan::OnComm(*f.display, frames[i++ % 2])) {
-      for (const QString& name : effects->Sounds) sounds.PlaySound(name);
+    for (const kestan::FrameEffects& effects : kestan::OnComm(*f.display, frames[i++ % 2])) {
+      for (const QString& name : effects.Sounds) sounds.PlaySound(name);
     }
   }
   state.counters["plays_per_frame"] = double(player.plays) / double(state.iterations());

@@ -53,7 +53,7 @@ void Frames(benchmark::State& state, bool newReports) {
   for (auto _ : state) {
     const QByteArray& frame = frames[i / 2 % frames.size()][i % 2];
     ++i;
-    if (const auto effects = prenta::OnComm(*f.workstation, frame)) form.Paint(f.workstation->Display);
+    if (!prenta::OnComm(*f.workstation, frame).empty()) form.Paint(f.workstation->Display);
     benchmark::DoNotOptimize(f.line->FarRead());
   }
   state.counters["rose_px"] = form.Winder1->width();

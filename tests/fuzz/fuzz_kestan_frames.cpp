@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/link/link_trust.h"
 #include "common/link/observer_data_frame.h"
 #include "common/link/receive_buffer.h"
 #include "controller/model/controller_display.h"
@@ -56,17 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (end < input.size() && static_cast<uint8_t>(input[end]) >= 0x10) ++end;
     const QByteArrayView piece = QByteArrayView(input).sliced(from, std::min(end + 1, input.size()) - from);
     from += piece.size();
-    const auto frame = display.ReceiveBuffer.Receive(piece);
-    Check(display.ReceiveBuffer.Bytes().size() <= display.ReceiveBuffer.Limit());
-    if (!frame) continue;
-    Check(frame->startsWith("{<") && frame->endsWith(">}") && zv::CheckFrameChecksum(*frame));
-    const kestan::FrameEffects effects = kestan::OnReceive(display, *frame);
-    Check(display.Link.LastReceiveTime.isValid());
-    if (!effects.Decoded) continue;
-    for (const int caption : {4, 13, 1, 2, 10, 11}) {
-      Check(DirectionCaption(display.Screen.Lisva(caption).Text));
+    for (const zv::ReceivedMessage& message : display.ReceiveBuffer.Receive(piece)) {
+      Check(display.ReceiveBuffer.Bytes().size() <= display.ReceiveBuffer.Limit());
+      if (!message.Trusted()) continue;
+      const QByteArray* frame = &message.Bytes;
+      Check(frame->startsWith("{<") && frame->endsWith(">}") && zv::CheckFrameChecksum(*frame));
+      Check(zv::ObserverDataBodyFault(frame->sliced(2, frame->size() - 5)).isEmpty());
+      const kestan::FrameEffects effects = kestan::OnReceive(display, *frame);
+      Check(display.Link.LastReceiveTime.isValid());
+      if (!effects.Decoded) continue;
+      for (const int caption : {4, 13, 1, 2, 10, 11}) {
+        Check(DirectionCaption(display.Screen.Lisva(caption).Text));
+      }
+      Check(display.Archive.ArchiveSlot >= 0 && display.Archive.ArchiveSlot <= 240);
     }
-    Check(display.Archive.ArchiveSlot >= 0 && display.Archive.ArchiveSlot <= 240);
   }
   return 0;
 }

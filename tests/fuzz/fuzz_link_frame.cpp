@@ -2,15 +2,16 @@
 // The first byte chooses: even, the rest is one frame ("{<" through ">}",
 // checksum tested first); odd, the rest is a body read without a checksum.
 // A body read whole must have its 38 fields, and writing it again must give
-// a frame that reads back as the same body, made link-safe, laid out as the
-// writer lays bodies out. A body with the writer's layout is one the writer
-// gives again byte for byte.
+// a frame that reads back as the same body, made link-safe. A body the trust
+// check takes holds no "{" or "}", has all four blocks and reads back the
+// same once written again.
 #include <QByteArray>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/link/link_trust.h"
 #include "common/link/observer_data_frame.h"
 
 namespace {
@@ -32,10 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!r.Good()) return 0;
   const QByteArrayView body = data[0] % 2 == 0 ? QByteArrayView(rest).sliced(2, rest.size() - 5) : QByteArrayView(rest);
-  if (zv::HasWriterLayout(r, body)) {
-    Check(!body.contains('{') && !body.contains('}') && r.Blocks.size() == 4);
-    Check(zv::WriteObserverDataBody(r.Body) == body);
-  }
+  const bool trusted = zv::ObserverDataBodyFault(body).isEmpty();
+  if (trusted) Check(!body.contains('{') && !body.contains('}') && r.FieldCount == zv::kObserverDataFieldCount);
   zv::ObserverDataBody safe = r.Body;
   for (QString& field : safe.Fields) field = zv::LinkSafeText(field);
   for (QString* block : {&safe.MetarBlock, &safe.MetReportBlock, &safe.SpecialReasonBlock, &safe.AdditionalInfoBlock}) {
@@ -44,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray frame = zv::WriteObserverDataFrame(r.Body);
   const zv::ObserverDataReading again = zv::ReadObserverDataFrame(frame.mid(5, frame.size() - 7));
   Check(again.Good() && again.Body == safe && again.Blocks.size() == 4);
-  Check(zv::HasWriterLayout(again, QByteArrayView(frame).sliced(7, frame.size() - 12)));
+  if (trusted) {
+    Check(again.Body == r.Body);
+    Check(zv::ObserverDataBodyFault(QByteArrayView(frame).sliced(7, frame.size() - 12)).isEmpty());
+  }
   return 0;
 }

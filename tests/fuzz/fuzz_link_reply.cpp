@@ -2,8 +2,9 @@
 // reply. A reply taken holds only TREND items; its TREND texts, written
 // again by the forecaster's writer, read back the same as long as they hold
 // neither ";" nor "]" (which the format cannot carry). Read over several
-// reads, the bytes give the same replies wherever the reads cut them, and
-// what is kept of a reply still coming stays within the limit.
+// reads through the receiver, the bytes give the same replies wherever the
+// reads cut them, and what is kept of a reply still coming stays within the
+// limit.
 #include <QByteArray>
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "common/link/forecaster_reply.h"
+#include "common/link/receive_buffer.h"
 
 namespace {
 
@@ -20,29 +22,30 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-bool Same(const std::vector<zv::ForecasterReply>& a, const std::vector<zv::ForecasterReply>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].Ok != b[i].Ok || a[i].Refresh != b[i].Refresh || !(a[i].Items == b[i].Items)) return false;
+std::vector<QByteArray> Trusted(zv::LinkReceiver& receiver, QByteArrayView read) {
+  std::vector<QByteArray> out;
+  for (const zv::ReceivedMessage& m : receiver.Receive(read)) {
+    if (m.Trusted()) out.push_back(m.Bytes);
   }
-  return true;
+  return out;
 }
 
 void CheckSeveralReads(const QByteArray& received) {
-  QByteArray whole;
-  const std::vector<zv::ForecasterReply> once = zv::ReadForecasterReplies(whole, received);
-  Check(whole.size() <= zv::kReplyBufferLimit);
+  zv::LinkReceiver whole(zv::LinkMessageKind::kReply, zv::kReplyBufferLimit);
+  const std::vector<QByteArray> once = Trusted(whole, received);
+  Check(whole.Bytes().size() <= zv::kReplyBufferLimit);
+  for (const QByteArray& reply : once) Check(zv::ReadForecasterReply(reply).has_value());
   // Reads cut every `step` bytes (the step from the first byte).
   const qsizetype step = received.isEmpty() ? 1 : 1 + static_cast<unsigned char>(received.front()) % 97;
-  QByteArray pending;
-  std::vector<zv::ForecasterReply> pieces;
+  zv::LinkReceiver pending(zv::LinkMessageKind::kReply, zv::kReplyBufferLimit);
+  std::vector<QByteArray> pieces;
   for (qsizetype at = 0; at < received.size(); at += step) {
     const QByteArrayView read = QByteArrayView(received).sliced(at, std::min(step, received.size() - at));
-    for (zv::ForecasterReply& r : zv::ReadForecasterReplies(pending, read)) pieces.push_back(std::move(r));
-    Check(pending.size() <= zv::kReplyBufferLimit);
+    for (QByteArray& r : Trusted(pending, read)) pieces.push_back(std::move(r));
+    Check(pending.Bytes().size() <= zv::kReplyBufferLimit);
   }
   // Nothing was dropped for the limit: the same replies, the same bytes kept.
-  if (received.size() <= zv::kReplyBufferLimit) Check(Same(once, pieces) && pending == whole);
+  if (received.size() <= zv::kReplyBufferLimit) Check(once == pieces && pending.Bytes() == whole.Bytes());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // is "{<" .. ">}" with its checksum, a decoded frame is answered with a
 // reply the observer's reader takes ("OK", its checksum), an abandoned frame
 // with nothing, and the TREND button never arms a text the reply cannot
-// carry.
+// carry or the observer's trust check would refuse.
 #include <QByteArray>
 #include <QTemporaryDir>
 
@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "common/link/forecaster_reply.h"
+#include "common/link/link_trust.h"
 #include "common/link/observer_data_frame.h"
 #include "forecaster/model/forecaster_workstation.h"
 #include "forecaster/model/frame_decoder.h"
@@ -59,36 +60,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (end < input.size() && static_cast<uint8_t>(input[end]) >= 0x10) ++end;
     const QByteArrayView piece = QByteArrayView(input).sliced(from, std::min(end + 1, input.size()) - from);
     from += piece.size();
-    const auto frame = workstation.ReceiveBuffer.Receive(piece);
-    Check(workstation.ReceiveBuffer.Bytes().size() <= workstation.ReceiveBuffer.Limit());
-    if (!frame) continue;
-    Check(frame->startsWith("{<") && frame->endsWith(">}") && zv::CheckFrameChecksum(*frame));
-    const prenta::FrameEffects effects = prenta::OnReceive(workstation, *frame);
-    Check(workstation.Link.ObserverLinkUp);
-    const QByteArray sent = line->FarRead();
-    Check(sent == effects.Reply);
-    if (!effects.Decoded) {
-      Check(sent.isEmpty());
-      continue;
-    }
-    const auto reply = zv::ReadForecasterReply(sent);
-    Check(reply && reply->Ok && reply->Complete);
+    for (const zv::ReceivedMessage& message : workstation.ReceiveBuffer.Receive(piece)) {
+      Check(workstation.ReceiveBuffer.Bytes().size() <= workstation.ReceiveBuffer.Limit());
+      if (!message.Trusted()) continue;
+      const QByteArray* frame = &message.Bytes;
+      Check(frame->startsWith("{<") && frame->endsWith(">}") && zv::CheckFrameChecksum(*frame));
+      Check(zv::ObserverDataBodyFault(frame->sliced(2, frame->size() - 5)).isEmpty());
+      const prenta::FrameEffects effects = prenta::OnReceive(workstation, *frame);
+      Check(workstation.Link.ObserverLinkUp);
+      const QByteArray sent = line->FarRead();
+      Check(sent == effects.Reply);
+      if (!effects.Decoded) {
+        Check(sent.isEmpty());
+        continue;
+      }
+      const auto reply = zv::ReadForecasterReply(sent);
+      Check(reply && reply->Ok && reply->Complete);
 
-    // The forecaster confirms what the frame brought as his TREND: armed
-    // only when the reply carries it whole.
-    workstation.Display.Trend.TextTrend = workstation.Display.Mentar;
-    workstation.Display.Trend.TextTrendMetrep = workstation.Display.Metrep;
-    const prenta::TrendPress press = prenta::PressTrendButton(workstation);
-    if (!press.Armed) continue;
-    const QByteArray armed = zv::WriteForecasterReply(workstation.Trend.Reply, true);
-    const auto read = zv::ReadForecasterReply(armed);
-    Check(read && read->Refresh && read->Complete);
-    const bool metar = !workstation.Trend.Reply.ConfirmedMetarTrend.isEmpty();
-    const bool metReport = !workstation.Trend.Reply.ConfirmedMetReportTrend.isEmpty();
-    if (metar || metReport) {
-      Check(read->Items.size() == 2);
-      Check(read->Items[0].Value == workstation.Trend.Reply.ConfirmedMetarTrend);
-      Check(read->Items[1].Value == workstation.Trend.Reply.ConfirmedMetReportTrend);
+      // The forecaster confirms what the frame brought as his TREND: armed
+      // only when the reply carries it whole.
+      workstation.Display.Trend.TextTrend = workstation.Display.Mentar;
+      workstation.Display.Trend.TextTrendMetrep = workstation.Display.Metrep;
+      const prenta::TrendPress press = prenta::PressTrendButton(workstation);
+      if (!press.Armed) continue;
+      const QByteArray armed = zv::WriteForecasterReply(workstation.Trend.Reply, true);
+      const auto read = zv::ReadForecasterReply(armed);
+      Check(read && read->Refresh && read->Complete);
+      // The observer's trust check takes every reply Prenta writes that keeps within the line's slot.
+      if (armed.size() <= zv::kFrameSlotBytes) {
+        Check(zv::ForecasterReplyFault(armed.mid(zv::kReplyFillBefore, armed.size() - zv::kReplyFillBefore - zv::kReplyFillAfter)).isEmpty());
+      }
+      const bool metar = !workstation.Trend.Reply.ConfirmedMetarTrend.isEmpty();
+      const bool metReport = !workstation.Trend.Reply.ConfirmedMetReportTrend.isEmpty();
+      if (metar || metReport) {
+        Check(read->Items.size() == 2);
+        Check(read->Items[0].Value == workstation.Trend.Reply.ConfirmedMetarTrend);
+        Check(read->Items[1].Value == workstation.Trend.Reply.ConfirmedMetReportTrend);
+      }
     }
   }
   return 0;

@@ -19,6 +19,7 @@
 #include "platform/memory_line.h"
 #include "platform/steady_clock.h"
 #include "platform/tty.h"
+#include "sim/line/line_cutter.h"
 #include "sim/line/scripted_forecaster.h"
 #include "tests/support/link_bodies.h"
 
@@ -370,3 +371,40 @@ TEST(LineJoinerPty, ZorvekLineJoinsTheProgramsWithTheForecasterOnPrentasEnd) {
 }
 
 }  // namespace
+
+// The cutting relay of the trials (zorvek-line --cut): never more than two
+// exchanges in a row lose their whole answer (a cut frame or a cut reply),
+// and only a whole reply ends a row, so the observer never waits the 61 s
+// that declare its link lost.
+TEST(LineCutter, FramesAndRepliesShareTheirRowAndOnlyAWholeReplyEndsIt) {
+  sim::LineCutter::Settings settings;
+  settings.CutShare = 1.0;  // every message it may cut
+  sim::LineCutter frames(zv::LinkMessageKind::kFrame, settings);
+  sim::LineCutter replies(zv::LinkMessageKind::kReply, settings);
+  frames.ShareRowWith(replies);
+  const QByteArray frame = zv::WriteObserverDataFrame(FullObserverDataBody());
+  const QByteArray reply = zv::WriteForecasterReply({}, false);
+  using Fate = sim::LineCutter::Fate;
+  std::vector<Fate> fates;
+  const auto cut = [&fates](sim::LineCutter& cutter, const QByteArray& bytes) {
+    fates.clear();
+    const QByteArray passed = cutter.Pass(bytes, &fates);
+    EXPECT_EQ(fates.size(), 1U);
+    if (fates.empty() || fates[0] == Fate::kWhole) {
+      EXPECT_EQ(passed, bytes);
+      return false;
+    }
+    EXPECT_NE(passed, bytes);
+    return true;
+  };
+  EXPECT_TRUE(cut(frames, frame));
+  EXPECT_TRUE(cut(frames, frame));
+  EXPECT_FALSE(cut(frames, frame)) << "two in a row";
+  EXPECT_FALSE(cut(replies, reply)) << "a whole frame ends no row";
+  EXPECT_TRUE(cut(frames, frame)) << "the whole reply ended it";
+  EXPECT_TRUE(cut(replies, reply));
+  EXPECT_FALSE(cut(frames, frame)) << "a cut frame and a cut reply make two";
+  EXPECT_FALSE(cut(replies, reply));
+  EXPECT_TRUE(cut(frames, frame));
+  EXPECT_EQ(frames.Cut() + replies.Cut(), 5);
+}

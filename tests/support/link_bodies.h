@@ -18,7 +18,7 @@ inline zv::ObserverDataBody FullObserverDataBody() {
   zv::ObserverDataBody b;
   const char16_t* texts[zv::kObserverDataFieldCount] = {
       u"10.12.2026 09:28:15", u"125", u"150°", u"4.5 м/с", u"9.3 м/c", u"120°", u"180°", u"2.3 м/c Слева",
-      u"3.1 м/c", u"VRB", u"4.9 м/с", u"10.0 м/c", u"", u"", u"1.9 м/c Справа", u"4.0 м/c", u"180", u">2000",
+      u"3.1 м/c", u"330", u"4.9 м/с", u"10.0 м/c", u"", u"", u"1.9 м/c Справа", u"4.0 м/c", u"180", u">2000",
       u"BKN   ", u" 600  OVC", u"", u"750", u"800", u"////M", u"1100", u"BLW 200", u">2000",
       u"+SHRA             ", u"R12/290155", u"-3.4", u"93", u"-4.4", u"1013.6", u"760.3", u"0997.3", u"748.0",
       u"0996.9", u"747.7"};
@@ -34,14 +34,15 @@ inline zv::ObserverDataBody FullObserverDataBody() {
 }
 
 // A body as the demo's observer sends it at `time` (runway end 125 in use),
-// with a METAR and the other blocks empty.
+// every field in the form the observer's workstation writes it, with a METAR
+// and the other blocks empty.
 inline zv::ObserverDataBody DemoStationBody(const QString& time = QStringLiteral("10.12.2026 12:00:00")) {
   zv::ObserverDataBody b;
   const char* fields[zv::kObserverDataFieldCount] = {
-      "", "125", "150°", "4 м/с", "9 м/c", "130°", "190°", "3 м/c", "-2 м/c",
-      "330°", "5 м/с", "10 м/c", "", "", "2 м/c", "1 м/c",
-      "450", "480", "BKN015", " OVC030 ", "", "2500", "3000", "2800", "1200", "", "1100",
-      "BR", "R12/290155", "-2.4", "87", "-4.5", "1013.2", "760.0", "0998.5", "748.9", "0998.1", "748.6"};
+      "", "125", "150°", "4.0 м/с", "9.0 м/c", "130°", "190°", "3.0 м/c Справа", "-2.0 м/c",
+      "330°", "5.0 м/с", "10.0 м/c", "", "", "2.0 м/c Слева", "1.0 м/c",
+      "450", "480", "BKN   ", "  600  OVC", "", "2500", "3000", "2800", "1200", "", "1100",
+      "BR                ", "R12/290155", "-2.4", "87", "-4.5", "1013.2", "760.0", "0998.5", "748.9", "0998.1", "748.6"};
   for (int i = 0; i < zv::kObserverDataFieldCount; ++i) {
     b.Fields[static_cast<std::size_t>(i)] = QString::fromUtf8(fields[i]);
   }
@@ -55,14 +56,16 @@ inline zv::ObserverDataBody DemoStationBody(const QString& time = QStringLiteral
 inline zv::ObserverDataBody OtherValuesBody(zv::ObserverDataBody body) {
   using F = zv::ObserverDataField;
   body.Field(F::WindDir1) = QStringLiteral("170°");
-  body.Field(F::WindMean1) = QStringLiteral("6 м/с");
+  body.Field(F::WindMean1) = QStringLiteral("6.0 м/с");
   body.Field(F::SectorFrom1) = QStringLiteral("140°");
   body.Field(F::WindDir2) = QStringLiteral("350°");
   body.Field(F::Mor1) = QStringLiteral("1800");
   body.Field(F::Rvr1) = QStringLiteral("950");
   body.Field(F::AirTemp) = QStringLiteral("-3.1");
   body.Field(F::QnhHpa) = QStringLiteral("1012.4");
+  body.Field(F::QnhMm) = QStringLiteral("759.4");
   body.Field(F::QfeHpa1) = QStringLiteral("0997.6");
+  body.Field(F::QfeMm1) = QStringLiteral("748.3");
   return body;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/link/receive_buffer.h"
 #include "platform/codepage.h"
 #include "tests/support/link_bodies.h"
 #include "tests/support/utf8.h"
@@ -77,31 +78,9 @@ TEST(ForecasterReply, ReaderTakesTheFirstBracketPairWithItsChecksum) {
   EXPECT_FALSE(zv::ReadForecasterReply(Reply("OK;TM:NOSIG"))->Complete);
 }
 
-// Where a reply stands on the line, good or not: the cut the observer's
-// reading and the line monitor of the tools share.
-TEST(ForecasterReply, FirstReplyIsTheBracketPairAndTheByteAfterIt) {
-  const QByteArray bad = "[OK;]" + QByteArray(1, '\x8E');
-  const struct {
-    const char* what;
-    QByteArray text;
-    std::optional<QByteArray> reply;
-  } cases[] = {
-      {"a good reply among fill bytes", FillBytes(3) + Reply("OK;") + FillBytes(2), Reply("OK;")},
-      {"a bad checksum is cut all the same", bad + Reply("OK;"), bad},
-      {"checksum byte not arrived yet", "xx[OK;]", std::nullopt},
-      {"a closing bracket before the opening one", "]x[OK;]" + QByteArray(1, 'c'), "[OK;]c"},
-      {"no opening bracket", "OK;]x", std::nullopt},
-      {"the first of two", Reply("OK;") + Reply("NO;"), Reply("OK;")},
-  };
-  for (const auto& c : cases) {
-    const auto cut = zv::FirstReply(c.text);
-    EXPECT_EQ(cut ? std::optional(cut->toByteArray()) : std::nullopt, c.reply) << c.what;
-  }
-}
-
-// The observer's reading over several reads: each case is a series of
-// reads, with the TREND for METAR of every reply taken after each read, and
-// the bytes kept at the end.
+// The observer's reading over several reads (the common receiver): each
+// case is a series of reads, with the TREND for METAR of every reply taken
+// after each read, and the bytes kept at the end.
 TEST(ForecasterReply, RepliesOverSeveralReads) {
   const QByteArray pair = zv::WriteForecasterReply({QByteArray(300, 'M'), QByteArray(300, 'R')}, false);
   const QByteArray a = Reply("OK;TM:A;TMR:;");
@@ -127,16 +106,19 @@ TEST(ForecasterReply, RepliesOverSeveralReads) {
        ""},
   };
   for (const Case& c : cases) {
-    QByteArray pending;
+    zv::LinkReceiver receiver(zv::LinkMessageKind::kReply, zv::kReplyBufferLimit);
     for (size_t i = 0; i < c.reads.size(); ++i) {
       QStringList taken;
-      for (const zv::ForecasterReply& r : zv::ReadForecasterReplies(pending, c.reads[i])) {
-        EXPECT_TRUE(r.Ok) << c.what;
-        taken << (r.Items.empty() ? QStringLiteral("?") : r.Items.front().Value);
+      for (const zv::ReceivedMessage& m : receiver.Receive(c.reads[i])) {
+        if (!m.Trusted()) continue;
+        const auto r = zv::ReadForecasterReply(m.Bytes);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_TRUE(r->Ok) << c.what;
+        taken << (r->Items.empty() ? QStringLiteral("?") : r->Items.front().Value);
       }
       EXPECT_EQ(taken, c.taken[i]) << c.what << " read " << i;
     }
-    EXPECT_EQ(pending, c.kept) << c.what;
+    EXPECT_EQ(receiver.Bytes(), c.kept) << c.what;
   }
 }
 

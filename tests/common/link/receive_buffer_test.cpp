@@ -1,114 +1,179 @@
-// The listeners' receive buffer: frames cut out of bytes that arrive in pieces
-// of any size, only the first frame of what is taken, stray ends and lost
-// starts, bad checksums dropped, the limit of the buffer.
+// The receiver of the line: frames and replies cut out of bytes that arrive
+// in pieces of any size, each from the last start marker before its end (a
+// message cut short is dropped, the next whole one taken), judged by
+// checksum and trust check, refusals counted once per burst; the limit of
+// the buffer.
 #include "common/link/receive_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "common/link/link_trust.h"
 #include "common/link/observer_data_frame.h"
 #include "tests/support/link_bodies.h"
+#include "tests/support/link_cases.h"
 
 namespace {
 
 using testing_support::FillBytes;
-using testing_support::FullObserverDataBody;
+using testing_support::FrameCases;
+using testing_support::LinkCase;
+using testing_support::ReplyCases;
 
-// A frame as it goes on the line (fill bytes included) and its bytes from
-// "{<" through ">}".
-QByteArray LineFrameAt(const QString& time = QStringLiteral("10.12.2026 09:28:15")) {
-  zv::ObserverDataBody body = FullObserverDataBody();
-  body.Field(zv::ObserverDataField::ObservationTime) = time;
-  return zv::WriteObserverDataFrame(body);
-}
-QByteArray FrameBytesOf(const QByteArray& lineFrame) { return lineFrame.mid(5, lineFrame.size() - 7); }
+struct Outcome {
+  std::vector<QByteArray> taken;
+  int refused = 0;
+  int opened = 0;       // refusals that opened a burst
+  int burstEnded = 0;   // the largest burst a trusted message ended
+};
 
-// Feeds the pieces one receive event each; the frames given, in order.
-std::vector<QByteArray> FeedPieces(zv::ReceiveBuffer& buffer, const std::vector<QByteArray>& pieces) {
-  std::vector<QByteArray> out;
+Outcome Feed(zv::LinkReceiver& receiver, const std::vector<QByteArray>& pieces) {
+  Outcome out;
   for (const QByteArray& piece : pieces) {
-    if (auto frame = buffer.Receive(piece)) out.push_back(*frame);
+    for (const zv::ReceivedMessage& m : receiver.Receive(piece)) {
+      if (m.Trusted()) {
+        out.taken.push_back(m.Bytes);
+        out.burstEnded = std::max(out.burstEnded, m.BurstEnded);
+      }
+      if (m.Verdict == zv::LinkVerdict::kRefused) {
+        ++out.refused;
+        out.opened += m.OpensBurst ? 1 : 0;
+        EXPECT_FALSE(m.Fault.isEmpty());
+      }
+    }
   }
   return out;
 }
 
-TEST(ReceiveBuffer, FrameInPiecesGivesOneFrameWhenItsEndArrivesAndKeepsTheTrailingFill) {
-  const QByteArray line = LineFrameAt();
-  zv::ReceiveBuffer buffer;
-  // Every split point between ">" and "}" included: one byte at a time.
-  std::vector<QByteArray> frames;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const auto frame = buffer.Receive(line.sliced(i, 1));
-    if (frame) {
-      EXPECT_EQ(i, line.size() - 3) << "decoded only when the \"}\" arrives";
-      frames.push_back(*frame);
+// Every row of the tables, in one piece and one byte at a time: the same
+// messages taken and refused.
+void CheckTable(zv::LinkMessageKind kind, const std::vector<LinkCase>& cases) {
+  for (const LinkCase& c : cases) {
+    for (const bool bytewise : {false, true}) {
+      zv::LinkReceiver receiver(kind);
+      std::vector<QByteArray> pieces;
+      if (bytewise) {
+        for (qsizetype i = 0; i < c.line.size(); ++i) pieces.push_back(c.line.sliced(i, 1));
+      } else {
+        pieces.push_back(c.line);
+      }
+      const Outcome o = Feed(receiver, pieces);
+      EXPECT_EQ(o.taken, c.taken) << c.what << (bytewise ? " (byte by byte)" : "");
+      EXPECT_EQ(o.refused, c.refused) << c.what;
+      EXPECT_EQ(receiver.RefusedCount(), c.refused) << c.what;
+      EXPECT_EQ(o.opened, c.refused > 0 ? 1 : 0) << c.what << ": noted once per burst";
+      if (c.refused > 1 && !c.taken.empty()) {
+        EXPECT_EQ(o.burstEnded, c.refused) << c.what;
+      }
     }
   }
-  ASSERT_EQ(frames.size(), 1U);
-  EXPECT_EQ(frames[0], FrameBytesOf(line));
-  // The two fill bytes after the frame lie in front of the next one, where
-  // the search skips them.
-  EXPECT_EQ(buffer.Bytes(), FillBytes(2));
-  const QByteArray next = LineFrameAt(QStringLiteral("10.12.2026 09:28:30"));
-  EXPECT_EQ(FeedPieces(buffer, {next.first(100), next.sliced(100)}), std::vector<QByteArray>{FrameBytesOf(next)});
 }
 
-TEST(ReceiveBuffer, OnlyTheFirstOfWhatIsTakenIsAFrame) {
-  const QByteArray first = LineFrameAt();
-  const QByteArray second = LineFrameAt(QStringLiteral("10.12.2026 09:28:30"));
-  struct Case {
+TEST(LinkReceiver, FramesTable) { CheckTable(zv::LinkMessageKind::kFrame, FrameCases()); }
+TEST(LinkReceiver, RepliesTable) { CheckTable(zv::LinkMessageKind::kReply, ReplyCases()); }
+
+TEST(LinkReceiver, FrameInPiecesIsTakenWhenItsEndArrives) {
+  const QByteArray line = zv::WriteObserverDataFrame(testing_support::CaseBodyA());
+  zv::LinkReceiver receiver(zv::LinkMessageKind::kFrame);
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const auto got = receiver.Receive(line.sliced(i, 1));
+    if (!got.empty()) {
+      EXPECT_EQ(i, line.size() - 3) << "taken only when the \"}\" arrives";
+      ASSERT_EQ(got.size(), 1U);
+      EXPECT_TRUE(got[0].Trusted());
+      EXPECT_EQ(got[0].Bytes, line.mid(5, line.size() - 7));
+    }
+  }
+  EXPECT_TRUE(receiver.Bytes().isEmpty()) << "fill bytes are not kept";
+  // The start of the next frame behind an end waits for the rest of it.
+  const QByteArray next = zv::WriteObserverDataFrame(testing_support::CaseBodyB());
+  EXPECT_TRUE(receiver.Receive(line + next.first(60)).size() == 1);
+  EXPECT_EQ(receiver.Bytes(), next.mid(5, 55));
+  const auto rest = receiver.Receive(next.sliced(60));
+  ASSERT_EQ(rest.size(), 1U);
+  EXPECT_EQ(rest[0].Bytes, next.mid(5, next.size() - 7));
+}
+
+TEST(LinkReceiver, ReplyWaitsForItsChecksumByte) {
+  zv::LinkReceiver receiver(zv::LinkMessageKind::kReply);
+  // A text whose bytes up to "]" sum to "]": taken too early, "]" would
+  // pass as its own checksum.
+  QByteArray text = "[OK;TM:NOSIG;TMR:TREND NOSIG;";
+  while (zv::ReplyChecksum(text + "]") != ']') text.insert(text.size() - 1, 'A');
+  EXPECT_TRUE(receiver.Receive(text + "]").empty());
+  const auto got = receiver.Receive(QByteArray(1, zv::ReplyChecksum(text + "]")));
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_TRUE(got[0].Trusted());
+}
+
+TEST(LinkReceiver, WhereAMessageStandsAndEnds) {
+  using K = zv::LinkMessageKind;
+  const struct {
     const char* what;
-    std::vector<QByteArray> pieces;
-    std::vector<QByteArray> frames;
-    QByteArray left;
+    K kind;
+    QByteArray text;
+    qsizetype start, end;  // -2: no message end yet
+  } cases[] = {
+      {"a frame among fill bytes", K::kFrame, "\xFF\xFF{<a;\x01>}\xFF", 2, 9},
+      {"a frame cut short in front of the next", K::kFrame, "{<a;b{<c;\x01>}", 5, 12},
+      {"a frame end without a start", K::kFrame, "noise>}{<", -1, 7},
+      {"no frame end yet", K::kFrame, "{<abc", -2, 0},
+      {"a checksum byte \">\" before the end", K::kFrame, "{<a;>>}", 0, 7},
+      {"a reply and its checksum byte", K::kReply, "\xFF[OK;]\x8D\xFF", 1, 7},
+      {"a reply cut short in front of the next", K::kReply, "[OK;TM:A[OK;]\x8D", 8, 14},
+      {"a checksum byte not arrived yet", K::kReply, "xx[OK;]", -2, 0},
+      {"a lone \"]\" before a reply", K::kReply, "]x[OK;]c", -1, 1},
+      {"a checksum byte \"]\"", K::kReply, "[A]]", 0, 4},
   };
-  const Case cases[] = {
-      {"two frames in one read", {first + second}, {FrameBytesOf(first)}, {}},
-      {"a frame and the start of the next", {first + second.first(60), second.sliced(60)}, {FrameBytesOf(first)}, {}},
-      {"a stray end before the start", {"noise>}" + first}, {}, {}},
-      {"the end of a frame whose start was lost", {first.sliced(40)}, {}, {}},
-      {"a frame end without a start, then a good frame", {first.sliced(40), second}, {FrameBytesOf(second)}, {}},
-      {"no frame end: everything waits", {FillBytes(5) + "{<abc"}, {}, FillBytes(5) + "{<abc"},
-  };
-  for (const Case& c : cases) {
-    zv::ReceiveBuffer buffer;
-    EXPECT_EQ(FeedPieces(buffer, c.pieces), c.frames) << c.what;
-    EXPECT_EQ(buffer.Bytes(), c.left) << c.what;
+  for (const auto& c : cases) {
+    const auto span = zv::NextMessage(c.kind, c.text);
+    if (c.start == -2) {
+      EXPECT_FALSE(span) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(span) << c.what;
+    EXPECT_EQ(span->Start, c.start) << c.what;
+    EXPECT_EQ(span->End, c.end) << c.what;
   }
 }
 
-TEST(ReceiveBuffer, ChecksumDecidesAndAnEmptyBodyWithChecksumZeroPasses) {
-  QByteArray bad = LineFrameAt();
+TEST(LinkReceiver, ChecksumDecidesAndAnEmptyBodyIsRefused) {
+  zv::LinkReceiver receiver(zv::LinkMessageKind::kFrame);
+  QByteArray bad = zv::WriteObserverDataFrame(testing_support::CaseBodyA());
   bad[40] = static_cast<char>(bad[40] + 1);
-  zv::ReceiveBuffer buffer;
-  EXPECT_EQ(FeedPieces(buffer, {bad}), std::vector<QByteArray>{}) << "one body byte changed";
-  EXPECT_TRUE(buffer.Bytes().isEmpty());
-
-  const QByteArray empty("{<\0>}", 5);
-  EXPECT_EQ(FeedPieces(buffer, {empty}), std::vector<QByteArray>{empty});
-  EXPECT_EQ(FeedPieces(buffer, {"{<>}"}), std::vector<QByteArray>{}) << "no checksum byte";
-  EXPECT_EQ(zv::FirstFrame("{<>}"), QByteArrayView("{<>}"));
-  EXPECT_EQ(zv::FirstFrame(">}{<"), std::nullopt);
+  const auto dropped = receiver.Receive(bad);
+  ASSERT_EQ(dropped.size(), 1U);
+  EXPECT_EQ(dropped[0].Verdict, zv::LinkVerdict::kBadChecksum);
+  EXPECT_EQ(receiver.BadChecksumCount(), 1);
+  // An empty body with checksum 0 passes the checksum but is no frame.
+  const auto empty = receiver.Receive(QByteArray("{<\0>}", 5));
+  ASSERT_EQ(empty.size(), 1U);
+  EXPECT_EQ(empty[0].Verdict, zv::LinkVerdict::kRefused);
+  EXPECT_EQ(empty[0].Fault, QStringLiteral("полей 0 вместо 38"));
+  EXPECT_EQ(receiver.Receive("{<>}")[0].Verdict, zv::LinkVerdict::kBadChecksum) << "no checksum byte";
 }
 
-TEST(ReceiveBuffer, MoreThanTheLimitWithoutAFrameEndEmptiesIt) {
-  zv::ReceiveBuffer buffer;
-  EXPECT_EQ(buffer.Limit(), 3000);
-  EXPECT_FALSE(buffer.Receive(QByteArray(2999, 'x')));
-  EXPECT_FALSE(buffer.Receive("x"));
-  EXPECT_EQ(buffer.Bytes().size(), 3000) << "3000 characters stay";
-  EXPECT_FALSE(buffer.Receive("x"));
-  EXPECT_TRUE(buffer.Bytes().isEmpty()) << "the event that brought it over 3000 empties it";
-
+TEST(LinkReceiver, MoreThanTheLimitOfAMessageStillComingEmptiesIt) {
+  zv::LinkReceiver receiver(zv::LinkMessageKind::kFrame);
+  EXPECT_EQ(receiver.Limit(), 3000);
+  EXPECT_TRUE(receiver.Receive("{<" + QByteArray(2997, 'x')).empty());
+  EXPECT_TRUE(receiver.Receive("x").empty());
+  EXPECT_EQ(receiver.Bytes().size(), 3000) << "3000 characters stay";
+  EXPECT_TRUE(receiver.Receive("x").empty());
+  EXPECT_TRUE(receiver.Bytes().isEmpty()) << "the event that brought it over 3000 empties it";
+  // Noise without a start is never kept.
+  EXPECT_TRUE(receiver.Receive(QByteArray(5000, 'x')).empty());
+  EXPECT_TRUE(receiver.Bytes().isEmpty());
   // A frame end in the read that passes the limit still cuts first.
-  const QByteArray line = LineFrameAt();
-  EXPECT_TRUE(buffer.Receive(QByteArray(2990, 'x') + line));
+  const QByteArray line = zv::WriteObserverDataFrame(testing_support::CaseBodyA());
+  EXPECT_EQ(receiver.Receive("{<" + QByteArray(2990, 'x') + line).size(), 1U);
 
-  // Another limit for another listener.
-  zv::ReceiveBuffer small(1000);
-  EXPECT_FALSE(small.Receive(QByteArray(900, '\xFF') + line.first(200)));
-  EXPECT_TRUE(small.Bytes().isEmpty());
+  // The observer's reply receiver keeps as much of a reply still coming.
+  zv::LinkReceiver replies(zv::LinkMessageKind::kReply, zv::kReplyBufferLimit);
+  EXPECT_TRUE(replies.Receive("[OK;TM:" + QByteArray(1500, 'X')).empty());
+  EXPECT_TRUE(replies.Receive(QByteArray(1600, 'X')).empty());
+  EXPECT_TRUE(replies.Bytes().isEmpty());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(KestanStart, RecordedFramesInPiecesReachTheTowerScreen) {
   EXPECT_EQ(form.Lisva[24]->text(), QStringLiteral("2500"));
   EXPECT_EQ(form.Lisva[18]->text(), QStringLiteral("450"));
   EXPECT_EQ(form.Lisva[30]->text(), Q("1013 гПа (760 мм)"));
-  EXPECT_EQ(form.Lisva[8]->text(), Q("3 м/c")) << "the demo shows the crosswind rows";
+  EXPECT_EQ(form.Lisva[8]->text(), Q("3.0 м/c Справа")) << "the demo shows the crosswind rows";
   EXPECT_EQ(f.display->Link.LastReceiveTime, f.clock.Now());
   ASSERT_EQ(f.journal.size(), 2);
   EXPECT_TRUE(f.journal[1].startsWith(Q("12:00:00 Установлена")));

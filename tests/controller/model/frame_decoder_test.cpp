@@ -12,6 +12,7 @@
 #include "controller/model/controller_display.h"
 #include "controller/model/work_settings.h"
 #include "tests/support/controller_fixture.h"
+#include "tests/support/link_cases.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -96,8 +97,8 @@ TEST(FrameDecoder, WindGroupRuleOnTheLeftFrameAndItsRose) {
     EXPECT_EQ(x.S().Winder1().WindMax, c.windMax) << c.what;
     EXPECT_EQ(x.S().Winder1().PoinDir, c.windDir) << c.what;
     // The fields after the group were read where they stand.
-    EXPECT_EQ(x.L(8), Q("3 м/c")) << c.what;
-    EXPECT_EQ(x.L(0), Q("-2 м/c")) << c.what;
+    EXPECT_EQ(x.L(8), Q("3.0 м/c Справа")) << c.what;
+    EXPECT_EQ(x.L(0), Q("-2.0 м/c")) << c.what;
     EXPECT_EQ(x.L(13), Q("320°")) << c.what;
     EXPECT_EQ(x.L(18), Q("450")) << c.what;
   }
@@ -167,15 +168,15 @@ TEST(FrameDecoder, FieldsGoToTheirCaptionsAndMirrorForTheOppositeSide) {
   const struct {
     int lisva;
     const char* text;
-  } left[] = {{4, "140°"}, {5, "4 м/с"}, {6, "9 м/с"}, {1, "120°"}, {2, "180°"}, {8, "3 м/c"}, {0, "-2 м/c"},
-              {13, "320°"}, {14, "5 м/с"}, {15, "10 м/с"}, {10, ""}, {11, ""}, {17, "2 м/c"}, {7, "1 м/c"},
+  } left[] = {{4, "140°"}, {5, "4 м/с"}, {6, "9 м/с"}, {1, "120°"}, {2, "180°"}, {8, "3.0 м/c Справа"}, {0, "-2.0 м/c"},
+              {13, "320°"}, {14, "5 м/с"}, {15, "10 м/с"}, {10, ""}, {11, ""}, {17, "2.0 м/c Слева"}, {7, "1.0 м/c"},
               {18, "450"}, {21, "480"}, {24, "2500"}, {26, "3000"}, {28, "2800"}, {25, "1200"}, {27, ""},
               {29, "1100"}, {38, "R12/290155"}, {34, "-2°C"}, {36, "87%"}, {35, "-4°C"},
               {30, "1013 гПа (760 мм)"}, {33, "748мм (0998гПа)"}, {40, "748мм (0998гПа)"}};
   for (const auto& c : left) EXPECT_EQ(x.L(c.lisva), Q(c.text)) << "Lisva(" << c.lisva << ")";
-  EXPECT_EQ(x.S().L_KNGO[0], QStringLiteral("BKN015"));
-  EXPECT_EQ(x.S().L_KNGO[1], QStringLiteral("OVC030")) << "layers without blanks around";
-  EXPECT_EQ(x.S().CABOK, QStringLiteral("BR"));
+  EXPECT_EQ(x.S().L_KNGO[0], QStringLiteral("BKN   "));
+  EXPECT_EQ(x.S().L_KNGO[1], QStringLiteral("600  OVC")) << "layers without blanks around";
+  EXPECT_EQ(x.S().CABOK, QStringLiteral("BR                "));
   EXPECT_EQ(x.S().Winder1().WindDir, 140);
   EXPECT_EQ(x.S().Winder2().WindDir, 320);
 
@@ -188,8 +189,8 @@ TEST(FrameDecoder, FieldsGoToTheirCaptionsAndMirrorForTheOppositeSide) {
   const struct {
     int lisva;
     const char* text;
-  } mirrored[] = {{13, "140°"}, {14, "4 м/с"}, {10, "120°"}, {17, "3 м/c"}, {7, "-2 м/c"}, {4, "320°"},
-                  {5, "5 м/с"}, {8, "2 м/c"}, {0, "1 м/c"}, {21, "450"}, {18, "480"}, {28, "2500"},
+  } mirrored[] = {{13, "140°"}, {14, "4 м/с"}, {10, "120°"}, {17, "3.0 м/c Справа"}, {7, "-2.0 м/c"}, {4, "320°"},
+                  {5, "5 м/с"}, {8, "2.0 м/c Слева"}, {0, "1.0 м/c"}, {21, "450"}, {18, "480"}, {28, "2500"},
                   {26, "3000"}, {24, "2800"}, {29, "1200"}, {25, "1100"}, {40, "748мм (0997гПа)"},
                   {33, "748мм (0998гПа)"}};
   for (const auto& c : mirrored) EXPECT_EQ(m.L(c.lisva), Q(c.text)) << "mirrored Lisva(" << c.lisva << ")";
@@ -424,14 +425,57 @@ TEST(FrameDecoder, ArchiveSlotOfTheLatestTickAndTheBlocksInTheirOrder) {
 TEST(FrameDecoder, ReceiveEventCutsAndDecodesAFrameArrivingInPieces) {
   Decoding x;
   const QByteArray line = testing_support::LineFrame(ControllerBody());
-  EXPECT_FALSE(kestan::OnComm(x.d, line.first(200)));
+  EXPECT_TRUE(kestan::OnComm(x.d, line.first(200)).empty());
   const auto effects = kestan::OnComm(x.d, line.sliced(200));
-  ASSERT_TRUE(effects);
-  EXPECT_TRUE(effects->Decoded);
+  ASSERT_EQ(effects.size(), 1U);
+  EXPECT_TRUE(effects[0].Decoded);
   QByteArray bad = line;
   bad[50] = 'Z';
-  EXPECT_FALSE(kestan::OnComm(x.d, bad));
+  EXPECT_TRUE(kestan::OnComm(x.d, bad).empty());
   EXPECT_TRUE(x.f.log.isEmpty()) << "a bad checksum leaves no trace";
+}
+
+// Mended: a frame a bad line had cut or spliced, whose one-byte checksum
+// held by chance, was shown and filed with its fields moved ("Тв 1023°C"),
+// and a frame cut short swallowed the next whole one. Every row of the
+// line's table: the whole frames are decoded and filed, in order; a refused
+// frame changes nothing of the screen, the archive or the link state, and
+// the first refusal of a burst is logged ("Ошибка: кадр отклонен: ..."),
+// the frame after a burst of more than one logs how many.
+TEST(FrameDecoder, LineTableWholeFramesDecodedOthersRefusedWhole) {
+  for (const testing_support::LinkCase& c : testing_support::FrameCases()) {
+    Decoding x;
+    const kestan::TowerScreen before = x.S();
+    const auto filed = x.d.Archive.LiveHourTable;
+    const std::vector<kestan::FrameEffects> effects = kestan::OnComm(x.d, c.line);
+    int decoded = 0;
+    int refused = 0;
+    for (const kestan::FrameEffects& e : effects) {
+      decoded += e.Decoded ? 1 : 0;
+      refused += e.Refused ? 1 : 0;
+      if (e.Refused) {
+        EXPECT_FALSE(e.Decoded || e.ArchiveRecordDue) << c.what;
+      }
+    }
+    EXPECT_EQ(decoded, static_cast<int>(c.taken.size())) << c.what;
+    EXPECT_EQ(refused, c.refused) << c.what;
+    EXPECT_EQ(x.d.ReceiveBuffer.RefusedCount(), c.refused) << c.what;
+    const auto logged = std::count_if(x.f.log.begin(), x.f.log.end(),
+                                      [](const QString& l) { return l.startsWith(QStringLiteral("Ошибка: кадр отклонен: ")); });
+    EXPECT_EQ(logged, c.refused > 0 ? 1 : 0) << c.what;
+    if (c.refused > 1 && !c.taken.empty()) {
+      EXPECT_TRUE(x.f.log.contains(QStringLiteral("Ошибка: отклонено кадров подряд: %1").arg(c.refused))) << c.what;
+    }
+    if (c.taken.empty()) {
+      EXPECT_TRUE(x.S() == before) << c.what << ": nothing shown";
+      EXPECT_FALSE(x.d.Link.LastReceiveTime.isValid()) << c.what << ": no sign of the link";
+      EXPECT_TRUE(x.d.Archive.LiveHourTable == filed) << c.what << ": nothing filed";
+    } else {
+      // The last frame taken is the one on the screen.
+      const zv::ObserverDataReading last = zv::ReadObserverDataFrame(c.taken.back());
+      EXPECT_EQ(x.d.Link.ObservationTime, kestan::ReadObservationTime(last.Body.Field(F::ObservationTime))) << c.what;
+    }
+  }
 }
 
 }  // namespace

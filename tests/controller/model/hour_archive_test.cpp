@@ -171,10 +171,10 @@ TEST(HourArchive, RecordHoldsTheShownCaptions) {
       {ArchiveField::MorMiddle, "3000  "},    {ArchiveField::MorLeft, "2500  "},
       {ArchiveField::MorRight, "2800  "},     {ArchiveField::RvrMiddle, "       "},
       {ArchiveField::RvrLeft, "1200   "},     {ArchiveField::RvrRight, "1100   "},
-      {ArchiveField::CloudMain, "BKN015"},    {ArchiveField::CloudBase1, "450  "},
-      {ArchiveField::CloudBase2, "480  "},    {ArchiveField::CrossWind1, "3    "},
-      {ArchiveField::CrossWind2, "2    "},    {ArchiveField::AlongWind1, "-2   "},
-      {ArchiveField::AlongWind2, "1    "},    {ArchiveField::WindMax1, "9    "},
+      {ArchiveField::CloudMain, "BKN   "},    {ArchiveField::CloudBase1, "450  "},
+      {ArchiveField::CloudBase2, "480  "},    {ArchiveField::CrossWind1, "3.0  "},
+      {ArchiveField::CrossWind2, "2.0  "},    {ArchiveField::AlongWind1, "-2.0 "},
+      {ArchiveField::AlongWind2, "1.0  "},    {ArchiveField::WindMax1, "9    "},
       {ArchiveField::WindMax2, "10   "},    {ArchiveField::WindMean1, "4    "},
       {ArchiveField::WindMean2, "5    "},    {ArchiveField::WindDir1, "140"},
       {ArchiveField::WindDir2, "320"},        {ArchiveField::SectorEnd1, "180"},
@@ -183,8 +183,8 @@ TEST(HourArchive, RecordHoldsTheShownCaptions) {
       {ArchiveField::Humidity, "87%"},        {ArchiveField::Weather, "BR                "},
       {ArchiveField::Qnh, "1013"},            {ArchiveField::Qfe1, "748 "},
       {ArchiveField::Qfe2, "748 "},           {ArchiveField::DewPoint, "-4°C "},
-      {ArchiveField::LayerBase2, "     "},    {ArchiveField::LayerBase3, "     "},
-      {ArchiveField::LayerText2, "OVC030"},   {ArchiveField::LayerText3, "      "},
+      {ArchiveField::LayerBase2, "600  "},    {ArchiveField::LayerBase3, "     "},
+      {ArchiveField::LayerText2, " OVC  "},   {ArchiveField::LayerText3, "      "},
   };
   for (const auto& [field, text] : expected) {
     EXPECT_EQ(r.Field(field), Q(text)) << static_cast<int>(field);
@@ -289,7 +289,7 @@ TEST(HourArchive, HiddenCrosswindRowsAreFiveBlanksAndMirroredFramesFollowPositio
   EXPECT_EQ(r.Field(ArchiveField::LeftCourse), QStringLiteral("305"));
   EXPECT_EQ(r.Field(ArchiveField::WindDir1), QStringLiteral("320"));
   EXPECT_EQ(r.Field(ArchiveField::WindDir2), QStringLiteral("140"));
-  EXPECT_EQ(r.Field(ArchiveField::AlongWind1), QStringLiteral("1    "));
+  EXPECT_EQ(r.Field(ArchiveField::AlongWind1), QStringLiteral("1.0  "));
   EXPECT_EQ(r.Field(ArchiveField::MorLeft).trimmed(), QStringLiteral("2800"));
   EXPECT_EQ(r.Field(ArchiveField::CloudBase1).trimmed(), QStringLiteral("480"));
 }

@@ -95,8 +95,8 @@ TEST_F(TowerWindow, PaintsEveryFrameAndFollowsTheCourseInUse) {
   Decode(ControllerBody());
   EXPECT_EQ(form.Lisva[4]->text(), Q("140°"));
   EXPECT_EQ(form.Lisva[30]->text(), Q("1013 гПа (760 мм)"));
-  EXPECT_EQ(form.L_KNGO[0]->text(), QStringLiteral("BKN015"));
-  EXPECT_EQ(form.CABOK->text(), QStringLiteral("BR"));
+  EXPECT_EQ(form.L_KNGO[0]->text(), QStringLiteral("BKN   "));
+  EXPECT_EQ(form.CABOK->text(), QStringLiteral("BR                "));
   EXPECT_EQ(form.Winder1->WindDir(), 140);
   EXPECT_TRUE(form.Winder1->isVisibleTo(&form) && form.Winder2->isVisibleTo(&form));
   // The frame's (empty) additional information replaced the "no link" notice.

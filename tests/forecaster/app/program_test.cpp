@@ -123,6 +123,7 @@ TEST(PrentaProgramPty, KilledMidTermKeepsTheMinutesFiledBeforeTheKill) {
   const auto runMinute = [&](QProcess& p, int minute) {
     zv::ObserverDataBody body = testing_support::ForecasterBody(QStringLiteral("10.12.2026 12:%1:00").arg(minute));
     body.Field(zv::ObserverDataField::QfeHpa1) = QString::number(qfeOf(minute), 'f', 1);
+    body.Field(zv::ObserverDataField::QfeMm1) = QString::number(qfeOf(minute) * 0.75006, 'f', 1);
     QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && p.state() == QProcess::Running) {
       pty.ReadAvailable();

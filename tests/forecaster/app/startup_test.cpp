@@ -75,6 +75,7 @@ TEST_F(Run, FrameAnsweredPaintedAndTheQnhBlinks) {
   // five times.
   EXPECT_FALSE(run.Timer3().isActive());
   body.Field(zv::ObserverDataField::QnhHpa) = Q("1012.4");
+  body.Field(zv::ObserverDataField::QnhMm) = Q("759.4");
   f.clock.AdvanceSeconds(15);
   ASSERT_TRUE(f.line->FarWrite(zv::WriteObserverDataFrame(body)) > 0);
   for (int i = 0; i < 5 && !run.Timer3().isActive(); ++i) QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "common/link/forecaster_reply.h"
 #include "common/link/listener_line.h"
 #include "common/link/receive_buffer.h"
+#include "tests/support/link_cases.h"
 #include "forecaster/model/frame_decoder.h"
 #include "forecaster/model/main_timer.h"
 #include "support/forecaster_fixture.h"
@@ -39,15 +40,16 @@ TEST_F(Decoder, CaptionsAsReceived) {
   ASSERT_TRUE(e.Decoded);
   const prenta::MainDisplay& d = D();
   const std::pair<int, const char*> captions[] = {
-      {4, "150°"}, {5, "4 м/с"}, {6, "9 м/c"}, {1, "130°"}, {2, "190°"}, {8, "3 м/c"}, {0, "-2 м/c"},
-      {13, "330°"}, {14, "5 м/с"}, {15, "10 м/c"}, {10, ""}, {11, ""}, {17, "2 м/c"}, {3, "1 м/c"},
+      {4, "150°"}, {5, "4.0 м/с"}, {6, "9.0 м/c"}, {1, "130°"}, {2, "190°"}, {8, "3.0 м/c Справа"},
+      {0, "-2.0 м/c"}, {13, "330°"}, {14, "5.0 м/с"}, {15, "10.0 м/c"}, {10, ""}, {11, ""}, {17, "2.0 м/c Слева"},
+      {3, "1.0 м/c"},
       {18, "450"}, {21, "480"}, {19, ""}, {24, "2500"}, {26, "3000"}, {28, "2800"}, {25, "1200"}, {27, ""},
       {29, "1100"}, {38, "R12/290155"}, {34, "-2.4°"}, {36, "87%"}, {35, "-4.5°"},
       {30, "1013.2 гПа (760.0 мм)"}, {32, "0998.5 гПа (748.9 мм)"}, {39, ""}};
   for (const auto& [i, text] : captions) EXPECT_EQ(d.Lisva[static_cast<std::size_t>(i)], QString::fromUtf8(text)) << i;
-  EXPECT_EQ(d.L_KNGO[0], QStringLiteral("BKN015"));
-  EXPECT_EQ(d.L_KNGO[1], QStringLiteral(" OVC030 "));
-  EXPECT_EQ(d.CABOK, QStringLiteral("BR"));
+  EXPECT_EQ(d.L_KNGO[0], QStringLiteral("BKN   "));
+  EXPECT_EQ(d.L_KNGO[1], QStringLiteral("  600  OVC"));
+  EXPECT_EQ(d.CABOK, QStringLiteral("BR                "));
   EXPECT_TRUE(f.workstation->Link.ObserverLinkUp);
   EXPECT_EQ(d.LabelMSG.Text, QStringLiteral("Установлена cвязь c АРМ наблюдателя, отображаются текущие данные."));
   EXPECT_EQ(d.LabelMSG.BackColor, prenta::kLightGreen);
@@ -323,10 +325,9 @@ QByteArray LoseRunUnseenByTheChecksum(const QByteArray& line, qsizetype from, in
 }
 
 // The end of an earlier frame lost (from some body byte on) with the frame
-// `b` right behind: the receive buffer cuts from the first "{<" to the first
-// ">}", and b's checksum holds for the spliced body when the bytes in front
-// of b's body sum to 0 modulo 256. The earlier frame is one of the minute
-// before, whichever gives such a cut first.
+// `b` right behind, where b's checksum would hold for the spliced body (the
+// bytes in front of b's body sum to 0 modulo 256): once cut from the first
+// "{<" to the first ">}", now from the last "{<" before it.
 QByteArray SpliceUnseenByTheChecksum(const QByteArray& b) {
   const qsizetype bodyAt = zv::kFrameFillBefore + 2;
   for (int second = 0; second < 60; ++second) {
@@ -345,10 +346,11 @@ QByteArray SpliceUnseenByTheChecksum(const QByteArray& b) {
 // chance, was shown and stored with its fields moved (the gusts, a sector or
 // a course in the place of the mean wind), or with the start of one frame
 // and the rest of the next. Such frames, as they come from the line, are
-// refused whole: nothing shown, stored or answered, the clock untouched;
-// the link stays up (they passed the checksum).
+// refused whole: nothing shown, stored or answered, the clock untouched,
+// no sign of the link; the link journal notes the first of the burst. The
+// end of a frame lost no longer takes the next whole frame with it.
 TEST_F(Decoder, FramesCutOrSplicedByABadLineAreRefusedWhole) {
-  ASSERT_TRUE(prenta::OnComm(*f.workstation, zv::WriteObserverDataFrame(ForecasterBody()))->Decoded);
+  ASSERT_TRUE(prenta::OnComm(*f.workstation, zv::WriteObserverDataFrame(ForecasterBody())).at(0).Decoded);
   f.line->FarRead();
   const zv::ObserverDataBody next =
       testing_support::OtherValuesBody(ForecasterBody(QStringLiteral("10.12.2026 12:00:15")));
@@ -361,28 +363,58 @@ TEST_F(Decoder, FramesCutOrSplicedByABadLineAreRefusedWhole) {
       {"a run with one \";\" lost from the fields", LoseRunUnseenByTheChecksum(b, b.indexOf(';') + 1, 1)},
       {"a run with two \";\" lost from the fields", LoseRunUnseenByTheChecksum(b, b.indexOf(';') + 1, 2)},
       {"a run with a block's \";\" lost", LoseRunUnseenByTheChecksum(b, blocks, 1)},
-      {"the end of a frame lost and the next run into it", SpliceUnseenByTheChecksum(b)},
       {"noise behind the last block", b.left(b.indexOf(">}") - 1) + "\x80\x80" + b.mid(b.indexOf(">}") - 1)},
   };
   const prenta::MainDisplay shown = D();
   const prenta::ReceivedValuesRecord stored = f.workstation->Archives.ReceivedValues;
   const QDateTime now = f.clock.Now();
+  const QDateTime received = f.workstation->Link.LastReceptionTime;
   for (const Case& c : cases) {
+    f.clock.AdvanceSeconds(1);
     const auto e = prenta::OnComm(*f.workstation, c.line);
-    ASSERT_TRUE(e) << c.what << ": the checksum held";
-    EXPECT_TRUE(e->Failed && !e->Decoded) << c.what;
-    EXPECT_TRUE(e->Reply.isEmpty()) << c.what;
+    ASSERT_EQ(e.size(), 1U) << c.what << ": the checksum held";
+    EXPECT_TRUE(e[0].Refused && e[0].Failed && !e[0].Decoded) << c.what;
+    EXPECT_TRUE(e[0].Reply.isEmpty()) << c.what;
     EXPECT_EQ(f.line->FarRead(), QByteArray()) << c.what;
     EXPECT_TRUE(D() == shown) << c.what;
     EXPECT_TRUE(f.workstation->Archives.ReceivedValues == stored) << c.what;
-    EXPECT_EQ(f.clock.Now(), now) << c.what;
-    EXPECT_TRUE(f.workstation->Link.ObserverLinkUp) << c.what;
+    EXPECT_EQ(f.workstation->Link.LastReceptionTime, received) << c.what;
   }
-  // The frame whole is taken.
-  const auto e = prenta::OnComm(*f.workstation, b);
-  ASSERT_TRUE(e && e->Decoded);
-  EXPECT_EQ(D().Lisva[5], QStringLiteral("6 м/с"));
+  EXPECT_EQ(f.clock.Now(), now.addSecs(4)) << "the clock untouched";
+  EXPECT_EQ(f.LinkJournal().count(u"Отклонен кадр АРМ наблюдателя: "), 1) << "once per burst";
+  // The end of a frame lost and the next run into it: the next is taken whole.
+  const auto spliced = prenta::OnComm(*f.workstation, SpliceUnseenByTheChecksum(b));
+  ASSERT_EQ(spliced.size(), 1U);
+  ASSERT_TRUE(spliced[0].Decoded);
+  EXPECT_EQ(D().Lisva[5], QStringLiteral("6.0 м/с"));
   EXPECT_FLOAT_EQ(f.workstation->Archives.ReceivedValues.WindMean1, 6.0F);
+  EXPECT_EQ(f.LinkJournal().count(u"Отклонено кадров АРМ наблюдателя подряд: 4"), 1);
+}
+
+// Every row of the line's table: the whole frames decoded and answered, in
+// order; nothing of a refused one shown, stored or answered.
+TEST(DecoderLine, TableOfTheLine) {
+  for (const testing_support::LinkCase& c : testing_support::FrameCases()) {
+    ForecasterFixture g;
+    ASSERT_TRUE(g.Start().Running);
+    const prenta::MainDisplay shown = g.workstation->Display;
+    const auto effects = prenta::OnComm(*g.workstation, c.line);
+    int decoded = 0;
+    int refused = 0;
+    for (const prenta::FrameEffects& e : effects) {
+      decoded += e.Decoded ? 1 : 0;
+      refused += e.Refused ? 1 : 0;
+      EXPECT_EQ(e.Reply.isEmpty(), !e.Decoded) << c.what;
+    }
+    EXPECT_EQ(decoded, static_cast<int>(c.taken.size())) << c.what;
+    EXPECT_EQ(refused, c.refused) << c.what;
+    EXPECT_EQ(g.line->FarRead(), kEmptyReply.repeated(static_cast<qsizetype>(c.taken.size()))) << c.what;
+    EXPECT_EQ(g.LinkJournal().count(u"Отклонен кадр АРМ наблюдателя: "), c.refused > 0 ? 1 : 0) << c.what;
+    if (c.taken.empty()) {
+      EXPECT_TRUE(g.workstation->Display == shown) << c.what;
+      EXPECT_FALSE(g.workstation->Link.ObserverLinkUp) << c.what;
+    }
+  }
 }
 
 // The receive path: frames in pieces, the reply on the line in the same
@@ -392,11 +424,11 @@ TEST_F(Decoder, ReceivePathAnswersEveryGoodFrame) {
   const QByteArray line = zv::WriteObserverDataFrame(ForecasterBody());
   const qsizetype end = line.indexOf(">}") + 1;  // the "}" brings the frame
   for (qsizetype i = 0; i < end; i += 7) {
-    EXPECT_FALSE(prenta::OnComm(*f.workstation, line.mid(i, std::min<qsizetype>(7, end - i)))) << i;
+    EXPECT_TRUE(prenta::OnComm(*f.workstation, line.mid(i, std::min<qsizetype>(7, end - i))).empty()) << i;
   }
   const auto e = prenta::OnComm(*f.workstation, line.mid(end));
-  ASSERT_TRUE(e);
-  EXPECT_TRUE(e->Decoded);
+  ASSERT_EQ(e.size(), 1U);
+  EXPECT_TRUE(e[0].Decoded);
   EXPECT_EQ(f.line->FarRead(), kEmptyReply);
 
   zv::ObserverDataBody big = ForecasterBody();
@@ -404,17 +436,19 @@ TEST_F(Decoder, ReceivePathAnswersEveryGoodFrame) {
   big.AdditionalInfoBlock = QString(600, QLatin1Char('I'));
   const QByteArray bigLine = zv::WriteObserverDataFrame(big);
   ASSERT_GT(bigLine.size(), 2000);
-  std::optional<prenta::FrameEffects> got;
-  for (qsizetype i = 0; i < bigLine.size(); i += 120) got = prenta::OnComm(*f.workstation, bigLine.mid(i, 120));
-  ASSERT_TRUE(got);
-  EXPECT_TRUE(got->Decoded);
+  std::vector<prenta::FrameEffects> got;
+  for (qsizetype i = 0; i < bigLine.size(); i += 120) {
+    for (prenta::FrameEffects& one : prenta::OnComm(*f.workstation, bigLine.mid(i, 120))) got.push_back(std::move(one));
+  }
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_TRUE(got[0].Decoded);
   EXPECT_EQ(D().Metrep, big.MetReportBlock);
   EXPECT_EQ(f.line->FarRead(), kEmptyReply);
   EXPECT_EQ(f.workstation->ReceiveBuffer.Limit(), 3000);
 
   QByteArray bad = line;
   bad[bad.indexOf(">}") - 1] = static_cast<char>(bad[bad.indexOf(">}") - 1] + 1);
-  EXPECT_FALSE(prenta::OnComm(*f.workstation, bad));
+  EXPECT_TRUE(prenta::OnComm(*f.workstation, bad).empty());
   EXPECT_EQ(f.line->FarRead(), QByteArray());
 }
 

@@ -69,7 +69,7 @@ TEST_F(Window, PaintsADecodedFrame) {
   form.Paint(f.workstation->Display);
   EXPECT_EQ(form.Lisva[4]->text(), Q("150°"));
   EXPECT_EQ(form.Lisva[30]->text(), Q("1013.2 гПа (760.0 мм)"));
-  EXPECT_EQ(form.L_KNGO[0]->text(), Q("BKN015"));
+  EXPECT_EQ(form.L_KNGO[0]->text(), Q("BKN   "));
   EXPECT_TRUE(form.Winder1->isVisibleTo(&form));
   EXPECT_FLOAT_EQ(form.Winder1->WindDir(), 150);
   EXPECT_EQ(form.Mentar->toPlainText(), ForecasterBody().MetarBlock);

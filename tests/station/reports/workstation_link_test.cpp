@@ -11,7 +11,10 @@
 #include "platform/codepage.h"
 #include "platform/memory_line.h"
 #include "station/model/station.h"
+#include "common/link/link_trust.h"
+#include "station/model/value_texts.h"
 #include "tests/support/link_bodies.h"
+#include "tests/support/link_cases.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/utf8.h"
 
@@ -430,6 +433,111 @@ TEST(ForecasterExchange, SentMetReportIsReportedOnTheStatusLineOnce) {
   s.Minute.SpeciWatch = true;
   w.Exchange();
   EXPECT_EQ(s.Services.StatusText(), Q("Сообщение SPECIAL отправлено в 09:00"));
+}
+
+// Mended: a reply the line had cut, run into the next one or closed with a
+// checksum that held, was taken (its garbage journalled and put into the
+// TREND boxes). Every row of the line's table of replies: the whole replies
+// taken in order (the TREND boxes hold the last one's texts, the silence
+// count back to 0); a refused one changes nothing, is no answer of the
+// forecaster, and the first of a burst is journalled.
+TEST(ForecasterExchange, LineTableWholeRepliesTakenOthersRefusedWhole) {
+  for (const testing_support::LinkCase& c : testing_support::ReplyCases()) {
+    LinkStation w;
+    ostrel::Station& s = *w.station;
+    s.Cycle.LinkSilenceSeconds = 30;
+    w.Exchange(c.line);
+    EXPECT_EQ(s.Link.ReplyReceiver.RefusedCount(), c.refused) << c.what;
+    EXPECT_EQ(w.JournalCount(Q("Отклонен ответ АРМ синоптика: ")), c.refused > 0 ? 1 : 0) << c.what;
+    if (c.taken.empty()) {
+      EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 30) << c.what;
+      EXPECT_EQ(s.ReportArea, ostrel::MainWindowReportArea()) << c.what;
+      EXPECT_EQ(w.JournalCount(Q("Принят тренд")), 0) << c.what;
+      continue;
+    }
+    EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0) << c.what;
+    const auto last = zv::ReadForecasterReply(c.taken.back());
+    ASSERT_TRUE(last) << c.what;
+    QString trend;
+    for (const zv::LinkItem& item : last->Items) {
+      if (item.Tag == u"TM") trend = item.Value;
+    }
+    EXPECT_EQ(s.ReportArea.TextTrend, trend) << c.what;
+  }
+}
+
+// Every form the observer's captions take goes out in a frame the
+// listeners' trust check takes: the empty captions of a start, the codes of
+// no data and of the limits, the manual entries' forms; so no good frame of
+// the station is ever refused.
+TEST(ObserverFrame, EveryCaptionFormOfTheStationIsTrusted) {
+  using namespace ostrel;
+  const auto check = [](F field, const QString& text) {
+    EXPECT_TRUE(zv::IsObserverFieldForm(static_cast<int>(field), text)) << static_cast<int>(field) << " \"" << text.toStdString() << "\"";
+  };
+  for (const float v : {0.0F, 4.04F, 12.96F, 35.0F}) {
+    check(F::WindMean1, WindSpeedCaption(v));
+    check(F::WindMean2, SpeedCaption(v));  // the manual wind
+    check(F::WindMax1, SpeedCaption(v));
+    check(F::CrossWindMax1, CrosswindCaption(v));
+    check(F::CrossWindMax2, CrosswindCaption(-v));
+    check(F::CrossWindMax1, ManualCrosswindCaption(v));
+    check(F::CrossWindMax2, ManualCrosswindCaption(-double(v)));
+    check(F::AlongWindMax1, SpeedCaption(-v));
+  }
+  for (const int d : {1, 5, 90, 360}) {
+    check(F::WindDir1, DirectionCaption(d));
+    check(F::SectorFrom2, DirectionCaption(d));
+  }
+  check(F::WindDir1, DirectionCaption(45.5));
+  for (const int16_t c : {int16_t(-1000), int16_t(-1001), int16_t(-1002), int16_t(-1003), int16_t(-1008), int16_t(0),
+                          int16_t(30), int16_t(450), int16_t(7500)}) {
+    check(F::CloudBase1, CloudBase2MinCaption(c, 30));
+    check(F::CloudBase2, ManualCloudBaseCaption(c == -1000 ? int16_t(0) : c, 30));
+  }
+  check(F::CloudBase1, CloudBase2MinCaption(-1003, 7.5F));
+  for (const char* code : {"", "SKC", "NSC", "NSD", "VV", "FEW", "BKNCB", "OVCTCU", "SCTTCU"}) {
+    check(F::CloudMain, FirstCloudLayerCaption(QString::fromLatin1(code)));
+    check(F::CloudMain, QLatin1Char(' ') + QString::fromLatin1(code));
+  }
+  for (const double h : {50.0, 600.0, 1200.0, 10000.0}) {
+    check(F::CloudLayer2, UpperCloudLayerCaption(h, QStringLiteral("BKN")));
+    check(F::CloudLayer3, UpperCloudLayerCaption(h, QStringLiteral("OVCCB")));
+  }
+  for (const int16_t m : {int16_t(-1000), int16_t(-1011), int16_t(-1006), int16_t(-1005), int16_t(-1004), int16_t(0),
+                          int16_t(150), int16_t(9999)}) {
+    check(F::Mor1, MorCaption(m, 200, 6000));
+    check(F::MorMid, MorCaption(m, 37.5F, 10000));
+  }
+  for (const float m : {-1000.0F, -1015.0F, 0.0F, 350.0F, 2500.5F}) check(F::Mor2, ManualMorCaption(m));
+  for (const int16_t r : {int16_t(-1000), int16_t(-1009), int16_t(-1010), int16_t(-1012), int16_t(-1007),
+                          int16_t(-2200), int16_t(-2000), int16_t(50), int16_t(1100)}) {
+    check(F::Rvr1, RvrCaption(r));
+    check(F::RvrMid, ManualRvrCaption(r));
+  }
+  check(F::Rvr2, ManualRvrCaption(-1015));
+  check(F::Rvr2, RvrBelowLimitCaption(200));
+  for (const char* w : {"", "+SHRA", "-DZ BR", "VCSH", "TSRAGR FG", "CAVOK", "BCFG MIFG PRFG"}) {
+    check(F::PresentWeather, PresentWeatherCaption(QString::fromLatin1(w)));
+  }
+  for (const char* r : {"", "R12/290155", "R/SNOCLO", "R30/CLRD//", "R12///99//", "R12/4/////"}) {
+    check(F::RunwayState, QString::fromLatin1(r));
+  }
+  for (const float t : {-40.25F, -0.04F, 0.0F, 12.5F, 45.0F}) {
+    check(F::AirTemp, TemperatureCaption(t));
+    check(F::DewPoint, TemperatureCaption(t));
+  }
+  for (const int16_t h : {int16_t(0), int16_t(5), int16_t(100)}) check(F::Humidity, HumidityCaption(h));
+
+  // The pressures as the frame formats them, also without a value.
+  LinkStation w;
+  for (const float p : {-1000.0F, 98.44F, 990.13F, 1013.25F, 1050.0F}) {
+    w.station->CurrentValues.QnhHpa = p;
+    w.station->CurrentValues.QfeHpa1 = p;
+    w.station->CurrentValues.QfeHpa2 = p;
+    const QByteArray body = zv::WriteObserverDataBody(w.Body());
+    EXPECT_EQ(zv::ObserverDataBodyFault(body), QString()) << p;
+  }
 }
 
 }  // namespace
