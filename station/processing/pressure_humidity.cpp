@@ -9,6 +9,7 @@
 #include "platform/numtext.h"
 #include "platform/palette.h"
 #include "platform/profile.h"
+#include "platform/settings_reader.h"
 #include "station/model/station.h"
 #include "station/model/shown_numbers.h"
 #include "station/model/synop_meter_sink.h"
@@ -72,6 +73,14 @@ float AbsoluteHumidity(float vapourPressure, float tv) {
   return zv::CSng(vapourPressure / (tv + 272.881) * 0.2167 * 1000);
 }
 
+QString ThresholdHeightKeptNotice(const QString& key, const QString& value, int32_t kept) {
+  return QStringLiteral(" Значение параметра ") + key + QLatin1Char('=') + value +
+         QStringLiteral(" не является целым числом !!!\r\rУкажите параметр ") + key +
+         QStringLiteral("=NNN в секции VELK_ALL в файле velk2_n.INI\rQNH и QFE вычисляются по прежней высоте (") +
+         (kept == -1 ? QStringLiteral("высота барометра") : QString::number(kept) + QStringLiteral(" м")) +
+         QLatin1Char(')');
+}
+
 double ThresholdHeight(Station& station, int end) {
   ThresholdHeightKeys& keys = station.PressureHumidity.HeightKeys;
   const QFileInfo file(station.MainIniPath);
@@ -80,7 +89,22 @@ double ThresholdHeight(Station& station, int end) {
   const qint64 modified = exists ? file.lastModified().toMSecsSinceEpoch() : 0;
   if (!keys.Read || keys.FileExists != exists || keys.FileSize != size || keys.FileModifiedMs != modified) {
     const zv::Profile profile = zv::Profile::Load(station.MainIniPath);
-    keys.Heights = {profile.GetInt(u"VELK_ALL", u"Heigh1"), profile.GetInt(u"VELK_ALL", u"Heigh2")};
+    for (std::size_t i = 0; i < keys.Heights.size(); ++i) {
+      zv::SettingEntry entry;
+      entry.section = QStringLiteral("VELK_ALL");
+      entry.key = QStringLiteral("Heigh%1").arg(i + 1);
+      entry.kind = zv::SettingKind::Long;
+      const zv::SettingRead read = zv::ReadSettingKey(profile, entry);
+      if (read.state == zv::SettingState::NotANumber || read.state == zv::SettingState::OutOfRange) {
+        // A typo written into the file while the station runs: the height in
+        // use stays, and the observer is told once for this state of the file.
+        const int32_t kept = keys.Read ? keys.Heights[i] : -1;
+        station.Dialogs.ShowMessage(ThresholdHeightKeptNotice(entry.key, read.written, kept));
+        keys.Heights[i] = kept;
+        continue;
+      }
+      keys.Heights[i] = read.state == zv::SettingState::Present ? read.value.integer : -1;
+    }
     keys.Read = true;
     keys.FileExists = exists;
     keys.FileSize = size;

@@ -7,6 +7,8 @@
 //
 // The intakes ComputePressureValues and ComputeHumidityValues are declared
 // with the other intakes in samples.h.
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -49,7 +51,12 @@ float AbsoluteHumidity(float vapourPressure, float airTemperature);
 // The height of the threshold of runway end `end` 1..2 above sea level, m:
 // the key Heigh1 or Heigh2 of the main settings file as it is now (read
 // again only when the file has changed), or the barometer's height when the
-// key is missing.
+// key is missing. A key that holds no whole number (a typo made while the
+// station runs) keeps the height in use, with a notice once for that state
+// of the file (ThresholdHeightKeptNotice).
 double ThresholdHeight(Station& station, int end);
+// The notice of a threshold height that is no number: the key, the value and
+// the height kept (-1: the barometer's).
+QString ThresholdHeightKeptNotice(const QString& key, const QString& value, int32_t kept);
 
 }  // namespace ostrel

@@ -132,6 +132,30 @@ TEST_F(PressureHumidityTest, QnhReadsTheThresholdHeightOfTheEndInUseAsTheFileIsN
             PressureValuesOf(1000.0F, 15.0F, S().Settings.ThresholdElevations, 1, 200).QnhHpa);
 }
 
+// Mended: a threshold height written as no number while the station runs
+// ("1x9") was read as its leading digits and the QNH went out wrong without a
+// word. The height in use stays, the observer is told once, and a good value
+// written later is taken. (Each write changes the file's size: the file is
+// read again when its size or time changes.)
+TEST_F(PressureHumidityTest, AThresholdHeightThatIsNoNumberKeepsTheHeightInUseWithANotice) {
+  ComputeHumidityValues(S(), 0, 15.0F, false);
+  ComputePressureValues(S(), 1000.0F, false);
+  const float qnh190 = S().CurrentValues.QnhHpa;
+  WriteIni("[VELK_ALL]\r\nHeigh_Bar=200\r\nHeigh1=1x90\r\nHeigh2=210\r\n");
+  ComputePressureValues(S(), 1000.0F, false);
+  ComputePressureValues(S(), 1000.0F, false);
+  EXPECT_EQ(S().CurrentValues.QnhHpa, qnh190);
+  ASSERT_EQ(f.dialogs.Texts().size(), 1);
+  EXPECT_EQ(f.dialogs.Texts().front(), ThresholdHeightKeptNotice(QStringLiteral("Heigh1"), QStringLiteral("1x90"), 190));
+  EXPECT_TRUE(f.dialogs.Texts().front().contains(QStringLiteral("Heigh1=1x90")));
+  EXPECT_TRUE(f.dialogs.Texts().front().contains(QStringLiteral("190 м")));
+  WriteIni("[VELK_ALL]\r\nHeigh_Bar=200\r\nHeigh1=180\r\nHeigh2=210\r\n");
+  ComputePressureValues(S(), 1000.0F, false);
+  EXPECT_EQ(S().CurrentValues.QnhHpa,
+            PressureValuesOf(1000.0F, 15.0F, S().Settings.ThresholdElevations, 0, 180).QnhHpa);
+  EXPECT_EQ(f.dialogs.Texts().size(), 1);
+}
+
 TEST_F(PressureHumidityTest, HumidityAndTemperatureGiveTheDewPointAndItsTooltip) {
   // Humidity without a temperature: stored, no dew point, tooltips empty.
   S().Labels.L_TROSY.ToolTip = QStringLiteral("old");
