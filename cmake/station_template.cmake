@@ -8,17 +8,23 @@
 #                 the first key of [VELK_ALL]: the demo's script adds its own)
 #   Velk2_d.ini, VELK2_S.ini  the data line is COM1 (ComPortSv=1; the demo's
 #                 are the ends of its line joiner, COM42 and COM43)
+#   all three    the notes that belong to the demo alone (its script, its
+#                simulators), the comment lines starting with ";;", are
+#                left out
 # The files are cp1251 with CR LF lines: only ASCII lines are touched.
 # file(READ) hands the text over without its CRs; every line gets its CR
 # back when the file is written.
 # tests/install_tree.sh makes the same files from the demo's with sed and
 # compares.
 
-# _zorvek_read(<source> <content-var>): reads <source>, LF lines.
+# _zorvek_read(<source> <content-var>): reads <source>, LF lines, without
+# the demo's own notes (";;" lines).
 function(_zorvek_read source var)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
   file(READ ${source} _text)
   string(REPLACE "\r" "" _text "${_text}")
+  string(REGEX REPLACE "\n;;[^\n]*" "" _text "\n${_text}")
+  string(SUBSTRING "${_text}" 1 -1 _text)
   set(${var} "${_text}" PARENT_SCOPE)
 endfunction()
 

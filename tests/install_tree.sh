@@ -39,18 +39,23 @@ for f in Vekl_Tel.ini Vekl_Pochva.ini TOD.TXT izmerit/Porogi.ini izmerit/WIND1M.
 done
 # The settings: the demo's without the simulator's meters (every place
 # switched off but the third MOR point, which Ostrel cannot go without; no
-# soil sensors) and with the data line on COM1; nothing else changed.
-sed -e '/^\[DATCHIK_MDV2\]\r$/,/^\[/!s/^Kolizmerit=[0-9]*\r$/Kolizmerit=0\r/' \
+# soil sensors), with the data line on COM1 and without the demo's own
+# notes (";;" lines); nothing else changed.
+sed -e '/^;;/d' -e '/^\[DATCHIK_MDV2\]\r$/,/^\[/!s/^Kolizmerit=[0-9]*\r$/Kolizmerit=0\r/' \
     -e 's/^PochvaDatch=1\r$/PochvaDatch=0\r/' -e 's/^\[VELK_ALL\]\r$/&\nPortPDSinopt=1\r/' \
     "$source/demo/Velk2_N.ini" >"$tmp/Velk2_N.ini"
 cmp -s "$tmp/Velk2_N.ini" "$template/ostrel/Velk2_N.ini" || fail "template/ostrel/Velk2_N.ini is not the demo's made a template"
 [ "$(grep -ac '^Kolizmerit=[1-9]' "$template/ostrel/Velk2_N.ini")" = 1 ] ||
   fail "template/ostrel/Velk2_N.ini: not exactly one meter place in use"
 for f in kestan/Velk2_d.ini prenta/drive_c/WINDOWS/VELK2_S.ini; do
-  sed 's/^ComPortSv=[0-9]*\r$/ComPortSv=1\r/' "$source/demo/$f" >"$tmp/settings"
+  sed -e '/^;;/d' -e 's/^ComPortSv=[0-9]*\r$/ComPortSv=1\r/' "$source/demo/$f" >"$tmp/settings"
   cmp -s "$tmp/settings" "$template/$f" || fail "template/$f is not the demo's with ComPortSv=1"
   grep -aq '^ComPortSv=1.$' "$template/$f" || fail "template/$f: no ComPortSv=1"
 done
+# No note of the demo's script or simulators is left in the template: the
+# demo marks them ";;" and the template leaves them out.
+notes=$(LC_ALL=C grep -rlIE '^;;|scripts/|docs/|zorvek-(sim|line|comm|radar)|\./run' "$prefix/share/zorvek/template")
+[ -z "$notes" ] || fail "a note of the demo is left in the template: $notes"
 # Every protocol file of the demo, and nothing of the simulator or of the
 # other programs' folders.
 (cd "$source/demo" && find izmerit -type f | sort) >"$tmp/demo-izmerit"
