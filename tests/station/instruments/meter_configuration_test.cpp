@@ -45,14 +45,32 @@ QString P(const QString& section) {
 
 enum class Reader { Mor, Cloud, Wind, Baro, Itv };
 
-void Read(ostrel::Station& station, Reader reader) {
+// Runs one reader; false when it says the program must end.
+bool RunReader(ostrel::Station& station, Reader reader) {
   switch (reader) {
-    case Reader::Mor: EXPECT_TRUE(ostrel::ReadMorMeters(station)); break;
-    case Reader::Cloud: ostrel::ReadCloudMeters(station); break;
-    case Reader::Wind: ostrel::ReadWindMeters(station); break;
-    case Reader::Baro: ostrel::ReadBaroMeters(station); break;
-    case Reader::Itv: ostrel::ReadItvMeters(station); break;
+    case Reader::Mor: return ostrel::ReadMorMeters(station);
+    case Reader::Cloud: return ostrel::ReadCloudMeters(station);
+    case Reader::Wind: return ostrel::ReadWindMeters(station);
+    case Reader::Baro: return ostrel::ReadBaroMeters(station);
+    case Reader::Itv: return ostrel::ReadItvMeters(station);
   }
+  return false;
+}
+
+// Runs one reader whose settings let the program go on (the MOR reader says
+// so; the others end the program only on a value that cannot be read).
+void Read(ostrel::Station& station, Reader reader) {
+  const bool read = RunReader(station, reader);
+  if (reader == Reader::Mor) {
+    EXPECT_TRUE(read);
+  }
+}
+
+// The notice of a value the program cannot start on: what is wrong with
+// "KEY=VALUE", and the key to set in which section.
+QString CannotStart(const QString& keyValue, const QString& fault, const QString& key, const QString& section) {
+  return Q(" Значение параметра ") + keyValue + Q(" ") + fault + CR + CR + Q("Укажите параметр ") + key +
+         Q("=число в секции ") + section + Q(" в файле velk2_n.INI") + CR + Q("Без этого работа системы НЕВОЗМОЖНА!");
 }
 
 TEST(MeterReaders, NoticesOfFaultyEntries) {
@@ -121,19 +139,9 @@ TEST(MeterReaders, ANumberKeyThatIsNoNumberEndsTheProgram) {
     MeterStation w;
     w.UseEngine();
     w.WriteSettings(Q(c.settings) + kMdv2Imit);
-    bool read = true;
-    switch (c.reader) {
-      case Reader::Mor: read = ostrel::ReadMorMeters(*w.station); break;
-      case Reader::Cloud: read = ostrel::ReadCloudMeters(*w.station); break;
-      case Reader::Wind: read = ostrel::ReadWindMeters(*w.station); break;
-      case Reader::Baro: read = ostrel::ReadBaroMeters(*w.station); break;
-      case Reader::Itv: read = ostrel::ReadItvMeters(*w.station); break;
-    }
-    EXPECT_FALSE(read);
+    EXPECT_FALSE(RunReader(*w.station, c.reader));
     EXPECT_EQ(w.dialogs.Texts(),
-              QStringList{Q(" Значение параметра ") + Q(c.key) + Q("=") + Q(c.value) + Q(" ") + Q(c.fault) + CR + CR +
-                          Q("Укажите параметр ") + Q(c.key) + Q("=число в секции ") + Q(c.section) +
-                          Q(" в файле velk2_n.INI") + CR + Q("Без этого работа системы НЕВОЗМОЖНА!")});
+              QStringList{CannotStart(Q(c.key) + Q("=") + Q(c.value), Q(c.fault), Q(c.key), Q(c.section))});
   }
 }
 
@@ -269,20 +277,11 @@ TEST(MeterReaders, APeriodOutsideItsRangeEndsTheProgram) {
     MeterStation w;
     w.UseEngine();
     w.WriteSettings(Q(c.settings) + kMdv2Imit);
-    bool read = true;
-    switch (c.reader) {
-      case Reader::Mor: read = ostrel::ReadMorMeters(*w.station); break;
-      case Reader::Wind: read = ostrel::ReadWindMeters(*w.station); break;
-      case Reader::Baro: read = ostrel::ReadBaroMeters(*w.station); break;
-      case Reader::Itv: read = ostrel::ReadItvMeters(*w.station); break;
-      case Reader::Cloud: break;
-    }
-    EXPECT_FALSE(read);
-    EXPECT_EQ(w.dialogs.Texts(),
-              QStringList{Q(" Значение параметра Period_Oprosa=") + Q(c.value) + Q(" вне пределов от ") +
-                          QString::number(c.lo) + Q(" до ") + QString::number(c.hi) + Q(" !!!") + CR + CR +
-                          Q("Укажите параметр Period_Oprosa=число в секции ") + Q(c.section) +
-                          Q(" в файле velk2_n.INI") + CR + Q("Без этого работа системы НЕВОЗМОЖНА!")});
+    EXPECT_FALSE(RunReader(*w.station, c.reader));
+    EXPECT_EQ(w.dialogs.Texts(), QStringList{CannotStart(Q("Period_Oprosa=") + Q(c.value),
+                                                         Q("вне пределов от ") + QString::number(c.lo) + Q(" до ") +
+                                                             QString::number(c.hi) + Q(" !!!"),
+                                                         Q("Period_Oprosa"), Q(c.section))});
   }
 }
 
