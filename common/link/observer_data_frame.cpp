@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/codepage.h"
+#include "platform/numtext.h"
 
 namespace zv {
 namespace {
@@ -36,6 +37,13 @@ void AppendBlock(QByteArray& out, const char* tag, const QString& text) {
 }
 
 }  // namespace
+
+int ObserverCourse(int degrees) {
+  const int c = (degrees % 360 + 360) % 360;
+  return c == 0 ? 360 : c;
+}
+
+QString ObserverCourseText(int degrees) { return FormatNumber(ObserverCourse(degrees), u"000"); }
 
 QString LinkSafeText(const QString& text) {
   QString out = text;

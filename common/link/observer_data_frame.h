@@ -81,6 +81,16 @@ enum class ObserverDataField : int {
   QfeMm2,
 };
 
+// A runway course in the form field 2 carries it: whole degrees 1 to 360,
+// north as 360. Any whole number of degrees folds into it (0 and 720 are
+// 360, 485 is 125, -400 is 320). The observer writes the course in use so,
+// and the controller's display and the forecaster's workstation read their
+// own runway course (Kurs1) so, so that the same runway end compares equal
+// with the field on every side of the line.
+int ObserverCourse(int degrees);
+// That course as field 2 writes it, three figures: "045", "125", "360".
+QString ObserverCourseText(int degrees);
+
 // The tags of the four blocks, in the order the writer puts them.
 inline constexpr char kMetarTag[] = "MR";
 inline constexpr char kMetReportTag[] = "MP";

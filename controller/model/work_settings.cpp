@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/link/observer_data_frame.h"
 #include "common/settings_notice.h"
 #include "controller/model/controller_dialogs.h"
 #include "controller/model/controller_display.h"
@@ -31,11 +32,15 @@ std::optional<int16_t> ReadInteger(const zv::Profile& profile, const char* key, 
   return static_cast<int16_t>(value->integer);
 }
 
-QString CourseCaption(int course) {
-  const QString text = QStringLiteral("мк") + zv::FormatNumber(course, u"000");
-  // A course caption of north reads 360.
-  return text == QStringLiteral("мк000") ? QStringLiteral("мк360") : text;
-}
+// A course caption over the runway picture: "мк125", north "мк360".
+QString CourseCaption(int course) { return QStringLiteral("мк") + zv::ObserverCourseText(course); }
+
+// The courses of runway end 1 and of its reciprocal end, read as the
+// observer writes a course (1 to 360, north as 360), whatever whole number
+// Kurs1 holds: Kurs1=485 is the end 125 the observer reports in use, not an
+// end of its own that no frame names.
+int EndOneCourse(const WorkSettings& s) { return zv::ObserverCourse(s.Kurs1); }
+int EndTwoCourse(const WorkSettings& s) { return zv::ObserverCourse(s.Kurs1 + 180); }
 
 }  // namespace
 
@@ -118,9 +123,8 @@ bool ReadDeviation(ControllerDisplay& display, const zv::Profile& profile, Contr
 
 void ReadRunwayCourse(ControllerDisplay& display, const zv::Profile& profile) {
   display.Settings.Kurs1 = ReadInteger(profile, "Kurs1", 250).value_or(250);
-  const int kurs1 = display.Settings.Kurs1;
-  display.Screen.Dire1.Text = CourseCaption((kurs1 + 360) % 360);
-  display.Screen.Dire2.Text = CourseCaption((kurs1 + 540) % 360);
+  display.Screen.Dire1.Text = CourseCaption(EndOneCourse(display.Settings));
+  display.Screen.Dire2.Text = CourseCaption(EndTwoCourse(display.Settings));
 }
 
 void ReadPortNumber(ControllerDisplay& display, const zv::Profile& profile) {
@@ -138,25 +142,24 @@ void ReadPosition(ControllerDisplay& display, const zv::Profile& profile, Contro
   display.Settings.PositionFlag = static_cast<uint8_t>(*value);
 }
 
-QString CourseLabel(int course) { return course == 0 ? QStringLiteral("360") : zv::FormatNumber(course, u"000"); }
+QString CourseLabel(int course) { return zv::ObserverCourseText(course); }
 
 void LayOutForPosition(ControllerDisplay& display) {
   WorkSettings& s = display.Settings;
   TowerScreen& screen = display.Screen;
-  const int kurs1 = s.Kurs1;
-  const int c1 = (kurs1 + 360) % 360;
-  const int c2 = (kurs1 + 540) % 360;
   const bool mirrored = s.PositionFlag == 1;
-  const int left = mirrored ? c2 : c1;
-  const int right = mirrored ? c1 : c2;
-  const int leftCourse = mirrored ? (kurs1 + 180) % 360 : kurs1;
+  // Every course of the screen, and the left course the frames' course in
+  // use is compared with and the archive files, comes from these two.
+  const int left = mirrored ? EndTwoCourse(s) : EndOneCourse(s);
+  const int right = mirrored ? EndOneCourse(s) : EndTwoCourse(s);
   screen.Dire1.Text = CourseCaption(left);
   screen.Dire2.Text = CourseCaption(right);
-  screen.Winder1().StripDir = static_cast<float>(left);
-  screen.Winder2().StripDir = static_cast<float>(right);
+  // The roses take a strip of north as 0.
+  screen.Winder1().StripDir = static_cast<float>(left % 360);
+  screen.Winder2().StripDir = static_cast<float>(right % 360);
   screen.Winder1().CourseLabel = CourseLabel(left);
   screen.Winder2().CourseLabel = CourseLabel(right);
-  s.LeftCourse = static_cast<int16_t>(leftCourse == 0 ? 360 : leftCourse);
+  s.LeftCourse = static_cast<int16_t>(left);
   display.Link.CourseInUseNow = s.LeftCourse;
 }
 

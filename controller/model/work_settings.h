@@ -12,7 +12,8 @@
 // | PlayBeep     | 0                               | not 0: beeps instead of voices and blinks |
 // | PathArh      | notice; current folder\BASE\    | ArchiveRoot, used as written              |
 // | M_Deviac     | notice, the program ends        | magnetic deviation, degrees (-1: missing) |
-// | Kurs1        | 250                             | magnetic course of runway end 1           |
+// | Kurs1        | 250                             | magnetic course of runway end 1 (read as  |
+// |              |                                 | the observer writes a course: 485 is 125) |
 // | ComPortSv    | port 2                          | the port of the observer's line, COMn     |
 // | Position     | notice, 0                       | 0 along the observer's view, 1 opposite   |
 // | VklBokVeter  | hidden                          | above 0: the crosswind rows shown         |
@@ -42,7 +43,7 @@ struct WorkSettings {
   int16_t MinuteFramesOnly = 0;  // OdnaMinuta
   bool BeepMode = false;         // PlayBeep
   int16_t M_Deviac = 0;          // subtracted from the true wind directions of every frame
-  int16_t Kurs1 = 250;           // used at start only
+  int16_t Kurs1 = 250;           // as read, used at start only (folded into 1..360 there)
   int16_t ComPortSv = 2;         // the observer's line is "COM" & this
   uint8_t PositionFlag = 0;      // 1: the screen is mirrored
   int16_t LeftCourse = 250;      // the course of the runway end shown on the left, 360 for north
@@ -66,6 +67,9 @@ bool ReadWorkSettings(ControllerDisplay& display, const zv::Profile& profile, Co
 // must end.
 bool ReadDeviation(ControllerDisplay& display, const zv::Profile& profile, ControllerDialogs& dialogs);
 // Kurs1 (250 when missing) and the course captions over the runway picture.
+// Every course derived from Kurs1 is read as the observer writes a course
+// (zv::ObserverCourse: 1 to 360, north as 360), so Kurs1=485 is the end 125
+// and -400 the end 320, as in the forecaster's workstation.
 void ReadRunwayCourse(ControllerDisplay& display, const zv::Profile& profile);
 // ComPortSv: the port number, 2 when missing.
 void ReadPortNumber(ControllerDisplay& display, const zv::Profile& profile);
@@ -81,7 +85,7 @@ void LayOutForPosition(ControllerDisplay& display);
 // rows. Nothing hides them again.
 void ShowOptionalRows(TowerScreen& screen, const zv::Profile& profile);
 
-// A course as the rose's label shows it: "000" form, "360" for 0.
+// A course as the rose's label shows it: "000" form, "360" for north.
 QString CourseLabel(int course);
 
 // MakeDayFolders: ArchiveRoot & "YYYY_MM\" and under it "DD_MM\", each made

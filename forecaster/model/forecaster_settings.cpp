@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/link/observer_data_frame.h"
 #include "common/settings_notice.h"
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
@@ -55,11 +56,6 @@ QString NoArchiveFolderNotice() {
   return zv::SettingsNotice(QStringLiteral(" Не определен каталог для архивов или нет файла VELK2_S.ini !!!"),
                             Hint(QStringLiteral("PathArh=путь")),
                             QStringLiteral("Без этого архивным каталогом будет ..\\BASE в текущей директории"));
-}
-
-int ObserverCourse(int course) {
-  const int c = ((course % 360) + 360) % 360;
-  return c == 0 ? 360 : c;
 }
 
 QString NoCourseNotice() {
@@ -126,9 +122,9 @@ bool ReadSettings(ForecasterWorkstation& workstation, const zv::Profile& profile
   const IntegerKey course = ReadInteger(profile, "Kurs1");
   if (overflow("Kurs1", course)) return false;
   if (!course.Value) dialogs.ShowMessage(NoCourseNotice());
-  // The course as the observer writes it (1 to 360, north as 360), so that
-  // its course field compares equal for the same runway end.
-  s.PrimaryCourse = static_cast<int16_t>(ObserverCourse(course.Value.value_or(45)));
+  // The course as the observer writes it (1 to 360, north as 360, 485 as
+  // 125), so that its course field compares equal for the same runway end.
+  s.PrimaryCourse = static_cast<int16_t>(zv::ObserverCourse(course.Value.value_or(45)));
   workstation.Link.ShownCourseInUse = s.PrimaryCourse;
 
   const IntegerKey port = ReadInteger(profile, "ComPortSv");

@@ -41,15 +41,11 @@ struct WorkstationSettings {
   QString AerodromeCode;             // NameAp
   QString WorkFolder;                // PathWork, a Windows path as written
   QString ArchiveRoot;               // PathArh: the month and day folders lie under it
-  int16_t PrimaryCourse = 45;        // Kurs1, as the observer writes a course (ObserverCourse)
+  int16_t PrimaryCourse = 45;        // Kurs1, as the observer writes a course (zv::ObserverCourse)
   int16_t LinkPortNumber = 2;        // the observer's line is "COM" & this
   QString Button;                    // read, not used
   int16_t MagneticDeclination = 0;   // M_Deviac
 };
-
-// A course in degrees as the observer's frames carry it: 1 to 360, north
-// as 360 (0 and 360 alike, 405 is 45).
-int ObserverCourse(int course);
 
 // The notices of the settings (exact texts; lines joined with LineBreak).
 QString NoAerodromeNotice();

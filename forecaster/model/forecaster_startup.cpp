@@ -1,6 +1,7 @@
 #include "forecaster/model/forecaster_startup.h"
 
 #include "common/link/listener_line.h"
+#include "common/link/observer_data_frame.h"
 #include "common/settings_notice.h"
 #include "forecaster/model/forecaster_dialogs.h"
 #include "forecaster/model/forecaster_workstation.h"
@@ -10,8 +11,6 @@
 #include "platform/profile.h"
 
 namespace prenta {
-
-QString CourseText(int course) { return zv::FormatNumber(ObserverCourse(course), u"000"); }
 
 QString PortNotice(int port, const QString& device, const QString& reason) {
   return zv::SettingsNotice(QStringLiteral(" Неверно определен или занят порт связи COM%1 (%2) с АРМ наблюдателя: %3")
@@ -66,8 +65,8 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
   d.Winder1().Visible = d.Winder2().Visible = false;
   for (int i = 18; i <= 29; ++i) d.Lisva[i].clear();
   const int course = workstation.Settings.PrimaryCourse;
-  d.Dire1.Text = CourseText(course);
-  d.Dire2.Text = CourseText(course + 180);
+  d.Dire1.Text = zv::ObserverCourseText(course);
+  d.Dire2.Text = zv::ObserverCourseText(course + 180);
   // The roses draw the runway strip in true directions.
   const int declination = workstation.Settings.MagneticDeclination;
   d.Winder1().StripDir = static_cast<float>(((declination + course + 360) % 360 + 360) % 360);

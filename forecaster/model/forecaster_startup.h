@@ -26,10 +26,6 @@ struct StartResult {
 // key that names the port.
 QString PortNotice(int port, const QString& device, const QString& reason);
 
-// A course as the course labels show it: three figures, north as "360"
-// (as the observer writes it), "045" for 45.
-QString CourseText(int course);
-
 StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
 // The load of the main window (the last step of StartSystem).
 StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);

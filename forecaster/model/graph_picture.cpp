@@ -1,6 +1,6 @@
 #include "forecaster/model/graph_picture.h"
 
-#include "forecaster/model/forecaster_settings.h"
+#include "common/link/observer_data_frame.h"
 #include "platform/numtext.h"
 
 #include <QFile>
@@ -19,8 +19,6 @@ bool IsMark(double v) {
   }
   return false;
 }
-
-QString Course(int course) { return zv::FormatNumber(ObserverCourse(course), u"000"); }
 
 // The value of a 3-hour parameter in a minute, kNoPoint when its own field
 // holds none (a missing QFE blanks the QFE curve alone).
@@ -145,8 +143,8 @@ QStringList GraphParameterNames(GraphSpan span, int primaryCourse) {
             QStringLiteral("Высота НГО рабочего курса"), QStringLiteral("Температура воздуха"),
             QStringLiteral("Отн. влажность воздуха")};
   }
-  const QString c1 = Course(primaryCourse);
-  const QString c2 = Course(primaryCourse + 180);
+  const QString c1 = zv::ObserverCourseText(primaryCourse);
+  const QString c2 = zv::ObserverCourseText(primaryCourse + 180);
   return {QStringLiteral("Скорость ветра  МК ") + c1, QStringLiteral("Скорость ветра  МК ") + c2,
           QStringLiteral("Максим. ветер  МК ") + c1,  QStringLiteral("Максим. ветер  МК ") + c2,
           QStringLiteral(" QFE МК ") + c1,            QStringLiteral(" QFE МК ") + c2,

@@ -99,8 +99,7 @@ zv::ObserverDataBody BuildObserverDataBody(const ObserverFrameSnapshot& s) {
   const MainWindowLabels& l = s.Labels;
   zv::ObserverDataBody body;
   body.Field(F::ObservationTime) = zv::FormatTime(s.ClockTime, u"dd.mm.yyyy hh:nn:ss");
-  const int course = ((s.CourseIndex * 180 + s.RunwayCourse) % 360 + 360) % 360;
-  body.Field(F::RunwayCourseInUse) = course == 0 ? QStringLiteral("360") : zv::FormatNumber(course, u"000");
+  body.Field(F::RunwayCourseInUse) = zv::ObserverCourseText(s.CourseIndex * 180 + s.RunwayCourse);
   PutWind(body, s, 1, F::WindDir1);
   PutWind(body, s, 2, F::WindDir2);
   PutClouds(body, s);

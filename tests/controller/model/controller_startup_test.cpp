@@ -12,8 +12,11 @@
 
 #include "common/notice_text.h"
 #include "controller/model/controller_display.h"
+#include "controller/model/frame_decoder.h"
+#include "controller/model/hour_archive.h"
 #include "controller/model/work_settings.h"
 #include "tests/support/controller_fixture.h"
+#include "tests/support/runway_course_cases.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -43,6 +46,8 @@ TEST(ControllerStartup, LaysTheScreenOutForTheControllersSide) {
       {"Kurs1=180", "Position=1", "мк360", "мк180", 0, 180, "360", "180", 360},
       {"Kurs1=250", "Position=1", "мк070", "мк250", 70, 250, "070", "250", 70},
       {"Kurs1=125", "Position=0", "мк125", "мк305", 125, 305, "125", "305", 125},
+      {"Kurs1=485", "Position=1", "мк305", "мк125", 305, 125, "305", "125", 305},
+      {"Kurs1=-400", "Position=1", "мк140", "мк320", 140, 320, "140", "320", 140},
       {"", "Position=0", "мк250", "мк070", 250, 70, "250", "070", 250},  // no Kurs1: 250
   };
   for (const Case& c : cases) {
@@ -62,6 +67,50 @@ TEST(ControllerStartup, LaysTheScreenOutForTheControllersSide) {
     EXPECT_EQ(f.display->Settings.LeftCourse, c.leftCourse) << what;
     EXPECT_EQ(f.display->Link.CourseInUseNow, c.leftCourse) << what;
     EXPECT_TRUE(f.notices.texts.isEmpty()) << what;
+  }
+}
+
+// Fault: a Kurs1 outside 0..360 was used as written: Kurs1=485 started
+// without a word with the left course 485, so the observer's "125" marked
+// the 305 end in use and the archive filed the course "485"; Kurs1=-400
+// showed "мк-040". Every course is now read as the observer writes one, as
+// the forecaster's workstation reads it (the table both programs share).
+TEST(ControllerStartup, RunwayCourseIsReadAsTheObserverWritesIt) {
+  for (const testing_support::RunwayCourseCase& c : testing_support::RunwayCourseCases()) {
+    const testing_support::RunwayCourseView& v = c.controller;
+    const std::string kurs1 = std::string("Kurs1=") + c.kurs1;
+    // The layout, and the runway end marked in use after the first frame.
+    for (const auto& [field, end] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("125"), c.endFor125}, {QStringLiteral("305"), c.endFor305}, {Q(v.end1), 1}, {Q(v.end2), 2}}) {
+      SCOPED_TRACE(kurs1 + ", course in use " + field.toStdString());
+      ControllerFixture f;
+      f.WriteSettings(SettingsWith(kurs1.c_str(), "Position=0"));
+      ASSERT_TRUE(kestan::StartController(*f.display, f.notices).Running);
+      EXPECT_TRUE(f.notices.texts.isEmpty());
+      const kestan::TowerScreen& s = f.display->Screen;
+      EXPECT_EQ(s.Dire1.Text, Q("мк") + Q(v.end1));
+      EXPECT_EQ(s.Dire2.Text, Q("мк") + Q(v.end2));
+      EXPECT_EQ(s.Winder1().CourseLabel, Q(v.end1));
+      EXPECT_EQ(s.Winder2().CourseLabel, Q(v.end2));
+      EXPECT_EQ(s.Winder1().StripDir, v.strip1);
+      EXPECT_EQ(s.Winder2().StripDir, v.strip2);
+      EXPECT_EQ(f.display->Settings.LeftCourse, Q(v.end1).toInt());
+      EXPECT_EQ(f.display->Link.CourseInUseNow, Q(v.end1).toInt());
+
+      zv::ObserverDataBody body = testing_support::ControllerBody();
+      body.Field(zv::ObserverDataField::RunwayCourseInUse) = field;
+      ASSERT_TRUE(kestan::OnReceive(*f.display, testing_support::BracketedFrame(body)).Decoded);
+      EXPECT_EQ(s.Dire1.Visible, end == 1);
+      EXPECT_EQ(s.Dire2.Visible, end == 2);
+      EXPECT_EQ(s.Frame1BackColor, end == 1 ? kestan::kInUseBackColor : kestan::kScreenBackColor);
+      EXPECT_EQ(s.Frame2BackColor, end == 2 ? kestan::kInUseBackColor : kestan::kScreenBackColor);
+      EXPECT_EQ(s.Roses[static_cast<std::size_t>(end - 1)].BackColor, kestan::kInUseBackColor);
+      // The archive files the course in use as received and the left
+      // course as the screen shows it.
+      const kestan::SecondsArchiveRecord& r = f.display->Archive.LiveHourTable[0];
+      EXPECT_EQ(r.Field(kestan::ArchiveField::CourseInUse), field);
+      EXPECT_EQ(r.Field(kestan::ArchiveField::LeftCourse).trimmed(), QString::number(Q(v.end1).toInt()));
+    }
   }
 }
 

@@ -10,7 +10,9 @@
 #include "common/notice_text.h"
 #include "forecaster/model/forecaster_settings.h"
 #include "forecaster/model/forecaster_startup.h"
+#include "forecaster/model/frame_decoder.h"
 #include "support/forecaster_fixture.h"
+#include "tests/support/runway_course_cases.h"
 
 namespace {
 
@@ -168,6 +170,46 @@ TEST(ForecasterSettings, CourseLabelsAndStrips) {
     EXPECT_EQ(d.Roses[1].StripDir, c.strip2) << c.keys;
     EXPECT_FALSE(d.Roses[0].Visible);
     EXPECT_EQ(f.workstation->Link.ShownCourseInUse, f.workstation->Settings.PrimaryCourse);
+  }
+}
+
+// Kurs1 of every value in the table the controller's display shares: each
+// course read as the observer writes one (485 is the end 125 the observer
+// reports in use), -1 a missing key; the runway end in use after the first
+// frame.
+TEST(ForecasterSettings, RunwayCourseIsReadAsTheObserverWritesIt) {
+  for (const testing_support::RunwayCourseCase& c : testing_support::RunwayCourseCases()) {
+    const testing_support::RunwayCourseView& v = c.forecaster;
+    const QString settings = QStringLiteral("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\n"
+                                            "ComPortSv=2\r\nM_Deviac=0\r\nKurs1=") +
+                             QString::fromLatin1(c.kurs1) + QStringLiteral("\r\n");
+    const QString end1 = QString::fromLatin1(v.end1);
+    const QString end2 = QString::fromLatin1(v.end2);
+    for (const auto& [field, end] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("125"), c.endFor125}, {QStringLiteral("305"), c.endFor305}, {end1, 1}, {end2, 2}}) {
+      SCOPED_TRACE(std::string("Kurs1=") + c.kurs1 + ", course in use " + field.toStdString());
+      ForecasterFixture f;
+      f.WriteSettings(settings);
+      ASSERT_TRUE(prenta::StartSystem(*f.workstation, f.notices).Running);
+      EXPECT_EQ(f.notices.texts, v.notice ? QStringList{prenta::NoCourseNotice()} : QStringList{});
+      const prenta::MainDisplay& d = f.workstation->Display;
+      EXPECT_EQ(d.Dire1.Text, end1);
+      EXPECT_EQ(d.Dire2.Text, end2);
+      EXPECT_EQ(d.Roses[0].StripDir, v.strip1);
+      EXPECT_EQ(d.Roses[1].StripDir, v.strip2);
+      EXPECT_EQ(f.workstation->Settings.PrimaryCourse, end1.toInt());
+      EXPECT_EQ(f.workstation->Link.ShownCourseInUse, end1.toInt());
+
+      zv::ObserverDataBody body = testing_support::ForecasterBody();
+      body.Field(zv::ObserverDataField::RunwayCourseInUse) = field;
+      ASSERT_TRUE(prenta::OnReceive(*f.workstation, testing_support::ForecasterFrame(body)).Decoded);
+      EXPECT_EQ(d.Dire1.Visible, end == 1);
+      EXPECT_EQ(d.Dire2.Visible, end == 2);
+      const prenta::WindFrame& inUse = end == 1 ? d.Frame1 : d.Frame2;
+      EXPECT_EQ(inUse.Caption, QStringLiteral("Рабочий курс"));
+      EXPECT_EQ(inUse.BackColor, prenta::kInUseBackColor);
+      EXPECT_EQ(d.Roses[static_cast<std::size_t>(end - 1)].BackColor, prenta::kInUseBackColor);
+    }
   }
 }
 

@@ -108,7 +108,7 @@ TEST(ObserverFrame, RunwayCourseInUseIsNeverZero) {
     const char* field;
   };
   for (const Case c : {Case{250, 1, "070"}, Case{180, 1, "360"}, Case{125, 0, "125"}, Case{0, 0, "360"},
-                       Case{5, 0, "005"}, Case{355, 1, "175"}}) {
+                       Case{5, 0, "005"}, Case{355, 1, "175"}, Case{485, 0, "125"}, Case{-400, 1, "140"}}) {
     LinkStation w;
     w.station->Settings.RunwayCourse = c.kurs1;
     w.station->RunwayEnd.CourseIndex = c.courseIndex;
