@@ -5,9 +5,9 @@
 # without the simulator's meters and the imitators, with the folders its
 # settings name, the voice files in each program's Wav folder, the
 # autostart entries naming this prefix, the guides with every picture they
-# show. Then the installed Ostrel starts on a copy of the
-# template's folder, so the program folder (OSTREL_HOME) finds its files in
-# the installed layout.
+# show. Then the installed Ostrel starts on a copy of the template's folder,
+# so the program folder (OSTREL_HOME) finds its files in the installed
+# layout.
 #
 #   tests/install_tree.sh CMAKE BUILD_DIR SOURCE_DIR
 set -u
@@ -52,7 +52,7 @@ cmp -s "$tmp/Velk2_N.ini" "$template/ostrel/Velk2_N.ini" || fail "template/ostre
   fail "template/ostrel/Velk2_N.ini: not exactly one meter place in use"
 # The imitator (made-up values) is never a meter of a station, not even a
 # reserve one of a place switched off.
-! grep -aiq '^Istochnik_dannih[0-9]*[[:blank:]]*=[[:blank:]]*imit' "$template/ostrel/Velk2_N.ini" ||
+! LC_ALL=C grep -aiq '^Istochnik_dannih[0-9]*[[:blank:]]*=[[:blank:]]*imit' "$template/ostrel/Velk2_N.ini" ||
   fail "template/ostrel/Velk2_N.ini: the imitator Imit is left as a meter"
 # The raw-frame logs off, as a station runs until a meter is looked into.
 grep -aqx 'Write_DAT_Files=0.' "$template/ostrel/Velk2_N.ini" ||
