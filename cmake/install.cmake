@@ -6,9 +6,11 @@
 #                                    time-of-day table) and zorvek-probe (one
 #                                    command to a meter)
 #   PREFIX/share/zorvek/template/    a station made from the demo's files
-#                                    (without the simulator's meters, the
-#                                    data line on COM1): one folder for each
-#                                    program, each with its voice files in Wav/
+#                                    (without the simulator's meters and the
+#                                    imitators, the data line on COM1, the
+#                                    folders its settings name): one folder
+#                                    for each program, each with its voice
+#                                    files in Wav/
 #   PREFIX/share/zorvek/voice-prompts/  the voice files and the phrase table
 #   PREFIX/share/zorvek/autostart/   a desktop-session autostart entry for
 #                                    each program, naming the prefix's bin/
@@ -27,8 +29,9 @@ install(TARGETS ostrel kestan prenta zorvek-todgen zorvek-probe RUNTIME DESTINAT
 # The template: Ostrel's folder is demo/ without the simulator's scenarios
 # and without the folders of the other two programs; Kestan's and Prenta's
 # are demo/kestan/ and demo/prenta/. The three settings files are the demo's
-# without the simulator's meters and with the data line on COM1
-# (cmake/station_template.cmake).
+# without the simulator's meters and with the data line on COM1, and
+# Ostrel's folder gets the empty folders its settings name for the exchange
+# system and the weather radar (cmake/station_template.cmake).
 include(cmake/station_template.cmake)
 install(DIRECTORY demo/ DESTINATION ${_template}/ostrel
         REGEX "^${PROJECT_SOURCE_DIR}/demo/(simulator|kestan|prenta)$" EXCLUDE
@@ -36,6 +39,9 @@ install(DIRECTORY demo/ DESTINATION ${_template}/ostrel
 install(DIRECTORY demo/kestan/ DESTINATION ${_template}/kestan PATTERN Velk2_d.ini EXCLUDE)
 install(DIRECTORY demo/prenta/ DESTINATION ${_template}/prenta PATTERN VELK2_S.ini EXCLUDE)
 install(FILES ${ZORVEK_TEMPLATE_SETTINGS_DIR}/ostrel/Velk2_N.ini DESTINATION ${_template}/ostrel)
+foreach(_folder IN LISTS ZORVEK_TEMPLATE_FOLDERS)
+  install(DIRECTORY DESTINATION ${_template}/ostrel/${_folder})
+endforeach()
 install(FILES ${ZORVEK_TEMPLATE_SETTINGS_DIR}/kestan/Velk2_d.ini DESTINATION ${_template}/kestan)
 install(FILES ${ZORVEK_TEMPLATE_SETTINGS_DIR}/prenta/drive_c/WINDOWS/VELK2_S.ini
         DESTINATION ${_template}/prenta/drive_c/WINDOWS)

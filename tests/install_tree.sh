@@ -2,11 +2,12 @@
 # Installs the build into a temporary prefix (as `cmake --install` and the
 # Debian package do) and checks the tree a technician is told about: the
 # programs and tools, the station template made from the demo's files
-# without the simulator's meters, the voice files in each program's Wav
-# folder, the autostart entries naming this prefix, the guides with every
-# picture they show. Then the installed Ostrel starts on a copy of the
-# template's folder, so the program folder (OSTREL_HOME) finds its files in
-# the installed layout.
+# without the simulator's meters and the imitators, with the folders its
+# settings name, the voice files in each program's Wav folder, the
+# autostart entries naming this prefix, the guides with every picture they
+# show. Then the installed Ostrel starts on a copy of the template's folder,
+# so the program folder (OSTREL_HOME) finds its files in the installed
+# layout.
 #
 #   tests/install_tree.sh CMAKE BUILD_DIR SOURCE_DIR
 set -u
@@ -39,22 +40,45 @@ for f in Vekl_Tel.ini Vekl_Pochva.ini TOD.TXT izmerit/Porogi.ini izmerit/WIND1M.
 done
 # The settings: the demo's without the simulator's meters (every place
 # switched off but the third MOR point, which Ostrel cannot go without; no
-# soil sensors), with the data line on COM1 and without the demo's own
+# soil sensors), without the built-in imitator as a meter, with the
+# raw-frame logs off, the data line on COM1 and without the demo's own
 # notes (";;" lines); nothing else changed.
 sed -e '/^;;/d' -e '/^\[DATCHIK_MDV2\]\r$/,/^\[/!s/^Kolizmerit=[0-9]*\r$/Kolizmerit=0\r/' \
-    -e 's/^PochvaDatch=1\r$/PochvaDatch=0\r/' -e 's/^\[VELK_ALL\]\r$/&\nPortPDSinopt=1\r/' \
+    -e 's/^PochvaDatch=1\r$/PochvaDatch=0\r/' -e '/^Istochnik_dannih[0-9]*=[Ii][Mm][Ii][Tt]\r$/d' \
+    -e 's/^Write_DAT_Files=[0-9]*\r$/Write_DAT_Files=0\r/' -e 's/^\[VELK_ALL\]\r$/&\nPortPDSinopt=1\r/' \
     "$source/demo/Velk2_N.ini" >"$tmp/Velk2_N.ini"
 cmp -s "$tmp/Velk2_N.ini" "$template/ostrel/Velk2_N.ini" || fail "template/ostrel/Velk2_N.ini is not the demo's made a template"
 [ "$(grep -ac '^Kolizmerit=[1-9]' "$template/ostrel/Velk2_N.ini")" = 1 ] ||
   fail "template/ostrel/Velk2_N.ini: not exactly one meter place in use"
+# The imitator (made-up values) is never a meter of a station, not even a
+# reserve one of a place switched off.
+! LC_ALL=C grep -aiq '^Istochnik_dannih[0-9]*[[:blank:]]*=[[:blank:]]*imit' "$template/ostrel/Velk2_N.ini" ||
+  fail "template/ostrel/Velk2_N.ini: the imitator Imit is left as a meter"
+# The raw-frame logs off, as a station runs until a meter is looked into.
+grep -aqx 'Write_DAT_Files=0.' "$template/ostrel/Velk2_N.ini" ||
+  fail "template/ostrel/Velk2_N.ini: the raw-frame logs are not off (Write_DAT_Files=0)"
+# Every folder the settings name for the exchange system and the weather
+# radar is there (Ostrel makes none of them): the first telegram goes into
+# the exchange folder before the exchange system is set up.
+for key in ZEFRA_Path Outbox SendErrorBox InBox MRLTelDirectory; do
+  value=$(LC_ALL=C sed -n "s/^$key[[:blank:]]*=[[:blank:]]*\(.*\)\r\$/\1/Ip" "$template/ostrel/Velk2_N.ini" | head -n 1)
+  if [ -z "$value" ]; then
+    fail "template/ostrel/Velk2_N.ini: no $key"
+    continue
+  fi
+  folder=${value//\\//}
+  [ -d "$template/ostrel/$folder" ] || fail "template/ostrel/$folder ($key=$value) is missing"
+done
 for f in kestan/Velk2_d.ini prenta/drive_c/WINDOWS/VELK2_S.ini; do
   sed -e '/^;;/d' -e 's/^ComPortSv=[0-9]*\r$/ComPortSv=1\r/' "$source/demo/$f" >"$tmp/settings"
   cmp -s "$tmp/settings" "$template/$f" || fail "template/$f is not the demo's with ComPortSv=1"
   grep -aq '^ComPortSv=1.$' "$template/$f" || fail "template/$f: no ComPortSv=1"
 done
-# No note of the demo's script or simulators is left in the template: the
-# demo marks them ";;" and the template leaves them out.
-notes=$(LC_ALL=C grep -rlIE '^;;|scripts/|docs/|zorvek-(sim|line|comm|radar)|\./run' "$prefix/share/zorvek/template")
+# No note of the demo's script or simulators is left in the template (the
+# demo's settings mark them ";;" and the template leaves them out), nor in
+# the voice files' phrase table.
+notes=$(LC_ALL=C grep -rlIE '^;;|scripts/|docs/|zorvek-(sim|line|comm|radar)|\./run|demo' \
+  "$prefix/share/zorvek/template" "$prefix/share/zorvek/voice-prompts/voice-prompts.txt")
 [ -z "$notes" ] || fail "a note of the demo is left in the template: $notes"
 # Every protocol file of the demo, and nothing of the simulator or of the
 # other programs' folders.
