@@ -4,6 +4,7 @@
 #include "platform/numtext.h"
 #include "station/model/meter_links.h"
 #include "station/model/station.h"
+#include "station/model/value_helpers.h"
 
 namespace ostrel {
 
@@ -186,6 +187,7 @@ CloudEntryInputs CloudEntryInputsOf(const Station& station) {
   in.ManualCloudMode = station.RunwayEnd.ManualCloudMode;
   in.SkyClearAlarm = station.Cloud.SkyClearAlarm;
   in.ActiveCloudMeter = station.Meters.ActiveCloudMeter[static_cast<std::size_t>(point)];
+  in.MeterCloudBase = CloudBaseCodeInUse(station.CurrentValues, station.Meters.ActiveCloudMeter, false, in.CourseIndex);
   for (int i = 0; i < 3; ++i) in.L_HNDL[static_cast<std::size_t>(i)] = station.Labels.L_HNDL(i);
   in.Ngo_Ruch = station.Labels.Ngo_Ruch(point);
   in.L_NGO = station.Labels.L_NGO(point);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/value_codes.h"
 #include "station/model/criteria_records.h"
 #include "station/model/main_window_labels.h"
 #include "station/model/report_area.h"
@@ -102,14 +103,17 @@ QString MeterHeightText(int16_t value);
 
 // What the clouds dialog's accept reads of the station besides the dialog:
 // the flags it changes, the labels it repaints (those of the runway end in
-// use), the SPECI cloud-base band and list, and the two panel boxes of the
-// SPECI cloud base.
+// use), the meter's cloud base there, the SPECI cloud-base band and list,
+// and the two panel boxes of the SPECI cloud base.
 struct CloudEntryInputs {
   QDateTime NowTime;
   int16_t CourseIndex = 0;        // the point served is CourseIndex + 1
   bool ManualCloudMode = false;
   bool SkyClearAlarm = false;
   int16_t ActiveCloudMeter = 0;   // the cloud-base meter in use at that point
+  // Its 2-minute cloud base, m or a value code (-1000 without a meter in
+  // use): the first layer's height when the observer gives none.
+  int16_t MeterCloudBase = zv::NoData;
   std::array<LabelState, 3> L_HNDL;
   LabelState Ngo_Ruch;            // of the runway end in use
   LabelState L_NGO;               // of the point of the runway end in use

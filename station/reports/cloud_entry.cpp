@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/notice_text.h"
@@ -27,9 +28,22 @@ bool IsNoLayerAmount(const QString& amount) {
   return amount == u"SKC" || amount == u"NSC" || amount == u"NSD";
 }
 
+// The first layer's height as the reports will take it: the observer's own
+// (capped and kept to 10 m below), else the meter's 2-minute cloud base when
+// it is a height (below the meter's range it is 0 m); none when the meter
+// gives no height.
+std::optional<float> FirstLayerHeightKept(const CloudEntryForm& form, const CloudEntryInputs& in) {
+  if (form.ManualHeight) {
+    return FirstLayerHeight(std::min(zv::Val(form.Layer(1).Height.trimmed()), double(kFirstLayerHeightCap)));
+  }
+  if (in.MeterCloudBase == zv::CloudBelowMin) return 0.0F;
+  if (in.MeterCloudBase >= 0) return float(in.MeterCloudBase);
+  return std::nullopt;
+}
+
 // The first refusal of the entry, checked before anything changes; empty
 // when it is taken. The missing first-layer height is told first.
-QString Refusal(const CloudEntryForm& form) {
+QString Refusal(const CloudEntryForm& form, const CloudEntryInputs& in) {
   const QString first = TidyCloudCode(form.Layer(1).Code);
   const bool manualHeight = first != u"SKC" && form.ManualHeight;
   const QString height1 = form.Layer(1).Height.trimmed();
@@ -41,6 +55,12 @@ QString Refusal(const CloudEntryForm& form) {
     return LayerText(kCloudCodeRefused, 1) + first + zv::LineBreak + QString::fromUtf16(kCloudCodeForms);
   }
   const bool alone = IsNoLayerAmount(first) || first == u"VV";
+  // The layer under the next one: its number and its height as kept, when
+  // that is known.
+  const std::optional<float> firstHeight = alone ? std::nullopt : FirstLayerHeightKept(form, in);
+  int under = 1;
+  bool underKnown = firstHeight.has_value();
+  float underHeight = firstHeight.value_or(0);
   for (int layer = 2; layer <= 3; ++layer) {
     const CloudLayerForm& l = form.Layer(layer);
     const QString code = TidyCloudCode(l.Code);
@@ -55,6 +75,11 @@ QString Refusal(const CloudEntryForm& form) {
     if (!IsHeightNumber(height)) return LayerText(kCloudHeightNotNumber, layer) + height;
     if (zv::Val(height) < 0) return LayerText(kCloudHeightNegative, layer) + height;
     if (UpperLayerHeight(zv::Val(height)) > kLayerHeightLimit) return LayerText(kCloudHeightTooLarge, layer) + height;
+    const float kept = UpperLayerHeight(zv::Val(height));
+    if (underKnown && kept < underHeight) return CloudLayerBelowNotice(layer, kept, under, underHeight);
+    under = layer;
+    underKnown = true;
+    underHeight = kept;
   }
   return {};
 }
@@ -96,6 +121,16 @@ void AcceptUpperLayer(const CloudEntryForm& form, int layer, CloudEntryAccept& o
 
 QString TidyCloudCode(const QString& code) { return code.trimmed().toUpper(); }
 
+QString CloudLayerBelowNotice(int layer, float height, int under, float underHeight) {
+  return QString::fromUtf16(kCloudLayerBelow)
+             .arg(layer)
+             .arg(zv::CStrNumber(height))
+             .arg(under)
+             .arg(zv::CStrNumber(underHeight)) +
+         zv::LineBreak + QString::fromUtf16(kCloudLayersFromBelow) + zv::LineBreak +
+         QString::fromUtf16(kCloudLayersNotTaken);
+}
+
 bool IsCloudCode(const QString& code, int layer) {
   static const QRegularExpression kFirst(QStringLiteral("^(SKC|NSC|NSD|VV|(FEW|SCT|BKN|OVC)(CB|TCU)?)$"));
   static const QRegularExpression kUpper(QStringLiteral("^((FEW|SCT|BKN|OVC)(CB|TCU)?)?$"));
@@ -118,7 +153,7 @@ float UpperLayerHeight(double reading) {
 
 CloudEntryAccept AcceptCloudEntry(const CloudEntryForm& form, const CloudEntryInputs& in) {
   CloudEntryAccept out;
-  out.Notice = Refusal(form);
+  out.Notice = Refusal(form, in);
   if (!out.Notice.isEmpty()) return out;
   out.Accepted = true;
 

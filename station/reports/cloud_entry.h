@@ -16,7 +16,11 @@
 // VV, which leave no further layers), letters in capitals; heights
 // that are numbers (a layer 3 height must fit the record's 16-bit field),
 // the observer's first-layer height 10 m or more (kept to 10 m below, a
-// smaller one would be kept as 0 m or less), layers 2 and 3 not negative.
+// smaller one would be kept as 0 m or less), layers 2 and 3 not negative;
+// layers from the lowest up: a layer's height as kept not below that of the
+// layer under it (the first layer's the observer's own, else the meter's
+// 2-minute cloud base when that is a height), so that the reports state the
+// layers the observer sees in the order he sees them.
 // Kept as the workstation has them: heights of layers 2 and 3 below 50 m
 // become 50 and above 999 m go down to 100-m steps; the first-layer height
 // is capped at 30000; VV counts as a ceiling. The ceiling is judged by the
@@ -78,6 +82,11 @@ bool IsHeightNumber(const QString& text);
 float FirstLayerHeight(double reading);
 float UpperLayerHeight(double reading);
 
+// The notice of a layer whose height (as kept) is below that of the layer
+// under it: what is wrong, that layers are entered from the lowest up, and
+// that nothing was taken.
+QString CloudLayerBelowNotice(int layer, float height, int under, float underHeight);
+
 // The notice texts.
 inline constexpr char16_t kCloudHeightMissing[] = u"Необходимо ввести высоту облаков";
 inline constexpr char16_t kCloudHeightNotNumber[] = u"Высота облаков %1-го слоя должна быть числом метров: ";
@@ -88,6 +97,11 @@ inline constexpr char16_t kCloudCodeRefused[] = u"Код облачности %1
 inline constexpr char16_t kCloudCodeForms[] =
     u"Допустимы SKC, NSC, NSD, VV или FEW, SCT, BKN, OVC, за которыми может стоять CB или TCU.";
 inline constexpr char16_t kCloudLayerAlone[] = u"При SKC, NSC, NSD и VV в первом слое других слоев нет.";
+inline constexpr char16_t kCloudLayerBelow[] = u"Высота облаков %1-го слоя (%2 м) ниже высоты %3-го слоя (%4 м).";
+inline constexpr char16_t kCloudLayersFromBelow[] =
+    u"Слои облаков вводятся снизу вверх: первый слой самый нижний, каждый следующий не ниже предыдущего.";
+inline constexpr char16_t kCloudLayersNotTaken[] =
+    u"Облачность не принята, введенные слои остаются в окне для исправления.";
 inline constexpr char16_t kUpperCloudCodeForms[] =
     u"Допустимы FEW, SCT, BKN, OVC, за которыми может стоять CB или TCU, или пустой код (нет слоя).";
 

@@ -7,6 +7,7 @@
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/value_helpers.h"
+#include "station/reports/cloud_layers.h"
 #include "station/reports/report_text.h"
 
 namespace ostrel {
@@ -116,6 +117,25 @@ bool EndsCloudGroup(QStringView amount) {
 
 // A height rounded down to 30 m, as a plain whole number.
 QString ThirtyMetres(double height) { return zv::CStrNumber(std::floor(height / 30) * 30); }
+
+// A layer's amount and, after a blank, its form ("BKN CB "), also from a
+// code as the clouds dialog writes it ("BKNCB").
+QString AmountPiece(const QString& code) {
+  const QString form = TrimBlanks(QStringView(code).mid(3));
+  return TrimBlanks(QStringView(code).left(3)) + (form.isEmpty() ? QString() : QLatin1Char(' ') + form) +
+         QLatin1Char(' ');
+}
+
+// The first layer's height, by its cloud-base code: "0M " below the meter's
+// range; "////M " without a 2-minute cloud base or above the range (the
+// observer's amount with its height missing, as the METAR says it); up to
+// 150 m the metres, above them rounded down to 30 m.
+QString FirstLayerHeightPiece(int height) {
+  if (height == zv::CloudBelowMin) return QStringLiteral("0M ");
+  if (height == zv::NoData || IsCloudAboveRange(height)) return QStringLiteral("////M ");
+  if (height > 150) return ThirtyMetres(height) + QStringLiteral("M ");
+  return zv::CStrNumber(height) + QStringLiteral("M ");
+}
 
 // ---- Temperature ----
 
@@ -296,9 +316,10 @@ void AppendMetReportWeather(const ReportInputs& in, MetReportDraft& draft) {
 
 void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
   const int height = CloudBaseCodeInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
+  const float base = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
 
   ReportReference& ref = draft.Reference;
-  ref.CloudBase = zv::CInt(CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex));
+  ref.CloudBase = zv::CInt(base);
   ref.CeilingFlag = in.CeilingPresent ? -1 : 0;
 
   // The first layer's code as the clouds dialog stored it ("SKC" from the
@@ -306,35 +327,26 @@ void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft) {
   const QString amount = TrimFixedText(in.Values.CloudAmount1.ToString());
   if (amount.isEmpty()) return;
   QString& text = draft.Text;
-  if (EqualsNoCase(amount, u"VV")) {
-    text += QStringLiteral("CLD OBSC VER VIS ");
-  } else {
-    text += QStringLiteral("CLD ") + TrimBlanks(QStringView(amount).left(3)) + QLatin1Char(' ');
-  }
-  // The cloud form follows the amount after a blank ("BKN CB"), also when
-  // the caption holds the code as the clouds dialog writes it ("BKNCB").
-  if (amount.size() > 3) text = TrimBlanks(text) + QLatin1Char(' ') + TrimBlanks(amount.mid(3)) + QLatin1Char(' ');
-  if (EndsCloudGroup(amount)) return;
-
-  if (height == zv::CloudBelowMin) {
-    text += QStringLiteral("0M ");
-  } else if (height == zv::NoData || IsCloudAboveRange(height)) {
-    // No 2-minute cloud base yet, or none within the meter's range: the
-    // observer's amount with its height missing, as the METAR says it.
-    text += QStringLiteral("////M ");
-  } else if (height > 150) {
-    text += ThirtyMetres(height) + QStringLiteral("M ");
-  } else {
-    text += zv::CStrNumber(height) + QStringLiteral("M ");
+  text += QStringLiteral("CLD ");
+  if (EndsCloudGroup(amount)) {
+    text += AmountPiece(amount);
+    return;
   }
 
+  // The layers 2 and 3 as stored, all from the lowest up.
+  std::vector<ReportCloudLayer> layers{{1, amount, base}};
   for (int layer = 2; layer <= 3; ++layer) {
     const size_t i = static_cast<size_t>(UpperLayerIndex(layer));
-    const QString code = TrimFixedText(in.Values.CloudAmountUpper[i].ToString());
-    if (code.isEmpty()) continue;
-    const QString form = TrimBlanks(code.mid(3));
-    text += code.left(3) + (form.isEmpty() ? QString() : QLatin1Char(' ') + form) + QLatin1Char(' ') +
-            ThirtyMetres(in.Values.CloudHeightUpper[i]) + QStringLiteral("M ");
+    layers.push_back({layer, TrimFixedText(in.Values.CloudAmountUpper[i].ToString()), in.Values.CloudHeightUpper[i]});
+  }
+  for (const ReportCloudLayer& layer : CloudLayersInOrder(std::move(layers))) {
+    if (layer.Layer != 1) {
+      text += AmountPiece(layer.Code) + ThirtyMetres(layer.Height) + QStringLiteral("M ");
+    } else if (EqualsNoCase(amount, u"VV")) {
+      text += QStringLiteral("OBSC VER VIS ") + FirstLayerHeightPiece(height);
+    } else {
+      text += AmountPiece(amount) + FirstLayerHeightPiece(height);
+    }
   }
 }
 

@@ -103,7 +103,10 @@ void AppendMetReportWeather(const ReportInputs& in, MetReportDraft& draft);
 // 600M ", "CLD OBSC VER VIS 60M ", "CLD SKC " (NSC, SKC, NSD end the group),
 // heights above 150 m rounded down to 30 m, "////M" for a base not measured
 // (none yet, or above the ceilometer's range); no cloud group without a first
-// layer code. The reference gets CloudBaseInUse and the ceiling flag.
+// layer code. The layers are stated from the lowest up, as the METAR states
+// them (CloudLayersInOrder, station/reports/cloud_layers.h): "CLD SCT 600M BKN
+// 900M" when the first layer's cloud base has risen above layer 2. The
+// reference gets CloudBaseInUse and the ceiling flag.
 void AppendMetReportCloud(const ReportInputs& in, MetReportDraft& draft);
 
 // ---- Temperature, pressure, additional information, recent weather ----

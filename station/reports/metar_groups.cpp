@@ -5,6 +5,7 @@
 #include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/value_helpers.h"
+#include "station/reports/cloud_layers.h"
 #include "station/reports/report_text.h"
 #include "station/reports/runway_state.h"
 #include "station/reports/wind_shear.h"
@@ -229,9 +230,8 @@ void AppendMetarCloud(const ReportInputs& in, MetarDraft& draft) {
   const QString c = TrimFixedText(in.Values.CloudAmount1.ToString());
   if (c.isEmpty()) return;
   QString& text = draft.Text;
-  text += TrimBlanks(QStringView(c).left(3));
   if (EqualsNoCase(c, u"NSC") || EqualsNoCase(c, u"SKC") || EqualsNoCase(c, u"NSD")) {
-    text += QLatin1Char(' ');
+    text += TrimBlanks(QStringView(c).left(3)) + QLatin1Char(' ');
     return;
   }
   const double h1 = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
@@ -239,17 +239,20 @@ void AppendMetarCloud(const ReportInputs& in, MetarDraft& draft) {
   // (the lower edge of the range is no height of the cloud).
   const int16_t code = CloudBaseCodeInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
   const bool unknown = h1 == 1 || IsCloudAboveRange(code);
-  text += unknown ? QStringLiteral("///") : MetarHeightCode(h1);
   draft.Reference.CloudBase = zv::CInt(h1);
   draft.Reference.CeilingFlag = in.CeilingPresent ? -1 : 0;
-  text += TrimBlanks(QStringView(c).mid(3)) + QLatin1Char(' ');
 
-  double below = h1;
-  for (int layer = 1; layer <= 2; ++layer) {
-    const ShownCloudLayer& upper = in.Labels.Shown.UpperCloud[static_cast<size_t>(layer - 1)];
-    if (upper.Code.isEmpty() || upper.Height < below) return;
-    text += LayerGroup(upper.Code, upper.Height);
-    below = upper.Height;
+  // The layers 2 and 3 as L_HNDL(1), (2) show them, all from the lowest up.
+  const std::array<ShownCloudLayer, 2>& upper = in.Labels.Shown.UpperCloud;
+  for (const ReportCloudLayer& layer : CloudLayersInOrder({{1, c, h1},
+                                                           {2, TrimBlanks(upper[0].Code), upper[0].Height},
+                                                           {3, TrimBlanks(upper[1].Code), upper[1].Height}})) {
+    if (layer.Layer != 1) {
+      text += LayerGroup(layer.Code, layer.Height);
+      continue;
+    }
+    text += TrimBlanks(QStringView(c).left(3)) + (unknown ? QStringLiteral("///") : MetarHeightCode(h1)) +
+            TrimBlanks(QStringView(c).mid(3)) + QLatin1Char(' ');
   }
 }
 

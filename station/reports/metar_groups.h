@@ -8,7 +8,10 @@
 //                            leaves out the RVR, present weather and cloud
 //   AppendMetarRvr           runway visual range
 //   AppendMetarWeather       present weather
-//   AppendMetarCloud         cloud
+//   AppendMetarCloud         cloud: the first layer (CloudAmount1 at
+//                            CloudBaseInUse) and the layers L_HNDL(1), (2)
+//                            show, from the lowest up as the MET REPORT
+//                            states them (station/reports/cloud_layers.h)
 //   AppendMetarTemperature   air temperature and dew point
 //   AppendMetarQnh           QNH
 //   AppendMetarRecentWeather recent weather

@@ -52,5 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!c.CloudAmountUpper[i].isEmpty() && !(h >= 50 && h <= 32767)) std::abort();
   }
   if (c.ManualHeight && !(*c.ManualHeight <= 30000)) std::abort();
+  // The layers taken run from the lowest up.
+  float below = c.ManualHeight.value_or(0.0F);
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (c.CloudAmountUpper[i].isEmpty()) continue;
+    if (c.CloudHeightUpper[i] < below) std::abort();
+    below = c.CloudHeightUpper[i];
+  }
   return 0;
 }

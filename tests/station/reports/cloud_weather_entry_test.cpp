@@ -143,7 +143,7 @@ TEST(CloudEntryForm, MeterHeightsOffered) {
 TEST(CloudEntryAccept, ThreeLayersWithTheObserversHeight) {
   CloudEntryForm f = ThreeLayers();
   SetCloudForm(f, 1, 2);
-  f.Layer(1).Height = QStringLiteral(" 455 ");
+  f.Layer(1).Height = QStringLiteral(" 45 ");
   f.Layer(2).Height = QStringLiteral("20");
   f.Layer(3).Height = QStringLiteral("1999");
   CloudEntryInputs in;
@@ -154,7 +154,7 @@ TEST(CloudEntryAccept, ThreeLayersWithTheObserversHeight) {
   EXPECT_TRUE(a.AcknowledgeAlarm);
   EXPECT_TRUE(a.ManualCloudMode);
   EXPECT_FALSE(a.ManualModeEnded);
-  EXPECT_EQ(a.ManualHeight, 450.0F);
+  EXPECT_EQ(a.ManualHeight, 40.0F);
   EXPECT_EQ(a.CloudAmount1, QStringLiteral("BKNTCU"));
   EXPECT_EQ(a.CloudAmountUpper, (std::array{QStringLiteral("SCT"), QStringLiteral("OVC")}));
   EXPECT_EQ(a.CloudHeightUpper, (std::array{50.0F, 1900.0F}));
@@ -173,7 +173,7 @@ TEST(CloudEntryAccept, ThreeLayersWithTheObserversHeight) {
   EXPECT_EQ(a.CloudFormIndex, (std::array<int16_t, 3>{2, 0, 0}));
   EXPECT_EQ(a.Fresh, (std::vector{FreshManualClouds, FreshCloudBase}));
   EXPECT_EQ(JournalOf(a.Messages), (QStringList{Q("Оператор ввел код облачности 1-го слоя равным BKNTCU"),
-                                                Q("Оператор ввел высоту НГО 1-го слоя равной 455"),
+                                                Q("Оператор ввел высоту НГО 1-го слоя равной 45"),
                                                 Q("Оператор ввел код облачности 2-го слоя равным SCT"),
                                                 Q("Оператор ввел высоту НГО 2-го слоя равной  50"),
                                                 Q("Оператор ввел код облачности 3-го слоя равным OVC"),
@@ -188,6 +188,7 @@ TEST(CloudEntryAccept, HeightsAreRoundedAsKept) {
   EXPECT_EQ(FirstLayerHeight(9), 0.0F);
   // The first layer's height is capped at 30000, as the journal shows.
   CloudEntryForm f = ThreeLayers();
+  SetCloudAmount(f, 2, 0);  // no layer above it
   f.Layer(1).Height = QStringLiteral("35000");
   const CloudEntryAccept a = AcceptCloudEntry(f, {});
   EXPECT_EQ(a.ManualHeight, 30000.0F);

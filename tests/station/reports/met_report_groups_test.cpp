@@ -376,7 +376,7 @@ TEST(MetReportCloud, AmountHeightAndLayers) {
       {"BKN", 90, "OVC", 100, "CLD BKN 90M OVC 90M "},  // no 150-m exception above the first layer
       // Above the meter's range: the amount, its height missing.
       {"OVC", -1002, "", 0, "CLD OVC ////M "},
-      {"OVC", -1001, "BKN", 2400, "CLD OVC ////M BKN 2400M "},
+      {"OVC", -1001, "BKN", 2400, "CLD BKN 2400M OVC ////M "},  // above 7500 m: above layer 2
       {"VV", 60, "", 0, "CLD OBSC VER VIS 60M "},
       {"NSC", 300, "BKN", 600, "CLD NSC "},
       {"skc", -1002, "BKN", 600, "CLD skc "},
@@ -413,12 +413,13 @@ TEST(MetReportCloud, HeightSourcesAndTheReference) {
   EXPECT_EQ(d.Reference.CloudBase, 240);
   EXPECT_EQ(d.Reference.CeilingFlag, -1);
 
-  // Above the meter's range: no height; the reference takes the range.
+  // Above the meter's range: no height, the layer placed at the range's
+  // top (above SCT 600); the reference takes the range.
   in.Values.CloudBase[EndMeterIndex(1, 1)] = zv::CloudAbove1000;
   in.CeilingPresent = false;
   d = {};
   ostrel::AppendMetReportCloud(in, d);
-  EXPECT_EQ(d.Text, QStringLiteral("CLD BKN ////M SCT 600M OVC 1500M "));
+  EXPECT_EQ(d.Text, QStringLiteral("CLD SCT 600M BKN ////M OVC 1500M "));
   EXPECT_EQ(d.Reference.CloudBase, 1000);
   EXPECT_EQ(d.Reference.CeilingFlag, 0);
 

@@ -209,9 +209,11 @@ TEST(MetarCloud, LayersHeightsAndReference) {
       {"BKN", 30000, "", "", "BKN999 ", 30000},
       {"FEW", 450, " 1200  BKN", "", "FEW015 BKN040 ", 450},
       {"FEW", 450, " 1200  BKNTCU", " 3000  OVC", "FEW015 BKN040TCU OVC100 ", 450},
-      {"FEW", 450, " 300  BKN", " 3000  OVC", "FEW015 ", 450},     // lower than the first: the end
-      {"FEW", 450, " 1200  ", " 3000  OVC", "FEW015 ", 450},       // without a code: the end
-      {"FEW", 450, " 1200  BKN", " 900  OVC", "FEW015 BKN040 ", 450},
+      // From the lowest up, whatever the layer: a first layer whose base has
+      // risen above layer 2 follows it; a layer without a code is none.
+      {"FEW", 450, " 300  BKN", " 3000  OVC", "BKN010 FEW015 OVC100 ", 450},
+      {"FEW", 450, " 1200  ", " 3000  OVC", "FEW015 OVC100 ", 450},
+      {"FEW", 450, " 1200  BKN", " 900  OVC", "FEW015 OVC030 BKN040 ", 450},
       {"FEW", 30, " 90  SCT", " 12000  BKN", "FEW001 SCT003 BKN400 ", 30},  // two to five digits
       {"FEW", 30, " 450  SCT", " 29999  BKN", "FEW001 SCT015 BKN990 ", 30},
       // Above the meter's range: no height (the reference keeps the range,

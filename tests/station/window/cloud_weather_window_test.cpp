@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/notice_text.h"
 #include "station/model/station.h"
 #include "station/window/form1.h"
 #include "station/window/frm_atmj.h"
@@ -134,6 +135,49 @@ TEST(CloudsWindow, ARefusedEntryChangesNothingAndCancelToo) {
   EXPECT_EQ(s.CurrentValues, values);
   EXPECT_EQ(s.Labels, labels);
   EXPECT_TRUE(UnwrittenJournal(s).isEmpty());
+}
+
+// A layer below the one under it: the observer's first-layer height typed,
+// then the 2-minute cloud base of the meter in use at the end in use while
+// he types none. Refused with its notice, the entry kept for correction.
+TEST(CloudsWindow, ALayerBelowTheLayerUnderItIsRefused) {
+  EntryWindow w;
+  Station& s = w.station;
+  s.Meters.ActiveCloudMeter[1] = 1;
+  s.CurrentValues.CloudBase[static_cast<std::size_t>(EndMeterIndex(1, 1))] = 600;
+  const CurrentValuesRecord values = s.CurrentValues;
+  const MainWindowLabels labels = s.Labels;
+  FrmOblN dialog(w.station, &w.form);
+  dialog.show();
+  Pick(dialog.cbObl(1), 3);  // FEW
+  dialog.Check1->click();
+  dialog.eVis(1)->setText(QStringLiteral("900"));
+  Pick(dialog.cbObl(2), 2);  // SCT
+  dialog.eVis(2)->setText(QStringLiteral("300"));
+  dialog.Command1->click();
+  const QString layersFromBelow =
+      QString(zv::LineBreak) + Q("Слои облаков вводятся снизу вверх: первый слой самый нижний, каждый следующий не "
+                                 "ниже предыдущего.") +
+      zv::LineBreak + Q("Облачность не принята, введенные слои остаются в окне для исправления.");
+  EXPECT_EQ(w.Notices().value(0), Q("Высота облаков 2-го слоя (300 м) ниже высоты 1-го слоя (900 м).") + layersFromBelow);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.eVis(2)->text(), QStringLiteral("300"));
+  EXPECT_EQ(dialog.eKod(2)->text(), QStringLiteral("SCT"));
+  EXPECT_EQ(s.CurrentValues, values);
+  EXPECT_EQ(s.Labels, labels);
+  EXPECT_TRUE(UnwrittenJournal(s).isEmpty());
+
+  // The meter's height stands when the box is not ticked.
+  dialog.Check1->click();
+  dialog.Command1->click();
+  EXPECT_EQ(w.Notices().value(1), Q("Высота облаков 2-го слоя (300 м) ниже высоты 1-го слоя (600 м).") + layersFromBelow);
+  EXPECT_EQ(s.CurrentValues, values);
+
+  // From the lowest up it is taken.
+  dialog.eVis(2)->setText(QStringLiteral("600"));
+  dialog.Command1->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(s.CurrentValues.CloudHeightUpper[0], 600.0F);
 }
 
 TEST(CloudsWindow, LeavingManualModeEmptiesTheObserversHeight) {
