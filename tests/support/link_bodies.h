@@ -72,11 +72,13 @@ inline zv::ObserverDataBody WidestObserverDataBody(const QString& time = QString
       "SPECI ZQDM 282358Z 36050G60MPS 0050 R12L/0050N R30R/0050N +TSRAGS VCSH FZFG VV001 M35/M35 Q1050 "
       "RESHRA WS R12L TEMPO FM0010 TL0200 00000MPS 0050 +TSRAGS=");
   b.MetReportBlock = QString::fromUtf8(
-      "SPECIAL ZQDM 282358Z WIND RWY 12L TDZ 360/50MPS MAX60 MNM40 RWY 30R TDZ 360/50MPS MAX60 MNM40\r\n"
+      "SPECIAL ZQDM 282358Z WIND RWY 12L TDZ 360/50MPS MAX60 MNM40 "
+      "RWY 30R TDZ 360/50MPS MAX60 MNM40\r\n"
       "VIS RWY 12L TDZ 50M MID 50M END 50M RVR RWY 12L BLW 200M RWY 30R BLW 200M\r\n"
       "+TSRAGS VCSH FZFG OBSC VER VIS 10M T MS35 DP MS35 QNH 1050HPA QFE RWY 12L 1000HPA 750MM "
       "RWY 30R 1000HPA 750MM TREND TEMPO FM0010 TL0200 0050 +TSRAGS=");
-  b.SpecialReasonBlock = QString::fromUtf8("Уменьшение МДВ Уменьшение ВНГО(ВВ) Гроза Град Ливень Изменение ветра");
+  b.SpecialReasonBlock =
+      QString::fromUtf8("Уменьшение МДВ Уменьшение ВНГО(ВВ) Гроза Град Ливень Изменение ветра");
   b.AdditionalInfoBlock = QString::fromUtf8(
       "Гололед на ВПП 12L, коэффициент сцепления 0,25; на рулежных дорожках А, B и C снежный накат, "
       "ведутся работы по очистке, ожидаемое окончание работ в 03:00");

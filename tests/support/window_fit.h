@@ -33,6 +33,11 @@ inline void LayOutFullScreen(QWidget& window, const QSize& screen) {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// Whether `control` of the laid-out `window` lies wholly on `screen`.
+inline bool OnScreen(const QWidget& window, const QWidget& control, const QSize& screen) {
+  return QRect(QPoint(0, 0), screen).contains(QRect(control.mapTo(&window, QPoint(0, 0)), control.size()));
+}
+
 // The width a label's text needs on one line (its widest line).
 inline int TextWidth(const QLabel& label) {
   int widest = 0;

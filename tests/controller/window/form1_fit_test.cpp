@@ -1,7 +1,8 @@
 // Kestan's tower screen on the smallest screen it is made for, 1280 x 1024,
-// with the widest values a frame carries and every optional row shown: the
-// window stays within the screen and shows every caption whole; a caption
-// longer than any the observer writes does not push it past the screen.
+// and on a 1024 x 768 one, with the widest values a frame carries and every
+// optional row shown: the window stays within the screen and shows every
+// caption whole; a caption longer than any the observer writes does not
+// push it past the screen.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -20,29 +21,34 @@ using testing_support::BracketedFrame;
 using testing_support::ClippedControls;
 using testing_support::ControllerFixture;
 using testing_support::LayOutFullScreen;
+using testing_support::OnScreen;
 using testing_support::Q;
 using testing_support::WidestObserverDataBody;
 
 const QSize kScreen(1280, 1024);
 
-TEST(TowerWindowFit, WidestValuesWholeOnA1280x1024Screen) {
+// Kestan's fonts shrink to a screen smaller than 1280 x 1024 (as the start
+// fits them), and the room of each value with them.
+TEST(TowerWindowFit, WidestValuesWholeOnEachScreen) {
   ASSERT_TRUE(testing_support::StationArialInstalled()) << "fonts-liberation2 (scripts/install-deps) is missing";
-  ControllerFixture f;
-  kestan::ControllerDisplay& d = *f.display;
-  d.Settings.M_Deviac = 10;
-  d.Settings.Kurs1 = 125;
-  kestan::LayOutForPosition(d);
-  kestan::ShowOptionalRows(d.Screen, zv::Profile::FromText(u"[PARAMAIR]\r\nVklBokVeter=1\r\nVklProdVeter=1\r\n"));
-  kestan::Form1 form{d};
-  kestan::OnReceive(d, BracketedFrame(WidestObserverDataBody()));
-  form.Paint(d.Screen);
-  ASSERT_EQ(form.Lisva[40]->text(), Q("750мм (1000гПа)"));  // the frame was taken
-  LayOutFullScreen(form, kScreen);
+  for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
+    ControllerFixture f;
+    kestan::ControllerDisplay& d = *f.display;
+    d.Settings.M_Deviac = 10;
+    d.Settings.Kurs1 = 125;
+    kestan::LayOutForPosition(d);
+    kestan::ShowOptionalRows(d.Screen, zv::Profile::FromText(u"[PARAMAIR]\r\nVklBokVeter=1\r\nVklProdVeter=1\r\n"));
+    kestan::Form1 form{d};
+    kestan::OnReceive(d, BracketedFrame(WidestObserverDataBody()));
+    form.Paint(d.Screen);
+    ASSERT_EQ(form.Lisva[40]->text(), Q("750мм (1000гПа)"));  // the frame was taken
+    form.FitTo(screen);
+    LayOutFullScreen(form, screen);
 
-  EXPECT_EQ(form.width(), kScreen.width());
-  EXPECT_EQ(form.height(), kScreen.height());
-  const QStringList clipped = ClippedControls(form, kScreen);
-  EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form.size(), screen) << screen.width();
+    const QStringList clipped = ClippedControls(form, screen);
+    EXPECT_TRUE(clipped.isEmpty()) << screen.width() << ":\n" << clipped.join(QLatin1Char('\n')).toStdString();
+  }
 }
 
 // The line's check lets a speed of any number of figures through: such a
@@ -63,7 +69,7 @@ TEST(TowerWindowFit, OverlongCaptionKeepsTheWindowOnTheScreen) {
 
   EXPECT_EQ(form.width(), kScreen.width());
   EXPECT_EQ(form.height(), kScreen.height());
-  EXPECT_TRUE(QRect(QPoint(0, 0), kScreen).contains(QRect(form.Command1->mapTo(&form, QPoint(0, 0)), form.Command1->size())));
+  EXPECT_TRUE(OnScreen(form, *form.Command1, kScreen));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using testing_support::ClippedControls;
 using testing_support::ForecasterFixture;
 using testing_support::ForecasterFrame;
 using testing_support::LayOutFullScreen;
+using testing_support::OnScreen;
 using testing_support::Q;
 using testing_support::WidestObserverDataBody;
 
@@ -60,13 +61,14 @@ TEST(WindowFit, OverlongCaptionKeepsTheWindowOnTheScreen) {
   body.Field(zv::ObserverDataField::WindMean2) = Q("123456789012345678901234.5 м/с");
   prenta::OnReceive(*f.workstation, ForecasterFrame(body));
   ASSERT_EQ(f.workstation->Display.Lisva[14], body.Field(zv::ObserverDataField::WindMean2));
-  f.workstation->Display.LabelMSG.Text = QStringList(8, Q("Нет доступа к папке архива D:\\BASE\\2026_12\\")).join(u' ');
+  const QString fault = Q("Нет доступа к папке архива D:\\BASE\\2026_12\\");
+  f.workstation->Display.LabelMSG.Text = QStringList(8, fault).join(u' ');
   form.Paint(f.workstation->Display);
   LayOutFullScreen(form, kScreen);
 
   EXPECT_EQ(form.width(), kScreen.width());
   EXPECT_EQ(form.height(), kScreen.height());
-  EXPECT_TRUE(QRect(QPoint(0, 0), kScreen).contains(QRect(form.Command1->mapTo(&form, QPoint(0, 0)), form.Command1->size())));
+  EXPECT_TRUE(OnScreen(form, *form.Command1, kScreen));
 }
 
 }  // namespace
