@@ -35,7 +35,28 @@ const QColor kLightGreen(128, 255, 128);
 const QColor kTitleColour(192, 192, 192);
 const QColor kRunwayGrey(96, 96, 96);
 
+// The widest caption each value shows, in the forms the decoder writes them
+// (the observer's forms where a field is shown as received): the room each
+// value keeps, whatever it shows.
+const QString kWidestDirection = QStringLiteral("360°");
+const QString kWidestMean = QStringLiteral("///// MPS");  // no direction
+const QString kWidestSpeed = QStringLiteral("100 м/с");
+const QString kWidestCrosswind = QStringLiteral("99.9 м/c Справа");
+const QString kWidestAlongWind = QStringLiteral("-99.9 м/c");
+const QString kWidestQfe = QStringLiteral("788мм (1050гПа)");
+const QString kWidestQnh = QStringLiteral("1050 гПа (788 мм)");
+const QString kWidestCloudBase = QStringLiteral(">7500");
+const QString kWidestMainCloud = QStringLiteral("OVCTCU");
+const QString kWidestCloudLayer = QStringLiteral("7500  OVCTCU");
+const QString kWidestMor = QStringLiteral(">10000");
+const QString kWidestRvr = QStringLiteral("BLW 200");
+const QString kWidestWeather = QStringLiteral("+TSRAGS VCSH FZFG ");  // the caption's 18 characters
+const QString kWidestRunwayState = QStringLiteral("R12L/CLRD95");
+const QString kWidestTemperature = QStringLiteral("-35°C");
+const QString kWidestHumidity = QStringLiteral("100%");
+
 using zv::ArialBold;
+using zv::KeepRoomFor;
 using zv::MakeLabel;
 using zv::SetBack;
 
@@ -83,17 +104,23 @@ Form1::Form1(ControllerDisplay& display, QWidget* parent) : QMainWindow(parent),
   setCentralWidget(central);
 
   const QFont titleFont = ArialBold(14);
+  // The titles beside the values: small enough that both wind frames and
+  // the values between them keep their widest captions within a screen
+  // 1280 wide.
+  const QFont valueTitleFont = ArialBold(12);
   const QFont valueFont = ArialBold(24);
   const QFont cloudBaseFont = ArialBold(21.75);
   const QFont bigFont = ArialBold(20.25);
   const auto title = [&](QWidget* parent, int i, const QString& text) {
     LabZ[static_cast<std::size_t>(i)] =
-        MakeLabel(parent, QStringLiteral("LabZ_%1").arg(i), text, kTitleColour, titleFont);
+        MakeLabel(parent, QStringLiteral("LabZ_%1").arg(i), text, kTitleColour, valueTitleFont);
     return LabZ[static_cast<std::size_t>(i)];
   };
-  const auto value = [&](QWidget* parent, int i, const QColor& colour, const QFont& font) {
-    Lisva[static_cast<std::size_t>(i)] = MakeLabel(parent, QStringLiteral("Lisva_%1").arg(i), {}, colour, font);
-    return Lisva[static_cast<std::size_t>(i)];
+  const auto value = [&](QWidget* parent, int i, const QColor& colour, const QFont& font, const QString& widest) {
+    QLabel* label = MakeLabel(parent, QStringLiteral("Lisva_%1").arg(i), {}, colour, font);
+    KeepRoomFor(label, widest);
+    Lisva[static_cast<std::size_t>(i)] = label;
+    return label;
   };
 
   // ---- Top row: cloud layers, top strip, clock and "X" ----
@@ -107,6 +134,7 @@ Form1::Form1(ControllerDisplay& display, QWidget* parent) : QMainWindow(parent),
   for (int i = 0; i < 3; ++i) {
     L_KNGO[static_cast<std::size_t>(i)] = MakeLabel(layers, QStringLiteral("L_KNGO_%1").arg(i), {}, kMagenta,
                                                     i == 0 ? bigFont : titleFont);
+    KeepRoomFor(L_KNGO[static_cast<std::size_t>(i)], i == 0 ? kWidestMainCloud : kWidestCloudLayer);
   }
   layersGrid->addWidget(LabZ[18], 0, 0);
   layersGrid->addWidget(L_KNGO[1], 0, 1);
@@ -117,8 +145,8 @@ Form1::Form1(ControllerDisplay& display, QWidget* parent) : QMainWindow(parent),
   auto* stripGrid = new QGridLayout(strip);
   L_KNGO[0]->setParent(strip);
   L_KNGO[0]->setAlignment(Qt::AlignCenter);
-  value(strip, 18, kYellow, cloudBaseFont);
-  value(strip, 21, kYellow, cloudBaseFont)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  value(strip, 18, kYellow, cloudBaseFont, kWidestCloudBase);
+  value(strip, 21, kYellow, cloudBaseFont, kWidestCloudBase)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   title(strip, 11, QStringLiteral("ВНГО, м"))->setAlignment(Qt::AlignCenter);
   stripGrid->addWidget(Lisva[18], 0, 0);
   stripGrid->addWidget(L_KNGO[0], 0, 1);
@@ -153,7 +181,7 @@ Form1::Form1(ControllerDisplay& display, QWidget* parent) : QMainWindow(parent),
   auto* runwayStateRow = new QHBoxLayout(runwayState);
   runwayStateRow->addStretch(1);
   runwayStateRow->addWidget(title(runwayState, 4, QStringLiteral("Состояние ВПП")));
-  runwayStateRow->addWidget(value(runwayState, 38, kWhite, titleFont));
+  runwayStateRow->addWidget(value(runwayState, 38, kWhite, titleFont, kWidestRunwayState));
   runwayStateRow->addStretch(1);
 
   // ---- The wind frames ----
@@ -174,19 +202,19 @@ Form1::Form1(ControllerDisplay& display, QWidget* parent) : QMainWindow(parent),
     grid->addWidget(TwoMin[static_cast<std::size_t>(twoMin)], 0, 0, 1, 3);
     grid->addWidget(rose, 1, 0, 1, 3);
     grid->setRowStretch(1, 1);
-    grid->addWidget(value(frame, c.Direction, kWhite, valueFont), 2, 0);
-    grid->addWidget(value(frame, c.Mean, kWhite, valueFont), 2, 1, 1, 2);
+    grid->addWidget(value(frame, c.Direction, kWhite, valueFont, kWidestDirection), 2, 0);
+    grid->addWidget(value(frame, c.Mean, kWhite, valueFont, kWidestMean), 2, 1, 1, 2);
     grid->addWidget(title(frame, maxTitle, QStringLiteral("Максим.")), 3, 0);
-    grid->addWidget(value(frame, c.Maximum, kWhite, valueFont), 3, 1, 1, 2);
+    grid->addWidget(value(frame, c.Maximum, kWhite, valueFont, kWidestSpeed), 3, 1, 1, 2);
     grid->addWidget(title(frame, c.SectorTitle, QStringLiteral("Сектор")), 4, 0);
-    grid->addWidget(value(frame, c.SectorFrom, kWhite, valueFont), 4, 1);
-    grid->addWidget(value(frame, c.SectorTo, kWhite, valueFont), 4, 2);
+    grid->addWidget(value(frame, c.SectorFrom, kWhite, valueFont, kWidestDirection), 4, 1);
+    grid->addWidget(value(frame, c.SectorTo, kWhite, valueFont, kWidestDirection), 4, 2);
     grid->addWidget(title(frame, crossTitle, QStringLiteral("Макс. бок.")), 5, 0);
-    grid->addWidget(value(frame, c.CrossWind, kWhite, valueFont), 5, 1, 1, 2);
+    grid->addWidget(value(frame, c.CrossWind, kWhite, valueFont, kWidestCrosswind), 5, 1, 1, 2);
     grid->addWidget(title(frame, alongTitle, QStringLiteral("Макс. прод.")), 6, 0);
-    grid->addWidget(value(frame, c.AlongWind, kWhite, valueFont), 6, 1, 1, 2);
+    grid->addWidget(value(frame, c.AlongWind, kWhite, valueFont, kWidestAlongWind), 6, 1, 1, 2);
     grid->addWidget(title(frame, qfeTitle, QStringLiteral("QFE")), 7, 0);
-    grid->addWidget(value(frame, qfe, kWhite, bigFont), 7, 1, 1, 2);
+    grid->addWidget(value(frame, qfe, kWhite, bigFont, kWidestQfe), 7, 1, 1, 2);
     return std::pair{frame, rose};
   };
   std::tie(Frame1, Winder1) = windFrame(QStringLiteral("Frame1"), kLeftFrame, 0, 14, 16, 7, 5, 33);
@@ -197,33 +225,35 @@ Form1::Form1(ControllerDisplay& display, QWidget* parent) : QMainWindow(parent),
   // ---- Visibility, weather and pressure between the frames ----
   auto* middle = new QWidget(central);
   auto* middleColumn = new QVBoxLayout(middle);
+  middleColumn->setContentsMargins(0, 0, 0, 0);  // the boxes keep their own
   auto* visibility = new QFrame(middle);
   visibility->setObjectName(QStringLiteral("Visibility"));
   visibility->setFrameShape(QFrame::Box);
   auto* visibilityGrid = new QGridLayout(visibility);
   visibilityGrid->addWidget(title(visibility, 2, QStringLiteral("МДВ,м")), 0, 0);
-  visibilityGrid->addWidget(value(visibility, 24, kCyan, valueFont), 0, 1);
-  visibilityGrid->addWidget(value(visibility, 26, kCyan, valueFont), 0, 2);
-  visibilityGrid->addWidget(value(visibility, 28, kCyan, valueFont), 0, 3);
+  visibilityGrid->addWidget(value(visibility, 24, kCyan, valueFont, kWidestMor), 0, 1);
+  visibilityGrid->addWidget(value(visibility, 26, kCyan, valueFont, kWidestMor), 0, 2);
+  visibilityGrid->addWidget(value(visibility, 28, kCyan, valueFont, kWidestMor), 0, 3);
   visibilityGrid->addWidget(title(visibility, 3, QStringLiteral("RVR,м")), 1, 0);
-  visibilityGrid->addWidget(value(visibility, 25, kYellow, valueFont), 1, 1);
-  visibilityGrid->addWidget(value(visibility, 27, kYellow, valueFont), 1, 2);
-  visibilityGrid->addWidget(value(visibility, 29, kYellow, valueFont), 1, 3);
+  visibilityGrid->addWidget(value(visibility, 25, kYellow, valueFont, kWidestRvr), 1, 1);
+  visibilityGrid->addWidget(value(visibility, 27, kYellow, valueFont, kWidestRvr), 1, 2);
+  visibilityGrid->addWidget(value(visibility, 29, kYellow, valueFont, kWidestRvr), 1, 3);
   auto* weather = new QFrame(middle);
   weather->setObjectName(QStringLiteral("WeatherPressure"));
   weather->setFrameShape(QFrame::Box);
   auto* weatherGrid = new QGridLayout(weather);
   weatherGrid->addWidget(title(weather, 29, QStringLiteral("Явл. погоды")), 0, 0);
   CABOK = MakeLabel(weather, QStringLiteral("CABOK"), {}, kWhite, valueFont);
+  KeepRoomFor(CABOK, kWidestWeather);
   weatherGrid->addWidget(CABOK, 0, 1, 1, 3);
   weatherGrid->addWidget(title(weather, 24, QStringLiteral("QNH")), 1, 0);
-  weatherGrid->addWidget(value(weather, 30, kGreen, bigFont), 1, 1, 1, 3);
+  weatherGrid->addWidget(value(weather, 30, kGreen, bigFont, kWidestQnh), 1, 1, 1, 3);
   weatherGrid->addWidget(title(weather, 25, QStringLiteral("Тв")), 2, 0);
-  weatherGrid->addWidget(value(weather, 34, kWhite, valueFont), 2, 1);
+  weatherGrid->addWidget(value(weather, 34, kWhite, valueFont, kWidestTemperature), 2, 1);
   weatherGrid->addWidget(title(weather, 26, QStringLiteral("Тр")), 2, 2);
-  weatherGrid->addWidget(value(weather, 35, kWhite, valueFont), 2, 3);
+  weatherGrid->addWidget(value(weather, 35, kWhite, valueFont, kWidestTemperature), 2, 3);
   weatherGrid->addWidget(title(weather, 27, QStringLiteral("Вл")), 3, 0);
-  weatherGrid->addWidget(value(weather, 36, kWhite, valueFont), 3, 1);
+  weatherGrid->addWidget(value(weather, 36, kWhite, valueFont, kWidestHumidity), 3, 1);
   middleColumn->addWidget(visibility);
   middleColumn->addWidget(weather);
   middleColumn->addStretch(1);
@@ -374,6 +404,7 @@ void Form1::FitTo(const QSize& screen) {
     font.setPointSizeF(font.pointSizeF() * factor);
     widget->setFont(font);
   }
+  zv::RemeasureRooms(*this);
   for (Winder* rose : {Winder1, Winder2}) rose->Label_KURS(rose->Label1->text());
   Picture3->PlaceCaptions();
 }

@@ -39,6 +39,24 @@ const QColor kYellow(255, 255, 0);
 const QColor kCyan(0, 255, 255);
 const QColor kTitleColour(192, 192, 192);
 
+// The widest caption each value shows, in the forms the observer's window
+// writes them (its own window is laid out for the same samples) with the
+// units this window adds: the room each value keeps, whatever it shows.
+const QString kWidestDirection = QStringLiteral("-1000");  // VRB without a mean direction
+const QString kWidestSectorEdge = QStringLiteral("360°");
+const QString kWidestSpeed = QStringLiteral("99.9 м/с");
+const QString kWidestCrosswind = QStringLiteral("99.9 м/c Справа");
+const QString kWidestAlongWind = QStringLiteral("-99.9 м/c");
+const QString kWidestPressure = QStringLiteral("1049.9 гПа (787.5 мм)");
+const QString kWidestCloudBase = QStringLiteral(">7500");
+const QString kWidestMor = QStringLiteral(">10000");
+const QString kWidestRvr = QStringLiteral("BLW 200");
+const QString kWidestCloudGroup = QStringLiteral(" 7500  OVCTCU");
+const QString kWidestWeather = QStringLiteral("+TSRAGS VCSH FZFG ");  // the caption's 18 characters
+const QString kWidestRunwayState = QStringLiteral("R12L/CLRD95");
+const QString kWidestTemperature = QStringLiteral("-35.5°");
+const QString kWidestHumidity = QStringLiteral("100%");
+
 // Notices of a window without dialogs (tests that do not look at them).
 class NoDialogs : public ForecasterDialogs {
  public:
@@ -46,6 +64,7 @@ class NoDialogs : public ForecasterDialogs {
 };
 
 using zv::ArialBold;
+using zv::KeepRoomFor;
 using zv::MakeLabel;
 using zv::SetBack;
 
@@ -105,9 +124,11 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   const auto title = [&](QWidget* p, const QString& text) {
     return MakeLabel(p, QStringLiteral("LabZ"), text, kTitleColour, titleFont);
   };
-  const auto value = [&](QWidget* p, int i, const QColor& colour) {
-    Lisva[static_cast<std::size_t>(i)] = MakeLabel(p, QStringLiteral("Lisva_%1").arg(i), {}, colour, valueFont);
-    return Lisva[static_cast<std::size_t>(i)];
+  const auto value = [&](QWidget* p, int i, const QColor& colour, const QString& widest) {
+    QLabel* label = MakeLabel(p, QStringLiteral("Lisva_%1").arg(i), {}, colour, valueFont);
+    KeepRoomFor(label, widest);
+    Lisva[static_cast<std::size_t>(i)] = label;
+    return label;
   };
 
   // ---- The wind frames ----
@@ -122,30 +143,33 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
     dire = MakeLabel(frame, direName, {}, kYellow, ArialBold(20));
     auto* rose = new zv::Winder(frame);
     rose->setObjectName(name == u"Frame1" ? QStringLiteral("Winder1") : QStringLiteral("Winder2"));
-    rose->setMinimumSize(140, 140);
+    // Small enough that both frames and the values between them keep their
+    // widest captions within a screen 1280 wide; the rose grows with the room.
+    rose->setMinimumSize(120, 120);
     rose->SetWColor(zv::ColourFromBgr(kWedgeColor));
     rose->SetWLColor(zv::ColourFromBgr(kSectorArcColor));
     grid->addWidget(caption, 0, 0, 1, 2);
     grid->addWidget(dire, 0, 2, Qt::AlignRight);
-    grid->addWidget(rose, 1, 0, 7, 1);
+    grid->addWidget(rose, 1, 0, 6, 1);
     grid->addWidget(title(frame, twoMin), 1, 1);
-    grid->addWidget(value(frame, dir, kWhite), 2, 1);
-    grid->addWidget(value(frame, mean, kWhite), 2, 2);
+    grid->addWidget(value(frame, dir, kWhite, kWidestDirection), 2, 1);
+    grid->addWidget(value(frame, mean, kWhite, kWidestSpeed), 2, 2);
     grid->addWidget(title(frame, QStringLiteral("Максим.")), 3, 1);
-    grid->addWidget(value(frame, max, kWhite), 3, 2);
+    grid->addWidget(value(frame, max, kWhite, kWidestSpeed), 3, 2);
     grid->addWidget(title(frame, QStringLiteral("Сектор")), 4, 1);
     auto* sector = new QWidget(frame);
     auto* sectorRow = new QHBoxLayout(sector);
     sectorRow->setContentsMargins(0, 0, 0, 0);
-    sectorRow->addWidget(value(sector, from, kWhite));
-    sectorRow->addWidget(value(sector, to, kWhite));
+    sectorRow->addWidget(value(sector, from, kWhite, kWidestSectorEdge));
+    sectorRow->addWidget(value(sector, to, kWhite, kWidestSectorEdge));
     grid->addWidget(sector, 4, 2);
     grid->addWidget(title(frame, QStringLiteral("Макс. бок.")), 5, 1);
-    grid->addWidget(value(frame, cross, kWhite), 5, 2);
+    grid->addWidget(value(frame, cross, kWhite, kWidestCrosswind), 5, 2);
     grid->addWidget(title(frame, QStringLiteral("Макс. прод.")), 6, 1);
-    grid->addWidget(value(frame, along, kWhite), 6, 2);
-    grid->addWidget(title(frame, QStringLiteral("QFE")), 7, 1);
-    grid->addWidget(value(frame, qfe, kWhite), 7, 2);
+    grid->addWidget(value(frame, along, kWhite, kWidestAlongWind), 6, 2);
+    // The QFE, the widest caption of the frame, across it under the rose.
+    grid->addWidget(title(frame, QStringLiteral("QFE")), 7, 0, Qt::AlignRight);
+    grid->addWidget(value(frame, qfe, kWhite, kWidestPressure), 7, 1, 1, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 1);
     return std::pair{frame, rose};
@@ -162,17 +186,17 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   auto* m = new QGridLayout(middle);
   int row = 0;
   m->addWidget(title(middle, QStringLiteral("ВНГО")), row, 0);
-  m->addWidget(value(middle, 18, kYellow), row, 1);
-  m->addWidget(value(middle, 19, kYellow), row, 2);
-  m->addWidget(value(middle, 21, kYellow), row++, 3);
+  m->addWidget(value(middle, 18, kYellow, kWidestCloudBase), row, 1);
+  m->addWidget(value(middle, 19, kYellow, QString()), row, 2);
+  m->addWidget(value(middle, 21, kYellow, kWidestCloudBase), row++, 3);
   m->addWidget(title(middle, QStringLiteral("МДВ")), row, 0);
-  m->addWidget(value(middle, 24, kCyan), row, 1);
-  m->addWidget(value(middle, 26, kCyan), row, 2);
-  m->addWidget(value(middle, 28, kCyan), row++, 3);
+  m->addWidget(value(middle, 24, kCyan, kWidestMor), row, 1);
+  m->addWidget(value(middle, 26, kCyan, kWidestMor), row, 2);
+  m->addWidget(value(middle, 28, kCyan, kWidestMor), row++, 3);
   m->addWidget(title(middle, QStringLiteral("RVR")), row, 0);
-  m->addWidget(value(middle, 25, kYellow), row, 1);
-  m->addWidget(value(middle, 27, kYellow), row, 2);
-  m->addWidget(value(middle, 29, kYellow), row++, 3);
+  m->addWidget(value(middle, 25, kYellow, kWidestRvr), row, 1);
+  m->addWidget(value(middle, 27, kYellow, kWidestRvr), row, 2);
+  m->addWidget(value(middle, 29, kYellow, kWidestRvr), row++, 3);
   m->addWidget(title(middle, QStringLiteral("Колич-во и вид облаков")), row++, 0, 1, 4);
   // "Cлой" with a Latin C, as the window has always had it.
   const QString layer = QLatin1String("C") + QStringLiteral("лой ");
@@ -180,22 +204,24 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
     m->addWidget(title(middle, layer + QString::number(i + 1)), row, 0);
     L_KNGO[static_cast<std::size_t>(i)] =
         MakeLabel(middle, QStringLiteral("L_KNGO_%1").arg(i), {}, kWhite, valueFont);
+    KeepRoomFor(L_KNGO[static_cast<std::size_t>(i)], kWidestCloudGroup);
     m->addWidget(L_KNGO[static_cast<std::size_t>(i)], row++, 1, 1, 3);
   }
   m->addWidget(title(middle, QStringLiteral("Явления погоды")), row, 0);
   CABOK = MakeLabel(middle, QStringLiteral("CABOK"), {}, kWhite, valueFont);
+  KeepRoomFor(CABOK, kWidestWeather);
   m->addWidget(CABOK, row++, 1, 1, 3);
   m->addWidget(title(middle, QStringLiteral("Состояние ВПП")), row, 0);
-  m->addWidget(value(middle, 38, kWhite), row++, 1, 1, 3);
+  m->addWidget(value(middle, 38, kWhite, kWidestRunwayState), row++, 1, 1, 3);
   m->addWidget(title(middle, QStringLiteral("Твозд")), row, 0);
-  m->addWidget(value(middle, 34, kWhite), row, 1);
+  m->addWidget(value(middle, 34, kWhite, kWidestTemperature), row, 1);
   m->addWidget(title(middle, QStringLiteral("Тросы")), row, 2);
-  m->addWidget(value(middle, 35, kWhite), row++, 3);
+  m->addWidget(value(middle, 35, kWhite, kWidestTemperature), row++, 3);
   m->addWidget(title(middle, QStringLiteral("Влажн")), row, 0);
-  m->addWidget(value(middle, 36, kWhite), row++, 1);
+  m->addWidget(value(middle, 36, kWhite, kWidestHumidity), row++, 1);
   LabZ24 = MakeLabel(middle, QStringLiteral("LabZ_24"), QStringLiteral("QNH"), kWhite, titleFont);
   m->addWidget(LabZ24, row, 0);
-  m->addWidget(value(middle, 30, kWhite), row++, 1, 1, 3);
+  m->addWidget(value(middle, 30, kWhite, kWidestPressure), row++, 1, 1, 3);
 
   auto* clock = new QWidget(central);
   auto* clockRow = new QHBoxLayout(clock);
@@ -212,6 +238,9 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
                               QColor(0, 0, 0), ArialBold(11));
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
+    // A long notice (faults of the day's files) takes a second line rather
+    // than widening the window past its screen.
+    label->setWordWrap(true);
     LabelMSG[static_cast<std::size_t>(i)] = label;
     return label;
   };
@@ -366,7 +395,7 @@ Form1::Form1(ForecasterWorkstation& workstation, QWidget* parent) : QMainWindow(
   grid->setRowStretch(1, 1);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(0, 2);
-  grid->setColumnStretch(1, 3);
+  grid->setColumnStretch(1, 2);
   grid->setColumnStretch(2, 2);
 
   connect(Command1, &QPushButton::clicked, this, [this] {

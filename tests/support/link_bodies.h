@@ -51,6 +51,40 @@ inline zv::ObserverDataBody DemoStationBody(const QString& time = QStringLiteral
   return b;
 }
 
+// A body with every field at the widest a caption of the observer's window
+// gets (the samples its own window is laid out for: "360°", "99.9 м/с",
+// "99.9 м/c Справа", "BLW 200", ">7500", a weather code of the full 18
+// characters), four-figure pressures, and long report texts: what the
+// listeners' screens must show whole.
+inline zv::ObserverDataBody WidestObserverDataBody(const QString& time = QStringLiteral("28.12.2026 23:58:45")) {
+  zv::ObserverDataBody b;
+  const char* fields[zv::kObserverDataFieldCount] = {
+      "", "305", "360°", "99.9 м/с", "99.9 м/c", "360°", "360°", "99.9 м/c Справа", "-99.9 м/c",
+      "360°", "99.9 м/с", "99.9 м/c", "360°", "360°", "99.9 м/c Справа", "-99.9 м/c",
+      ">7500", ">7500", "OVCTCU", " 7500  OVCTCU", " 7500  BKNTCU", ">10000", ">10000", ">10000",
+      "BLW 200", "BLW 200", "BLW 200", "+TSRAGS VCSH FZFG ", "R12L/CLRD95", "-35.5", "100", "-35.5",
+      "1049.9", "787.5", "1000.4", "750.4", "1000.4", "750.4"};
+  for (int i = 0; i < zv::kObserverDataFieldCount; ++i) {
+    b.Fields[static_cast<std::size_t>(i)] = QString::fromUtf8(fields[i]);
+  }
+  b.Field(zv::ObserverDataField::ObservationTime) = time;
+  b.MetarBlock = QStringLiteral(
+      "SPECI ZQDM 282358Z 36050G60MPS 0050 R12L/0050N R30R/0050N +TSRAGS VCSH FZFG VV001 M35/M35 Q1050 "
+      "RESHRA WS R12L TEMPO FM0010 TL0200 00000MPS 0050 +TSRAGS=");
+  b.MetReportBlock = QString::fromUtf8(
+      "SPECIAL ZQDM 282358Z WIND RWY 12L TDZ 360/50MPS MAX60 MNM40 "
+      "RWY 30R TDZ 360/50MPS MAX60 MNM40\r\n"
+      "VIS RWY 12L TDZ 50M MID 50M END 50M RVR RWY 12L BLW 200M RWY 30R BLW 200M\r\n"
+      "+TSRAGS VCSH FZFG OBSC VER VIS 10M T MS35 DP MS35 QNH 1050HPA QFE RWY 12L 1000HPA 750MM "
+      "RWY 30R 1000HPA 750MM TREND TEMPO FM0010 TL0200 0050 +TSRAGS=");
+  b.SpecialReasonBlock =
+      QString::fromUtf8("Уменьшение МДВ Уменьшение ВНГО(ВВ) Гроза Град Ливень Изменение ветра");
+  b.AdditionalInfoBlock = QString::fromUtf8(
+      "Гололед на ВПП 12L, коэффициент сцепления 0,25; на рулежных дорожках А, B и C снежный накат, "
+      "ведутся работы по очистке, ожидаемое окончание работ в 03:00");
+  return b;
+}
+
 // `body` with another wind, visibility, temperature and pressure, for tests
 // and benchmarks that alternate two frames.
 inline zv::ObserverDataBody OtherValuesBody(zv::ObserverDataBody body) {
