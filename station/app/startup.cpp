@@ -220,11 +220,13 @@ StartResult Main(Station& station) {
   const MainSettingsContext where{station.Folders, station.MainIniPath, station.Folders.Home, station.Folders.Home};
   const MainSettingsResult read =
       ReadMainSettings(settings, where, station.Dialogs, station.Tod, station.Comm, station.Ports);
-  if (StopRequested(station)) return StopDuringStartup(station);
+  // A fault that ends the program ends it with its code, also when the
+  // system asked the program to end during its notice.
   if (read.EndProgram) {
     station.EndProgram(1);
     return {false, 1};
   }
+  if (StopRequested(station)) return StopDuringStartup(station);
   if (read.RadarButtonOff) screen.AdditionalInfo.RadarButtonShown = false;
   if (read.HideManualTimeOfDay) screen.Daylight.OldManualShown = false;
   screen.Pages.Enabled[kPageTable] = read.SpecialTableTabAvailable;
