@@ -121,8 +121,8 @@ TEST(KestanProgramPty, RunsOnTheDemoSettingsWithItsLineAndEndsWhenAsked) {
   program.WriteSettings(demo.readAll() + "COM42=" + link.toLocal8Bit() + "\r\n");
   QProcess p;
   program.Start(p);
-  // Start-up made today's archive folders (the termination handler is in
-  // place by then), then opened the line.
+  // Start-up opened the line, then made today's archive folders (the
+  // termination handler is in place by then).
   const QString day = program.dir.filePath(QStringLiteral("BASE/2026_12/10_12"));
   ASSERT_TRUE(testing_support::WaitForPath(p, day, 30000)) << p.readAll().toStdString();
   ASSERT_TRUE(QFileInfo(day).isDir());

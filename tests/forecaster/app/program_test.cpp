@@ -112,8 +112,8 @@ TEST(PrentaProgramPty, AnswersFramesOnTheDemoSettingsAndEndsWhenAsked) {
   program.WriteDemoSettingsOn(pty);
   QProcess p;
   program.Start(p);
-  // The start-up (in the event loop) made today's folders and wrote the
-  // first link-journal line, then opened the line.
+  // The start-up (in the event loop) opened the line, then made today's
+  // folders and wrote the first link-journal line.
   const QString net = program.dir.filePath(QStringLiteral("BASE/2026_12/10_12/NET10_12.NET"));
   ASSERT_TRUE(testing_support::WaitForPath(p, net, 30000)) << p.readAll().toStdString() << program.Boxes().toStdString();
   QByteArray reply;
