@@ -3,9 +3,13 @@
 # does at shutdown, and expects a clean exit. A second argument names a
 # station folder (the demo station) whose files are copied into the fresh
 # folder first, so the program gets past its start-up into its running state.
+# A third gives the exit code expected instead of 0: a program asked to end
+# while a notice that stops its start-up is shown ends with that notice's
+# code.
 set -u
 program=$1
 station=${2:-}
+expected=${3:-0}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 if [ -n "$station" ]; then cp -R "$station/." "$home/"; fi
@@ -38,8 +42,9 @@ if [ -z "$state" ] || [ "$state" = "Z" ] || ! kill -TERM "$pid" 2>/dev/null; the
 fi
 wait "$pid"
 rc=$?
-if [ $rc -ne 0 ]; then
-  echo "exit code $rc"
+if [ $rc -ne "$expected" ]; then
+  echo "exit code $rc, expected $expected"
   cat "$home/out.log"
+  exit 1
 fi
-exit $rc
+exit 0

@@ -1,7 +1,11 @@
 #pragma once
 // The dialogs of a running listener program (the controller's display, the
-// forecaster's workstation): its real notice boxes, with two additions.
+// forecaster's workstation): its real notice boxes, with three additions.
 //
+// - Every notice is copied to the error output as well, each line after the
+//   program's name (zv::CopyNoticeToErrorOutput), whether it is shown,
+//   logged or silenced: a station started by its autostart entry keeps in
+//   its error log why it stopped.
 // - Silence(): once the system has asked the program to end, the box that is
 //   open is closed and no other box opens, so start-up runs to its end
 //   without anyone at the screen.
@@ -17,6 +21,8 @@
 
 #include <utility>
 
+#include "common/notice_text.h"
+
 namespace zv {
 
 // Appends the notice line of the test hook to `logFile`.
@@ -27,10 +33,12 @@ void CloseOpenBox();
 template <class Dialogs>
 class ProgramDialogsOf : public Dialogs {
  public:
-  explicit ProgramDialogsOf(Dialogs& boxes, QString testLogFile = {})
-      : boxes_(boxes), testLog_(std::move(testLogFile)) {}
+  // `program` is the program's name as the error output gives it.
+  ProgramDialogsOf(QString program, Dialogs& boxes, QString testLogFile = {})
+      : program_(std::move(program)), boxes_(boxes), testLog_(std::move(testLogFile)) {}
 
   void ShowMessage(const QString& text) override {
+    CopyNoticeToErrorOutput(program_, text);
     if (silent_) return;
     if (testLog_.isEmpty()) {
       boxes_.ShowMessage(text);
@@ -45,6 +53,7 @@ class ProgramDialogsOf : public Dialogs {
   }
 
  private:
+  QString program_;
   Dialogs& boxes_;
   QString testLog_;
   bool silent_ = false;

@@ -4,9 +4,11 @@
 // folder from KESTAN_HOME (else the executable's folder), which becomes the
 // current folder. KESTAN_TEST_DIALOG_LOG (the tests' hook) logs the notices
 // instead of showing them; KESTAN_SET_PC_CLOCK=1 lets the observer's time set
-// the PC's clock. Then Main starts the program; when it is running, the
-// event loop runs until the "X" button or a termination request of the
-// system (SIGTERM at shutdown), both of which end it through the exit.
+// the PC's clock. Every notice goes to the error output too. Then Main starts
+// the program; when it is running, the event loop runs until the "X" button
+// or a termination request of the system (SIGTERM at shutdown), both of
+// which end it through the exit. A start-up that stops ends the program with
+// its code (1), also when the system asked it to end meanwhile.
 #include <QApplication>
 #include <QDir>
 
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
   const auto clock = zv::ProgramClock(kestan::kClockVariable);
 
   kestan::NoticeBoxes boxes;
-  kestan::ProgramDialogs dialogs(boxes, dialogLog);
+  kestan::ProgramDialogs dialogs(QStringLiteral("kestan"), boxes, dialogLog);
   kestan::ControllerDisplay display(*clock, folders);
   kestan::Form1 form(display);
   boxes.SetParentWindow(&form);
@@ -58,17 +60,31 @@ int main(int argc, char** argv) {
   kestan::WorkJournal journal(display);
   alarms.UseJournal(journal);
 
+  bool starting = true;
   bool ending = false;
   zv::InstallTerminationHandler([&] {
     if (ending) return;
     ending = true;
     dialogs.Silence();
+    // During a notice of the start-up: the start-up goes no further than
+    // its next step, and its outcome says how the program ends.
+    if (starting) {
+      display.StopRequested = true;
+      return;
+    }
     kestan::ExitProgram(display);
   });
 
   const kestan::StartResult start = kestan::Main(display, form, dialogs, pcClock, &alarms);
-  // Asked to end during start-up: a clean end, whatever start-up then met.
-  if (ending) return 0;
+  starting = false;
+  // A start-up that stopped ends with its code, also when the system asked
+  // the program to end during the notice that stopped it.
   if (!start.Running) return start.ExitCode;
+  // Asked to end during the last notice of a start-up that went through:
+  // the exit's journal line, then a clean end.
+  if (ending) {
+    kestan::ExitController(display);
+    return 0;
+  }
   return QApplication::exec();
 }

@@ -94,6 +94,9 @@ class ControllerDisplay {
   QDate JournalViewDay;
   // Whether the right wind frame is shown (F10).
   bool RightFrameShown = true;
+  // The system asked the program to end while the start-up ran (during one
+  // of its notices): the start-up stops at its next step.
+  bool StopRequested = false;
 
   // The observer's line: the port map (COMn and [Ports]), the port, the
   // receiver of its frames (the bytes not yet framed, the refusals counted).

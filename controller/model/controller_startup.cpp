@@ -43,18 +43,12 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
   display.SecondsViewHour = QDateTime(now.date(), QTime(now.time().hour(), 0), Qt::UTC);
   display.JournalViewDay = now.date();
 
-  // The work settings; the archive folder must exist.
+  // Every check that can stop the program comes first, so that a program
+  // that does not start leaves no folder, file or journal line behind.
+  // The work settings (every number key of the file a whole number).
   if (!ReadWorkSettings(display, profile, dialogs)) return {false, 1, {}};
-  // Today's month and day folders of the archive and journal.
-  if (const auto fault = MakeDayFolders(display, now.date())) {
-    dialogs.ShowMessage(zv::SettingsNotice(
-        QStringLiteral(" Невозможно создать каталог архива ") + fault->Folder + QStringLiteral(": ") + fault->Reason,
-        QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_d.ini"),
-        QStringLiteral("Без этого работа программы невозможна!")));
-    return {false, 1, {}};
-  }
-  // The current hour of the archive, from its file or blank.
-  const QString archiveFault = OpenHourArchive(display, now).value_or(QString());
+  // Asked to end during a notice of the settings: nothing made yet.
+  if (display.StopRequested) return {false, 0, {}};
   // Numbers are read and written with "." whatever the locale
   // (platform/numtext.h): the decimal separator needs no setting here.
 
@@ -62,8 +56,6 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
   if (!ReadDeviation(display, profile, dialogs)) return {false, 1, {}};
   // The runway course.
   ReadRunwayCourse(display, profile);
-  // The clock runs from here on, also while a notice below waits.
-  if (startClock) startClock();
 
   // The port of the observer's line, COMn through the [Ports] section.
   const QString ports = QStringLiteral("Ports");
@@ -74,6 +66,26 @@ StartResult StartController(ControllerDisplay& display, ControllerDialogs& dialo
     dialogs.ShowMessage(PortNotice(port, display.Commer.Device(), display.Commer.LastError()));
     return {false, 1, {}};
   }
+
+  // The archive folder and today's month and day folders of the archive and
+  // journal.
+  const auto cannotMake = [&](const QString& what, const QString& folder, const QString& reason) -> StartResult {
+    display.Commer.Close();
+    dialogs.ShowMessage(zv::SettingsNotice(what + folder + QStringLiteral(": ") + reason,
+                                           QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_d.ini"),
+                                           QStringLiteral("Без этого работа программы невозможна!")));
+    return {false, 1, {}};
+  };
+  if (const auto reason = MakeFolder(display, display.Settings.ArchiveRoot)) {
+    return cannotMake(QStringLiteral(" Невозможно создать каталог для архивов "), display.Settings.ArchiveRoot, *reason);
+  }
+  if (const auto fault = MakeDayFolders(display, now.date())) {
+    return cannotMake(QStringLiteral(" Невозможно создать каталог архива "), fault->Folder, fault->Reason);
+  }
+  // The current hour of the archive, from its file or blank.
+  const QString archiveFault = OpenHourArchive(display, now).value_or(QString());
+  // The clock runs from here on, also while a notice below waits.
+  if (startClock) startClock();
 
   // The first journal line, in today's journal.
   display.JournalPath = JournalPathFor(display, display.Clock.Now().date());

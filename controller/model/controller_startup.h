@@ -3,13 +3,17 @@
 // the ControllerDisplay; the window paints the screen they leave and the app
 // layer calls them from the window's events.
 //
-// StartController runs the start-up in its order: the times, the work
-// settings and the archive folder, today's archive folders, the magnetic
-// deviation (none: the program ends), the runway course, the clock (Timer1)
-// started, the port of the observer's line (it must open), the first
-// journal line, the controller's side and the layout of the screen for it.
-// Notices go to the dialogs; from the clock's start on the screen keeps its
-// time while a notice waits.
+// StartController runs the start-up in its order: first every check that
+// can stop the program, with nothing made yet: the times, the work settings
+// (every number key a whole number), the magnetic deviation (none: the
+// program ends), the runway course, the port of the observer's line (it
+// must open); then the archive folder and today's month and day folders,
+// the hour archive, the clock (Timer1) started, the first journal line, the
+// controller's side and the layout of the screen for it. A program that
+// does not start so leaves no folder, file or journal line behind. Notices
+// go to the dialogs; from the clock's start on the screen keeps its time
+// while a notice waits. Asked to end during a notice of the settings
+// (StopRequested), it stops before it makes anything, with exit code 0.
 #include <QString>
 
 #include <functional>

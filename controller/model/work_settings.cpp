@@ -97,18 +97,8 @@ bool ReadWorkSettings(ControllerDisplay& display, const zv::Profile& profile, Co
       {.section = kSection, .key = "VklBokVeter", .kind = SettingKind::Integer},
       {.section = kSection, .key = "VklProdVeter", .kind = SettingKind::Integer},
   };
-  if (zv::ReadSettings(profile, table, NoticesTo(dialogs), QStringLiteral("VELK2_d.ini")) ==
-      zv::SettingsEnd::EndProgram) {
-    return false;
-  }
-  if (const auto reason = MakeFolder(display, s.ArchiveRoot)) {
-    dialogs.ShowMessage(zv::SettingsNotice(
-        QStringLiteral(" Невозможно создать каталог для архивов ") + s.ArchiveRoot + QStringLiteral(": ") + *reason,
-        QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_d.ini"),
-        QStringLiteral("Без этого работа программы невозможна!")));
-    return false;
-  }
-  return true;
+  return zv::ReadSettings(profile, table, NoticesTo(dialogs), QStringLiteral("VELK2_d.ini")) !=
+         zv::SettingsEnd::EndProgram;
 }
 
 bool ReadDeviation(ControllerDisplay& display, const zv::Profile& profile, ControllerDialogs& dialogs) {

@@ -56,11 +56,11 @@ QString NoDeviationNotice();
 QString PositionNotice();
 
 // ReadWorkSettings: PathWork, OdnaMinuta, PlayBeep and PathArh, with the
-// notices of the missing folders, then the ArchiveRoot folder made when it
-// does not exist (one level). False when it cannot be made (the notice named
-// it and the system's reason), or when a number key of the file, this one's
-// or one read later, is no whole number of 16 bits (the notice named the
-// file, the section, the key and the value): the program must end.
+// notices of the missing folders. It makes nothing: the start-up makes the
+// ArchiveRoot folder once every check has passed. False when a number key
+// of the file, this one's or one read later, is no whole number of 16 bits
+// (the notice named the file, the section, the key and the value): the
+// program must end.
 bool ReadWorkSettings(ControllerDisplay& display, const zv::Profile& profile, ControllerDialogs& dialogs);
 
 // M_Deviac: false after the notice when it is missing (or -1): the program

@@ -4,9 +4,11 @@
 // current folder, and the clock may be simulated (PRENTA_CLOCK).
 // PRENTA_TEST_DIALOG_LOG (the tests' hook) logs the notices instead of
 // showing them; PRENTA_SET_PC_CLOCK=1 lets the observer's time set the PC's
-// clock. Main loads the start-up timer, and the event loop runs the start-up
-// and then the program until "ВыXод" or a termination request of the system
-// (SIGTERM at shutdown), both of which end it through the exit.
+// clock. Every notice goes to the error output too. Main loads the start-up
+// timer, and the event loop runs the start-up and then the program until
+// "ВыXод" or a termination request of the system (SIGTERM at shutdown), both
+// of which end it through the exit. A start-up that stops ends the program
+// with its code (1), also when the system asked it to end meanwhile.
 #include <QApplication>
 #include <QDir>
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
   const auto clock = zv::ProgramClock(prenta::kClockVariable);
 
   prenta::NoticeBoxes boxes;
-  prenta::ProgramDialogs dialogs(boxes, dialogLog);
+  prenta::ProgramDialogs dialogs(QStringLiteral("prenta"), boxes, dialogLog);
   prenta::ForecasterWorkstation workstation(*clock, folders);
   prenta::Form1 form(workstation);
   boxes.SetParentWindow(&form);
@@ -54,7 +56,6 @@ int main(int argc, char** argv) {
 
   bool ending = false;
   run.OnEnd = [&ending](int code) {
-    // Asked to end during start-up: a clean end, whatever start-up then met.
     if (ending) return;
     ending = true;
     QCoreApplication::exit(code);
@@ -62,13 +63,7 @@ int main(int argc, char** argv) {
   zv::InstallTerminationHandler([&] {
     if (ending) return;
     dialogs.Silence();
-    // Asked to end before the start-up ran: nothing to close.
-    if (workstation.PrevTickTime.isValid() && workstation.Commer.IsOpen()) {
-      run.Exit();
-    } else {
-      ending = true;
-      QCoreApplication::exit(0);
-    }
+    run.RequestEnd();
   });
 
   run.Main();

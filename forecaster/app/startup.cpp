@@ -43,8 +43,29 @@ void WorkstationRun::FormRecl_Timer1() {
   startupTriggered_ = true;
   startupTimer_.stop();
   if (!run) return;
+  starting_ = true;
   const StartResult start = StartUp();
-  if (!start.Running && OnEnd) OnEnd(start.ExitCode);
+  starting_ = false;
+  running_ = start.Running;
+  if (!start.Running) {
+    if (OnEnd) OnEnd(start.ExitCode);
+    return;
+  }
+  // Asked to end during the start-up, after its last check: the exit.
+  if (workstation_.StopRequested) Exit();
+}
+
+void WorkstationRun::RequestEnd() {
+  if (running_) {
+    Exit();
+  } else if (starting_) {
+    workstation_.StopRequested = true;
+  } else {
+    // Before the start-up ran: nothing to close.
+    startupTimer_.stop();
+    startupTriggered_ = true;
+    if (OnEnd) OnEnd(0);
+  }
 }
 
 StartResult WorkstationRun::StartUp() {
@@ -59,16 +80,10 @@ StartResult WorkstationRun::StartUp() {
                  workstation_.Commer.Device().toLocal8Bit().constData(), reason.toLocal8Bit().constData());
   });
 
+  // A start-up that stops has said why in its notice, which the error
+  // output gets too.
   const StartResult start = StartSystem(workstation_, dialogs_);
-  if (!start.Running) {
-    if (!workstation_.Commer.LastError().isEmpty() && !workstation_.Commer.IsOpen()) {
-      std::fprintf(stderr, "prenta: the observer's line %s (%s) cannot be opened: %s\n",
-                   workstation_.Commer.PortName().toLocal8Bit().constData(),
-                   workstation_.Commer.Device().toLocal8Bit().constData(),
-                   workstation_.Commer.LastError().toLocal8Bit().constData());
-    }
-    return start;
-  }
+  if (!start.Running) return start;
   // The first picture: the live 3-hour graph of the first value.
   form_.Graph->FillGraphList();
   form_.TextFiltr->setText(workstation_.Settings.AerodromeCode);

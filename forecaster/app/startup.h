@@ -7,9 +7,9 @@
 // loop, once. When it went through, the observer's line is wired to the
 // decoder and the window (every frame is decoded, answered and painted in
 // its receive event), the main timer (Timer1, 1 s) runs, and the window is
-// shown full-screen; otherwise the program ends with exit code 1. The
-// program ends by "ВыXод" or a termination request of the system, both
-// through Exit.
+// shown full-screen; otherwise the program ends with exit code 1 (0 when the
+// system asked it to end during a notice that did not stop it). The program
+// ends by "ВыXод" or a termination request of the system (RequestEnd).
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
@@ -60,6 +60,12 @@ class WorkstationRun {
   void OnTimer3();
   // The exit: the last journal line, the program ended with code 0.
   void Exit();
+  // The system asks the program to end (SIGTERM): before the start-up it
+  // ends at once (code 0); during the start-up (a notice of it is open) the
+  // start-up goes no further than its next step and the program ends with
+  // its code (1 when a notice stopped it, 0 otherwise); once running, the
+  // exit.
+  void RequestEnd();
 
   // Ends the program with an exit code (the app ends its event loop).
   std::function<void(int code)> OnEnd;
@@ -82,6 +88,8 @@ class WorkstationRun {
   QTimer timer1_;
   QTimer timer3_;
   bool startupTriggered_ = false;
+  bool starting_ = false;  // inside StartUp
+  bool running_ = false;   // the start-up went through
   bool fileFaultReported_ = false;
 };
 

@@ -108,10 +108,6 @@ bool ReadSettings(ForecasterWorkstation& workstation, const zv::Profile& profile
   } else {
     dialogs.ShowMessage(NoArchiveFolderNotice());
   }
-  if (const auto reason = zv::MakeOneFolder(workstation.Folders, s.ArchiveRoot)) {
-    dialogs.ShowMessage(ArchiveFolderNotice(s.ArchiveRoot, *reason));
-    return false;
-  }
 
   // An integer key that is no whole number, or beyond 16 bits: the notice
   // names it and the program ends.
@@ -144,6 +140,15 @@ bool ReadSettings(ForecasterWorkstation& workstation, const zv::Profile& profile
   // The port map: COMn of the [Ports] section.
   const QString ports = QStringLiteral("Ports");
   for (const QString& key : profile.SectionKeys(ports)) workstation.Ports.Take(key, profile.GetString(ports, key));
+  return true;
+}
+
+bool MakeArchiveRoot(const ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
+  const QString& root = workstation.Settings.ArchiveRoot;
+  if (const auto reason = zv::MakeOneFolder(workstation.Folders, root)) {
+    dialogs.ShowMessage(ArchiveFolderNotice(root, *reason));
+    return false;
+  }
   return true;
 }
 

@@ -16,9 +16,10 @@
 // | Button    | -                               | read, not used                                   |
 // | M_Deviac  | notice, the program ends        | magnetic deviation, degrees                      |
 //
-// An archive folder that cannot be made, or an integer key whose value is no
-// whole number ("abc", "1x9") or does not fit 16 bits, ends the program
-// after a notice naming it (the file, the section, the key and the value).
+// An integer key whose value is no whole number ("abc", "1x9") or does not
+// fit 16 bits ends the program after a notice naming it (the file, the
+// section, the key and the value), before anything is made; so does an
+// archive folder that cannot be made (made once every check has passed).
 //
 // Section [Ports] (as in the other programs' settings): COMn=device names
 // the device of a port, else COMn is /dev/ttyS(n-1).
@@ -59,9 +60,13 @@ QString OverflowNotice(const QString& key, const QString& value);
 // The settings file of the workstation, a path of this file system.
 QString SettingsFilePath(const ForecasterWorkstation& workstation);
 
-// ReadSettings: the keys in their order with their notices; the archive
-// folder made after PathArh; the [Ports] section into the port map. False
-// when the program must end (the notice has been shown).
+// ReadSettings: the keys in their order with their notices; the [Ports]
+// section into the port map. It makes nothing (the start-up makes the
+// archive folder once every check has passed). False when the program must
+// end (the notice has been shown).
 bool ReadSettings(ForecasterWorkstation& workstation, const zv::Profile& profile, ForecasterDialogs& dialogs);
+// The ArchiveRoot folder made when it does not exist (one level: its parent
+// must exist); false after the notice naming it and the system's reason.
+bool MakeArchiveRoot(const ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
 
 }  // namespace prenta

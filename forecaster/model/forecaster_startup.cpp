@@ -21,18 +21,29 @@ QString PortNotice(int port, const QString& device, const QString& reason) {
 }
 
 StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
+  // Every check that can stop the program comes first, so that a program
+  // that does not start leaves no folder, file or journal line behind: the
+  // settings (every number key a whole number), then the port.
   workstation.Settings.LinkPortNumber = 2;
   workstation.SettingsPath = SettingsFilePath(workstation);
   if (!ReadSettings(workstation, zv::Profile::Load(workstation.SettingsPath), dialogs)) return {false, 1};
+  // Asked to end during a notice of the settings: nothing made yet.
+  if (workstation.StopRequested) return {false, 0};
+  if (!OpenObserversLine(workstation, dialogs)) return {false, 1};
 
-  // The day's folders and journals.
+  // The archive folder, the day's folders and journals.
+  const auto cannotGoOn = [&workstation] {
+    workstation.Commer.Close();
+    return StartResult{false, 1};
+  };
+  if (!MakeArchiveRoot(workstation, dialogs)) return cannotGoOn();
   const QDateTime now = workstation.Clock.Now();
   if (const auto fault = MakeDayFolders(workstation, now.date())) {
     dialogs.ShowMessage(zv::SettingsNotice(
         QStringLiteral(" Невозможно создать каталог архива ") + fault->Folder + QStringLiteral(": ") + fault->Reason,
         QStringLiteral("Укажите параметр PathArh=путь в секции PARAMAIR в файле VELK2_S.ini"),
         QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!")));
-    return {false, 1};
+    return cannotGoOn();
   }
   workstation.Files = DayFilesFor(workstation.Settings, now.date());
 
@@ -42,18 +53,26 @@ StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& d
   workstation.Views.JournalViewDate = now;
   workstation.Graph.GraphDate = now;
   workstation.Graph.GraphParameter = 0;
-  return LoadMainWindow(workstation, dialogs);
+  LoadMainWindow(workstation);
+  return {true, 0};
 }
 
-StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
+bool OpenObserversLine(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs) {
+  const QString port = QStringLiteral("COM%1").arg(workstation.Settings.LinkPortNumber);
+  if (workstation.Commer.Open(port, zv::ListenerLineSettings())) return true;
+  dialogs.ShowMessage(
+      PortNotice(workstation.Settings.LinkPortNumber, workstation.Commer.Device(), workstation.Commer.LastError()));
+  return false;
+}
+
+void LoadMainWindow(ForecasterWorkstation& workstation) {
   // Numbers are read and written with "." whatever the locale
   // (platform/numtext.h): the decimal separator needs no setting here.
   WriteLinkJournal(workstation,
                    LinkJournalLine(workstation.Clock.Now(), QStringLiteral(" Начали работу с системой.")));
 
-  // The month tables and the minutes of the running term, before the port
-  // (a program that cannot open it ends with its archives prepared); a
-  // damaged file is read in part and said on the status line.
+  // The month tables and the minutes of the running term; a damaged file is
+  // read in part and said on the status line.
   ForecasterArchives& archives = workstation.Archives;
   archives.ArchiveRoot = workstation.Settings.ArchiveRoot;
   ArchiveReport report;
@@ -71,14 +90,6 @@ StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs
   const int declination = workstation.Settings.MagneticDeclination;
   d.Winder1().StripDir = static_cast<float>(((declination + course + 360) % 360 + 360) % 360);
   d.Winder2().StripDir = static_cast<float>(((declination + course + 540) % 360 + 360) % 360);
-
-  const QString port = QStringLiteral("COM%1").arg(workstation.Settings.LinkPortNumber);
-  if (!workstation.Commer.Open(port, zv::ListenerLineSettings())) {
-    dialogs.ShowMessage(PortNotice(workstation.Settings.LinkPortNumber, workstation.Commer.Device(),
-                                   workstation.Commer.LastError()));
-    return {false, 1};
-  }
-  return {true, 0};
 }
 
 void ExitWorkstation(ForecasterWorkstation& workstation) {

@@ -3,12 +3,17 @@
 // ForecasterWorkstation; the window paints the display they leave and the
 // app layer calls them from the start-up timer and the window's events.
 //
-// StartSystem runs the start-up in its order: the settings (the program ends
-// without the aerodrome code, the deviation or an archive folder), the day's
-// folders and journals, the clock of the main timer and the journal view,
-// then the main window's load: the first link-journal line, the course
-// labels and the roses' runway strips, the port of the observer's line (it
-// must open). Notices go to the dialogs.
+// StartSystem runs the start-up in its order: first every check that can
+// stop the program, with nothing made yet: the settings (the program ends
+// without the aerodrome code or the deviation, or on a number key that is
+// no whole number), the port of the observer's line (it must open); then the
+// archive folder, the day's folders and journals, the clock of the main
+// timer and the journal view, and the main window's load: the first
+// link-journal line, the archives, the course labels and the roses' runway
+// strips. A program that does not start so leaves no folder, file or
+// journal line behind. Notices go to the dialogs. Asked to end during a
+// notice of the settings (StopRequested), it stops before it opens or makes
+// anything, with exit code 0.
 #include <QString>
 
 namespace prenta {
@@ -27,8 +32,10 @@ struct StartResult {
 QString PortNotice(int port, const QString& device, const QString& reason);
 
 StartResult StartSystem(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
+// The port of the observer's line opened; false after its notice.
+bool OpenObserversLine(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
 // The load of the main window (the last step of StartSystem).
-StartResult LoadMainWindow(ForecasterWorkstation& workstation, ForecasterDialogs& dialogs);
+void LoadMainWindow(ForecasterWorkstation& workstation);
 
 // "ВыXод": the last link-journal line; the program then ends.
 void ExitWorkstation(ForecasterWorkstation& workstation);

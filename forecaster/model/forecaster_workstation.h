@@ -93,6 +93,9 @@ class ForecasterWorkstation {
   // PrevTickTime is invalid (0) until the start-up runs.
   QDateTime LastTickTime;
   QDateTime PrevTickTime;
+  // The system asked the program to end while the start-up ran (during one
+  // of its notices): the start-up stops at its next step.
+  bool StopRequested = false;
 
   // The observer's line: the port map (COMn and [Ports] of the settings),
   // the port, the receiver of its frames (the bytes not yet framed, the

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   }
 
   ostrel::OperatorBoxes boxes;
-  ostrel::ProgramDialogs dialogs(boxes, dialogLog);
+  ostrel::ProgramDialogs dialogs(QStringLiteral("ostrel"), boxes, dialogLog);
   zv::AplayPlayer player;
   // Beeps are a tone played through a player of their own: heard like the
   // voice files (the desktop's bell is often silent), never cutting a voice.

@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "common/notice_text.h"
+
 namespace ostrel {
 
-ProgramDialogs::ProgramDialogs(OperatorDialogs& boxes, QString testLogFile)
-    : boxes_(boxes), testLog_(std::move(testLogFile)) {}
+ProgramDialogs::ProgramDialogs(QString program, OperatorDialogs& boxes, QString testLogFile)
+    : program_(std::move(program)), boxes_(boxes), testLog_(std::move(testLogFile)) {}
 
 bool ProgramDialogs::Logged(const char* kind, const QString& text) {
   if (testLog_.isEmpty()) return false;
@@ -24,11 +26,13 @@ bool ProgramDialogs::Logged(const char* kind, const QString& text) {
 }
 
 void ProgramDialogs::ShowMessage(const QString& text) {
+  zv::CopyNoticeToErrorOutput(program_, text);
   if (silent_ || Logged("notice", text)) return;
   boxes_.ShowMessage(text);
 }
 
 void ProgramDialogs::ShowMessageBox(const QString& text) {
+  zv::CopyNoticeToErrorOutput(program_, text);
   if (silent_ || Logged("message", text)) return;
   boxes_.ShowMessageBox(text);
 }

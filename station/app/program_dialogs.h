@@ -1,6 +1,11 @@
 #pragma once
-// The dialogs of the running program: the real boxes, with two additions.
+// The dialogs of the running program: the real boxes, with three additions.
 //
+// - Every notice and message box is copied to the error output as well,
+//   each line after the program's name (zv::CopyNoticeToErrorOutput),
+//   whether it is shown, logged or silenced: a station started by its
+//   autostart entry keeps in its error log why it stopped. Questions are
+//   not copied: they are asked, not told.
 // - Silence(): once the system has asked the program to end, the box that is
 //   open is closed and no other box opens (a notice returns at once, a
 //   question answers "Нет"), so start-up or the exit runs to its end without
@@ -23,7 +28,8 @@ namespace ostrel {
 
 class ProgramDialogs : public OperatorDialogs {
  public:
-  explicit ProgramDialogs(OperatorDialogs& boxes, QString testLogFile = {});
+  // `program` is the program's name as the error output gives it.
+  ProgramDialogs(QString program, OperatorDialogs& boxes, QString testLogFile = {});
 
   void ShowMessage(const QString& text) override;
   void ShowMessageBox(const QString& text) override;
@@ -41,6 +47,7 @@ class ProgramDialogs : public OperatorDialogs {
   // True when the text went to the test log instead of a box.
   bool Logged(const char* kind, const QString& text);
 
+  QString program_;
   OperatorDialogs& boxes_;
   QString testLog_;
   bool silent_ = false;

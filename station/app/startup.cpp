@@ -220,11 +220,13 @@ StartResult Main(Station& station) {
   const MainSettingsContext where{station.Folders, station.MainIniPath, station.Folders.Home, station.Folders.Home};
   const MainSettingsResult read =
       ReadMainSettings(settings, where, station.Dialogs, station.Tod, station.Comm, station.Ports);
-  if (StopRequested(station)) return StopDuringStartup(station);
+  // A fault that ends the program ends it with its code, also when the
+  // system asked the program to end during its notice.
   if (read.EndProgram) {
     station.EndProgram(1);
     return {false, 1};
   }
+  if (StopRequested(station)) return StopDuringStartup(station);
   if (read.RadarButtonOff) screen.AdditionalInfo.RadarButtonShown = false;
   if (read.HideManualTimeOfDay) screen.Daylight.OldManualShown = false;
   screen.Pages.Enabled[kPageTable] = read.SpecialTableTabAvailable;
@@ -252,17 +254,8 @@ StartResult Main(Station& station) {
   }
   if (StopRequested(station)) return StopDuringStartup(station);
 
-  // Archive folders of the day and the first journal record.
-  const QDateTime now = clock.Now();
-  if (!MakeArchiveDirs(station, now)) {
-    return CannotGoOn(station, QStringLiteral("Невозможно создать каталог архива ") + settings.ArchiveRoot +
-                                   DayFolder(QString(), now.date()) + LineBreak +
-                                   QStringLiteral("Продолжение программы невозможно"));
-  }
-  station.Journal.WriteJournal(kStartText);
-  station.Program.JournalStarted = true;
-
   // The cycle's times, and the day and hours the tables and the journal open on.
+  const QDateTime now = clock.Now();
   station.Times.NowTime = now;
   station.Times.PrevTime = now;
   station.Times.HourlyViewTime = QDateTime(now.date(), QTime(0, 0), Qt::UTC);
@@ -293,15 +286,39 @@ StartResult Main(Station& station) {
   RunShowMetarCriteriaBands(station);
   if (StopRequested(station)) return StopDuringStartup(station);
 
-  // Instruments: the meters of every kind read from the settings.
+  // Instruments: the meters of every kind read from the settings, every key
+  // of their sections checked whatever becomes of a meter's port.
   if (!ReadMorMeters(station) || !ReadCloudMeters(station) || !ReadWindMeters(station) ||
       !ReadBaroMeters(station) || !ReadItvMeters(station)) {
+    // A reader that ends the program for want of a MOR meter at point 2
+    // keeps its record of why for the journal: the one thing written for a
+    // start that does not go on.
+    if (!station.Journal.JournalLine().isEmpty() && MakeArchiveRoot(station.Folders, settings, station.Dialogs) &&
+        MakeArchiveDirs(station, now)) {
+      station.Journal.WriteKept();
+    }
     station.EndProgram(1);
     return {false, 1};
   }
   // What the readers decided about the labels, the wind roses and the soil page.
   station.Changes.Changed(ValueGroup::MeterControls);
   if (StopRequested(station)) return StopDuringStartup(station);
+
+  // Every check that can stop the program has passed: only now is anything
+  // made, so that a program that does not start leaves no folder or journal
+  // line behind. The archive folder, the folders of the day and the first
+  // journal record.
+  if (!MakeArchiveRoot(station.Folders, settings, station.Dialogs)) {
+    station.EndProgram(1);
+    return {false, 1};
+  }
+  if (!MakeArchiveDirs(station, now)) {
+    return CannotGoOn(station, QStringLiteral("Невозможно создать каталог архива ") + settings.ArchiveRoot +
+                                   DayFolder(QString(), now.date()) + LineBreak +
+                                   QStringLiteral("Продолжение программы невозможно"));
+  }
+  station.Journal.WriteJournal(kStartText);
+  station.Program.JournalStarted = true;
 
   // SPECIAL thresholds and bands (the day's).
   RunReadSpecialThresholds(station);

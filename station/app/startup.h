@@ -2,8 +2,11 @@
 // Start-up and shutdown of the observer's workstation.
 //
 // Main prepares every shared value of the station, reads the main settings
-// and the instrument configuration, makes the archive folders of the day,
-// writes the first journal record and the start rows of the daily database,
+// and the instrument configuration (every check that can stop the program,
+// with nothing made yet: a program that does not start leaves no folder or
+// journal record behind, the record of a missing MOR meter at point 2
+// aside), makes the archive folder and the folders of the day, writes the
+// first journal record and the start rows of the daily database,
 // decides the first time of day, and only then starts the timers and shows
 // the main window. It runs on the station alone: what it shows, enables and
 // starts it writes into the observer screen (Station::Screen), which the main

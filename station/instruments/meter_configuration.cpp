@@ -73,10 +73,11 @@ QString NoticeF(const QString& file, const QString& folder) {
                 QStringLiteral("До исправления ошибки датчик исключается")});
 }
 
-QString NoticeU(const QString& section) {
+// The key and its value as the file holds them stand on a line of their own.
+QString NoticeU(const QString& section, const QString& key, const QString& value) {
   return Lines({QStringLiteral("Неизвестный тип датчика, описанный в") + QStringLiteral(" секции ") + section +
                     QStringLiteral(" файла  velk2_n.INI"),
-                QStringLiteral("До исправления ошибки датчик исключается")});
+                key + QLatin1Char('=') + value, QStringLiteral("До исправления ошибки датчик исключается")});
 }
 
 QString NoticeP(const QString& section) {
@@ -186,22 +187,40 @@ SettingEntry NameEntry(const QString& section, int slot, MeterRecord& rec, QStri
 }
 
 // The type key of a slot ("Istochnik_dannih" + slot): a type text of the
-// group, else notice U; missing, notice S and `missingToo`. The set-up of
-// the type is `setUp`.
+// group, else notice U naming the key and the value, and `rejectedToo`;
+// missing, notice S and `missingToo`. With `skipAfterU` a text that is no
+// type of the group skips the rest of the slot's table. The set-up of the
+// type is `setUp`: none here when the table sets the meter up at its end,
+// after the keys that depend on the type text (which are so read whatever
+// becomes of the meter's port).
 SettingEntry TypeEntry(const QString& section, int slot, MeterGroup group, QString& text,
-                       std::function<void()> missingToo, zv::SettingApply setUp, bool skipAfterU = true) {
+                       std::function<void()> missingToo, zv::SettingApply setUp, bool skipAfterU = true,
+                       std::function<void()> rejectedToo = {}) {
+  const QString key = QStringLiteral("Istochnik_dannih") + QString::number(slot);
   return {.section = section,
-          .key = QStringLiteral("Istochnik_dannih") + QString::number(slot),
+          .key = key,
           .kind = SettingKind::Text,
           .target = zv::Into(text),
           .accept = zv::Rule([group](const SettingValue& v) { return MeterTypeOfText(group, v.text) != nullptr; }),
           .missing = zv::SkipRestAfter(NoticeS(section)),
-          .rejected = skipAfterU ? zv::SkipRestAfter(NoticeU(section)) : zv::WithNotice(NoticeU(section)),
+          .rejected = skipAfterU ? zv::SkipRestAfter() : zv::Silently(),
           .apply = std::move(setUp),
-          .otherwise = [missingToo = std::move(missingToo)](const SettingValue& v) {
+          .otherwise = [section, key, missingToo = std::move(missingToo),
+                        rejectedToo = std::move(rejectedToo)](const SettingValue& v) -> SettingResponse {
             // A rejected text is never empty: an empty one is missing.
-            if (v.text.isEmpty() && missingToo) missingToo();
+            if (v.text.isEmpty()) {
+              if (missingToo) missingToo();
+              return {};
+            }
+            if (rejectedToo) rejectedToo();
+            return zv::WithNotice(NoticeU(section, key, v.text));
           }};
+}
+
+// Whether a slot's type text names the type `code` of the group.
+bool TypeTextIs(MeterGroup group, const QString& text, int16_t code) {
+  const MeterTypeEntry* entry = MeterTypeOfText(group, text);
+  return entry != nullptr && entry->Code == code;
 }
 
 // The count of meters of a place, Kolizmerit (0 when missing): above 2
@@ -279,9 +298,12 @@ void ReadMorSlot(Reader& r, int point, int slot, bool& found) {
       {.section = section, .key = QStringLiteral("MinVal") + QString::number(slot), .kind = SettingKind::Integer,
        .target = zv::Into(rec.MinValue), .accept = zv::AtLeast(1),
        .otherwise = [&rec, &st] { rec.MinValue = zv::CInt(st.Settings.MinMor); }},
-      TypeEntry(section, slot, MeterGroup::Mor, type, hide, setUp),
+      TypeEntry(section, slot, MeterGroup::Mor, type, hide, {}),
   };
-  AddCalibration(t, section, slot, rec, true, [&rec] { return rec.MeterType == kFi1; });
+  // The calibration of a ФИ-1 is read (and must be numbers) whatever
+  // becomes of its port; then the meter is set up.
+  AddCalibration(t, section, slot, rec, true, [&type] { return TypeTextIs(MeterGroup::Mor, type, kFi1); });
+  t.push_back(zv::Step(setUp));
   r.Read(t);
 }
 
@@ -348,9 +370,12 @@ void ReadCloudSlot(Reader& r, int point, int slot) {
       zv::Step([&rec] { DefaultCalibration(rec); }),
       NameEntry(section, slot, rec, name, tooltip),
       TypeEntry(section, slot, MeterGroup::Cloud, type, [&st, point] { st.Labels.L_NGO(point).Visible = false; },
-                setUp),
+                {}),
   };
-  AddCalibration(t, section, slot, rec, false, [&rec] { return rec.MeterType == kDvo; });
+  // The calibration of a ДВО is read whatever becomes of its port; then the
+  // meter is set up.
+  AddCalibration(t, section, slot, rec, false, [&type] { return TypeTextIs(MeterGroup::Cloud, type, kDvo); });
+  t.push_back(zv::Step(setUp));
   r.Read(t);
 }
 
@@ -423,13 +448,21 @@ void ReadWindSlot(Reader& r, int course, int slot, bool& found) {
       }),
       NameEntry(section, slot, rec, name, tooltips),
       TypeEntry(section, slot, MeterGroup::Wind, type,
-                [&st, course] { st.Screen.Roses.Winder1(course).Visible = false; }, setUp),
+                [&st, course] { st.Screen.Roses.Winder1(course).Visible = false; }, {}),
   };
-  const auto isM63 = [&rec] { return rec.MeterType == kM63; };
+  // The calibration and the reed-switch mask of an М63 are read (and must be
+  // numbers) whatever becomes of its port; then the meter is set up.
+  const auto isM63 = [&type] { return TypeTextIs(MeterGroup::Wind, type, kM63); };
   AddCalibration(t, section, slot, rec, true, isM63);
-  // The reed-switch mask: hexadecimal 0 .. FF.
-  t.push_back({.section = section, .key = QStringLiteral("GerKon") + SlotLetter(slot), .kind = SettingKind::Hex,
-               .when = isM63, .target = zv::Into(rec.StatusMask), .rejected = zv::WithNotice(NoticeU(section))});
+  // The reed-switch mask: hexadecimal 0 .. FF; beyond FF notice U.
+  const QString gerKon = QStringLiteral("GerKon") + SlotLetter(slot);
+  t.push_back({.section = section, .key = gerKon, .kind = SettingKind::Hex, .when = isM63,
+               .target = zv::Into(rec.StatusMask), .otherwise = [section, gerKon](const SettingValue& v) {
+                 // A missing key keeps 0 silently.
+                 if (v.text.isEmpty()) return zv::Silently();
+                 return zv::WithNotice(NoticeU(section, gerKon, v.text));
+               }});
+  t.push_back(zv::Step(setUp));
   r.Read(t);
 }
 
@@ -715,10 +748,8 @@ bool ReadBaroMeters(Station& station) {
         rec.ActiveSlot = 1;
         return {};
       };
-      SettingEntry typeEntry = TypeEntry(section, slot, MeterGroup::Pressure, type, hide, setUp);
       // A text that is no pressure type hides the label too.
-      typeEntry.otherwise = [hide](const SettingValue&) { hide(); };
-      r.Read({typeEntry});
+      r.Read({TypeEntry(section, slot, MeterGroup::Pressure, type, hide, setUp, true, hide)});
     }
   }
   if (r.Ended()) return false;

@@ -240,19 +240,13 @@ std::vector<zv::SettingEntry> MainSettingsTable(Reading& x) {
            QStringLiteral(" Не определен рабочий каталог или нет файла velk2_n.INI !!!"),
            QStringLiteral("Укажите параметр PathWork=путь в секции VELK_ALL в файле velk2_n.INI"),
            QStringLiteral("Без этого рабочим каталогом будет текущая директория")))},
-      // Every archive, the journal included, lives under this folder: without
-      // it the station cannot keep its records, so it does not start.
+      // Every archive, the journal included, lives under this folder: the
+      // start-up makes it once every check has passed (MakeArchiveRoot).
       {.section = kVelkAll, .key = "PathArh", .kind = SettingKind::Text, .target = zv::Into(s.ArchiveRoot),
        .missing = zv::WithNotice(SettingsNotice(
            QStringLiteral(" Не определен каталог для архивов или нет файла velk2_n.ini !!!"),
            QStringLiteral("Укажите параметр PathArh=путь в секции VELK_ALL в файле velk2_n.ini"),
-           QStringLiteral("Без этого архивным каталогом будет ..\\BASE в текущей директории"))),
-       .apply = [&s, &x]() -> zv::SettingResponse {
-         if (MakeArchiveFolder(x.where.Folders, s.ArchiveRoot)) return {};
-         return zv::EndAfter(SettingsNotice(
-             QStringLiteral(" Невозможно создать каталог для архивов ") + s.ArchiveRoot + QStringLiteral(" !!!"),
-             QStringLiteral("Укажите параметр PathArh=путь в секции VELK_ALL в файле velk2_n.ini"), kImpossible));
-       }},
+           QStringLiteral("Без этого архивным каталогом будет ..\\BASE в текущей директории")))},
 
       // Time-of-day calculator; with the old RVR method also the lights
       // stage chosen at night; then what became of the calculator.
@@ -327,6 +321,15 @@ std::vector<zv::SettingEntry> MainSettingsTable(Reading& x) {
 }
 
 }  // namespace
+
+bool MakeArchiveRoot(const zv::ProgramFolders& folders, const MainSettings& s, OperatorDialogs& dialogs) {
+  if (MakeArchiveFolder(folders, s.ArchiveRoot)) return true;
+  // Without it the station cannot keep its records, so it does not start.
+  dialogs.ShowMessage(SettingsNotice(
+      QStringLiteral(" Невозможно создать каталог для архивов ") + s.ArchiveRoot + QStringLiteral(" !!!"),
+      QStringLiteral("Укажите параметр PathArh=путь в секции VELK_ALL в файле velk2_n.ini"), kImpossible));
+  return false;
+}
 
 zv::SettingsNoticeSink SettingsNoticesTo(OperatorDialogs& dialogs) {
   return [&dialogs](zv::SettingBox box, const QString& text) {

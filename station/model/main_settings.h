@@ -8,9 +8,11 @@
 // the two serial lines, the temperature/humidity protocol). Every fault is
 // told to the operator; four of them (no aerodrome code, no runway course, a
 // synoptic course that is neither runway end, exchange folders without
-// ZEFRA_Path) and an archive folder that cannot be made end the program.
-// Anything else keeps its preset and start-up goes on. The file is never
-// written and never read again while the program runs.
+// ZEFRA_Path) and a number key that is no number end the program. Anything
+// else keeps its preset and start-up goes on. The reading makes no folder:
+// the start-up makes the archive folder (MakeArchiveRoot) once every check
+// that can stop the program has passed. The file is never written and never
+// read again while the program runs.
 //
 // Folders (WorkFolder, OutBoxFolder, ArchiveRoot, ProgramFolder) are Windows
 // paths ending with "\", exactly as written in the settings; the presets are
@@ -142,5 +144,11 @@ MainSettingsResult ReadMainSettings(MainSettings& settings, const MainSettingsCo
 MainSettingsResult ReadMainSettings(MainSettings& settings, const MainSettingsContext& where,
                                     OperatorDialogs& dialogs, zv::TimeOfDayLibrary& tod, SettingsLineCalls& lines,
                                     zv::ComPortMap& ports);
+
+// The archive folder ArchiveRoot made when it does not exist: one level, its
+// parent must exist (a drive root counts as existing, and the folder that
+// stands for the drive is made when needed). False after the notice naming
+// it: the program must end.
+bool MakeArchiveRoot(const zv::ProgramFolders& folders, const MainSettings& settings, OperatorDialogs& dialogs);
 
 }  // namespace ostrel

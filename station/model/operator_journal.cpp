@@ -33,8 +33,11 @@ void OperatorJournal::WriteJournal(const QString& text) {
   const QTime t = clock_.Now().time();
   journalLine_ += TwoDigits(t.hour()) + QLatin1Char(':') + TwoDigits(t.minute()) + QLatin1Char(':') +
                   TwoDigits(t.second()) + QLatin1Char(' ') + copy + QLatin1Char('=');
+  WriteKept();
+}
 
-  if (journalPath_.isEmpty()) return;
+void OperatorJournal::WriteKept() {
+  if (journalPath_.isEmpty() || journalLine_.isEmpty()) return;
   // Records end with "=", stored scrambled.
   constexpr char kRecordEnd = static_cast<char>('=' ^ zv::kJournalXor);
   const WriteOutcome outcome =

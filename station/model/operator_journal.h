@@ -45,8 +45,11 @@ class OperatorJournal {
   // The records composed and not yet written (empty after a good write).
   const QString& JournalLine() const { return journalLine_; }
 
-  // Appends one record with the time of the call.
+  // Appends one record with the time of the call. Without a journal path
+  // (before the start-up names the day's journal) the record is kept.
   void WriteJournal(const QString& text);
+  // Writes the records kept, when there are any and a path is set.
+  void WriteKept();
 
   // Where the writes are made and reported (the station's); without one
   // the journal writes with write(2) and reports nothing.

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 #include "common/link/observer_data_frame.h"
@@ -25,8 +26,13 @@ namespace testing_support {
 
 class RecordingForecasterNotices : public prenta::ForecasterDialogs {
  public:
-  void ShowMessage(const QString& text) override { texts << text; }
+  void ShowMessage(const QString& text) override {
+    texts << text;
+    if (OnShow) OnShow(text);
+  }
   QStringList texts;
+  // Runs while a notice is shown (the system's request to end, say).
+  std::function<void(const QString&)> OnShow;
 };
 
 // The settings of the demo: aerodrome ZQDM, runway 125/305, deviation 10,

@@ -17,7 +17,8 @@ struct ProgramStart {
   QString prefix;  // "OSTREL", "KESTAN" or "PRENTA"
   QString home;    // the station folder
   QString clock;   // the start time, "YYYY-MM-DDThh:mm:ss[xN]"
-  QString log;     // the file the boxes go to
+  QString log;     // the file the boxes go to; empty: the boxes are shown (offscreen)
+  bool errorsApart = false;  // the error output read apart (readAllStandardError)
 };
 
 // Starts the program; `extra` adds to or overrides the environment. False
@@ -33,7 +34,7 @@ inline bool StartProgram(QProcess& p, const ProgramStart& start, const QProcessE
   env.remove(QStringLiteral("ZORVEK_DRIVE_C"));
   env.insert(extra);
   p.setProcessEnvironment(env);
-  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.setProcessChannelMode(start.errorsApart ? QProcess::SeparateChannels : QProcess::MergedChannels);
   p.start(start.binary, {});
   return p.waitForStarted(10000);
 }
@@ -42,6 +43,18 @@ inline bool StartProgram(QProcess& p, const ProgramStart& start, const QProcessE
 inline QString ProgramBoxes(const QString& log) {
   QFile f(log);
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Waits until the error output read apart holds `text`, the program ends or
+// `ms` pass; what it read so far is added to `errors`. True when it came.
+inline bool WaitForErrorOutput(QProcess& p, const QByteArray& text, QByteArray& errors, int ms) {
+  QDeadlineTimer deadline(ms);
+  while (!errors.contains(text) && !deadline.hasExpired() && p.state() == QProcess::Running) {
+    p.waitForFinished(50);
+    errors += p.readAllStandardError();
+  }
+  errors += p.readAllStandardError();
+  return errors.contains(text);
 }
 
 // Waits until `path` exists, the program ends or `ms` pass; true when the

@@ -30,6 +30,23 @@ class Program {
     ASSERT_TRUE(testing_support::StartProgram(
         p, {kKestan, QStringLiteral("KESTAN"), dir.path(), QStringLiteral("2026-12-10T12:00:00"), Log()}));
   }
+  // The error output read apart; with `boxes` the notices are shown
+  // (offscreen), nobody to close them.
+  void StartApart(QProcess& p, bool boxes) {
+    ASSERT_TRUE(testing_support::StartProgram(p, {.binary = kKestan,
+                                                  .prefix = QStringLiteral("KESTAN"),
+                                                  .home = dir.path(),
+                                                  .clock = QStringLiteral("2026-12-10T12:00:00"),
+                                                  .log = boxes ? QString() : Log(),
+                                                  .errorsApart = true}));
+  }
+  // What the program folder holds besides the settings and the test log.
+  QStringList Made() const {
+    QStringList made = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    made.removeAll(QStringLiteral("Velk2_d.ini"));
+    made.removeAll(QStringLiteral("boxes.log"));
+    return made;
+  }
   QString Boxes() const { return testing_support::ProgramBoxes(Log()); }
   QString Log() const { return dir.filePath(QStringLiteral("boxes.log")); }
   QTemporaryDir dir;
@@ -48,6 +65,51 @@ TEST(KestanProgram, WithoutDeviationLogsTheNoticeAndEndsWithCodeOne) {
                                                 "работать не будет!  \n"));
 }
 
+// Mended: the notice of a port that does not open was shown on the screen
+// only (the error log of a station started by its autostart entry held a
+// Qt warning), and the program had made its archive folders and a blank
+// hour file before it stopped. The notice goes to the error output whole,
+// each line after the program's name, and nothing is made.
+TEST(KestanProgram, APortThatDoesNotOpenTellsTheErrorOutputAndMakesNothing) {
+  Program program;
+  QFile demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo/kestan/Velk2_d.ini"));
+  ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+  program.WriteSettings(demo.readAll() + "COM42=/nonexistent/kestan-line\r\n");
+  QProcess p;
+  program.StartApart(p, false);
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_TRUE(p.readAllStandardError().contains(
+      testing_support::Q("kestan:  Невозможно открыть порт COM42 (/nonexistent/kestan-line) для связи с АРМ "
+                         "наблюдателя: No such file or directory\nkestan:\nkestan: Укажите параметр ComPortSv=N в "
+                         "секции PARAMAIR в файле VELK2_d.ini\nkestan: Без этого работа программы невозможна!\n")
+          .toUtf8()));
+  EXPECT_EQ(program.Made(), QStringList());
+}
+
+// Mended: asked to end (SIGTERM) while a notice that stops it was shown, the
+// program ended with code 0, "success", for a program that never started.
+// It ends with the notice's code 1, having made nothing.
+TEST(KestanProgram, AskedToEndDuringANoticeThatStopsItEndsWithItsCode) {
+  Program program;
+  program.WriteSettings("[PARAMAIR]\r\nKurs1=125\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\n");
+  QProcess p;
+  program.StartApart(p, true);
+  QByteArray errors;
+  ASSERT_TRUE(testing_support::WaitForErrorOutput(
+      p, testing_support::Q("kestan: Укажите магнитную девиацию").toUtf8(), errors, 30000))
+      << errors.toStdString();
+  // The box opens right after (offscreen, nobody closes it); the request
+  // waits in the program until its event loop runs.
+  ASSERT_EQ(p.state(), QProcess::Running);
+  p.terminate();
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(program.Made(), QStringList());
+}
+
 TEST(KestanProgramPty, RunsOnTheDemoSettingsWithItsLineAndEndsWhenAsked) {
   Program program;
   testing_support::PseudoTerminal pty;
@@ -59,8 +121,8 @@ TEST(KestanProgramPty, RunsOnTheDemoSettingsWithItsLineAndEndsWhenAsked) {
   program.WriteSettings(demo.readAll() + "COM42=" + link.toLocal8Bit() + "\r\n");
   QProcess p;
   program.Start(p);
-  // Start-up made today's archive folders (the termination handler is in
-  // place by then), then opened the line.
+  // Start-up opened the line, then made today's archive folders (the
+  // termination handler is in place by then).
   const QString day = program.dir.filePath(QStringLiteral("BASE/2026_12/10_12"));
   ASSERT_TRUE(testing_support::WaitForPath(p, day, 30000)) << p.readAll().toStdString();
   ASSERT_TRUE(QFileInfo(day).isDir());

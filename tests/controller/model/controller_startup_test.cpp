@@ -130,11 +130,60 @@ TEST(ControllerStartup, WithoutSettingsTellsEachMissingKeyAndEndsWithoutTheDevia
   EXPECT_EQ(f.notices.texts[2], Q("Укажите магнитную девиацию для Вашего аэродрома в ini-файле,           например "
                                   "M_Devic=8,         без этого параметра программа работать не будет!  "));
   EXPECT_TRUE(f.journal.isEmpty()) << "the deviation ends the program before the first journal line";
-  // The defaults were kept, and the default archive folder made, with today's folders.
+  // The defaults were kept; nothing was made (mended: the default archive
+  // folder, today's folders and a blank hour file were).
   EXPECT_EQ(f.display->Settings.WorkFolder, f.folders.Home + QStringLiteral("\\"));
   EXPECT_EQ(f.display->Settings.ArchiveRoot, f.folders.Home + QStringLiteral("\\BASE\\"));
-  EXPECT_TRUE(QFileInfo(f.Path(QStringLiteral("BASE/2026_12/10_12"))).isDir());
+  EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("BASE"))));
   EXPECT_FALSE(f.line->PortOpen());
+}
+
+// Mended: a start-up that stopped had made the archive folder, today's month
+// and day folders and a blank hour file (without the deviation or the
+// settings file, or with a port that does not open). Every check that can
+// stop the program now comes first: one that stops leaves no folder, file,
+// port or journal line. Asked to end during a notice that does not stop it,
+// the start-up stops at its next step with exit code 0, nothing made.
+TEST(ControllerStartup, AStartUpThatStopsMakesNoFolderFileOrJournalLine) {
+  const QString demo = QString::fromUtf8(kDemoControllerSettings);
+  const struct {
+    const char* name;
+    QString settings;
+    const char* endDuring;  // the system asks to end while the notice beginning so is shown
+    int exitCode;
+  } cases[] = {
+      {"no settings file", {}, nullptr, 1},
+      {"no deviation", QStringLiteral("[PARAMAIR]\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nComPortSv=2\r\n"), nullptr,
+       1},
+      {"a number key that is no number", QString(demo).replace(QStringLiteral("Kurs1=125"), QStringLiteral("Kurs1=12O")),
+       nullptr, 1},
+      {"the port does not open",
+       QString(demo).replace(QStringLiteral("ComPortSv=2"), QStringLiteral("ComPortSv=42")) +
+           QStringLiteral("[Ports]\r\nCOM42=/nonexistent/kestan-line\r\n"),
+       nullptr, 1},
+      {"ended during the notice of a missing work folder",
+       QString(demo).remove(QStringLiteral("PathWork=.\\\r\n")), " Не определен рабочий каталог", 0},
+      {"ended during the notice of a missing deviation",
+       QString(demo).remove(QStringLiteral("M_Deviac=10\r\n")), "Укажите магнитную девиацию", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControllerFixture f;
+    if (!c.settings.isEmpty()) f.WriteSettings(c.settings);
+    if (c.endDuring != nullptr) {
+      f.notices.OnShow = [&f, &c](const QString& text) {
+        if (text.startsWith(Q(c.endDuring))) f.display->StopRequested = true;
+      };
+    }
+    const kestan::StartResult start = kestan::StartController(*f.display, f.notices);
+    EXPECT_FALSE(start.Running);
+    EXPECT_EQ(start.ExitCode, c.exitCode);
+    EXPECT_FALSE(f.notices.texts.isEmpty());
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              c.settings.isEmpty() ? QStringList() : QStringList{QStringLiteral("Velk2_d.ini")});
+    EXPECT_FALSE(f.line->PortOpen());
+    EXPECT_TRUE(f.journal.isEmpty());
+  }
 }
 
 TEST(ControllerStartup, DeviationMinusOneIsMissingAndZeroIsADeviation) {
@@ -258,6 +307,7 @@ TEST(ControllerStartup, PortsSectionNamesTheDeviceOfTheLinkPort) {
   EXPECT_TRUE(f.notices.texts[0].startsWith(
       Q(" Невозможно открыть порт COM42 (/nonexistent/kestan-line) для связи с АРМ наблюдателя: No such file")));
   EXPECT_TRUE(f.journal.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("BASE"))));
 }
 
 TEST(ControllerStartup, ArchiveFolderThatCannotBeMadeEndsTheProgramNamingIt) {

@@ -48,6 +48,16 @@ class Program {
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     WriteSettings(demo.readAll() + "COM43=" + link.toLocal8Bit() + "\r\n");
   }
+  // The error output read apart, the notices shown (offscreen, nobody to
+  // close them).
+  void StartShowingBoxes(QProcess& p) {
+    ASSERT_TRUE(testing_support::StartProgram(p, {.binary = kPrenta,
+                                                  .prefix = QStringLiteral("PRENTA"),
+                                                  .home = dir.path(),
+                                                  .clock = QStringLiteral("2026-12-10T12:00:00"),
+                                                  .log = {},
+                                                  .errorsApart = true}));
+  }
   QString Boxes() const { return testing_support::ProgramBoxes(Log()); }
   QString Log() const { return dir.filePath(QStringLiteral("boxes.log")); }
   QTemporaryDir dir;
@@ -67,6 +77,34 @@ TEST(PrentaProgram, WithoutAerodromeLogsTheNoticeAndEndsWithCodeOne) {
                                "НЕВОЗМОЖНА!\n"));
 }
 
+// Mended: a number key that is no number stopped the program after its
+// archive folder was made, its notice shown on the screen only; asked to end
+// (SIGTERM) meanwhile, the program ended with code 0, "success", for a
+// program that never started. The notice goes to the error output whole,
+// each line after the program's name; nothing is made; the program ends with
+// the notice's code 1.
+TEST(PrentaProgram, ANumberThatIsNoNumberTellsTheErrorOutputMakesNothingAndEndsWithItsCode) {
+  Program program;
+  program.WriteSettings("[PARAMAIR]\r\nNameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=12O\r\n"
+                        "ComPortSv=2\r\nM_Deviac=10\r\n");
+  QProcess p;
+  program.StartShowingBoxes(p);
+  QByteArray errors;
+  const QByteArray notice = testing_support::Q(
+      "prenta:  Значение параметра Kurs1=12O не является целым числом !!!\nprenta:\nprenta: Укажите параметр "
+      "Kurs1=число в секции PARAMAIR в файле VELK2_S.ini\nprenta: Без этого работа системы НЕВОЗМОЖНА!\n").toUtf8();
+  ASSERT_TRUE(testing_support::WaitForErrorOutput(p, notice, errors, 30000)) << errors.toStdString();
+  // The box opens right after; the request waits in the program until its
+  // event loop runs.
+  ASSERT_EQ(p.state(), QProcess::Running);
+  p.terminate();
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(QDir(program.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("drive_c")});
+}
+
 TEST(PrentaProgramPty, AnswersFramesOnTheDemoSettingsAndEndsWhenAsked) {
   Program program;
   testing_support::PseudoTerminal pty;
@@ -74,8 +112,8 @@ TEST(PrentaProgramPty, AnswersFramesOnTheDemoSettingsAndEndsWhenAsked) {
   program.WriteDemoSettingsOn(pty);
   QProcess p;
   program.Start(p);
-  // The start-up (in the event loop) made today's folders and wrote the
-  // first link-journal line, then opened the line.
+  // The start-up (in the event loop) opened the line, then made today's
+  // folders and wrote the first link-journal line.
   const QString net = program.dir.filePath(QStringLiteral("BASE/2026_12/10_12/NET10_12.NET"));
   ASSERT_TRUE(testing_support::WaitForPath(p, net, 30000)) << p.readAll().toStdString() << program.Boxes().toStdString();
   QByteArray reply;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,48 @@ TEST_F(Run, StartupThatFailsEndsWithCodeOne) {
   run.FormRecl_Timer1();
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(f.notices.texts.size(), 1);
+}
+
+// Mended: the system's request to end (SIGTERM) during a notice that stops
+// the start-up ended the program with code 0, "success", for a program that
+// never started. It ends with the notice's code; during a notice that does
+// not stop it, with 0 and nothing made; before the start-up, at once.
+TEST_F(Run, AskedToEndDuringAStartUpNoticeEndsWithTheNoticesCode) {
+  const struct {
+    const char* settings;
+    const char* endDuring;
+    int exitCode;
+  } cases[] = {
+      {"[PARAMAIR]\r\nKurs1=125\r\n", " Не определен код аэродрома", 1},
+      {"[PARAMAIR]\r\nNameAp=ZQDM\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nComPortSv=2\r\nM_Deviac=10\r\n",
+       " Не определен рабочий каталог", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.endDuring);
+    testing_support::ForecasterFixture g;
+    prenta::Form1 window{*g.workstation};
+    prenta::WorkstationRun started{*g.workstation, window, g.notices, pcClock, voice, beeper};
+    std::optional<int> code;
+    started.OnEnd = [&code](int c) { code = c; };
+    g.notices.OnShow = [&](const QString& text) {
+      if (text.startsWith(Q(c.endDuring))) started.RequestEnd();
+    };
+    g.WriteSettings(c.settings);
+    started.Main();
+    started.FormRecl_Timer1();
+    EXPECT_EQ(code, c.exitCode);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(g.Path(QStringLiteral("BASE"))));
+  }
+
+  // Before the start-up ran: the end at once, and the start-up never runs.
+  run.Main();
+  run.RequestEnd();
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(run.StartupTimer().isActive());
+  run.FormRecl_Timer1();
+  EXPECT_TRUE(f.notices.texts.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("BASE"))));
 }
 
 TEST_F(Run, FrameAnsweredPaintedAndTheQnhBlinks) {

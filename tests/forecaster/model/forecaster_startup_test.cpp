@@ -122,6 +122,8 @@ TEST(ForecasterSettings, AnIntegerKeyThatIsNoNumberIsToldAndTheProgramDoesNotSta
                           QStringLiteral("Без этого работа системы НЕВОЗМОЖНА!")});
     EXPECT_FALSE(f.workstation->Commer.IsOpen());
     EXPECT_TRUE(f.LinkJournal().isEmpty());
+    // Mended: the archive folder was made before the numbers were checked.
+    EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("BASE"))));
   }
 }
 
@@ -231,8 +233,9 @@ TEST(ForecasterSettings, ArchiveFolder) {
 }
 
 // A port that cannot be opened: its notice, naming the port, its device and
-// the system's reason (as the controller's does), and exit code 1, after the
-// first journal line.
+// the system's reason (as the controller's does), and exit code 1, before
+// anything is made (mended: the archive folder, the day's folders and the
+// first journal line were made first).
 TEST(ForecasterStartup, PortThatCannotBeOpened) {
   ForecasterFixture f;
   const prenta::StartResult r =
@@ -250,7 +253,37 @@ TEST(ForecasterStartup, PortThatCannotBeOpened) {
                               lb + QStringLiteral("Работа програмы НЕВОЗМОЖНА")))
       << notice.toStdString();
   EXPECT_EQ(notice, prenta::PortNotice(7, QStringLiteral("/nonexistent/tty"), f.workstation->Commer.LastError()));
-  EXPECT_EQ(f.LinkJournal(), QStringLiteral("12:00:00 Начали работу с системой.\r\n"));
+  EXPECT_TRUE(f.LinkJournal().isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("BASE"))));
+}
+
+// Asked to end while a notice of the settings is shown, the start-up stops
+// at its next step: with exit code 0 after a notice that does not stop the
+// program, with the notice's code 1 after one that does; nothing is opened
+// or made either way.
+TEST(ForecasterStartup, AskedToEndDuringASettingsNoticeStopsBeforeAnythingIsMade) {
+  const struct {
+    const char* settings;
+    const char* endDuring;
+    int exitCode;
+  } cases[] = {
+      {"NameAp=ZQDM\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nComPortSv=2\r\nM_Deviac=10\r\n", " Не определен рабочий каталог", 0},
+      {"NameAp=ZQDM\r\nPathWork=.\\\r\nPathArh=.\\BASE\\\r\nKurs1=125\r\nComPortSv=2\r\n", "Укажите магнитную девиацию", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.endDuring);
+    ForecasterFixture f;
+    f.notices.OnShow = [&f, &c](const QString& text) {
+      if (text.startsWith(QString::fromUtf8(c.endDuring))) f.workstation->StopRequested = true;
+    };
+    f.WriteSettings(QStringLiteral("[PARAMAIR]\r\n") + QString::fromUtf8(c.settings));
+    const prenta::StartResult r = prenta::StartSystem(*f.workstation, f.notices);
+    EXPECT_FALSE(r.Running);
+    EXPECT_EQ(r.ExitCode, c.exitCode);
+    EXPECT_EQ(f.notices.texts.size(), 1);
+    EXPECT_FALSE(f.workstation->Commer.IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(f.Path(QStringLiteral("BASE"))));
+  }
 }
 
 // Start and exit write their link-journal lines; the status line says the

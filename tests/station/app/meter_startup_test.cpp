@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -107,10 +108,31 @@ TEST(MeterStartup, NoMorMeterAtPoint2EndsTheProgramWithItsJournalLine) {
   ASSERT_FALSE(w.dialogs.shown.empty());
   EXPECT_EQ(w.dialogs.shown.back().kind, Shown::MessageBox);
   EXPECT_TRUE(w.dialogs.shown.back().text.startsWith(Q("Количество измерителей не может быть равным нулю")));
+  // The record of why the station did not start, and no record of a start
+  // before it: the meters are read before anything is written.
   const QStringList journal = w.Journal(w.clock.Now());
-  ASSERT_EQ(journal.size(), 2);
-  EXPECT_TRUE(journal[0].contains(Q("Начали работу с системой")));
-  EXPECT_TRUE(journal[1].endsWith(Q(" Закончили работу до исправления параметра Kolizmerit в секцииDATCHIK_MDV2=")));
+  ASSERT_EQ(journal.size(), 1);
+  EXPECT_TRUE(journal[0].endsWith(Q(" Закончили работу до исправления параметра Kolizmerit в секцииDATCHIK_MDV2=")));
+}
+
+// Mended: a value of a meter section the program cannot start on (a number
+// that is no number) stopped it after the archive folders of the day and the
+// journal record "Начали работу с системой", with no end record. The meters
+// are read before anything is made: the program ends with nothing written,
+// also when the fault is in a key only a connected meter used to read.
+TEST(MeterStartup, AValueOfAMeterSectionThatStopsTheProgramLeavesNothingWritten) {
+  for (const char* section : {"[DATCHIK_MDV2]\nKolizmerit=1\nIstochnik_dannih1=Imit\nPeriod_Oprosa=abc\n",
+                              "[DATCHIK_MDV2]\nKolizmerit=1\nIstochnik_dannih1=ФИ-1\nK_T_A1M=0,5\n"}) {
+    SCOPED_TRACE(section);
+    CycleStation w(zv::WallTime(2026, 12, 10, 9, 15, 0));
+    ReplaceMdv2(w, Q(section));
+    EXPECT_FALSE(w.Start());
+    EXPECT_EQ(w.station->Program.ExitCode, 1);
+    ASSERT_EQ(w.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(w.dialogs.shown[0].text.startsWith(Q(" Значение параметра "))) << w.dialogs.shown[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(w.Path(QStringLiteral("BASE"))));
+    EXPECT_TRUE(w.station->Journal.JournalLine().isEmpty());
+  }
 }
 
 TEST(MeterStartup, TheSwitchRequestReachesTheReserveFi1AtStartAndAtExit) {

@@ -87,6 +87,27 @@ class Program {
     return out;
   }
   QString Log(const QString& name) const { return testing_support::ProgramBoxes(dir.filePath(name)); }
+  // The settings with `from` replaced by `to` (cp1251 bytes).
+  void EditSettings(const QByteArray& from, const QByteArray& to) {
+    QFile ini(dir.filePath(QStringLiteral("Velk2_N.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QByteArray settings = ini.readAll();
+    ini.close();
+    ASSERT_TRUE(settings.contains(from));
+    settings.replace(from, to);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(settings);
+  }
+  // The error output read apart; with an empty `log` the boxes are shown
+  // (offscreen, nobody to close them).
+  void StartApart(QProcess& p, const QString& log) {
+    ASSERT_TRUE(testing_support::StartProgram(p, {.binary = kOstrel,
+                                                  .prefix = QStringLiteral("OSTREL"),
+                                                  .home = dir.path(),
+                                                  .clock = QStringLiteral("2026-12-10T09:30:00"),
+                                                  .log = log.isEmpty() ? QString() : dir.filePath(log),
+                                                  .errorsApart = true}));
+  }
 
   QTemporaryDir dir;
   QProcess simulator;
@@ -113,6 +134,49 @@ bool WaitForJournal(const Program& program, QProcess& p, int n, int ms) {
     p.waitForFinished(50);
   }
   return false;
+}
+
+// Mended: a value of a meter section the program cannot start on stopped it
+// after the day's archive folders and the journal record "Начали работу с
+// системой" (with no end record), its notice shown on the screen only. The
+// meters are read before anything is made, and every notice goes to the
+// error output too, each line after the program's name.
+TEST(OstrelProgram, AMeterSectionsValueThatStopsItTellsTheErrorOutputAndWritesNothing) {
+  Program program;
+  program.EditSettings("[DATCHIK_MDV0]\r\n", "[DATCHIK_MDV0]\r\nPeriod_Oprosa=abc\r\n");
+  QProcess p;
+  program.StartApart(p, QStringLiteral("boxes.log"));
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_TRUE(p.readAllStandardError().contains(
+      QString::fromUtf8("ostrel:  Значение параметра Period_Oprosa=abc не является целым числом !!!\nostrel:\n"
+                        "ostrel: Укажите параметр Period_Oprosa=число в секции DATCHIK_MDV0 в файле velk2_n.INI\n"
+                        "ostrel: Без этого работа системы НЕВОЗМОЖНА!\n")
+          .toUtf8()));
+  EXPECT_FALSE(QFileInfo::exists(program.dir.filePath(QStringLiteral("BASE"))));
+}
+
+// Mended: asked to end (SIGTERM) while a notice that stops it was shown, the
+// program ended with code 0, "success", for a program that never started.
+// It ends with the notice's code 1, having made nothing.
+TEST(OstrelProgram, AskedToEndDuringANoticeThatStopsItEndsWithItsCode) {
+  Program program;
+  program.EditSettings("NameAp=ZQDM\r\n", "");
+  QProcess p;
+  program.StartApart(p, QString());
+  QByteArray errors;
+  ASSERT_TRUE(testing_support::WaitForErrorOutput(
+      p, QString::fromUtf8("ostrel:  Не определен код аэродрома").toUtf8(), errors, 30000))
+      << errors.toStdString();
+  // The box opens right after; the request waits in the program until the
+  // box's event loop runs.
+  ASSERT_EQ(p.state(), QProcess::Running);
+  p.terminate();
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_FALSE(QFileInfo::exists(program.dir.filePath(QStringLiteral("BASE"))));
 }
 
 TEST(OstrelProgramPty, SecondStartSaysSoAndSystemStopEndsThroughTheExit) {

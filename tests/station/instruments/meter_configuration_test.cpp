@@ -34,8 +34,10 @@ QString F(const QString& file) {
          Q("Проверьте наличие этого файла в директории .\\IZMERIT\\") + CR + CR +
          Q("До исправления ошибки датчик исключается");
 }
-QString U(const QString& section) {
-  return Q("Неизвестный тип датчика, описанный в секции ") + section + Q(" файла  velk2_n.INI") + CR +
+// The key and its value as the file holds them on a line of their own (they
+// were not named).
+QString U(const QString& section, const QString& keyValue) {
+  return Q("Неизвестный тип датчика, описанный в секции ") + section + Q(" файла  velk2_n.INI") + CR + keyValue + CR +
          Q("До исправления ошибки датчик исключается");
 }
 QString P(const QString& section) {
@@ -87,9 +89,9 @@ TEST(MeterReaders, NoticesOfFaultyEntries) {
       {"[DATCHIK_MDV0]\nKolizmerit=2\nIstochnik_dannih1=Imit\nIstochnik_dannih2=ФИ-1\n", Reader::Mor,
        {F(Q(".\\IZMERIT\\MDV0R.KOM"))}},
       {"[DATCHIK_BAR]\nKolizmerit=1\nIstochnik_dannih1=БАР1\n", Reader::Baro, {F(Q(".\\IZMERIT\\BAR_M.KOM"))}},
-      {"[DATCHIK_MDV1]\nKolizmerit=1\nIstochnik_dannih1=ФИ 1\n", Reader::Mor, {U("DATCHIK_MDV1")}},
+      {"[DATCHIK_MDV1]\nKolizmerit=1\nIstochnik_dannih1=ФИ 1\n", Reader::Mor, {U("DATCHIK_MDV1", Q("Istochnik_dannih1=ФИ 1"))}},
       {"[DATCHIK_NGO1]\nKolizmerit=1\nIstochnik_dannih1=Imit\n", Reader::Cloud, {P("DATCHIK_NGO1"), P("DATCHIK_NGO1"),
-                                                                                  U("DATCHIK_NGO1")}},
+                                                                                  U("DATCHIK_NGO1", Q("Istochnik_dannih1=Imit"))}},
       // Both periods are read whatever the count; 10 and 60 are accepted.
       {"[DATCHIK_NGO2]\nKolizmerit=-1\nPeriod_Oprosa1=9\nPeriod_Oprosa2=60\n", Reader::Cloud, {P("DATCHIK_NGO2")}},
       {"[DATCHIK_NGO0]\nKolizmerit=1\nPeriod_Oprosa1=10\nPeriod_Oprosa2=61\nIstochnik_dannih1=ДВО\n", Reader::Cloud,
@@ -140,6 +142,54 @@ TEST(MeterReaders, ANumberKeyThatIsNoNumberEndsTheProgram) {
     w.UseEngine();
     w.WriteSettings(Q(c.settings) + kMdv2Imit);
     EXPECT_FALSE(RunReader(*w.station, c.reader));
+    EXPECT_EQ(w.dialogs.Texts(),
+              QStringList{CannotStart(Q(c.key) + Q("=") + Q(c.value), Q(c.fault), Q(c.key), Q(c.section))});
+  }
+}
+
+// Mended: the keys a meter type reads (the calibration of a ФИ-1, a ДВО or
+// an М63, the reed-switch mask of an М63) were read only once the meter was
+// set up, so "GerKonM=ZZ" passed unseen while the meter's port or protocol
+// file was missing and stopped the program once the meter was connected.
+// They are read by the type text, before the set-up: a value that is no
+// number ends the program whatever becomes of the port.
+TEST(MeterReaders, EveryKeyOfAMeterIsCheckedWhateverBecomesOfItsPort) {
+  struct Case {
+    const char* settings;
+    const char* protocolFile;  // written on COM31, which no device stands for; null: none
+    Reader reader;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* fault;
+  };
+  const char* const kNumber = "не является числом !!!";
+  const char* const kHex = "не является шестнадцатеричным числом !!!";
+  const std::vector<Case> cases = {
+      {"[DATCHIK_WIND1]\nKolizmerit=1\nIstochnik_dannih1=М63\nGerKonM=ZZ\n", nullptr, Reader::Wind,
+       "DATCHIK_WIND1", "GerKonM", "ZZ", kHex},
+      {"[DATCHIK_WIND1]\nKolizmerit=1\nIstochnik_dannih1=М63\nGerKonM=ZZ\n", "WIND1M", Reader::Wind,
+       "DATCHIK_WIND1", "GerKonM", "ZZ", kHex},
+      {"[DATCHIK_WIND2]\nKolizmerit=2\nIstochnik_dannih1=Imit\nIstochnik_dannih2=м63\nK_T_C2R=0,1\n", nullptr,
+       Reader::Wind, "DATCHIK_WIND2", "K_T_C2R", "0,1", kNumber},
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nIstochnik_dannih1=ФИ-1\nK_T_A1M=abc\n", nullptr, Reader::Mor, "DATCHIK_MDV0",
+       "K_T_A1M", "abc", kNumber},
+      {"[DATCHIK_MDV0]\nKolizmerit=1\nIstochnik_dannih1=ФИ-1\nK_T_A1M=abc\n", "MDV0M", Reader::Mor, "DATCHIK_MDV0",
+       "K_T_A1M", "abc", kNumber},
+      {"[DATCHIK_NGO1]\nKolizmerit=1\nPeriod_Oprosa1=15\nPeriod_Oprosa2=15\nIstochnik_dannih1=ДВО\nK_T_B1M=1,5\n",
+       nullptr, Reader::Cloud, "DATCHIK_NGO1", "K_T_B1M", "1,5", kNumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.settings) + (c.protocolFile != nullptr ? c.protocolFile : ""));
+    MeterStation w;
+    w.UseEngine();
+    if (c.protocolFile != nullptr) {
+      w.WriteFile(QStringLiteral("IZMERIT/%1.KOM").arg(QLatin1String(c.protocolFile)), MeasureKom(31));
+    }
+    w.WriteSettings(Q(c.settings) + kMdv2Imit);
+    EXPECT_FALSE(RunReader(*w.station, c.reader));
+    // The value's notice alone: the meter's set-up (and its notice of the
+    // missing file or port) does not come.
     EXPECT_EQ(w.dialogs.Texts(),
               QStringList{CannotStart(Q(c.key) + Q("=") + Q(c.value), Q(c.fault), Q(c.key), Q(c.section))});
   }
@@ -201,7 +251,7 @@ TEST(MeterReaders, TypesAreTheirGroupsTextsInAnyCase) {
   EXPECT_EQ(m.CloudMeters[MorIndex(1, 1)].MeterType, ostrel::kDvo);
   EXPECT_EQ(m.ActiveCloudMeter, (std::array<int16_t, 3>{0, 1, 0}));
   // The cloud-base meters have no imitator.
-  EXPECT_EQ(w.dialogs.Texts(), QStringList{U("DATCHIK_NGO2")});
+  EXPECT_EQ(w.dialogs.Texts(), QStringList{U("DATCHIK_NGO2", Q("Istochnik_dannih1=Imit"))});
   EXPECT_TRUE(st.Cloud.ChartLogScale);
 }
 
@@ -357,7 +407,7 @@ TEST(MeterReaders, CalibrationMaskAndLowestMor) {
   EXPECT_FLOAT_EQ(m.WindMeters[WindIndex(1, 1)].CoefB2, 2.0F);
   // A mask beyond FF cannot be held: notice U, no mask.
   EXPECT_EQ(m.WindMeters[WindIndex(1, 2)].StatusMask, 0);
-  EXPECT_EQ(w.dialogs.Texts(), QStringList{U("DATCHIK_WIND1")});
+  EXPECT_EQ(w.dialogs.Texts(), QStringList{U("DATCHIK_WIND1", Q("GerKonR=1FF"))});
   // The ДВО reads calibration set 1 only.
   EXPECT_FLOAT_EQ(m.CloudMeters[MorIndex(0, 2)].CoefA1, 7.0F);
   EXPECT_FLOAT_EQ(m.CloudMeters[MorIndex(0, 2)].CoefA2, 0.0F);
@@ -550,7 +600,7 @@ TEST(MeterReaders, TemperatureChannelsAndSoilSensors) {
   EXPECT_EQ(s.VremyaOprosa, 60);
   const QString soilKey = Q("Не найден параметр %1, описанный в секции Pochva_%2файла Vekl_Pochva.ini");
   EXPECT_EQ(w.dialogs.Texts(),
-            (QStringList{F(Q(".\\IZMERIT\\TEMP_R.KOM")), U("DATCHIK_ITV2"), S("DATCHIK_ITV2"),
+            (QStringList{F(Q(".\\IZMERIT\\TEMP_R.KOM")), U("DATCHIK_ITV2", Q("Istochnik_dannih1=Термометр")), S("DATCHIK_ITV2"),
                          soilKey.arg(QStringLiteral("A")).arg(2), soilKey.arg(QStringLiteral("R0")).arg(5)}));
   for (int n = 1; n <= 13; ++n) {
     const bool sound = n != 2 && n != 5;

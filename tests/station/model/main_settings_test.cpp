@@ -248,6 +248,8 @@ class MainSettingsTest : public ::testing::Test {
     s_ = MainSettings();
     return ostrel::ReadMainSettings(s_, {zv::ProgramFolders{cur_, saved_}, SettingsFile(), prog_, cur_}, dialogs_, tod_, *comm_, ports_);
   }
+  // The start-up's step after every check: the archive folder made.
+  bool MakeRoot() { return ostrel::MakeArchiveRoot(zv::ProgramFolders{cur_, saved_}, s_, dialogs_); }
   // The notices shown, one per entry; a message box is marked "box: ".
   QStringList Notices() const {
     QStringList out;
@@ -302,6 +304,10 @@ TEST_F(MainSettingsTest, CompleteFileGivesEveryValueSilently) {
   EXPECT_EQ(s_.WorkFolder, QStringLiteral("WORK\\"));
   EXPECT_EQ(s_.OutBoxFolder, cur_ + QStringLiteral("\\"));
   EXPECT_EQ(s_.ArchiveRoot, cur_ + QStringLiteral("\\ARH\\"));
+  // The reading makes no folder; the start-up makes the archive folder once
+  // every check has passed.
+  EXPECT_FALSE(QFileInfo::exists(cur_ + QStringLiteral("/ARH")));
+  EXPECT_TRUE(MakeRoot());
   EXPECT_TRUE(QFileInfo(cur_ + QStringLiteral("/ARH")).isDir());
   // The table was found under the work folder without regard to case.
   EXPECT_GT(s_.TimeOfDayCalc, 0);
@@ -660,6 +666,7 @@ TEST_F(MainSettingsTest, ValuesAreTakenAsWritten) {
       {"archive folder under the current folder, relative", {{"VELK_ALL", "PathArh", "Arh2\\"}},
        [this](const MainSettings& s, const MainSettingsResult&) {
          EXPECT_EQ(s.ArchiveRoot, QStringLiteral("Arh2\\"));
+         EXPECT_TRUE(MakeRoot());
          EXPECT_TRUE(QFileInfo(cur_ + QStringLiteral("/Arh2")).isDir());
        }},
       {"ports of a missing section", {{"Ports", "COM3", Gone}, {"Ports", "COM12", Gone}, {"Ports", "COM7", Gone},
@@ -678,17 +685,26 @@ TEST_F(MainSettingsTest, ValuesAreTakenAsWritten) {
   }
 }
 
+// The archive folder is made by the start-up once every check has passed
+// (mended: the reading made it, before the number keys after it were
+// checked, and a program stopped by one of them left the folder behind).
 TEST_F(MainSettingsTest, ArchiveFolderIsMadeOneLevelOnlyOrTheProgramEnds) {
   const QString path = cur_ + QStringLiteral("\\no\\such\\ARH\\");
   ini_.Set(QStringLiteral("VELK_ALL"), QStringLiteral("PathArh"), path);
   const MainSettingsResult r = Read();
-  EXPECT_TRUE(r.EndProgram);
+  EXPECT_FALSE(r.EndProgram);
+  EXPECT_EQ(Show(Notices()), Show(QStringList()));
+  EXPECT_FALSE(MakeRoot());
   EXPECT_EQ(Show(Notices()), Show(QStringList{Q(" Невозможно создать каталог для архивов ") + path + Q(" !!!") + CR + CR +
                                    Q("Укажите параметр PathArh=путь в секции VELK_ALL в файле velk2_n.ini") + CR +
                                    Q("Без этого работа системы НЕВОЗМОЖНА!")}));
   EXPECT_FALSE(QFileInfo::exists(cur_ + QStringLiteral("/no")));
-  EXPECT_EQ(s_.TimeOfDayCalc, 0);  // nothing after the fault ran
-  EXPECT_EQ(s_.LinkPort, 0);
+}
+
+TEST_F(MainSettingsTest, ANumberKeyThatStopsTheProgramLeavesNoArchiveFolder) {
+  const MainSettingsResult r = Read({{"VELK_ALL", "Type_ITV", "one"}});
+  EXPECT_TRUE(r.EndProgram);
+  EXPECT_FALSE(QFileInfo::exists(cur_ + QStringLiteral("/ARH")));
 }
 
 // A drive root always exists; here the folder standing for the drive is made
@@ -697,6 +713,7 @@ TEST_F(MainSettingsTest, ArchiveFolderRightUnderADriveIsMade) {
   const QString drive = dir_.filePath(QStringLiteral("drive-d"));
   qputenv("ZORVEK_DRIVE_D", drive.toUtf8());
   const MainSettingsResult r = Read({{"VELK_ALL", "PathArh", "D:\\Arh\\"}});
+  EXPECT_TRUE(MakeRoot());
   qunsetenv("ZORVEK_DRIVE_D");
   EXPECT_FALSE(r.EndProgram);
   EXPECT_EQ(Show(Notices()), Show(QStringList()));
@@ -707,6 +724,7 @@ TEST_F(MainSettingsTest, ArchiveFolderRightUnderADriveIsMade) {
 TEST_F(MainSettingsTest, ExistingArchiveFolderIsLeftAsItIs) {
   ASSERT_TRUE(QDir().mkpath(cur_ + QStringLiteral("/ARH/2026_12")));
   EXPECT_FALSE(Read().EndProgram);
+  EXPECT_TRUE(MakeRoot());
   EXPECT_TRUE(QFileInfo(cur_ + QStringLiteral("/ARH/2026_12")).isDir());
   EXPECT_EQ(Show(Notices()), Show(QStringList()));
 }
