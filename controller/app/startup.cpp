@@ -64,10 +64,10 @@ StartResult Main(ControllerDisplay& display, Form1& form, ControllerDialogs& dia
       form.FitTo(screen->geometry().size());
       form.setGeometry(screen->geometry());
     }
-    form.showFullScreen();
     // Without a window manager, under the windows already shown (the
-    // observer's, on a demo's display).
+    // observer's, on a demo's display), before it is mapped.
     zv::KeepUnderOtherWindows(form);
+    form.showFullScreen();
   };
   // The clock (Timer1) starts once the runway course is read, before the
   // port and the controller's side: a notice of theirs waits over the

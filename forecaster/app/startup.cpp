@@ -92,10 +92,10 @@ StartResult WorkstationRun::StartUp() {
   form_.Paint(workstation_.Display);
   // Full-screen: also where no window manager honours the request.
   if (const QScreen* screen = form_.screen()) form_.setGeometry(screen->geometry());
-  form_.showFullScreen();
   // Without a window manager, under the windows already shown (the
-  // observer's, on a demo's display).
+  // observer's, on a demo's display), before it is mapped.
   zv::KeepUnderOtherWindows(form_);
+  form_.showFullScreen();
   return start;
 }
 

@@ -231,9 +231,10 @@ void Form1::PaintControls(const ObserverScreen& screen) {
   if (screen.Shown && !paintedShown_) {
     paintedShown_ = true;
     LoadQuickLook();
-    show();
-    // A notice or question opened during the start lies over the window.
+    // A notice or question opened during the start lies over the window:
+    // raised over it before it is mapped.
     zv::RaiseOwnedWindows(*this);
+    show();
   }
 }
 
