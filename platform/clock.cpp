@@ -79,10 +79,15 @@ QDateTime SimulatedClock::Now() const {
   const qint64 real = realMs_();
   const qint64 gap = real - lastStepReal_;
   if (gap < kStepMs) return last_;
-  double advance = static_cast<double>(gap) * speed_ + carryMs_;
+  double advance = static_cast<double>(gap) * speed_ + carryMs_ + behindMs_;
+  behindMs_ = 0;
   // Between readings of a running program at most a second per step, so
-  // every second is seen; after a stall the whole time at once.
-  if (gap < kStallMs && advance > 1000.0) advance = 1000.0;
+  // every second is seen, the rest made up by later steps (up to a second
+  // of it); after a stall the whole time at once.
+  if (gap < kStallMs && advance > 1000.0) {
+    behindMs_ = std::min(advance - 1000.0, kMaxBehindMs);
+    advance = 1000.0;
+  }
   const auto whole = static_cast<qint64>(std::floor(advance));
   carryMs_ = advance - static_cast<double>(whole);
   last_ = last_.addMSecs(whole);
@@ -94,6 +99,14 @@ void SimulatedClock::SetTo(const QDateTime& wallTime) {
   last_ = wallTime;
   lastStepReal_ = realMs_();
   carryMs_ = 0;
+  behindMs_ = 0;
+}
+
+int ScaledTimerIntervalMs(const Clock& clock, int realMs) {
+  const double speed = clock.Speed() > 0 ? clock.Speed() : 1.0;
+  const double scaled = std::round(static_cast<double>(realMs) / speed);
+  const double shortest = static_cast<double>(std::min<qint64>(SimulatedClock::kStepMs, realMs));
+  return static_cast<int>(std::clamp(scaled, shortest, static_cast<double>(realMs)));
 }
 
 std::optional<ClockSetting> ParseClockSetting(const QString& text) {

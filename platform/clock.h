@@ -12,12 +12,16 @@
 // at most one second per step, and steps at most once per 15 ms of real time:
 // all the readings of one main-cycle pass see the same time, and a program
 // whose main cycle ticks every 20 ms sees every second (so the clock runs at
-// most 50 times faster than real time; the time a step does not cover is not
-// made up later). A stall, a second or more of real time without a reading (a
-// suspended machine, a program held up), is not run through second by
-// second: the clock jumps to where it would have run in that time, as the
-// system clock does, so nothing is done late for seconds that went by. Tests
-// use a ManualClock and move it themselves.
+// most 50 times faster than real time). The time a step could not cover (a
+// timer a little late) is made up by the next steps that need less than a
+// second, up to a second of it, so a program whose once-a-second timer runs
+// at an interval scaled to the speed (ScaledTimerIntervalMs) keeps the
+// clock's speed and sees every second; beyond that second it is dropped. A
+// stall, a second or more of real time without a reading (a suspended
+// machine, a program held up), is not run through second by second: the
+// clock jumps to where it would have run in that time, as the system clock
+// does, so nothing is done late for seconds that went by. Tests use a
+// ManualClock and move it themselves.
 //
 // OSTREL_CLOCK, KESTAN_CLOCK and PRENTA_CLOCK start a program on a simulated
 // clock: "2026-12-10T09:00:00" (real speed) or "2026-12-10T09:00:00x60".
@@ -44,7 +48,14 @@ class Clock {
   // How far this clock is ahead of the PC's own clock, in milliseconds (the
   // offset SetTo keeps); nothing for a clock that does not follow the PC's.
   virtual std::optional<qint64> PcDifferenceMs() const { return std::nullopt; }
+  // How many times faster than real time the clock runs.
+  virtual double Speed() const { return 1.0; }
 };
+
+// The interval of a timer that must tick `realMs` apart in the clock's time
+// (a once-a-second schedule): `realMs` divided by the clock's speed, at least
+// SimulatedClock::kStepMs (the clock does not step more often).
+int ScaledTimerIntervalMs(const Clock& clock, int realMs);
 
 // Wall-clock time of the PC, with an offset when the system time cannot be set.
 class SystemClock : public Clock {
@@ -68,12 +79,14 @@ class SimulatedClock : public Clock {
  public:
   static constexpr qint64 kStepMs = 15;
   static constexpr qint64 kStallMs = 1000;
+  // The most time left over by steps that later steps make up.
+  static constexpr double kMaxBehindMs = 1000;
   // `realMs` gives the real time in milliseconds (a monotonic clock unless a
   // test supplies its own).
   SimulatedClock(const QDateTime& start, double speed, std::function<qint64()> realMs = {});
   QDateTime Now() const override;
   void SetTo(const QDateTime& wallTime) override;
-  double Speed() const { return speed_; }
+  double Speed() const override { return speed_; }
 
  private:
   double speed_;
@@ -81,6 +94,7 @@ class SimulatedClock : public Clock {
   mutable QDateTime last_;         // the last reading
   mutable qint64 lastStepReal_;    // real time of the last step
   mutable double carryMs_ = 0;     // the part of a millisecond a step left over
+  mutable double behindMs_ = 0;    // the time steps could not cover, still to make up
 };
 
 // A clock that moves only when told to: for tests.

@@ -149,6 +149,9 @@ bool IsObserverFieldForm(int field, const QString& text) {
 }
 
 QString ObserverDataBodyFault(QByteArrayView body) {
+  // The writer cuts every frame to its 15-s slot: a longer one is no frame of
+  // its (and would move the listeners' clocks past the slot).
+  if (FrameLineBytes(body.size()) > kFrameSlotBytes) return QStringLiteral("кадр длиннее 15 с линии");
   // The 38 fields.
   std::array<QString, kObserverDataFieldCount> fields;
   qsizetype at = 0;

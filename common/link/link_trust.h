@@ -5,6 +5,8 @@
 // spliced message in 256; the form says the bytes mean what they seem.
 //
 // A data frame's body is trusted when
+//   - the frame, fill bytes included, keeps within its 15-s slot of the line
+//     (kFrameSlotBytes, the writer's own limit);
 //   - it has exactly 38 fields before its blocks;
 //   - every field stands in one of the forms the observer's workstation
 //     writes into it (the main window's captions as they are shown, the

@@ -89,8 +89,7 @@ std::vector<CutBlock> FitObserverDataBody(ObserverDataBody& body, qsizetype limi
   const qsizetype additional = body.AdditionalInfoBlock.size();
   // The frame without the two texts: fields, tags, the other blocks, brackets,
   // checksum and fill bytes.
-  const qsizetype fixed = kFrameFillBefore + WriteObserverDataBody(body).size() - metReport - additional + 5 +
-                          kFrameFillAfter;
+  const qsizetype fixed = FrameLineBytes(WriteObserverDataBody(body).size() - metReport - additional);
   const qsizetype room = std::max<qsizetype>(0, limit - fixed);
   if (metReport + additional <= room) return {};
   const qsizetype keepMetReport = std::min(metReport, std::max(room / 2, room - additional));

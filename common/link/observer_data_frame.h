@@ -35,9 +35,18 @@ inline constexpr int kObserverDataFieldCount = 38;
 // Fill bytes before and after a frame.
 inline constexpr int kFrameFillBefore = 5;
 inline constexpr int kFrameFillAfter = 2;
+// A frame goes out every 15 s; the line carries 1200 baud, ten bits a byte.
+inline constexpr int kFrameSlotSeconds = 15;
+inline constexpr int kLineBytesPerSecond = 1200 / 10;
 // The most bytes a frame (fill bytes included) may have so that it goes out
-// within its 15-s slot on the 1200-baud line (ten bits a byte).
-inline constexpr qsizetype kFrameSlotBytes = 1200 / 10 * 15;
+// within its slot: the writer cuts its texts to it, and the listeners' trust
+// check refuses a longer frame (common/link/link_trust.h).
+inline constexpr qsizetype kFrameSlotBytes = qsizetype{kLineBytesPerSecond} * kFrameSlotSeconds;
+// The bytes on the line of a frame whose body has `bodyBytes` bytes: fill
+// bytes, "{<", body, checksum, ">}", fill bytes.
+inline constexpr qsizetype FrameLineBytes(qsizetype bodyBytes) {
+  return kFrameFillBefore + 2 + bodyBytes + 1 + 2 + kFrameFillAfter;
+}
 
 // The positional fields, numbered from 1 as on the line.
 enum class ObserverDataField : int {

@@ -7,13 +7,16 @@
 #include "controller/model/frame_decoder.h"
 #include "controller/model/work_journal.h"
 #include "controller/window/form1.h"
+#include "platform/clock.h"
 
 namespace kestan {
 
 TowerAlarms::TowerAlarms(ControllerDisplay& display, Form1& form, zv::VoicePlayer& voice, zv::Beeper& modeTone,
                          zv::Beeper& alert)
     : display_(display), form_(form), sounds_(voice, modeTone, alert, false) {
-  timer1_.setInterval(kTimer1IntervalMs);
+  // 980 ms of the program's clock: on a fast simulated clock as often as it
+  // runs faster, so the tick still sees every second.
+  timer1_.setInterval(zv::ScaledTimerIntervalMs(display_.Clock, kTimer1IntervalMs));
   timer4_.setInterval(zv::QnhAlarm::kTickMs);
   QObject::connect(&timer1_, &QTimer::timeout, [this] { OnTimer1(); });
   QObject::connect(&timer4_, &QTimer::timeout, [this] { OnTimer4(); });

@@ -133,7 +133,9 @@ SecondsTable SecondsTableOf(const ControllerDisplay& display) {
   const QDateTime hour = display.SecondsViewHour;
   out.Title = SecondsTableTitle(hour);
   const HourArchive& archive = display.Archive;
-  out.CurrentHour = HourStartOf(display.TickTime) == hour;
+  // The hour the archive holds in memory (a frame may move it on just before
+  // the tick does).
+  out.CurrentHour = (archive.HourStart.isValid() ? archive.HourStart : HourStartOf(display.TickTime)) == hour;
   if (out.CurrentHour) {
     // From memory, up to the slot filed last.
     for (int i = 0; i < kArchiveSlotsPerHour && i <= archive.ArchiveSlot; ++i) {

@@ -8,7 +8,8 @@
 // - The table: 240 rows, one a quarter-minute slot of SecondsViewHour, and
 //   41 columns (column 0 the slot's time, 1..40 members of the record, the
 //   headings with the runway designators P of LeftCourse and Q of the
-//   reciprocal). A past hour comes from its file; the hour of TickTime from
+//   reciprocal). A past hour comes from its file; the hour the archive holds
+//   (that of TickTime, or of the last frame when it moved on first) from
 //   LiveHourTable up to ArchiveSlot, blank after it.
 // - The journal: the day's journal unscrambled and cut after every "."
 //   (an entry without a final "." runs on into the next; what follows the

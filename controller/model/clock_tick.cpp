@@ -159,8 +159,10 @@ TickEffects OnTimer1(ControllerDisplay& display) {
     RetryPending(display, now, out);
   }
 
-  // The hour archive moves on to the new hour (the day change is one too).
-  if (prev.isValid() && (dayChanged || now.time().hour() != prev.time().hour())) {
+  // The hour archive moves on to the new hour (the day change is one too),
+  // unless a frame of the new hour has already moved it there.
+  if (prev.isValid() && (dayChanged || now.time().hour() != prev.time().hour()) &&
+      HourStartOf(now) != display.Archive.HourStart) {
     // A day folder that cannot be made is reported as such already.
     const auto fault = OpenHourArchive(display, now);
     if (fault && !display.Tick.FoldersPending) out.NewFaults << *fault;

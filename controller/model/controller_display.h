@@ -78,7 +78,7 @@ class ControllerDisplay {
   ObserverLinkState Link;
 
   // TickTime and PrevTickTime: the clock's latest tick and the one before
-  // (the clock tick advances them; the decoder files each frame by TickTime).
+  // (the clock tick advances them).
   QDateTime TickTime;
   QDateTime PrevTickTime;
   TickState Tick;

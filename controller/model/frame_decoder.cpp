@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -260,8 +261,12 @@ qint64 TransmissionSeconds(qsizetype bodyLength) {
   return static_cast<qint64>(zv::RoundHalfEven(static_cast<double>(bodyLength) / 121.0));
 }
 
+QDateTime ObserverTimeOnArrival(const QDateTime& observation, qsizetype bodyLength) {
+  return observation.addSecs(std::min(TransmissionSeconds(bodyLength), kLongestTransmission));
+}
+
 std::optional<QDateTime> ClockTarget(const QDateTime& observation, qsizetype bodyLength, const QDateTime& now) {
-  const QDateTime target = observation.addSecs(TransmissionSeconds(bodyLength));
+  const QDateTime target = ObserverTimeOnArrival(observation, bodyLength);
   if (std::llabs(now.msecsTo(target)) <= 3000) return std::nullopt;
   return target;
 }
@@ -271,25 +276,26 @@ int ArchiveSlotOf(const QDateTime& tickTime) {
   return t.minute() * 4 + static_cast<int>(zv::RoundHalfEven(t.second() / 15.0));
 }
 
-QDateTime ArchiveTimeOf(const ControllerDisplay& display, const QDateTime& now) {
+void MoveArchiveToHourOf(ControllerDisplay& display, const QDateTime& at) {
   const QDateTime& hour = display.Archive.HourStart;
-  if (!hour.isValid() || (now >= hour && now < hour.addSecs(3600))) return now;
-  // The tick has not moved the archive on to the hour of now yet: the frame
-  // stays in the hour of the tick (its slot 240 at the hour's end).
-  return display.TickTime;
+  // No hour open yet (a decoder run without a start): nothing to move.
+  if (!hour.isValid() || HourStartOf(at) == hour) return;
+  // What the move cannot do (a file that cannot be made) leaves the record
+  // unwritten, which the tick tries again and reports.
+  OpenHourArchive(display, at);
 }
 
-void StampArchiveRecord(ControllerDisplay& display, const QDateTime& now, const QDateTime& observation,
+void StampArchiveRecord(ControllerDisplay& display, const QDateTime& at, const QDateTime& observation,
                         const QString& courseInUse) {
   SecondsArchiveRecord& record = display.Archive.Current;
-  // The tick stamps each quarter-minute as it begins. A frame decoded in a
-  // quarter-minute no tick has stamped yet (the first one after a start, or
-  // while the ticks lag) is labelled with the time now, which also gives its
-  // slot: label and slot are of the same time.
-  const QTime t = now.time();
+  // The tick stamps each quarter-minute as it begins. A frame of a
+  // quarter-minute the tick has not stamped (the first one after a start, or
+  // while the clocks disagree) is labelled with its own time, which also
+  // gives its slot: label and slot are of the same time.
+  const QTime t = at.time();
   const QString quarter = zv::FormatTime(
-      QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second() / 15 * 15), Qt::UTC), u"hh:mm:ss");
-  if (display.SlotStamp != quarter) display.SlotStamp = zv::FormatTime(now, u"hh:mm:ss");
+      QDateTime(at.date(), QTime(t.hour(), t.minute(), t.second() / 15 * 15), Qt::UTC), u"hh:mm:ss");
+  if (display.SlotStamp != quarter) display.SlotStamp = zv::FormatTime(at, u"hh:mm:ss");
   record.Set(ArchiveField::SlotTime, display.SlotStamp);
   const QTime slot = QTime::fromString(display.SlotStamp, QStringLiteral("hh:mm:ss"));
   const int offset = slot.isValid() ? slot.secsTo(observation.time()) : 0;
@@ -352,7 +358,7 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   link.ObservationTime = *observation;
   // The body is the frame without "{<", the checksum byte and ">}".
   const qsizetype bodyLength = std::max<qsizetype>(0, frame.size() - 5);
-  link.Time_OSTREL = observation->addSecs(TransmissionSeconds(bodyLength));
+  link.Time_OSTREL = ObserverTimeOnArrival(*observation, bodyLength);
   const auto target = ClockTarget(*observation, bodyLength, now);
   if (target) {
     display.Clock.SetTo(*target);
@@ -390,10 +396,14 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   out.Sounds = std::move(blocks.Sounds);
   out.TeleLines = std::move(blocks.TeleLines);
 
-  // The record of the hour archive, in the slot of its own time.
-  StampArchiveRecord(display, now, *observation, link.CourseInUseText);
+  // The record of the hour archive, in the slot of the frame's own time:
+  // the observer's clock, the system's time base, sends each frame at the
+  // second of its slot. Kestan's clock, read when the frame is decoded, may
+  // stand elsewhere (the transmission time, a clock that lags behind).
+  MoveArchiveToHourOf(display, *observation);
+  StampArchiveRecord(display, *observation, *observation, link.CourseInUseText);
   BuildArchiveRecord(display.Archive.Current, screen);
-  out.ArchiveUnwritten = !FileArchiveRecord(display, ArchiveTimeOf(display, now));
+  out.ArchiveUnwritten = !FileArchiveRecord(display, *observation);
   display.Tick.ArchiveRetriesLeft = out.ArchiveUnwritten ? kArchiveRetries : 0;
   out.ArchiveRecordDue = true;
   out.Decoded = true;

@@ -22,6 +22,7 @@
 
 #include "common/link/link_items.h"
 #include "common/link/listener_line.h"
+#include "common/link/observer_data_frame.h"
 
 namespace zv {
 class Clock;
@@ -94,27 +95,33 @@ using zv::ReadObservationTime;
 // The time a body takes on the line: its length / 121 characters a second,
 // rounded to whole seconds.
 qint64 TransmissionSeconds(qsizetype bodyLength);
-// The clock rule: the observer's time plus the transmission time of the body
-// (its length / 121 characters a second, rounded); the time to set the clock
-// to when it differs from `now` by more than 3 s, else nothing. The whole
-// date and time are compared, so a stamp just before midnight whose
-// transmission ends after it sets the new day's time.
+// The most a frame's transmission moves the clock on from its observation
+// time: the frame keeps within its 15-s slot, so the clock stays in it.
+inline constexpr qint64 kLongestTransmission = zv::kFrameSlotSeconds - 1;
+// The observer's time when the frame has arrived (Time_OSTREL): its
+// observation time plus the transmission time of its body, at most
+// kLongestTransmission, so a frame never moves the clock past its slot.
+QDateTime ObserverTimeOnArrival(const QDateTime& observation, qsizetype bodyLength);
+// The clock rule: the time to set the clock to (ObserverTimeOnArrival) when
+// it differs from `now` by more than 3 s, else nothing. The whole date and time are compared, so a stamp just before
+// midnight whose transmission ends after it sets the new day's time.
 std::optional<QDateTime> ClockTarget(const QDateTime& observation, qsizetype bodyLength, const QDateTime& now);
 // The 15-s slot of the hour a time falls in: minute x 4 + second / 15
 // rounded, so 59:53 .. 59:59 give 240.
 int ArchiveSlotOf(const QDateTime& tickTime);
-// The time a decoded frame is filed at in the hour archive: the time now,
-// unless it lies past the archive's hour, which the tick has not moved on
-// yet (then the latest tick's time, as at the hour's last seconds).
-QDateTime ArchiveTimeOf(const ControllerDisplay& display, const QDateTime& now);
-// The archive's stamp of a decoded frame (the record being built): the slot
-// time is the tick's stamp of the quarter-minute of `now`, or the time now
-// while no tick has stamped that quarter-minute (after a start, or while the
-// ticks lag behind the frames);
-// the seconds offset is the observation's time of day minus the slot time,
-// as a signed number cut to three characters; the course in use as
-// received and the left course as a number.
-void StampArchiveRecord(ControllerDisplay& display, const QDateTime& now, const QDateTime& observation,
+// A decoded frame is filed at its own time (the observation time): the
+// archive moves to that time's hour first when it stands at another (the
+// tick has not moved it on yet, or the frame set the clock back across the
+// hour). Nothing moves before the archive has an hour (start-up opens it).
+void MoveArchiveToHourOf(ControllerDisplay& display, const QDateTime& at);
+// The archive's stamp of a decoded frame (the record being built) filed at
+// `at`: the slot time is the tick's stamp of the quarter-minute of `at`, or
+// `at` itself while no tick has stamped that quarter-minute (after a start,
+// or while Kestan's clock and the observer's disagree); the seconds offset is
+// the observation's time of day minus the slot time, as a signed number cut
+// to three characters; the course in use as received and the left course as
+// a number.
+void StampArchiveRecord(ControllerDisplay& display, const QDateTime& at, const QDateTime& observation,
                         const QString& courseInUse);
 
 // The tooltip of the clock caption: how far the PC clock is from the

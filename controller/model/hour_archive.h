@@ -3,10 +3,10 @@
 //
 // For every decoded frame the tower files what its screen shows as one
 // fixed-width record of 205 characters (SecondsArchiveRecord) in the
-// quarter-minute slot of the current hour: one file per hour
+// quarter-minute slot of the frame's time: one file per hour
 // ("DD_HH.IAM" in the day folder), 240 records of 205 bytes with no header,
 // record n (from 1) at byte (n - 1) x 205 holding slot n - 1. A frame in slot
-// 240 (hh:59:53 .. hh:59:59) adds a 241st record to the hour of TickTime; the
+// 240 (hh:59:53 .. hh:59:59) adds a 241st record to the hour of its time; the
 // viewer never shows it. The current hour is also kept in memory
 // (LiveHourTable), so the viewer never reads the file being written.
 //
@@ -192,7 +192,7 @@ QDateTime HourStartOf(const QDateTime& time);
 std::optional<QString> OpenHourArchive(ControllerDisplay& display, const QDateTime& time);
 
 // Files the record being built, just completed for a decoded frame: into
-// LiveHourTable at the slot of `at` (the frame's time, ArchiveTimeOf; kept in
+// LiveHourTable at the slot of `at` (the frame's own time; kept in
 // ArchiveSlot) and into the file with every record still unwritten. False
 // when some record could not be written (it waits in the table).
 bool FileArchiveRecord(ControllerDisplay& display, const QDateTime& at);

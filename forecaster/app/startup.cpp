@@ -26,7 +26,9 @@ WorkstationRun::WorkstationRun(ForecasterWorkstation& workstation, Form1& form, 
     : workstation_(workstation), form_(form), dialogs_(dialogs), pcClock_(pcClock), voice_(voice), alert_(alert) {
   startupTimer_.setSingleShot(true);
   startupTimer_.setInterval(400);
-  timer1_.setInterval(kTimer1IntervalMs);
+  // A second of the program's clock: on a fast simulated clock as often as it
+  // runs faster, so the tick still sees every second.
+  timer1_.setInterval(zv::ScaledTimerIntervalMs(workstation_.Clock, kTimer1IntervalMs));
   timer3_.setInterval(zv::QnhAlarm::kTickMs);
   QObject::connect(&startupTimer_, &QTimer::timeout, [this] { FormRecl_Timer1(); });
   QObject::connect(&timer1_, &QTimer::timeout, [this] { OnTimer1(); });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/clock.h"
 
 namespace {
@@ -46,7 +48,8 @@ TEST(SimulatedClock, StepsAtMostASecondPerCycleTickAndHoldsWithinAPass) {
     EXPECT_EQ(clock.Now(), now);
     prev = now;
   }
-  // Time a step did not cover (a tick 100 ms late) is not made up.
+  // Time a step did not cover (a tick 100 ms late) cannot be made up at this
+  // speed: every step needs its whole second.
   real += 100;
   EXPECT_EQ(prev.secsTo(clock.Now()), 1);
   real += 20;
@@ -59,6 +62,57 @@ TEST(SimulatedClock, StepsAtMostASecondPerCycleTickAndHoldsWithinAPass) {
     real1 += 20;
     EXPECT_EQ(start.msecsTo(slow.Now()), real1);
   }
+}
+
+// Mended: a once-a-second timer scaled to the clock's speed (98 ms at x10)
+// comes a little late now and then; each late step lost what it could not
+// cover, so the program's clock fell behind the observer's (whose 20-ms cycle
+// loses nothing) and every frame had to set it forward, skipping seconds.
+TEST(SimulatedClock, TimeAStepCouldNotCoverIsMadeUpByTheNextSteps) {
+  const QDateTime start = zv::WallTime(2026, 12, 10, 2, 30, 0);
+  for (const double speed : {10.0, 4.0}) {
+    qint64 real = 0;
+    zv::SimulatedClock clock(start, speed, [&real] { return real; });
+    const int interval = zv::ScaledTimerIntervalMs(clock, 980);
+    const int lateness[] = {5, -5, 3, -2, 4, -4, 1};  // per cent
+    QDateTime prev = clock.Now();
+    for (int tick = 0; tick < 2000; ++tick) {
+      real += interval + interval * lateness[tick % 7] / 100;
+      const QDateTime now = clock.Now();
+      EXPECT_LE(prev.msecsTo(now), 1000) << speed << " " << tick;
+      EXPECT_LE(std::llabs(start.msecsTo(now) - static_cast<qint64>(static_cast<double>(real) * speed)), 1000)
+          << speed << " " << tick << ": the clock keeps its speed";
+      prev = now;
+    }
+  }
+  // What is made up is at most a second: a program that reads its clock too
+  // seldom runs slower, a second per reading, and never jumps.
+  qint64 real = 0;
+  zv::SimulatedClock clock(start, 10.0, [&real] { return real; });
+  for (int tick = 1; tick <= 10; ++tick) {
+    real += 980;
+    EXPECT_EQ(start.secsTo(clock.Now()), tick);
+  }
+  // Readings 50 ms apart (500 ms of the clock each) make up the one second
+  // kept of the 88 s the slow readings lost, then run at the clock's speed.
+  real += 50;
+  EXPECT_EQ(start.msecsTo(clock.Now()), 11000);
+  real += 50;
+  EXPECT_EQ(start.msecsTo(clock.Now()), 12000);
+  real += 50;
+  EXPECT_EQ(start.msecsTo(clock.Now()), 12500);
+}
+
+TEST(SimulatedClock, TimersScaledToItsSpeed) {
+  qint64 real = 0;
+  const QDateTime start = zv::WallTime(2026, 12, 10, 2, 30, 0);
+  EXPECT_EQ(zv::ScaledTimerIntervalMs(zv::SimulatedClock(start, 10.0, [&real] { return real; }), 980), 98);
+  EXPECT_EQ(zv::ScaledTimerIntervalMs(zv::SimulatedClock(start, 4.0, [&real] { return real; }), 1000), 250);
+  EXPECT_EQ(zv::ScaledTimerIntervalMs(zv::SimulatedClock(start, 1000.0, [&real] { return real; }), 980),
+            zv::SimulatedClock::kStepMs);
+  EXPECT_EQ(zv::ScaledTimerIntervalMs(zv::SimulatedClock(start, 0.5, [&real] { return real; }), 980), 980);
+  EXPECT_EQ(zv::ScaledTimerIntervalMs(zv::ManualClock(start), 980), 980);
+  EXPECT_EQ(zv::ScaledTimerIntervalMs(zv::SystemClock(), 1000), 1000);
 }
 
 TEST(SimulatedClock, AStallIsJumpedNotRunThroughSecondBySecond) {

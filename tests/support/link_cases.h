@@ -40,6 +40,15 @@ inline zv::ObserverDataBody CaseBodyB() {
   return OtherValuesBody(DemoStationBody(QStringLiteral("10.12.2026 12:00:15")));
 }
 
+// `body` with an additional information long enough that the frame, fill
+// bytes included, has `lineBytes` bytes on the line.
+inline zv::ObserverDataBody BodyOfLineBytes(zv::ObserverDataBody body, qsizetype lineBytes) {
+  body.AdditionalInfoBlock.clear();
+  const qsizetype shortest = zv::FrameLineBytes(zv::WriteObserverDataBody(body).size());
+  body.AdditionalInfoBlock = QString(lineBytes - shortest, QLatin1Char('x'));
+  return body;
+}
+
 inline std::vector<LinkCase> FrameCases() {
   using F = zv::ObserverDataField;
   const QByteArray a = zv::WriteObserverDataBody(CaseBodyA());
@@ -66,6 +75,11 @@ inline std::vector<LinkCase> FrameCases() {
   zv::ObserverDataBody qnh = CaseBodyA();
   qnh.Field(F::QnhHpa) = QStringLiteral("101.2");  // a figure lost: the mm Hg do not agree
   const QByteArray foreign = a + "XX:a later version's block;";
+  // As long as the 15-s slot (1800 bytes with the fill), a byte longer, and
+  // a long additional information of 3001 bytes on the line.
+  const QByteArray slotLong = zv::WriteObserverDataBody(BodyOfLineBytes(CaseBodyA(), zv::kFrameSlotBytes));
+  const QByteArray overSlot = zv::WriteObserverDataBody(BodyOfLineBytes(CaseBodyA(), zv::kFrameSlotBytes + 1));
+  const QByteArray longLine = zv::WriteObserverDataFrame(BodyOfLineBytes(CaseBodyA(), 3001));
   return {
       {"a whole frame among fill bytes", lineA, {frameA}, 0},
       {"two whole frames in one piece", lineA + lineB, {frameA, frameB}, 0},
@@ -80,6 +94,9 @@ inline std::vector<LinkCase> FrameCases() {
       {"QNH and its mm Hg disagree", ClosedFrame(zv::WriteObserverDataBody(qnh)), {}, 1},
       {"a block of a foreign tag behind the four", FillBytes(5) + ClosedFrame(foreign), {ClosedFrame(foreign)}, 0},
       {"a bad checksum: dropped without a trace", FillBytes(5) + frameA.left(frameA.size() - 3) + "\x01>}", {}, 0},
+      {"as long as the line's slot", FillBytes(5) + ClosedFrame(slotLong) + FillBytes(2), {ClosedFrame(slotLong)}, 0},
+      {"a byte longer than the line's slot", FillBytes(5) + ClosedFrame(overSlot) + FillBytes(2), {}, 1},
+      {"a frame of 3001 bytes, then the next whole one", longLine + lineB, {frameB}, 1},
       {"two refused in a row, then a whole one",
        ClosedFrame(a.left(behind(a, 20))) + ClosedFrame(zv::WriteObserverDataBody(letters)) + lineB,
        {frameB},

@@ -8,12 +8,15 @@
 
 #include <QFile>
 
+#include <initializer_list>
+
 #include "controller/app/startup.h"
 #include "controller/model/clock_tick.h"
 #include "controller/model/controller_display.h"
 #include "controller/model/frame_decoder.h"
 #include "controller/model/work_journal.h"
 #include "controller/window/form1.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/scramble.h"
 #include "platform/sound.h"
@@ -91,6 +94,25 @@ TEST(TowerAlarms, BeepModeBlinksTheQnhTitleAndALostLinkBeepsThirteenTimes) {
   t.alarms.OnTimer1();
   EXPECT_EQ(t.tone.beeps, 7 + 13);
   EXPECT_EQ(t.form.Messa->text(), Q("Связь потеряна в 12:00:00 Отображаются последние полученные данные"));
+}
+
+// Mended: at x10 the 980-ms timer saw one second of the clock in ten, and the
+// clock, moving at most a second between readings, ran at real speed. The
+// tick runs 980 ms of the program's clock apart, as the clock runs faster.
+TEST(TowerAlarms, ClockTickAtTheIntervalOfTheProgramsClock) {
+  testing_support::ControllerFixture f;
+  qint64 real = 0;
+  zv::SimulatedClock fast(zv::WallTime(2026, 12, 10, 2, 30, 0), 10.0, [&real] { return real; });
+  for (zv::Clock* clock : std::initializer_list<zv::Clock*>{&f.clock, &fast}) {
+    kestan::ControllerDisplay display(*clock, f.folders);
+    kestan::Form1 form{display};
+    testing_support::RecordingPlayer player;
+    zv::VoicePlayer voice(player, f.folders);
+    testing_support::RecordingBeeper tone;
+    testing_support::RecordingBeeper alert;
+    kestan::TowerAlarms alarms(display, form, voice, tone, alert);
+    EXPECT_EQ(alarms.Timer1().interval(), clock == &fast ? 98 : kestan::kTimer1IntervalMs);
+  }
 }
 
 }  // namespace

@@ -310,6 +310,34 @@ TEST(FrameDecoder, ClockFollowsTheObserverPlusTheTransmissionTime) {
   EXPECT_EQ(kestan::TransmissionSeconds(61), 1);
 }
 
+// Mended: a frame set the clock ahead by the whole transmission time of its
+// length, 25 s for 3001 bytes, past its slot. The writer keeps every frame
+// within its 15-s slot (the trust check refuses a longer one); the longest,
+// 1800 bytes with the fill, takes 15 s to the second, and even one the
+// decoder met longer moves the clock at most to the slot's last second.
+TEST(FrameDecoder, AFrameNeverMovesTheClockPastItsSlot) {
+  const QDateTime observed = zv::WallTime(2026, 12, 10, 12, 0, 0);
+  const struct {
+    const char* what;
+    qsizetype lineBytes;
+    int seconds;
+  } cases[] = {
+      {"as long as its slot", zv::kFrameSlotBytes, 14},
+      {"3001 bytes", 3001, 14},
+      {"1200 bytes", 1200, 10},
+  };
+  for (const auto& c : cases) {
+    Decoding x;
+    x.f.clock.SetTo(observed.addSecs(-10));
+    const zv::ObserverDataBody body = testing_support::BodyOfLineBytes(ControllerBody(), c.lineBytes);
+    const kestan::FrameEffects e = x.Decode(body);
+    EXPECT_TRUE(e.Decoded) << c.what;
+    EXPECT_EQ(e.ClockSetTo, observed.addSecs(c.seconds)) << c.what;
+    EXPECT_EQ(x.d.Link.Time_OSTREL, observed.addSecs(c.seconds)) << c.what;
+    EXPECT_EQ(x.d.Archive.ArchiveSlot, 0) << c.what;
+  }
+}
+
 TEST(FrameDecoder, MinuteFilterKeepsScreenClockAndArchiveButTheLinkIsAlive) {
   Decoding x;
   x.d.Settings.MinuteFramesOnly = 1;
@@ -394,7 +422,7 @@ TEST(FrameDecoder, DecodingErrorLogsTheFrameAndLeavesTheScreenHalfUpdated) {
   EXPECT_EQ(x.L(24), QStringLiteral("2500"));
 }
 
-TEST(FrameDecoder, ArchiveSlotOfTheLatestTickAndTheBlocksInTheirOrder) {
+TEST(FrameDecoder, ArchiveSlotOfTheFramesTimeAndTheBlocksInTheirOrder) {
   const struct {
     int minute, second, slot;
   } slotCases[] = {{0, 0, 0}, {0, 7, 0}, {0, 8, 1}, {0, 22, 1}, {0, 23, 2}, {0, 37, 2}, {0, 38, 3},
@@ -404,9 +432,9 @@ TEST(FrameDecoder, ArchiveSlotOfTheLatestTickAndTheBlocksInTheirOrder) {
         << s.minute << ":" << s.second;
   }
   Decoding x;
-  x.f.clock.SetTo(zv::WallTime(2026, 12, 10, 12, 59, 55));
+  x.f.clock.SetTo(zv::WallTime(2026, 12, 10, 12, 59, 57));
   x.d.TickTime = x.f.clock.Now();
-  zv::ObserverDataBody b = ControllerBody();
+  zv::ObserverDataBody b = ControllerBody(QStringLiteral("10.12.2026 12:59:55"));
   b.MetReportBlock = QStringLiteral("MET REPORT ZQDM");
   b.SpecialReasonBlock = QStringLiteral("");
   b.AdditionalInfoBlock = Q("Гололед");
@@ -419,7 +447,10 @@ TEST(FrameDecoder, ArchiveSlotOfTheLatestTickAndTheBlocksInTheirOrder) {
   EXPECT_EQ(e.Blocks[2], (zv::LinkItem{QStringLiteral("MPR"), QString()}));
   EXPECT_EQ(e.Blocks[3], (zv::LinkItem{QStringLiteral("SN"), b.AdditionalInfoBlock}));
   EXPECT_EQ(x.d.Link.CourseInUseText, QStringLiteral("125"));
-  EXPECT_EQ(x.d.Link.ObservationTime, zv::WallTime(2026, 12, 10, 12, 0, 0));
+  EXPECT_EQ(x.d.Link.ObservationTime, zv::WallTime(2026, 12, 10, 12, 59, 55));
+  // A frame of 12:00:00 goes into slot 0 whatever the clock said when it came.
+  EXPECT_TRUE(x.Decode(ControllerBody(QStringLiteral("10.12.2026 12:00:00"))).ArchiveRecordDue);
+  EXPECT_EQ(x.d.Archive.ArchiveSlot, 0);
 }
 
 TEST(FrameDecoder, ReceiveEventCutsAndDecodesAFrameArrivingInPieces) {
@@ -471,9 +502,15 @@ TEST(FrameDecoder, LineTableWholeFramesDecodedOthersRefusedWhole) {
       EXPECT_FALSE(x.d.Link.LastReceiveTime.isValid()) << c.what << ": no sign of the link";
       EXPECT_TRUE(x.d.Archive.LiveHourTable == filed) << c.what << ": nothing filed";
     } else {
-      // The last frame taken is the one on the screen.
+      // The last frame taken is the one on the screen, filed in the slot of
+      // its own time (mended: a 3001-byte frame set the clock 25 s ahead and
+      // the next whole frame went into the slot after its own).
       const zv::ObserverDataReading last = zv::ReadObserverDataFrame(c.taken.back());
-      EXPECT_EQ(x.d.Link.ObservationTime, kestan::ReadObservationTime(last.Body.Field(F::ObservationTime))) << c.what;
+      const auto observed = kestan::ReadObservationTime(last.Body.Field(F::ObservationTime));
+      ASSERT_TRUE(observed) << c.what;
+      EXPECT_EQ(x.d.Link.ObservationTime, *observed) << c.what;
+      EXPECT_EQ(x.d.Archive.ArchiveSlot, kestan::ArchiveSlotOf(*observed)) << c.what;
+      EXPECT_FALSE(x.d.Archive.LiveHourTable[static_cast<std::size_t>(x.d.Archive.ArchiveSlot)].IsBlank()) << c.what;
     }
   }
 }

@@ -213,8 +213,9 @@ TEST(HourArchive, SlotsOfTheTickAndSlotTwoHundredFortyAsA241stRecord) {
 // Mended: the first record after a (re)start went into the slot of the
 // start time (the latest tick's) but was labelled with its arrival time,
 // when it came before the clock had ticked again (at x5: slot 204 labelled
-// 09:51:32). Each record goes into the slot of its own time, labelled with
-// it; with the ticks running (x1), the quarter-minute's stamp and slot.
+// 09:51:32). Each record goes into the slot of the frame's own time,
+// labelled with it; with the ticks running (x1), the quarter-minute's stamp
+// and slot.
 TEST(HourArchive, EachRecordGoesIntoTheSlotOfItsOwnTime) {
   Archiving a(At(9, 51, 0));
   const auto frame = [&a](const QDateTime& observed) {
@@ -227,7 +228,7 @@ TEST(HourArchive, EachRecordGoesIntoTheSlotOfItsOwnTime) {
   a.f.clock.SetTo(At(9, 51, 32));
   EXPECT_TRUE(frame(At(9, 51, 30)).Decoded);
   EXPECT_EQ(a.d.Archive.ArchiveSlot, 206);
-  EXPECT_EQ(label(206), QStringLiteral("09:51:32"));
+  EXPECT_EQ(label(206), QStringLiteral("09:51:30"));
   EXPECT_TRUE(a.d.Archive.LiveHourTable[204].IsBlank()) << "not the slot of the start";
   EXPECT_EQ(a.StoredRecord(At(9, 0, 0), 206), a.d.Archive.LiveHourTable[206]);
   // The clock ticking every second, frames 2 s after their observation.
@@ -243,8 +244,32 @@ TEST(HourArchive, EachRecordGoesIntoTheSlotOfItsOwnTime) {
   a.f.clock.SetTo(At(9, 52, 17));
   frame(At(9, 52, 15));
   EXPECT_EQ(a.d.Archive.ArchiveSlot, 209);
-  EXPECT_EQ(label(209), QStringLiteral("09:52:17"));
+  EXPECT_EQ(label(209), QStringLiteral("09:52:15"));
   EXPECT_EQ(label(208), QStringLiteral("09:52:00")) << "the slot before keeps its record";
+}
+
+// Mended: a frame of a new hour decoded before the tick had moved the archive
+// on (Kestan's clock a few seconds behind the observer's) went into a slot of
+// the old hour, overwriting its record there, and the new hour's slot 0
+// stayed blank. The frame moves the archive to its hour; the tick of the new
+// hour finds it there and keeps what it holds.
+TEST(HourArchive, AFrameOfTheNextHourIsFiledInThatHour) {
+  Archiving a(At(13, 59, 40));
+  a.FrameAt(At(13, 59, 45));
+  a.TickTo(At(13, 59, 55));
+  const QByteArray before = a.FileBytes(At(13, 0, 0));
+  const kestan::FrameEffects e =
+      kestan::OnReceive(a.d, BracketedFrame(ControllerBody(QStringLiteral("10.12.2026 14:00:00"))));
+  ASSERT_TRUE(e.Decoded);
+  EXPECT_FALSE(e.ArchiveUnwritten);
+  EXPECT_EQ(a.d.Archive.HourStart, At(14, 0, 0));
+  EXPECT_EQ(a.d.Archive.ArchiveSlot, 0);
+  EXPECT_EQ(a.StoredRecord(At(14, 0, 0), 0).Field(ArchiveField::SlotTime), QStringLiteral("14:00:00"));
+  EXPECT_EQ(a.FileBytes(At(13, 0, 0)), before) << "the old hour keeps its records";
+  a.TickTo(a.f.clock.Now().addSecs(1));
+  EXPECT_EQ(a.d.Archive.HourStart, At(14, 0, 0));
+  EXPECT_FALSE(a.d.Archive.LiveHourTable[0].IsBlank());
+  EXPECT_EQ(a.FileBytes(At(13, 0, 0)), before);
 }
 
 TEST(HourArchive, TwoFramesInOneSlotTheLaterWins) {

@@ -13,7 +13,9 @@
 
 #include "forecaster/app/startup.h"
 #include "forecaster/model/forecaster_workstation.h"
+#include "forecaster/model/main_timer.h"
 #include "forecaster/window/form1.h"
+#include "platform/clock.h"
 #include "platform/sound.h"
 #include "tests/support/forecaster_fixture.h"
 #include "tests/support/recording_sound.h"
@@ -137,6 +139,24 @@ TEST_F(Run, ExitWritesTheLastLineAndEndsWithZero) {
   form.Command1->click();
   EXPECT_EQ(ended, 0);
   EXPECT_TRUE(f.LinkJournal().endsWith(Q("12:00:00 Закончили работу с системой.\r\n")));
+}
+
+// Mended: at x10 the 1-s timer saw one second of the clock in ten. It runs a
+// second of the program's clock apart, as the clock runs faster.
+TEST(RunOnAFastClock, MainTimerAtTheIntervalOfTheProgramsClock) {
+  testing_support::ForecasterFixture f;
+  qint64 real = 0;
+  zv::SimulatedClock fast(zv::WallTime(2026, 12, 10, 2, 30, 0), 10.0, [&real] { return real; });
+  prenta::ForecasterWorkstation workstation(fast, f.folders);
+  prenta::Form1 form{workstation};
+  prenta::PcClockFollower pcClock{false};
+  testing_support::RecordingPlayer player;
+  zv::VoicePlayer voice{player, f.folders};
+  testing_support::RecordingBeeper beeper;
+  prenta::WorkstationRun run{workstation, form, f.notices, pcClock, voice, beeper};
+  EXPECT_EQ(run.Timer1().interval(), 100);
+  prenta::WorkstationRun atRealSpeed{*f.workstation, form, f.notices, pcClock, voice, beeper};
+  EXPECT_EQ(atRealSpeed.Timer1().interval(), prenta::kTimer1IntervalMs);
 }
 
 }  // namespace

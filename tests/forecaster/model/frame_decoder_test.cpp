@@ -418,8 +418,9 @@ TEST(DecoderLine, TableOfTheLine) {
 }
 
 // The receive path: frames in pieces, the reply on the line in the same
-// event, a 2000-character frame accepted and answered, noise and a bad
-// checksum answered by nothing.
+// event, a frame as long as its 15-s slot (1800 bytes with the fill)
+// accepted and answered, noise and a bad checksum answered by nothing (a
+// frame longer than its slot is refused: the line's table).
 TEST_F(Decoder, ReceivePathAnswersEveryGoodFrame) {
   const QByteArray line = zv::WriteObserverDataFrame(ForecasterBody());
   const qsizetype end = line.indexOf(">}") + 1;  // the "}" brings the frame
@@ -433,9 +434,11 @@ TEST_F(Decoder, ReceivePathAnswersEveryGoodFrame) {
 
   zv::ObserverDataBody big = ForecasterBody();
   big.MetReportBlock = QString(1200, QLatin1Char('M'));
-  big.AdditionalInfoBlock = QString(600, QLatin1Char('I'));
+  big.AdditionalInfoBlock.clear();
+  big.AdditionalInfoBlock = QString(zv::kFrameSlotBytes - zv::FrameLineBytes(zv::WriteObserverDataBody(big).size()),
+                                    QLatin1Char('I'));
   const QByteArray bigLine = zv::WriteObserverDataFrame(big);
-  ASSERT_GT(bigLine.size(), 2000);
+  ASSERT_EQ(bigLine.size(), zv::kFrameSlotBytes);
   std::vector<prenta::FrameEffects> got;
   for (qsizetype i = 0; i < bigLine.size(); i += 120) {
     for (prenta::FrameEffects& one : prenta::OnComm(*f.workstation, bigLine.mid(i, 120))) got.push_back(std::move(one));
