@@ -1,6 +1,7 @@
 #include "common/link/observer_data_frame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -102,6 +103,20 @@ std::vector<CutBlock> FitObserverDataBody(ObserverDataBody& body, qsizetype limi
   if (keepAdditional < additional) {
     body.AdditionalInfoBlock.truncate(keepAdditional);
     cuts.push_back({kAdditionalInfoTag, keepAdditional});
+  }
+  // Without those two the frame may still be too long (a METAR carrying a
+  // very long TREND): the SPECIAL's reasons, then the METAR, give up what
+  // the slot cannot carry, so that no frame goes out that the listeners
+  // would refuse whole.
+  const std::pair<QString*, QByteArrayView> lastCuts[] = {{&body.SpecialReasonBlock, kSpecialReasonTag},
+                                                          {&body.MetarBlock, kMetarTag}};
+  for (const auto& [text, tag] : lastCuts) {
+    const qsizetype over = FrameLineBytes(WriteObserverDataBody(body).size()) - limit;
+    if (over <= 0) break;
+    if (text->isEmpty()) continue;
+    const qsizetype keep = std::max<qsizetype>(0, text->size() - over);
+    text->truncate(keep);
+    cuts.push_back({tag, keep});
   }
   return cuts;
 }

@@ -133,13 +133,15 @@ QByteArray FrameOfBody(QByteArrayView bodyBytes);
 
 // A block text the frame could not carry whole.
 struct CutBlock {
-  QByteArrayView Tag;  // kMetReportTag or kAdditionalInfoTag
+  QByteArrayView Tag;  // the block's tag: kMetReportTag, kAdditionalInfoTag ...
   qsizetype Length;    // characters kept
 };
 // Shortens the MET REPORT and the additional information, when the frame
 // would be longer than `limit` bytes, so that it fits: each of the two keeps
 // at least half the room left beside the rest of the frame, or all it needs
-// when that is less. Gives the blocks cut (none when the frame fits).
+// when that is less. Should the frame still be too long without them, the
+// SPECIAL's reasons and then the METAR are cut too, each by what is still
+// over. Gives the blocks cut (none when the frame fits).
 std::vector<CutBlock> FitObserverDataBody(ObserverDataBody& body, qsizetype limit = kFrameSlotBytes);
 
 // ---- Reading ----

@@ -29,6 +29,8 @@ struct WorkstationLinkState {
   // a text is noted in the journal once when it is first cut.
   QString CutMetReportText;
   QString CutAdditionalInfo;
+  QString CutSpecialReason;
+  QString CutMetarText;
   // The receiver of the forecaster's replies: what the link line brought of
   // a reply still coming (a long TREND arrives over several reads), the
   // refusals of its trust check counted.

@@ -142,16 +142,21 @@ void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot
   // A frame longer than its slot would queue behind itself on the line, and
   // the tower's data would age at every exchange.
   const std::vector<zv::CutBlock> cuts = zv::FitObserverDataBody(body);
-  const zv::CutBlock* metReportCut = nullptr;
-  const zv::CutBlock* additionalCut = nullptr;
-  for (const zv::CutBlock& cut : cuts) {
-    (cut.Tag == QByteArrayView(zv::kMetReportTag) ? metReportCut : additionalCut) = &cut;
-  }
+  const auto cutOf = [&cuts](const char* tag) -> const zv::CutBlock* {
+    for (const zv::CutBlock& cut : cuts) {
+      if (cut.Tag == QByteArrayView(tag)) return &cut;
+    }
+    return nullptr;
+  };
   WorkstationLinkState& state = link.State;
-  NoteCut(link.Journal, state.CutMetReportText, state.Texts.LinkMetReportText, metReportCut,
+  NoteCut(link.Journal, state.CutMetReportText, state.Texts.LinkMetReportText, cutOf(zv::kMetReportTag),
           QStringLiteral("Текст MET REPORT сокращен до %1 знаков для передачи на ПД и АРМ синоптика"));
-  NoteCut(link.Journal, state.CutAdditionalInfo, state.Texts.LinkAdditionalInfo, additionalCut,
+  NoteCut(link.Journal, state.CutAdditionalInfo, state.Texts.LinkAdditionalInfo, cutOf(zv::kAdditionalInfoTag),
           QStringLiteral("Дополнительная информация сокращена до %1 знаков для передачи на ПД и АРМ синоптика"));
+  NoteCut(link.Journal, state.CutSpecialReason, state.Texts.LinkSpecialReason, cutOf(zv::kSpecialReasonTag),
+          QStringLiteral("Причины SPECIAL сокращены до %1 знаков для передачи на ПД и АРМ синоптика"));
+  NoteCut(link.Journal, state.CutMetarText, state.Texts.LinkMetarText, cutOf(zv::kMetarTag),
+          QStringLiteral("Текст METAR сокращен до %1 знаков для передачи на ПД и АРМ синоптика"));
 
   if (state.MetReportSentFlag) {
     const QString hhnn = zv::FormatTime(link.NowTime, u"HH:NN");

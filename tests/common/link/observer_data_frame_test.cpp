@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/codepage.h"
 #include "tests/support/link_bodies.h"
 #include "tests/support/utf8.h"
@@ -200,6 +202,42 @@ TEST(ObserverDataFrame, LongTextsAreCutSoTheFrameFitsItsSlot) {
   }
   // The default limit is the 15-s slot at 1200 baud.
   EXPECT_EQ(zv::kFrameSlotBytes, 1800);
+}
+
+TEST(ObserverDataFrame, WhenTheRestAloneIsTooLongTheReasonsAndThenTheMetarAreCut) {
+  const ObserverDataBody full = FullObserverDataBody();
+  const qsizetype limit = zv::WriteObserverDataFrame(full).size();
+  const qsizetype twoTexts = full.MetReportBlock.size() + full.AdditionalInfoBlock.size();
+  const qsizetype reasons = full.SpecialReasonBlock.size();
+  ASSERT_GT(reasons, 3);
+  struct Case {
+    const char* what;
+    qsizetype over;  // characters the frame is over its limit once the two texts are gone
+  };
+  const Case cases[] = {
+      {"the MET REPORT and the additional information make room enough", 0},
+      {"the reasons give up what is still over", 3},
+      {"the reasons go whole and the METAR gives up the rest", reasons + 40},
+  };
+  for (const Case& c : cases) {
+    ObserverDataBody body = full;
+    body.MetarBlock += QString(twoTexts + c.over, u'A');
+    const QString metar = body.MetarBlock;
+    const std::vector<zv::CutBlock> cuts = zv::FitObserverDataBody(body, limit);
+    EXPECT_EQ(zv::WriteObserverDataFrame(body).size(), limit) << c.what;
+    EXPECT_TRUE(body.MetReportBlock.isEmpty()) << c.what;
+    EXPECT_TRUE(body.AdditionalInfoBlock.isEmpty()) << c.what;
+    EXPECT_EQ(body.SpecialReasonBlock, full.SpecialReasonBlock.left(std::max<qsizetype>(0, reasons - c.over)))
+        << c.what;
+    const qsizetype metarCut = std::max<qsizetype>(0, c.over - reasons);
+    EXPECT_EQ(body.MetarBlock, metar.left(metar.size() - metarCut)) << c.what;
+    const auto cutsOf = [&cuts](const char* tag) {
+      return std::count_if(cuts.begin(), cuts.end(),
+                           [tag](const zv::CutBlock& cut) { return cut.Tag == QByteArrayView(tag); });
+    };
+    EXPECT_EQ(cutsOf(zv::kSpecialReasonTag), c.over > 0 ? 1 : 0) << c.what;
+    EXPECT_EQ(cutsOf(zv::kMetarTag), metarCut > 0 ? 1 : 0) << c.what;
+  }
 }
 
 }  // namespace

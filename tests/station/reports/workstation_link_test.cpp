@@ -279,6 +279,33 @@ TEST(ObserverFrame, TooLongForItsSlotTheTextsAreCutWithOneJournalLineEach) {
   EXPECT_EQ(w.JournalCount(snLine), 1);
 }
 
+// A METAR carrying a TREND so long that the frame would overrun its slot even
+// without the MET REPORT and the additional information: the SPECIAL's
+// reasons and then the METAR give up the rest, so that the frame still fits
+// and the listeners' trust check takes it instead of refusing every frame.
+TEST(ObserverFrame, AMetarTooLongForTheSlotIsCutLastAndTheFrameIsStillTrusted) {
+  LinkStation w;
+  ostrel::LinkTexts& t = w.station->Link.Texts;
+  t.LinkMetarText = QStringLiteral("METAR ZQDM 100900Z 24005MPS 9999 NSC M03/M04 Q1014 TEMPO ") + QString(1800, u'A');
+  t.LinkMetReportText = QString(300, u'M');
+  t.LinkSpecialReason = Q("Уменьшение МДВ Гроза");
+  t.LinkAdditionalInfo = QString(300, u'S');
+  for (int i = 0; i < 2; ++i) {
+    const QByteArray sent = w.Exchange();
+    EXPECT_EQ(sent.size(), zv::kFrameSlotBytes);
+    const qsizetype from = sent.indexOf("{<");
+    EXPECT_EQ(zv::ObserverDataBodyFault(sent.mid(from + 2, sent.lastIndexOf(">}") - 1 - from - 2)), QString());
+    const zv::ObserverDataBody body = ReadBack(sent);
+    EXPECT_TRUE(body.MetReportBlock.isEmpty());
+    EXPECT_TRUE(body.AdditionalInfoBlock.isEmpty());
+    EXPECT_TRUE(body.SpecialReasonBlock.isEmpty());
+    EXPECT_FALSE(body.MetarBlock.isEmpty());
+    EXPECT_TRUE(t.LinkMetarText.startsWith(body.MetarBlock));
+    EXPECT_EQ(w.JournalCount(Q("Текст METAR сокращен до")), 1);
+    EXPECT_EQ(w.JournalCount(Q("Причины SPECIAL сокращены до")), 1);
+  }
+}
+
 TEST(ForecasterExchange, AcknowledgementWhileUpChangesNothingButTheSilence) {
   LinkStation w;
   ostrel::Station& s = *w.station;
