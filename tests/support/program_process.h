@@ -57,6 +57,19 @@ inline bool WaitForErrorOutput(QProcess& p, const QByteArray& text, QByteArray& 
   return errors.contains(text);
 }
 
+// Asks the program to end (SIGTERM) once its error output holds `notice`:
+// the box of that notice opens right after, and the request waits in the
+// program until the box's event loop runs. The exit code it then ends with,
+// or -1 when the notice never came, the program had ended before or it did
+// not end normally; what it wrote is added to `errors`.
+inline int ExitCodeWhenAskedToEndAt(QProcess& p, const QByteArray& notice, QByteArray& errors) {
+  if (!WaitForErrorOutput(p, notice, errors, 30000) || p.state() != QProcess::Running) return -1;
+  p.terminate();
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return -1;
+  errors += p.readAllStandardError();
+  return p.exitCode();
+}
+
 // Waits until `path` exists, the program ends or `ms` pass; true when the
 // path exists.
 inline bool WaitForPath(QProcess& p, const QString& path, int ms) {

@@ -97,16 +97,10 @@ TEST(KestanProgram, AskedToEndDuringANoticeThatStopsItEndsWithItsCode) {
   QProcess p;
   program.StartApart(p, true);
   QByteArray errors;
-  ASSERT_TRUE(testing_support::WaitForErrorOutput(
-      p, testing_support::Q("kestan: Укажите магнитную девиацию").toUtf8(), errors, 30000))
+  EXPECT_EQ(testing_support::ExitCodeWhenAskedToEndAt(
+                p, testing_support::Q("kestan: Укажите магнитную девиацию").toUtf8(), errors),
+            1)
       << errors.toStdString();
-  // The box opens right after (offscreen, nobody closes it); the request
-  // waits in the program until its event loop runs.
-  ASSERT_EQ(p.state(), QProcess::Running);
-  p.terminate();
-  ASSERT_TRUE(p.waitForFinished(30000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 1);
   EXPECT_EQ(program.Made(), QStringList());
 }
 

@@ -93,14 +93,7 @@ TEST(PrentaProgram, ANumberThatIsNoNumberTellsTheErrorOutputMakesNothingAndEndsW
   const QByteArray notice = testing_support::Q(
       "prenta:  Значение параметра Kurs1=12O не является целым числом !!!\nprenta:\nprenta: Укажите параметр "
       "Kurs1=число в секции PARAMAIR в файле VELK2_S.ini\nprenta: Без этого работа системы НЕВОЗМОЖНА!\n").toUtf8();
-  ASSERT_TRUE(testing_support::WaitForErrorOutput(p, notice, errors, 30000)) << errors.toStdString();
-  // The box opens right after; the request waits in the program until its
-  // event loop runs.
-  ASSERT_EQ(p.state(), QProcess::Running);
-  p.terminate();
-  ASSERT_TRUE(p.waitForFinished(30000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(testing_support::ExitCodeWhenAskedToEndAt(p, notice, errors), 1) << errors.toStdString();
   EXPECT_EQ(QDir(program.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("drive_c")});
 }

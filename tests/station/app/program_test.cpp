@@ -166,16 +166,10 @@ TEST(OstrelProgram, AskedToEndDuringANoticeThatStopsItEndsWithItsCode) {
   QProcess p;
   program.StartApart(p, QString());
   QByteArray errors;
-  ASSERT_TRUE(testing_support::WaitForErrorOutput(
-      p, QString::fromUtf8("ostrel:  Не определен код аэродрома").toUtf8(), errors, 30000))
+  EXPECT_EQ(testing_support::ExitCodeWhenAskedToEndAt(
+                p, QString::fromUtf8("ostrel:  Не определен код аэродрома").toUtf8(), errors),
+            1)
       << errors.toStdString();
-  // The box opens right after; the request waits in the program until the
-  // box's event loop runs.
-  ASSERT_EQ(p.state(), QProcess::Running);
-  p.terminate();
-  ASSERT_TRUE(p.waitForFinished(30000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 1);
   EXPECT_FALSE(QFileInfo::exists(program.dir.filePath(QStringLiteral("BASE"))));
 }
 
