@@ -246,13 +246,13 @@ int32_t Loader::Build() {
 bool Loader::ReadKadrBody(Kadr& k, int32_t* failed) {
   for (;;) {
     if (lines_.AtEnd()) {
-      *failed = Fail(QStringLiteral(" указанa неправильная структура кадра в команде (нет ENDKADR) "),
+      *failed = Fail(QStringLiteral(" указана неправильная структура кадра в команде (нет ENDKADR) "),
                      Box::kMessageBox);
       return false;
     }
     const QByteArray line = lines_.Next();
     if (StartsWith(line, "KADR=")) {
-      *failed = Fail(QStringLiteral(" указанa неправильная структура кадра в команде (нет ENDKADR) "),
+      *failed = Fail(QStringLiteral(" указана неправильная структура кадра в команде (нет ENDKADR) "),
                      Box::kMessageBox);
       return false;
     }
@@ -295,7 +295,7 @@ bool Loader::ReadKadrBody(Kadr& k, int32_t* failed) {
 
 int32_t Loader::SetUpKadr(const Kadr& kadr, int c, int f, int32_t resource, int32_t priority) {
   if (kadr.send.isEmpty() || kadr.answer.isEmpty() || kadr.pause1 == 0)
-    return Fail(QStringLiteral(" указанa неправильная структура кадра в команде "), Box::kNotice);
+    return Fail(QStringLiteral(" указана неправильная структура кадра в команде "), Box::kNotice);
   QByteArray send = kadr.send;
   QByteArray answer = kadr.answer;
   ReplaceFirstPilcrow(send);
@@ -318,7 +318,7 @@ int32_t Loader::SetUpKadr(const Kadr& kadr, int c, int f, int32_t resource, int3
   if (resourceAware_) {
     if (resource != 0 && f == 0) {
       if (devices_._dvSetMutexBehaviour(complex_, c, 1, 0) == 0)
-        return Fail(QStringLiteral(" не устанавливается блокировка ресурсa команды N") + Numbered(c),
+        return Fail(QStringLiteral(" не устанавливается блокировка ресурса команды N") + Numbered(c),
                     Box::kMessageBox);
       if (devices_._dvSetFlagBehaviour(complex_, c, 1, 0, 0) == 0)
         return Fail(QStringLiteral(" не устанавливаются флажки сброса команды N") + Numbered(c), Box::kMessageBox);

@@ -669,7 +669,7 @@ TEST(ZorvekSimPty, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
   EXPECT_EQ(probe(&printed, QStringLiteral("B.KOM"), &told), 1);
   EXPECT_EQ(QString::fromLocal8Bit(told),
             QStringLiteral("message box:\nДля измерителя, описанного в файле ") + dir.filePath("B.KOM") +
-                QStringLiteral(" указанa неправильная структура кадра в команде (нет ENDKADR) \n"
+                QStringLiteral(" указана неправильная структура кадра в команде (нет ENDKADR) \n"
                                "  Измеритель из конфигурации будет исключен\n"
                                "zorvek-probe: the protocol file was not loaded\n"));
   p.terminate();  // SIGTERM ends it cleanly
