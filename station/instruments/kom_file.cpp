@@ -192,7 +192,14 @@ int32_t Loader::Build() {
   const QString portName = QStringLiteral("\\\\.\\COM") + QString::number(port);
   complex_ = devices_._dvCreateComplex(portName, baud, parity, bits, stops, rts, dtr);
   AddToTable(portName, complex_);
-  if (complex_ == 0) return Fail(QStringLiteral(" не удается открыть порт ") + portName, Box::kNotice);
+  if (complex_ == 0) {
+    // The device the port name leads to and the system's reason, as the
+    // other programs name their ports.
+    const zv::PortFault fault = devices_.LastPortFault();
+    return Fail(QStringLiteral(" не удается открыть порт ") + zv::WithDevice(portName, fault) + QStringLiteral(": ") +
+                    fault.reason,
+                Box::kNotice);
+  }
 
   QByteArray resourceName;
   for (int c = 0;; ++c) {

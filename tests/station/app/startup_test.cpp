@@ -606,9 +606,12 @@ TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
                           "По умолчанию установлены огни \"ОВИ 4-я ступень\"");
   const QString n20 = Two(Q("Ошибка в таблице определения День-Сумерки-Ночь: Месяц 3 День15."),
                           "Переключение День-Сумерки-Ночь будет осуществлятся в ручном режиме!!!");
-  const QString n21 = Two(Q("Невозможно открыть порт COM7 для связи с ПД и АРМ синоптика."),
+  // The port notices name the device and the system's reason.
+  const QString n21 = Two(Q("Невозможно открыть порт COM7 (/nonexistent/tty7) для связи с ПД и АРМ синоптика: "
+                            "No such file or directory"),
                           "Он или не существует, или занят другой задачей");
-  const QString n23 = Two(Q("Невозможно открыть порт COM8 для связи с ПЭВМ телеграфной связи"),
+  const QString n23 = Two(Q("Невозможно открыть порт COM8 (/nonexistent/tty8) для связи с ПЭВМ телеграфной связи: "
+                            "No such file or directory"),
                           "Он или не существует, или занят другой задачей");
   const QString noErrorBox = Q("                                       Не определен  каталог связи") + CR + CR +
                             Q("Укажите параметр SendErrorBox=путь в секции Vekl_Svyaz в файле velk2_n.ini") + CR +

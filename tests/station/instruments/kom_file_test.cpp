@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
+#include "platform/com_port_map.h"
 #include "platform/device_setup.h"
 #include "support/recording_dialogs.h"
 
@@ -18,12 +19,16 @@ using Shown = RecordingDialogs::Shown;
 // A recorder that logs every set-up call and fails the one named `failOn`.
 class FakeSetup : public zv::ExchangeRecorder {
  public:
+  zv::PortFault LastPortFault() const override { return fault; }
+  zv::PortFault fault;     // what the engine would say of a port it cannot open
   QString failOn;          // the call that fails ...
   int failOccurrence = 1;  // ... the n-th time it is made
   QStringList calls;
 
   int32_t _dvCreateComplex(const QString& port, int32_t baud, int32_t parity, int32_t bits, int32_t stops,
                            int32_t rts, int32_t dtr) override {
+    fault = {QStringLiteral("/dev/ttyS") + QString::number(zv::ComPortMap::ComNumber(port) - 1),
+             QStringLiteral("No such file or directory")};
     return Log(QStringLiteral("Create %1 %2 %3 %4 %5 %6 %7").arg(port).arg(baud).arg(parity).arg(bits).arg(stops)
                    .arg(rts).arg(dtr),
                [&] { return ExchangeRecorder::_dvCreateComplex(port, baud, parity, bits, stops, rts, dtr); });
@@ -286,7 +291,7 @@ TEST(LoadKomFile, EveryFailureGivesItsMessageInItsBox) {
     int failOccurrence = 1;
   } cases[] = {
       {"port", "Port=7\nBaud=9600\nBits=8\nDTR=1\n" + good0, "Create \\\\.\\COM7 9600 0 8 0 0 1",
-       " не удается открыть порт \\\\.\\COM7", Shown::Notice},
+       " не удается открыть порт \\\\.\\COM7 (/dev/ttyS6): No such file or directory", Shown::Notice},
       {"mutex", kHeader + "NameResurs=R1\n" + good0, "AddMutex R1", " невозможно определить ресурс R1",
        Shown::Notice},
       {"first KOM=1", kHeader + "KOM=1\n" + frame0 + "ENDKOM\n", "", " указан неправильный заголовок команды ",

@@ -446,6 +446,26 @@ TEST(MeterReaders, AMaskBeyondFFLeavesTheM63OutAsItsNoticeSays) {
   EXPECT_EQ(w.lines[5]->PortOpens(), 0);
 }
 
+// Mended: a meter's port that could not be opened was named only as the
+// protocol file writes it ("\\.\COM21"); the notice, and so the error
+// output, names the device it leads to and the system's reason, as Kestan
+// and Prenta name theirs.
+TEST(MeterReaders, APortThatCannotBeOpenedIsToldWithItsDeviceAndReason) {
+  MeterStation w;
+  const QString device = w.dir.filePath(QStringLiteral("no-such-tty"));
+  w.station->Ports.Take(u"COM21", device);
+  w.UseEngine();
+  w.WriteFile(QStringLiteral("IZMERIT/WIND1M.KOM"), MeasureKom(21));
+  w.WriteSettings(Q("[DATCHIK_WIND1]\nKolizmerit=1\nIstochnik_dannih1=МАРК-60\n") + kMdv2Imit);
+  ASSERT_TRUE(ostrel::ReadWindMeters(*w.station));
+  EXPECT_EQ(w.dialogs.Texts(),
+            QStringList{Q("Для измерителя, описанного в файле .\\IZMERIT\\WIND1M.KOM не удается открыть порт "
+                          "\\\\.\\COM21 (") +
+                        device + Q("): No such file or directory") + CR +
+                        Q("  Измеритель из конфигурации будет исключен")});
+  EXPECT_EQ(w.station->Meters.WindMeters[WindIndex(1, 1)].MeterType, ostrel::kNoMeter);
+}
+
 // A switch-command protocol file: one frame per point and direction, each
 // sending its own bytes, as docs/devices.md describes it.
 QString SwitchKom(int port) {
