@@ -36,14 +36,19 @@ void CommWork::SetFailureReporter(std::function<void(const QString&, const QStri
 }
 
 int32_t CommWork::_cmOpenComm(const QString& name) {
+  const auto fail = [&](const QString& reason) {
+    fault_ = {ports_.DevicePath(name), reason};
+    return 0;
+  };
   const QString key = ports_.LineKey(name);
-  if (key.isEmpty()) return 0;
+  if (key.isEmpty()) return fail(QStringLiteral("no such port"));
   for (const auto& [h, l] : lines_) {
-    if (l->key == key) return 0;
+    if (l->key == key) return fail(QStringLiteral("the line is already open in this program (") + l->name + u')');
   }
   auto line = std::make_unique<Line>();
   line->port = ports_.MakeLine(name);
-  if (!line->port || !line->port->Open()) return 0;
+  if (!line->port) return fail(QStringLiteral("no such port"));
+  if (!line->port->Open()) return fail(line->port->LastError());
   line->name = name;
   line->key = key;
   const int32_t handle = next_++;
@@ -54,18 +59,29 @@ int32_t CommWork::_cmOpenComm(const QString& name) {
 int32_t CommWork::_cmSetState(int32_t handle, int32_t baud, int32_t parity, int32_t bits, int32_t stops,
                               int32_t flag) {
   const auto it = lines_.find(handle);
-  if (it == lines_.end()) return 0;
+  if (it == lines_.end()) {
+    fault_ = {QString(), QStringLiteral("no such line")};
+    return 0;
+  }
+  Line& line = *it->second;
+  const auto fail = [&](const QString& reason) {
+    fault_ = {ports_.DevicePath(line.name), reason};
+    return 0;
+  };
   TtySettings s;
   s.baud = baud;
   s.parity = parity;
   s.bits = bits;
   s.stops = stops;
   s.rtsCtsHandshake = flag == 1;
-  if (!IsValidTtySettings(s)) return 0;
-  Line& line = *it->second;
+  if (!IsValidTtySettings(s)) return fail(QStringLiteral("invalid line settings"));
   line.settings = s;
-  if (!line.port->IsOpen()) return 0;
-  return line.port->Configure(s) ? 1 : 0;
+  if (!line.port->IsOpen()) return fail(line.port->LastError());
+  if (!line.port->Configure(s)) {
+    const QString reason = line.port->LastError();
+    return fail(reason.isEmpty() ? QStringLiteral("the line settings were refused") : reason);
+  }
+  return 1;
 }
 
 QByteArray CommWork::_cmReadComm(int32_t handle, int32_t maxBytes) {

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/serial_line.h"
 #include "platform/steady_clock.h"
 
 class QObject;
@@ -47,6 +48,8 @@ class CommWork {
   // bits, stop-bit code (0 one, 1 one and a half, 2 two) and a flag (1:
   // hardware handshake). 0 on failure.
   int32_t _cmSetState(int32_t handle, int32_t baud, int32_t parity, int32_t bits, int32_t stops, int32_t flag);
+  // Why the last _cmOpenComm or _cmSetState that gave 0 failed.
+  const PortFault& LastPortFault() const { return fault_; }
   // Reads what has arrived, at most `maxBytes`; never waits.
   QByteArray _cmReadComm(int32_t handle, int32_t maxBytes);
   // Queues bytes for sending; the number of bytes taken, 0 on failure.
@@ -78,6 +81,7 @@ class CommWork {
   int32_t next_ = 1;
   int reopenMs_ = 1000;
   std::function<void(const QString&, const QString&)> report_;
+  PortFault fault_;
 };
 
 }  // namespace zv

@@ -113,8 +113,14 @@ bool KadrIncluded(const KadrSpec& kadr, int32_t parameter) {
 int32_t ExchangeRecorder::_dvCreateComplex(const QString& port, int32_t baud, int32_t parity, int32_t bits,
                                            int32_t stops, int32_t rts, int32_t dtr) {
   ComplexSpec c;
-  if (ComPortMap::ComNumber(port) <= 0) return 0;
-  if (!MakeTtySettings(baud, parity, bits, stops, rts, dtr, &c.settings)) return 0;
+  if (ComPortMap::ComNumber(port) <= 0) {
+    fault_ = {QString(), QStringLiteral("no such port")};
+    return 0;
+  }
+  if (!MakeTtySettings(baud, parity, bits, stops, rts, dtr, &c.settings)) {
+    fault_ = {QString(), QStringLiteral("invalid line settings")};
+    return 0;
+  }
   c.portName = port;
   complexes_.push_back(std::move(c));
   return static_cast<int32_t>(complexes_.size());

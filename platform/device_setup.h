@@ -95,6 +95,10 @@ class ExchangeSetup {
   virtual int32_t _dvSetMutexBehaviour(int32_t complex, int32_t command, int32_t lock, int32_t reserved) = 0;
   virtual int32_t _dvSetFlagBehaviour(int32_t complex, int32_t command, int32_t releaseAtEnd, int32_t priority,
                                       int32_t releaseInLongPause) = 0;
+  // Why the last _dvCreateComplex that gave 0 could not open its port (the
+  // device and the system's reason; the reason alone for unusable settings
+  // or a name that is no COM port).
+  virtual PortFault LastPortFault() const = 0;
   // Closes the complex's port as soon as no command is on its line. The
   // protocol-file loader calls it for a complex whose set-up failed, so a
   // meter left out holds no line.
@@ -119,6 +123,7 @@ class ExchangeRecorder : public ExchangeSetup {
                               int32_t releaseInLongPause) override;
   // Opens nothing, so closes nothing: 1 for a known complex.
   int32_t _dvClosePortSimple(int32_t complex) override;
+  PortFault LastPortFault() const override { return fault_; }
 
   // The complex of a handle; nullptr for an unknown one.
   const ComplexSpec* Complex(int32_t handle) const;
@@ -127,6 +132,7 @@ class ExchangeRecorder : public ExchangeSetup {
  private:
   ComplexSpec* Find(int32_t handle);
   std::vector<ComplexSpec> complexes_;
+  PortFault fault_;
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -213,6 +214,8 @@ struct Devices::Impl {
   std::mutex wakeMu;
   std::vector<int> wakeFds;
   uint64_t watcher = 0;
+  // Why the last complex that could not be created failed (set-up thread).
+  PortFault lastFault;
 
   Complex* Find(int32_t handle) const {
     if (handle <= 0 || handle > static_cast<int32_t>(complexes.size())) return nullptr;
@@ -710,13 +713,18 @@ Devices::~Devices() {
 
 int32_t Devices::_dvCreateComplex(const QString& port, int32_t baud, int32_t parity, int32_t bits, int32_t stops,
                                   int32_t rts, int32_t dtr) {
+  const auto fail = [&](const QString& reason) {
+    std::lock_guard lock(d_->mu);
+    d_->lastFault = {d_->ports.DevicePath(port), reason};
+    return 0;
+  };
   TtySettings settings;
-  if (!MakeTtySettings(baud, parity, bits, stops, rts, dtr, &settings)) return 0;
+  if (!MakeTtySettings(baud, parity, bits, stops, rts, dtr, &settings)) return fail(QStringLiteral("invalid line settings"));
   // One port per line, whatever name leads to it; it is opened (and
   // reopened) by the name that made it, which may follow a device that
   // comes back elsewhere.
   const QString key = d_->ports.LineKey(port);
-  if (key.isEmpty()) return 0;
+  if (key.isEmpty()) return fail(QStringLiteral("no such port"));
 
   std::unique_ptr<Port> fresh;
   {
@@ -729,11 +737,16 @@ int32_t Devices::_dvCreateComplex(const QString& port, int32_t baud, int32_t par
   }
   if (fresh) {
     // Opening does not wait for the line.
-    if (!fresh->line || !fresh->line->Open() || !fresh->line->Configure(settings)) return 0;
+    if (!fresh->line) return fail(QStringLiteral("no such port"));
+    if (!fresh->line->Open()) return fail(fresh->line->LastError());
+    if (!fresh->line->Configure(settings)) {
+      const QString reason = fresh->line->LastError();
+      return fail(reason.isEmpty() ? QStringLiteral("the line settings were refused") : reason);
+    }
     fresh->applied = settings;
     if (d_->drive == Drive::kThreads) {
       fresh->wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-      if (fresh->wakeFd < 0) return 0;
+      if (fresh->wakeFd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
       const int fd = fresh->wakeFd;
       fresh->line->SetWakeup([fd] { Impl::WakeFd(fd); });
     }
@@ -766,6 +779,11 @@ int32_t Devices::_dvCreateComplex(const QString& port, int32_t baud, int32_t par
   p->complexes.push_back(c.get());
   d_->complexes.push_back(std::move(c));
   return static_cast<int32_t>(d_->complexes.size());
+}
+
+PortFault Devices::LastPortFault() const {
+  std::lock_guard lock(d_->mu);
+  return d_->lastFault;
 }
 
 int32_t Devices::_dvAddMutex(int32_t complex, const QString& resource) {

@@ -77,6 +77,7 @@ class Devices : public ExchangeSetup, public Pumped {
   int32_t _dvSetMutexBehaviour(int32_t complex, int32_t command, int32_t lock, int32_t reserved) override;
   int32_t _dvSetFlagBehaviour(int32_t complex, int32_t command, int32_t releaseAtEnd, int32_t priority,
                               int32_t releaseInLongPause) override;
+  PortFault LastPortFault() const override;
 
   // Queues a request; 1, or 0 for an unknown complex or a full queue.
   int32_t _dvAddRequest(int32_t complex, int32_t command, int32_t parameter);

@@ -37,6 +37,20 @@ struct TtySettings {
   bool operator==(const TtySettings&) const = default;
 };
 
+// Why a port could not be opened or set: the device its name leads to (empty
+// when the name is no COM port) and the system's reason, for the notices
+// ("COM1 (/dev/ttyS0) ...: No such file or directory").
+struct PortFault {
+  QString device;
+  QString reason;
+};
+
+// A port name with the device of its fault, "COM1 (/dev/ttyS0)"; the name
+// alone when the fault names no device.
+inline QString WithDevice(const QString& portName, const PortFault& fault) {
+  return fault.device.isEmpty() ? portName : portName + QStringLiteral(" (") + fault.device + u')';
+}
+
 // True when the port can be set up with these settings: a standard baud rate
 // (50 .. 921600), parity 0..4, 5..8 data bits, stop code 0..2.
 bool IsValidTtySettings(const TtySettings& settings);

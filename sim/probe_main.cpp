@@ -7,7 +7,8 @@
 // FILE holds "COMn=/dev/..." lines (as zorvek-sim writes them, or as the
 // settings' [Ports] section). Prints "state N" and one line per answer frame
 // ("frame 0: <02>12345<03>", bytes outside printable ASCII in hex). What
-// the loader would tell the operator goes to standard error. Exit
+// the loader would tell the operator goes to standard error, and a protocol
+// file that was not loaded is named there with the reason. Exit
 // status 0 when the command finished (state 2), 3 when it failed, 1 when the
 // protocol file could not be loaded, 2 on a usage error.
 #include <QFile>
@@ -90,9 +91,12 @@ int main(int argc, char** argv) {
   zv::Devices devices(map);
   PrintingDialogs dialogs;
   ostrel::ComplexTable table;
-  const int32_t h = ostrel::LoadKomFile(rest[0], devices, dialogs, table);
+  QString fault;
+  const int32_t h = ostrel::LoadKomFile(rest[0], devices, dialogs, table, &fault);
   if (h == 0) {
-    std::fprintf(stderr, "zorvek-probe: the protocol file was not loaded\n");
+    // The file and why, also when the loader says nothing to the operator.
+    std::fprintf(stderr, "zorvek-probe: the protocol file %s was not loaded: %s\n", rest[0].toLocal8Bit().constData(),
+                 fault.toLocal8Bit().constData());
     return 1;
   }
   devices._dvAddRequest(h, command, parameter);

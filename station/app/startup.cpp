@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <chrono>
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "station/model/value_texts.h"
 #include "station/processing/mor_rvr.h"
 #include "station/processing/rvr_new.h"
+#include "station/reports/radar_telegrams.h"
 
 namespace ostrel {
 
@@ -319,6 +321,12 @@ StartResult Main(Station& station) {
   }
   station.Journal.WriteJournal(kStartText);
   station.Program.JournalStarted = true;
+  // A radar folder that is named but missing is not made (it is the radar
+  // system's) and stops nothing: the scan finds nothing until it is there,
+  // which the journal says once, here.
+  if (!settings.RadarFolder.isEmpty() && !QFileInfo(station.Folders.FsPath(settings.RadarFolder)).isDir()) {
+    station.Journal.WriteJournal(QString::fromUtf16(kRadarFolderMissingJournal).arg(settings.RadarFolder));
+  }
 
   // SPECIAL thresholds and bands (the day's).
   RunReadSpecialThresholds(station);

@@ -127,6 +127,8 @@ class Loader {
     if (result == 0 && complex_ != 0) devices_._dvClosePortSimple(complex_);
     return result;
   }
+  // Why Run gave 0: the specific text of the message, or why no message came.
+  const QString& Fault() const { return fault_; }
 
  private:
   int32_t Build();
@@ -134,6 +136,7 @@ class Loader {
   enum class Step { kDone, kNextCommand, kFailed, kSilent };
 
   int32_t Fail(const QString& specific, Box box) {
+    fault_ = specific.trimmed();
     const QString text = QStringLiteral("Для измерителя, описанного в файле ") + path_ + specific + zv::LineBreak +
                          QStringLiteral("  Измеритель из конфигурации будет исключен");
     if (box == Box::kNotice)
@@ -159,6 +162,7 @@ class Loader {
   ComplexTable& table_;
   int32_t complex_ = 0;
   bool resourceAware_ = false;
+  QString fault_;
 };
 
 int32_t Loader::Build() {
@@ -192,7 +196,14 @@ int32_t Loader::Build() {
   const QString portName = QStringLiteral("\\\\.\\COM") + QString::number(port);
   complex_ = devices_._dvCreateComplex(portName, baud, parity, bits, stops, rts, dtr);
   AddToTable(portName, complex_);
-  if (complex_ == 0) return Fail(QStringLiteral(" не удается открыть порт ") + portName, Box::kNotice);
+  if (complex_ == 0) {
+    // The device the port name leads to and the system's reason, as the
+    // other programs name their ports.
+    const zv::PortFault fault = devices_.LastPortFault();
+    return Fail(QStringLiteral(" не удается открыть порт ") + zv::WithDevice(portName, fault) + QStringLiteral(": ") +
+                    fault.reason,
+                Box::kNotice);
+  }
 
   QByteArray resourceName;
   for (int c = 0;; ++c) {
@@ -230,7 +241,11 @@ int32_t Loader::Build() {
         }
       }
       if (!kadrHeader) {
-        if (f == 0) return 0;  // a command without frames leaves the meter out silently
+        if (f == 0) {
+          // A command without frames leaves the meter out silently.
+          fault_ = QStringLiteral("command %1 has no frame").arg(c);
+          return 0;
+        }
         break;
       }
       if (line.mid(5) != QByteArray::number(f))
@@ -246,13 +261,13 @@ int32_t Loader::Build() {
 bool Loader::ReadKadrBody(Kadr& k, int32_t* failed) {
   for (;;) {
     if (lines_.AtEnd()) {
-      *failed = Fail(QStringLiteral(" указанa неправильная структура кадра в команде (нет ENDKADR) "),
+      *failed = Fail(QStringLiteral(" указана неправильная структура кадра в команде (нет ENDKADR) "),
                      Box::kMessageBox);
       return false;
     }
     const QByteArray line = lines_.Next();
     if (StartsWith(line, "KADR=")) {
-      *failed = Fail(QStringLiteral(" указанa неправильная структура кадра в команде (нет ENDKADR) "),
+      *failed = Fail(QStringLiteral(" указана неправильная структура кадра в команде (нет ENDKADR) "),
                      Box::kMessageBox);
       return false;
     }
@@ -295,7 +310,7 @@ bool Loader::ReadKadrBody(Kadr& k, int32_t* failed) {
 
 int32_t Loader::SetUpKadr(const Kadr& kadr, int c, int f, int32_t resource, int32_t priority) {
   if (kadr.send.isEmpty() || kadr.answer.isEmpty() || kadr.pause1 == 0)
-    return Fail(QStringLiteral(" указанa неправильная структура кадра в команде "), Box::kNotice);
+    return Fail(QStringLiteral(" указана неправильная структура кадра в команде "), Box::kNotice);
   QByteArray send = kadr.send;
   QByteArray answer = kadr.answer;
   ReplaceFirstPilcrow(send);
@@ -318,7 +333,7 @@ int32_t Loader::SetUpKadr(const Kadr& kadr, int c, int f, int32_t resource, int3
   if (resourceAware_) {
     if (resource != 0 && f == 0) {
       if (devices_._dvSetMutexBehaviour(complex_, c, 1, 0) == 0)
-        return Fail(QStringLiteral(" не устанавливается блокировка ресурсa команды N") + Numbered(c),
+        return Fail(QStringLiteral(" не устанавливается блокировка ресурса команды N") + Numbered(c),
                     Box::kMessageBox);
       if (devices_._dvSetFlagBehaviour(complex_, c, 1, 0, 0) == 0)
         return Fail(QStringLiteral(" не устанавливаются флажки сброса команды N") + Numbered(c), Box::kMessageBox);
@@ -335,21 +350,27 @@ int32_t Loader::SetUpKadr(const Kadr& kadr, int c, int f, int32_t resource, int3
 }  // namespace
 
 int32_t LoadKomFileData(const QString& path, QByteArrayView data, zv::ExchangeSetup& devices,
-                        OperatorDialogs& dialogs, ComplexTable& table) {
-  return Loader(path, data, devices, dialogs, table).Run();
+                        OperatorDialogs& dialogs, ComplexTable& table, QString* fault) {
+  Loader loader(path, data, devices, dialogs, table);
+  const int32_t handle = loader.Run();
+  if (fault != nullptr) *fault = loader.Fault();
+  return handle;
 }
 
 int32_t LoadKomFile(const zv::ProgramFolders& folders, const QString& path, zv::ExchangeSetup& devices,
-                    OperatorDialogs& dialogs, ComplexTable& table) {
+                    OperatorDialogs& dialogs, ComplexTable& table, QString* fault) {
   QFile file(folders.FsPath(path));
-  if (!file.open(QIODevice::ReadOnly)) return 0;
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (fault != nullptr) *fault = file.errorString();
+    return 0;
+  }
   const QByteArray data = file.readAll();
-  return LoadKomFileData(path, data, devices, dialogs, table);
+  return LoadKomFileData(path, data, devices, dialogs, table, fault);
 }
 
 int32_t LoadKomFile(const QString& path, zv::ExchangeSetup& devices, OperatorDialogs& dialogs,
-                    ComplexTable& table) {
-  return LoadKomFile(zv::FoldersIn(QDir::currentPath()), path, devices, dialogs, table);
+                    ComplexTable& table, QString* fault) {
+  return LoadKomFile(zv::FoldersIn(QDir::currentPath()), path, devices, dialogs, table, fault);
 }
 
 int32_t HexToLong(QStringView text) {

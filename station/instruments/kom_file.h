@@ -31,18 +31,20 @@ class OperatorDialogs;
 // Reads the protocol file at `path` (a Windows path mapped by `folders`, also
 // shown in the messages) and builds its complex through `devices`. The
 // complex handle, or 0 after a notice or message box to the operator (or,
-// for a command without frames, silently).
+// for a command without frames or a file that cannot be read, silently).
+// When 0 comes back, `fault` (if given) says why in a few words: the
+// message's own text, or why no message came.
 int32_t LoadKomFile(const zv::ProgramFolders& folders, const QString& path, zv::ExchangeSetup& devices,
-                    OperatorDialogs& dialogs, ComplexTable& table);
+                    OperatorDialogs& dialogs, ComplexTable& table, QString* fault = nullptr);
 // The same for the tools (simulator, probe): `path` is a path of this file
 // system, or a Windows path taken from the current folder.
 int32_t LoadKomFile(const QString& path, zv::ExchangeSetup& devices, OperatorDialogs& dialogs,
-                    ComplexTable& table);
+                    ComplexTable& table, QString* fault = nullptr);
 
 // The same for file contents already read; `path` only names the file in the
 // messages and the table.
 int32_t LoadKomFileData(const QString& path, QByteArrayView data, zv::ExchangeSetup& devices,
-                        OperatorDialogs& dialogs, ComplexTable& table);
+                        OperatorDialogs& dialogs, ComplexTable& table, QString* fault = nullptr);
 
 // The first six characters of `text` as three hexadecimal byte pairs, most
 // significant first; a pair that is not two hexadecimal digits counts as 0.

@@ -454,13 +454,15 @@ void ReadWindSlot(Reader& r, int course, int slot, bool& found) {
   // numbers) whatever becomes of its port; then the meter is set up.
   const auto isM63 = [&type] { return TypeTextIs(MeterGroup::Wind, type, kM63); };
   AddCalibration(t, section, slot, rec, true, isM63);
-  // The reed-switch mask: hexadecimal 0 .. FF; beyond FF notice U.
+  // The reed-switch mask: hexadecimal 0 .. FF. Beyond FF notice U, and, as
+  // the notice says, the meter is left out until the value is mended: it is
+  // not set up, so its port is not opened and nothing is sent to it.
   const QString gerKon = QStringLiteral("GerKon") + SlotLetter(slot);
   t.push_back({.section = section, .key = gerKon, .kind = SettingKind::Hex, .when = isM63,
                .target = zv::Into(rec.StatusMask), .otherwise = [section, gerKon](const SettingValue& v) {
                  // A missing key keeps 0 silently.
                  if (v.text.isEmpty()) return zv::Silently();
-                 return zv::WithNotice(NoticeU(section, gerKon, v.text));
+                 return zv::SkipRestAfter(NoticeU(section, gerKon, v.text));
                }});
   t.push_back(zv::Step(setUp));
   r.Read(t);

@@ -54,15 +54,22 @@ bool MakeArchiveFolder(const zv::ProgramFolders& folders, const QString& windows
 
 // Opens "COM" & number into `handle` and sets it to 1200 baud, no parity, 8
 // data bits, one stop bit. A line that cannot be used leaves the handle 0
-// and gives its notice (a port whose settings were refused stays held, its
-// handle dropped).
+// and gives its notice, which names the port, the device it leads to, what
+// the line is for (`purpose`) and the system's reason (a port whose settings
+// were refused stays held, its handle dropped).
 zv::SettingResponse OpenLine(SettingsLineCalls& lines, int32_t& handle, const QString& number, int32_t flag,
-                             const QString& openFailed, const QString& setFailed) {
-  handle = lines.OpenComm(QStringLiteral("COM") + number);
-  if (handle == 0) return zv::WithNotice(openFailed.arg(number));
+                             const QString& purpose, const QString& notSet) {
+  const QString port = QStringLiteral("COM") + number;
+  const auto told = [&](const QString& what, const QString& second) {
+    const zv::PortFault fault = lines.LastPortFault();
+    return zv::WithNotice(TwoLineNotice(
+        what + zv::WithDevice(port, fault) + u' ' + purpose + QStringLiteral(": ") + fault.reason, second));
+  };
+  handle = lines.OpenComm(port);
+  if (handle == 0) return told(QStringLiteral("Невозможно открыть порт "), kPortBusy);
   if (lines.SetState(handle, 1200, 0, 8, 0, flag) == 0) {
     handle = 0;
-    return zv::WithNotice(setFailed.arg(number));
+    return told(QStringLiteral("Невозможно установить параметры порта "), notSet);
   }
   return {};
 }
@@ -75,6 +82,7 @@ class CommWorkLines : public SettingsLineCalls {
                    int32_t flag) override {
     return comm_._cmSetState(handle, baud, parity, bits, stops, flag);
   }
+  zv::PortFault LastPortFault() const override { return comm_.LastPortFault(); }
 
  private:
   zv::CommWork& comm_;
@@ -295,23 +303,15 @@ std::vector<zv::SettingEntry> MainSettingsTable(Reading& x) {
       {.section = kVelkAll, .key = "PortPDSinopt", .kind = SettingKind::Long,
        .apply =
            [&x](const zv::SettingValue& v) {
-             return OpenLine(
-                 x.lines, x.s.LinkPort, v.text, 0,
-                 TwoLineNotice(QStringLiteral("Невозможно открыть порт COM%1 для связи с ПД и АРМ синоптика."),
-                               kPortBusy),
-                 TwoLineNotice(QStringLiteral("Невозможно установить параметры порта COM%1 для связи с ПД и АРМ синоптика."),
-                               QStringLiteral("Связь с ПД и АРМ синоптика установлена не будет")));
+             return OpenLine(x.lines, x.s.LinkPort, v.text, 0, QStringLiteral("для связи с ПД и АРМ синоптика"),
+                             QStringLiteral("Связь с ПД и АРМ синоптика установлена не будет"));
            }},
       {.section = kVelkAll, .key = "PortTlgrf", .kind = SettingKind::Long,
        .apply =
            [&x](const zv::SettingValue& v) {
-             return OpenLine(
-                 x.lines, x.s.CommStationPort, v.text, x.s.DispatchMode == 4 ? 1 : 0,
-                 TwoLineNotice(QStringLiteral("Невозможно открыть порт COM%1 для связи с ПЭВМ телеграфной связи"),
-                               kPortBusy),
-                 TwoLineNotice(
-                     QStringLiteral("Невозможно установить параметры порта COM%1 для связи с ПЭВМ телеграфной связи."),
-                     QStringLiteral("Связь с ПЭВМ телеграфной связи установлена не будет")));
+             return OpenLine(x.lines, x.s.CommStationPort, v.text, x.s.DispatchMode == 4 ? 1 : 0,
+                             QStringLiteral("для связи с ПЭВМ телеграфной связи"),
+                             QStringLiteral("Связь с ПЭВМ телеграфной связи установлена не будет"));
            }},
 
       // Protocol of the temperature and humidity meter: 1 only when the value is 1.

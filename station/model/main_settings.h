@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/serial_line.h"
 #include "platform/settings_reader.h"
 
 namespace zv {
@@ -127,6 +128,9 @@ class SettingsLineCalls {
   // _cmSetState: 0 on failure.
   virtual int32_t SetState(int32_t handle, int32_t baud, int32_t parity, int32_t bits, int32_t stops,
                            int32_t flag) = 0;
+  // Why the last of the two calls that gave 0 failed: the device and the
+  // system's reason.
+  virtual zv::PortFault LastPortFault() const = 0;
 };
 
 // The notices of a settings reader of the workstation as the operator sees

@@ -79,6 +79,10 @@ inline constexpr char16_t kRadarFileEmpty[] = u"файл пуст";
 // A file read that could not be deleted: "Файл МРЛ " & name & ...
 inline constexpr char16_t kRadarFileNotDeletedJournal[] = u"Файл МРЛ %1 прочитан, но не удален; повторно не читается";
 inline constexpr char16_t kRadarTelegramNoEnd[] = u"нет знака \"равно\" после слова НАБЛЮДАТЕЛЮ";
+// The radar folder named by the settings is no folder at start: the scan
+// finds nothing until it is there.
+inline constexpr char16_t kRadarFolderMissingJournal[] =
+    u"Нет каталога телеграмм МРЛ %1: телеграммы МРЛ будут приниматься, когда он появится";
 // A file unreadable this long, unchanged, is journalled.
 inline constexpr int kRadarFaultJournalSeconds = 60;
 

@@ -665,13 +665,30 @@ TEST(ZorvekSimPty, PrintsItsPortsTakesControlLinesAndServesTheProbe) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("Port=4\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nKADR=0\r\nSend=A\r\nAnswer=<X>\r\nPause1=100\r\n");
   }
+  // The probe's last line names the file and why it was not loaded.
   QByteArray told;
   EXPECT_EQ(probe(&printed, QStringLiteral("B.KOM"), &told), 1);
   EXPECT_EQ(QString::fromLocal8Bit(told),
             QStringLiteral("message box:\nДля измерителя, описанного в файле ") + dir.filePath("B.KOM") +
-                QStringLiteral(" указанa неправильная структура кадра в команде (нет ENDKADR) \n"
+                QStringLiteral(" указана неправильная структура кадра в команде (нет ENDKADR) \n"
                                "  Измеритель из конфигурации будет исключен\n"
-                               "zorvek-probe: the protocol file was not loaded\n"));
+                               "zorvek-probe: the protocol file ") +
+                dir.filePath("B.KOM") +
+                QStringLiteral(" was not loaded: указана неправильная структура кадра в команде (нет ENDKADR)\n"));
+  // Mended: a file that cannot be read, and a command without frames, which
+  // the loader leaves out without a message, were told only as "not
+  // loaded"; the reason is said now.
+  {
+    QFile empty(dir.filePath("C.KOM"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write("Port=4\r\nBaud=9600\r\nBits=8\r\nDTR=1\r\nKOM=0\r\nENDKOM\r\n");
+  }
+  EXPECT_EQ(probe(&printed, QStringLiteral("C.KOM"), &told), 1);
+  EXPECT_EQ(QString::fromLocal8Bit(told), QStringLiteral("zorvek-probe: the protocol file ") + dir.filePath("C.KOM") +
+                                              QStringLiteral(" was not loaded: command 0 has no frame\n"));
+  EXPECT_EQ(probe(&printed, QStringLiteral("NONE.KOM"), &told), 1);
+  EXPECT_EQ(QString::fromLocal8Bit(told), QStringLiteral("zorvek-probe: the protocol file ") + dir.filePath("NONE.KOM") +
+                                              QStringLiteral(" was not loaded: No such file or directory\n"));
   p.terminate();  // SIGTERM ends it cleanly
   ASSERT_TRUE(p.waitForFinished(5000));
   EXPECT_EQ(p.exitCode(), 0);

@@ -10,10 +10,12 @@
 
 namespace testing_support {
 
-// Copies every file of demo/ (subfolders included) into `folder`. False when
-// a file cannot be copied.
+// Copies every file of demo/ (subfolders included) into `folder`, and makes
+// the radar folder MRL\ the demo's settings name, as ./run does (its radar
+// system writes there). False when a file cannot be copied.
 inline bool CopyDemoStation(const QString& folder) {
   const QDir demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo"));
+  QDir().mkpath(QDir(folder).filePath(QStringLiteral("MRL")));
   QDirIterator it(demo.path(), QDir::Files, QDirIterator::Subdirectories);
   bool ok = true;
   while (it.hasNext()) {

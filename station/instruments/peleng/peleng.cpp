@@ -214,9 +214,13 @@ bool OpenPelengMeter(Station& st, const QString& path, int16_t point, int16_t sl
     const int32_t handle = st.Comm._cmOpenComm(QStringLiteral("\\\\.\\COM") + port);
     const int32_t set = handle != 0 ? st.Comm._cmSetState(handle, d.Baud, d.Parity, d.Bits, kOneStopBit, 0) : 0;
     if (handle == 0 || set == 0) {
+      // The device the port leads to and the system's reason, as the
+      // other programs name their ports.
+      const zv::PortFault& fault = st.Comm.LastPortFault();
       st.Dialogs.ShowMessage(QStringLiteral("Для измерителя, описанного в файле ") + path +
-                              QStringLiteral(" не удается открыть порт Com") + port + LineBreak +
-                              QStringLiteral("  Измеритель из конфигурации будет исключен"));
+                              QStringLiteral(" не удается открыть порт ") +
+                              zv::WithDevice(QStringLiteral("Com") + port, fault) + QStringLiteral(": ") +
+                              fault.reason + LineBreak + QStringLiteral("  Измеритель из конфигурации будет исключен"));
       return false;
     }
     lines.PelengPorts[static_cast<size_t>(i - 1)] = {d.Port, handle};

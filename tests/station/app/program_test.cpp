@@ -7,7 +7,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -20,6 +19,7 @@
 
 #include "platform/database.h"
 #include "station/model/operator_journal.h"
+#include "tests/support/demo_copy.h"
 #include "tests/support/program_process.h"
 
 namespace {
@@ -31,14 +31,7 @@ class Program {
  public:
   Program() {
     EXPECT_TRUE(dir.isValid());
-    QDirIterator it(QStringLiteral(ZORVEK_SOURCE_DIR "/demo"), QDir::Files, QDirIterator::Subdirectories);
-    const QDir demo(QStringLiteral(ZORVEK_SOURCE_DIR "/demo"));
-    while (it.hasNext()) {
-      const QString from = it.next();
-      const QString to = dir.filePath(demo.relativeFilePath(from));
-      QDir().mkpath(QFileInfo(to).path());
-      QFile::copy(from, to);
-    }
+    EXPECT_TRUE(testing_support::CopyDemoStation(dir.path()));
   }
 
   // `extra` adds to or overrides the environment.

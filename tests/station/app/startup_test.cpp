@@ -215,6 +215,23 @@ TEST(Startup, DemoStationStartsRecordsItsStartAndShowsTheWindow) {
   EXPECT_EQ(s.Reports.SpecialBand[ostrel::BandMor].WorseThreshold, s.Reports.Thresholds.SpecialMorDay[2]);
 }
 
+// Mended: a radar folder that the settings name and that is missing was met
+// with silence: the scan found nothing, and nothing said why. The journal
+// says so right after the start; a folder that is there is not mentioned
+// (the demo's, above).
+TEST(Startup, AMissingRadarFolderIsJournalledAtStart) {
+  Workstation w;
+  w.Install(DemoSettings({{QStringLiteral("MRLTelDirectory"), QStringLiteral("NO_MRL\\")}}));
+  ASSERT_TRUE(w.Start().Running);
+  EXPECT_TRUE(w.dialogs.shown.empty()) << w.dialogs.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(w.Controls().TimerMRLTel->isActive());  // it is looked for every second all the same
+  const QStringList journal = w.Journal();
+  ASSERT_GE(journal.size(), 2);
+  EXPECT_EQ(journal[1], Record(QStringLiteral("09:15:00"),
+                               "Нет каталога телеграмм МРЛ NO_MRL\\: телеграммы МРЛ будут приниматься, когда он "
+                               "появится"));
+}
+
 TEST(Startup, ExitConfirmedRecordsTheStopAndEnds) {
   Workstation w;
   w.Install(DemoSettings());
@@ -606,9 +623,12 @@ TEST(Startup, SettingsFaultsGiveTheirNoticesAndTheFatalOnesEndTheProgram) {
                           "По умолчанию установлены огни \"ОВИ 4-я ступень\"");
   const QString n20 = Two(Q("Ошибка в таблице определения День-Сумерки-Ночь: Месяц 3 День15."),
                           "Переключение День-Сумерки-Ночь будет осуществлятся в ручном режиме!!!");
-  const QString n21 = Two(Q("Невозможно открыть порт COM7 для связи с ПД и АРМ синоптика."),
+  // The port notices name the device and the system's reason.
+  const QString n21 = Two(Q("Невозможно открыть порт COM7 (/nonexistent/tty7) для связи с ПД и АРМ синоптика: "
+                            "No such file or directory"),
                           "Он или не существует, или занят другой задачей");
-  const QString n23 = Two(Q("Невозможно открыть порт COM8 для связи с ПЭВМ телеграфной связи"),
+  const QString n23 = Two(Q("Невозможно открыть порт COM8 (/nonexistent/tty8) для связи с ПЭВМ телеграфной связи: "
+                            "No such file or directory"),
                           "Он или не существует, или занят другой задачей");
   const QString noErrorBox = Q("                                       Не определен  каталог связи") + CR + CR +
                             Q("Укажите параметр SendErrorBox=путь в секции Vekl_Svyaz в файле velk2_n.ini") + CR +

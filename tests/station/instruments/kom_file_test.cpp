@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
+#include "platform/com_port_map.h"
 #include "platform/device_setup.h"
 #include "support/recording_dialogs.h"
 
@@ -18,12 +19,16 @@ using Shown = RecordingDialogs::Shown;
 // A recorder that logs every set-up call and fails the one named `failOn`.
 class FakeSetup : public zv::ExchangeRecorder {
  public:
+  zv::PortFault LastPortFault() const override { return fault; }
+  zv::PortFault fault;     // what the engine would say of a port it cannot open
   QString failOn;          // the call that fails ...
   int failOccurrence = 1;  // ... the n-th time it is made
   QStringList calls;
 
   int32_t _dvCreateComplex(const QString& port, int32_t baud, int32_t parity, int32_t bits, int32_t stops,
                            int32_t rts, int32_t dtr) override {
+    fault = {QStringLiteral("/dev/ttyS") + QString::number(zv::ComPortMap::ComNumber(port) - 1),
+             QStringLiteral("No such file or directory")};
     return Log(QStringLiteral("Create %1 %2 %3 %4 %5 %6 %7").arg(port).arg(baud).arg(parity).arg(bits).arg(stops)
                    .arg(rts).arg(dtr),
                [&] { return ExchangeRecorder::_dvCreateComplex(port, baud, parity, bits, stops, rts, dtr); });
@@ -286,7 +291,7 @@ TEST(LoadKomFile, EveryFailureGivesItsMessageInItsBox) {
     int failOccurrence = 1;
   } cases[] = {
       {"port", "Port=7\nBaud=9600\nBits=8\nDTR=1\n" + good0, "Create \\\\.\\COM7 9600 0 8 0 0 1",
-       " не удается открыть порт \\\\.\\COM7", Shown::Notice},
+       " не удается открыть порт \\\\.\\COM7 (/dev/ttyS6): No such file or directory", Shown::Notice},
       {"mutex", kHeader + "NameResurs=R1\n" + good0, "AddMutex R1", " невозможно определить ресурс R1",
        Shown::Notice},
       {"first KOM=1", kHeader + "KOM=1\n" + frame0 + "ENDKOM\n", "", " указан неправильный заголовок команды ",
@@ -303,13 +308,13 @@ TEST(LoadKomFile, EveryFailureGivesItsMessageInItsBox) {
       {"first KADR=1", kHeader + "KOM=0\nKADR=1\nSend=A\nAnswer=AB\nPause1=1\nENDKADR\nENDKOM\n", "",
        " указан неправильный номер или структура кадра в команде ", Shown::Notice},
       {"empty Send", kHeader + "KOM=0\nKADR=0\nAnswer=AB\nPause1=1\nENDKADR\nENDKOM\n", "",
-       " указанa неправильная структура кадра в команде ", Shown::Notice},
+       " указана неправильная структура кадра в команде ", Shown::Notice},
       {"empty Answer", kHeader + "KOM=0\nKADR=0\nSend=A\nAnswer=\nPause1=1\nENDKADR\nENDKOM\n", "",
-       " указанa неправильная структура кадра в команде ", Shown::Notice},
+       " указана неправильная структура кадра в команде ", Shown::Notice},
       {"Pause1 0", kHeader + "KOM=0\nKADR=0\nSend=A\nAnswer=AB\nPause1=0.4\nENDKADR\nENDKOM\n", "",
-       " указанa неправильная структура кадра в команде ", Shown::Notice},
+       " указана неправильная структура кадра в команде ", Shown::Notice},
       {"Send &H only", kHeader + "KOM=0\nKADR=0\nSend=&H\nAnswer=AB\nPause1=1\nENDKADR\nENDKOM\n", "",
-       " указанa неправильная структура кадра в команде ", Shown::Notice},
+       " указана неправильная структура кадра в команде ", Shown::Notice},
       {"hex Send", kHeader + "KOM=0\nKADR=0\nSend=&H0G\nAnswer=AB\nPause1=1\nENDKADR\nENDKOM\n", "",
        " указана неправильная структура НЕХ формата кадра в команде ", Shown::Notice},
       {"odd hex Send", kHeader + "KOM=0\nKADR=0\nSend=&H123\nAnswer=AB\nPause1=1\nENDKADR\nENDKOM\n", "",
@@ -319,9 +324,9 @@ TEST(LoadKomFile, EveryFailureGivesItsMessageInItsBox) {
       {"hex Answer end", kHeader + "KOM=0\nKADR=0\nSend=A\nAnswer=&H02AB&HZ3\nPause1=1\nENDKADR\nENDKOM\n", "",
        " указана неправильная структура НЕХ формата кадра в команде ", Shown::Notice},
       {"KADR inside a frame", kHeader + "KOM=0\nKADR=0\nSend=A\nAnswer=AB\nPause1=1\nKADR=1\nENDKADR\nENDKOM\n",
-       "", " указанa неправильная структура кадра в команде (нет ENDKADR) ", Shown::MessageBox},
+       "", " указана неправильная структура кадра в команде (нет ENDKADR) ", Shown::MessageBox},
       {"end of file in a frame", kHeader + "KOM=0\nKADR=0\nSend=A\nAnswer=AB\nPause1=1\n", "",
-       " указанa неправильная структура кадра в команде (нет ENDKADR) ", Shown::MessageBox},
+       " указана неправильная структура кадра в команде (нет ENDKADR) ", Shown::MessageBox},
       {"frame not set", kHeader + "KOM=0\n" + frame0 + "KADR=1\nSend=A\nAnswer=AB\nPause1=1\nENDKADR\nENDKOM\n",
        "StartNewKadr 0", " не устанавливается кадр N 1", Shown::MessageBox, 2},
       {"error jump", kHeader + "KOM=0\n" + frame0 + "KADR=1\nSend=A\nAnswer=AB\nPause1=1\nGOTO=-1\nENDKADR\n", "",
@@ -329,7 +334,7 @@ TEST(LoadKomFile, EveryFailureGivesItsMessageInItsBox) {
       {"condition", kHeader + "KOM=0\nKADR=0\nSend=A\nAnswer=AB\nPause1=1\nDEL=3\nENDKADR\nENDKOM\n",
        "SetAdvanced 0 3", " неверно указано условие включения кадра N 0", Shown::MessageBox},
       {"lock", kHeader + "NameResurs=R\n" + good0 + "KOM=1\nResurse=1\n" + frame0 + "ENDKOM\n",
-       "SetMutexBehaviour 1 1 0", " не устанавливается блокировка ресурсa команды N 1", Shown::MessageBox},
+       "SetMutexBehaviour 1 1 0", " не устанавливается блокировка ресурса команды N 1", Shown::MessageBox},
       {"reset flags", kHeader + "NameResurs=R\nKOM=0\nResurse=1\n" + frame0 + "ENDKOM\n",
        "SetFlagBehaviour 0 1 0 0", " не устанавливаются флажки сброса команды N 0", Shown::MessageBox},
       {"long pause flags",

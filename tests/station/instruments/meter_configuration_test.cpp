@@ -405,13 +405,65 @@ TEST(MeterReaders, CalibrationMaskAndLowestMor) {
   EXPECT_EQ(m.MorMeters[MorIndex(0, 2)].MinValue, 120);
   EXPECT_EQ(m.WindMeters[WindIndex(1, 1)].StatusMask, 12);
   EXPECT_FLOAT_EQ(m.WindMeters[WindIndex(1, 1)].CoefB2, 2.0F);
-  // A mask beyond FF cannot be held: notice U, no mask.
+  // A mask beyond FF cannot be held: notice U, no mask, no meter.
   EXPECT_EQ(m.WindMeters[WindIndex(1, 2)].StatusMask, 0);
+  EXPECT_EQ(m.WindMeters[WindIndex(1, 2)].MeterType, ostrel::kNoMeter);
   EXPECT_EQ(w.dialogs.Texts(), QStringList{U("DATCHIK_WIND1", Q("GerKonR=1FF"))});
   // The ДВО reads calibration set 1 only.
   EXPECT_FLOAT_EQ(m.CloudMeters[MorIndex(0, 2)].CoefA1, 7.0F);
   EXPECT_FLOAT_EQ(m.CloudMeters[MorIndex(0, 2)].CoefA2, 0.0F);
   EXPECT_FLOAT_EQ(m.CloudMeters[MorIndex(0, 1)].CoefA1, 0.0F);
+}
+
+// Mended: "GerKonM=1FF" gave notice U, "До исправления ошибки датчик
+// исключается", and then the М63 was set up and polled with a mask of 0.
+// The meter is left out, as for an unknown type: no complex, its port never
+// opened; a mask that fits is taken and the meter set up.
+TEST(MeterReaders, AMaskBeyondFFLeavesTheM63OutAsItsNoticeSays) {
+  MeterStation w;
+  w.UseEngine();
+  w.WriteFile(QStringLiteral("IZMERIT/WIND1M.KOM"), MeasureKom(5));
+  w.WriteFile(QStringLiteral("IZMERIT/WIND1R.KOM"), MeasureKom(6));
+  w.WriteSettings(Q("[DATCHIK_WIND1]\nKolizmerit=2\nIstochnik_dannih1=М63\nIstochnik_dannih2=М63\n"
+                    "GerKonM=02\nGerKonR=1FF\n") +
+                  kMdv2Imit);
+  ostrel::Station& st = *w.station;
+  ASSERT_TRUE(ostrel::ReadWindMeters(st));
+  EXPECT_EQ(w.dialogs.Texts(), QStringList{U("DATCHIK_WIND1", Q("GerKonR=1FF"))});
+  const ostrel::MeterRecord& main = st.Meters.WindMeters[WindIndex(1, 1)];
+  const ostrel::MeterRecord& reserve = st.Meters.WindMeters[WindIndex(1, 2)];
+  EXPECT_EQ(main.MeterType, ostrel::kM63);
+  EXPECT_EQ(main.StatusMask, 2);
+  EXPECT_NE(main.Complex, 0);
+  EXPECT_EQ(reserve.MeterType, ostrel::kNoMeter);
+  EXPECT_EQ(reserve.Complex, 0);
+  EXPECT_FALSE(reserve.LinkOk);
+  // Only the main meter's protocol file was loaded; the reserve's port
+  // (COM6) was never opened, so nothing can be sent on it.
+  ASSERT_EQ(st.Complexes.ComplexCount, 1);
+  EXPECT_TRUE(st.Complexes.Entries[0].FilePath.endsWith(Q("WIND1M.KOM")));
+  EXPECT_EQ(w.lines[4]->PortOpens(), 1);
+  EXPECT_EQ(w.lines[5]->PortOpens(), 0);
+}
+
+// Mended: a meter's port that could not be opened was named only as the
+// protocol file writes it ("\\.\COM21"); the notice, and so the error
+// output, names the device it leads to and the system's reason, as Kestan
+// and Prenta name theirs.
+TEST(MeterReaders, APortThatCannotBeOpenedIsToldWithItsDeviceAndReason) {
+  MeterStation w;
+  const QString device = w.dir.filePath(QStringLiteral("no-such-tty"));
+  w.station->Ports.Take(u"COM21", device);
+  w.UseEngine();
+  w.WriteFile(QStringLiteral("IZMERIT/WIND1M.KOM"), MeasureKom(21));
+  w.WriteSettings(Q("[DATCHIK_WIND1]\nKolizmerit=1\nIstochnik_dannih1=МАРК-60\n") + kMdv2Imit);
+  ASSERT_TRUE(ostrel::ReadWindMeters(*w.station));
+  EXPECT_EQ(w.dialogs.Texts(),
+            QStringList{Q("Для измерителя, описанного в файле .\\IZMERIT\\WIND1M.KOM не удается открыть порт "
+                          "\\\\.\\COM21 (") +
+                        device + Q("): No such file or directory") + CR +
+                        Q("  Измеритель из конфигурации будет исключен")});
+  EXPECT_EQ(w.station->Meters.WindMeters[WindIndex(1, 1)].MeterType, ostrel::kNoMeter);
 }
 
 // A switch-command protocol file: one frame per point and direction, each

@@ -225,7 +225,7 @@ TEST_F(PelengDriver, LinesOpenOnceEachAndChannelsOnce) {
   const QStringList notices = w.dialogs.Texts();
   ASSERT_EQ(notices.size(), 4);
   EXPECT_EQ(notices[0], Q("Для измерителя, описанного в файле .\\IZMERIT\\MDV0R.KOM не удается открыть порт "
-                          "Com6\r  Измеритель из конфигурации будет исключен"));
+                          "Com6 (memory:COM6): invalid line settings\r  Измеритель из конфигурации будет исключен"));
   EXPECT_EQ(notices[1], Q("Канал 2 порта Com3 для 'ПЕЛЕНГА' занят\rИзмеритель, описанный в файле "
                           ".\\IZMERIT\\MDV1R.KOM из конфигурации будет исключен."));
   EXPECT_EQ(notices[2], Q("Открыто два порта для Пеленга, больше открыть невозможно\rИзмеритель, описанный в "

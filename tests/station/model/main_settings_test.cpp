@@ -97,22 +97,29 @@ QString N20(const char* month, const char* day) {
   return T2(Q("Ошибка в таблице определения День-Сумерки-Ночь: Месяц ") + Q(month) + Q(" День") + Q(day) + Q("."),
             kManual);
 }
-QString N21(const char* n) {
-  return T2(Q("Невозможно открыть порт COM") + Q(n) + Q(" для связи с ПД и АРМ синоптика."),
+// The port notices name the port, the device it leads to and the system's
+// reason.
+QString N21(const char* n, const QString& device, const char* reason) {
+  return T2(Q("Невозможно открыть порт COM") + Q(n) + Q(" (") + device + Q(") для связи с ПД и АРМ синоптика: ") +
+                Q(reason),
             "Он или не существует, или занят другой задачей");
 }
-QString N22(const char* n) {
-  return T2(Q("Невозможно установить параметры порта COM") + Q(n) + Q(" для связи с ПД и АРМ синоптика."),
+QString N22(const char* n, const QString& device, const char* reason) {
+  return T2(Q("Невозможно установить параметры порта COM") + Q(n) + Q(" (") + device +
+                Q(") для связи с ПД и АРМ синоптика: ") + Q(reason),
             "Связь с ПД и АРМ синоптика установлена не будет");
 }
-QString N23(const char* n) {
-  return T2(Q("Невозможно открыть порт COM") + Q(n) + Q(" для связи с ПЭВМ телеграфной связи"),
+QString N23(const char* n, const QString& device, const char* reason) {
+  return T2(Q("Невозможно открыть порт COM") + Q(n) + Q(" (") + device + Q(") для связи с ПЭВМ телеграфной связи: ") +
+                Q(reason),
             "Он или не существует, или занят другой задачей");
 }
-QString N24(const char* n) {
-  return T2(Q("Невозможно установить параметры порта COM") + Q(n) + Q(" для связи с ПЭВМ телеграфной связи."),
+QString N24(const char* n, const QString& device, const char* reason) {
+  return T2(Q("Невозможно установить параметры порта COM") + Q(n) + Q(" (") + device +
+                Q(") для связи с ПЭВМ телеграфной связи: ") + Q(reason),
             "Связь с ПЭВМ телеграфной связи установлена не будет");
 }
+const char* const kNoSuchFile = "No such file or directory";
 
 // Notices as readable text for failure output: line breaks shown as "<CR>".
 std::string Show(const QStringList& notices) {
@@ -334,6 +341,8 @@ TEST_F(MainSettingsTest, EachFaultShowsItsNoticeAndKeepsThePreset) {
     std::function<void(const MainSettings&, const MainSettingsResult&)> check;
   };
   const QString BOX = QStringLiteral("box: ");
+  // The device [Ports] names for COM7.
+  const QString noSuchTty = dir_.filePath(QStringLiteral("no-such-tty"));
   const std::vector<Case> cases = {
       {"N1 no aerodrome code", {{"VELK_ALL", "NameAp", Gone}}, {N1}, true, nullptr},
       {"N2 no runway course", {{"VELK_ALL", "Kurs1", Gone}}, {N2}, true, nullptr},
@@ -414,23 +423,24 @@ TEST_F(MainSettingsTest, EachFaultShowsItsNoticeAndKeepsThePreset) {
          EXPECT_EQ(s.TimeOfDayCalc, zv::TodTableFaulty);
          EXPECT_FALSE(r.HideManualTimeOfDay);
        }},
-      {"N21 link port does not exist", {{"VELK_ALL", "PortPDSinopt", "7"}}, {N21("7")}, false,
+      {"N21 link port does not exist", {{"VELK_ALL", "PortPDSinopt", "7"}}, {N21("7", noSuchTty, kNoSuchFile)}, false,
        [](const MainSettings& s, const MainSettingsResult&) {
          EXPECT_EQ(s.LinkPort, 0);
          EXPECT_GT(s.CommStationPort, 0);
        }},
-      {"N23 station port does not exist", {{"VELK_ALL", "PortTlgrf", "7"}}, {N23("7")}, false,
+      {"N23 station port does not exist", {{"VELK_ALL", "PortTlgrf", "7"}}, {N23("7", noSuchTty, kNoSuchFile)}, false,
        [](const MainSettings& s, const MainSettingsResult&) {
          EXPECT_GT(s.LinkPort, 0);
          EXPECT_EQ(s.CommStationPort, 0);
        }},
-      {"N23 the station port is held by the link", {{"VELK_ALL", "PortTlgrf", "3"}}, {N23("3")}, false,
+      {"N23 the station port is held by the link", {{"VELK_ALL", "PortTlgrf", "3"}},
+       {N23("3", Q("memory:COM3"), "the line is already open in this program (COM3)")}, false,
        [](const MainSettings& s, const MainSettingsResult&) {
          EXPECT_GT(s.LinkPort, 0);
          EXPECT_EQ(s.CommStationPort, 0);
        }},
       {"N21 and N23 with the default device of COM5000",
-       {{"VELK_ALL", "PortPDSinopt", "5000"}, {"VELK_ALL", "PortTlgrf", "5000"}}, {N21("5000"), N23("5000")}, false,
+       {{"VELK_ALL", "PortPDSinopt", "5000"}, {"VELK_ALL", "PortTlgrf", "5000"}}, {N21("5000", Q("/dev/ttyS4999"), kNoSuchFile), N23("5000", Q("/dev/ttyS4999"), kNoSuchFile)}, false,
        nullptr},
   };
   for (const Case& c : cases) {
@@ -506,14 +516,19 @@ class RefusingLines : public ostrel::SettingsLineCalls {
   }
   int32_t SetState(int32_t handle, int32_t baud, int32_t parity, int32_t bits, int32_t stops, int32_t flag) override {
     states << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(names[handle]).arg(baud).arg(parity).arg(bits).arg(stops).arg(flag);
-    if (refuse.contains(names[handle])) return 0;
+    if (refuse.contains(names[handle])) {
+      refused_ = {QStringLiteral("memory:") + names[handle], QStringLiteral("refused")};
+      return 0;
+    }
     return comm_._cmSetState(handle, baud, parity, bits, stops, flag);
   }
+  zv::PortFault LastPortFault() const override { return refused_; }
   QStringList refuse, opened, states;
 
  private:
   zv::CommWork& comm_;
   std::map<int32_t, QString> names;
+  zv::PortFault refused_;
 };
 
 TEST_F(MainSettingsTest, RefusedLineSettingsDropTheHandle) {
@@ -525,11 +540,11 @@ TEST_F(MainSettingsTest, RefusedLineSettingsDropTheHandle) {
     QStringList states;
     bool linkUp, stationUp;
   } cases[] = {
-      {"link refused", "4", {QStringLiteral("COM3")}, {N22("3")},
+      {"link refused", "4", {QStringLiteral("COM3")}, {N22("3", Q("memory:COM3"), "refused")},
        {QStringLiteral("COM3 1200 0 8 0 0"), QStringLiteral("COM12 1200 0 8 0 1")}, false, true},
-      {"station refused, mode 3", "3", {QStringLiteral("COM12")}, {N24("12")},
+      {"station refused, mode 3", "3", {QStringLiteral("COM12")}, {N24("12", Q("memory:COM12"), "refused")},
        {QStringLiteral("COM3 1200 0 8 0 0"), QStringLiteral("COM12 1200 0 8 0 0")}, true, false},
-      {"both refused", "1", {QStringLiteral("COM3"), QStringLiteral("COM12")}, {N22("3"), N24("12")},
+      {"both refused", "1", {QStringLiteral("COM3"), QStringLiteral("COM12")}, {N22("3", Q("memory:COM3"), "refused"), N24("12", Q("memory:COM12"), "refused")},
        {QStringLiteral("COM3 1200 0 8 0 0"), QStringLiteral("COM12 1200 0 8 0 0")}, false, false},
   };
   for (const Case& c : cases) {
