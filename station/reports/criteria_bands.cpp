@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/value_codes.h"
 #include "platform/numtext.h"
 
 namespace ostrel {
@@ -53,6 +54,12 @@ void ShowSpeci(const ReportInputs& in, CriteriaBands& out) {
     Unlit(panel.TextPB[r]);
     Unlit(panel.TextPG[r]);
     SpeciBandRow& band = out.SpeciBands[r];
+    if (band.NoReference) {
+      // No band: nothing shown, no improvement counted (the cloud base's
+      // counter, shared with the disappearance of a ceiling, is kept).
+      if (row != SpeciCloudBaseRow) band.ImproveCount = 0;
+      continue;
+    }
     if (row == SpeciCloudBaseRow) {
       // The cloud base shows only with a ceiling, and its counter, shared
       // with the disappearance of the ceiling, is not cleared first.
@@ -73,6 +80,7 @@ void ShowSpecial(const ReportInputs& in, CriteriaBands& out) {
   for (int row = BandCrossWind; row <= BandCloudBase; ++row) {
     if (!HoldsThresholds(SpecialListInUse(in.Thresholds, row, in.DayThresholdsInUse))) continue;
     if (row == BandCloudBase && !in.CeilingPresent) continue;
+    if (out.SpecialBand[static_cast<size_t>(row)].NoReference) continue;
     const SpecialRowLook& look = kSpecialRows[static_cast<size_t>(row)];
     const SpecialBandRecord& band = out.SpecialBand[static_cast<size_t>(row)];
     PanelBox& better = panel.TextPG[static_cast<size_t>(look.Box)];
@@ -87,12 +95,15 @@ void ShowSpecial(const ReportInputs& in, CriteriaBands& out) {
 // The SPECIAL band of `row` that holds `x` in the list in use: on a rising
 // list the first position with x < L(i), on a falling one the first with
 // x >= L(i); the row as it was when its list holds no thresholds or no
-// position holds x.
-void SearchSpecialBand(const ReportInputs& in, int row, float x, CriteriaBands& out) {
+// position holds x. Without a reference (`holds` false) no band: the row is
+// marked so and keeps its thresholds.
+void SearchSpecialBand(const ReportInputs& in, int row, bool holds, float x, CriteriaBands& out) {
   const ThresholdList& list = SpecialListInUse(in.Thresholds, row, in.DayThresholdsInUse);
   if (!HoldsThresholds(list)) return;
   SpecialBandRecord& band = out.SpecialBand[static_cast<size_t>(row)];
   band.ImproveCount = 9;
+  band.NoReference = !holds;
+  if (!holds) return;
   const bool rising = kSpecialRows[static_cast<size_t>(row)].Rising;
   const auto last = static_cast<size_t>(list[0]);
   for (size_t i = 2; i <= last; ++i) {
@@ -104,9 +115,36 @@ void SearchSpecialBand(const ReportInputs& in, int row, float x, CriteriaBands& 
   }
 }
 
+// What the bands take for held. Until a report of the family has been sent
+// since the start no check runs (ReportInputs::SpeciReferenceSent,
+// SpecialReferenceSent): the bands are those of the start, the reset
+// reference's missing values falling where their rules put them, shown as
+// the first thresholds. Once one has been sent, a quantity the reference
+// does not hold gets no band.
+ReferenceHolds HoldsForBands(const ReportReference& ref, bool sent) {
+  return sent ? ReferenceHoldsOf(ref) : ReferenceHolds{true, true, true, true, true};
+}
+
 }  // namespace
 
 bool IsMorShownCode(int v) { return v == -1005 || v == -1006; }
+
+bool IsMorMissing(int v) { return v == zv::NoData || v == zv::ManualNotAvailable; }
+
+bool IsRvrMissing(int v) {
+  return v == zv::NoData || v == zv::RvrNotDeterminable || v == zv::ManualNotAvailable;
+}
+
+ReferenceHolds ReferenceHoldsOf(const ReportReference& ref) {
+  ReferenceHolds h;
+  h.Wind = ref.MaxSpeed != zv::NoData;
+  h.CrossWind = ref.CrosswindMax != zv::NoData;
+  h.Mor = !IsMorMissing(ref.Visibility);
+  const bool noRvrNeeded = ref.Visibility >= 1500 || ref.Visibility == zv::MorAboveMax;
+  h.Rvr = !IsRvrMissing(ref.Rvr) || noRvrNeeded;
+  h.CloudBase = ref.CeilingFlag == 0 || (ref.CloudBase != 1 && ref.CloudBase != zv::NoData);
+  return h;
+}
 
 float RoundHalfUp(float x) {
   const float whole = std::floor(x);
@@ -151,6 +189,7 @@ const std::vector<int32_t>& SpeciListOf(const ReportInputs& in, int row) {
 CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
   CriteriaBands out = BandsAsTheyAre(in);
   const ReportReference& ref = in.References.LastMetarRef;
+  const ReferenceHolds holds = HoldsForBands(ref, in.SpeciReferenceSent);
 
   // Wind speed on the rising list: the last position at or below the
   // rounded speed; a speed at or above the closing sentinel stays in the
@@ -159,6 +198,7 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
     SpeciBandRow& row = out.SpeciBands[SpeciWindRow];
     row.WorseThreshold = static_cast<float>(list[1]);
     row.BetterThreshold = static_cast<float>(list[0]);
+    row.NoReference = !holds.Wind;
     const float r = RoundHalfUp(ref.MaxSpeed);
     for (size_t i = 0; i + 1 < list.size(); ++i) {
       if (r >= static_cast<float>(list[i])) {
@@ -187,7 +227,10 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
     mor = 0;
     morCode = IsMorShownCode(ref.RunwayVisibility);
   }
-  if (SpeciBandRow* band = startFalling(SpeciMorRow)) FallingSpeciBand(in.SpeciMorThresholds, mor, *band);
+  if (SpeciBandRow* band = startFalling(SpeciMorRow)) {
+    FallingSpeciBand(in.SpeciMorThresholds, mor, *band);
+    band->NoReference = !holds.Mor;
+  }
 
   if (SpeciBandRow* band = startFalling(SpeciRvrRow)) {
     float rvr = ref.Rvr;
@@ -205,6 +248,7 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
     } else {
       FallingSpeciBand(in.SpeciRvrThresholds, rvr, *band);
     }
+    band->NoReference = !holds.Rvr;
   }
 
   out.RefCeilingFlag = ref.CeilingFlag;
@@ -214,6 +258,7 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
     if (c == 1 || c == -1008 || c == -1002 || c == -1001 || ref.CeilingFlag == 0) cloud = 7500;
     if (c == -1003) cloud = 0;
     FallingSpeciBand(in.SpeciCloudBaseThresholds, cloud, *band);
+    band->NoReference = !holds.CloudBase;
   }
 
   ShowSpeci(in, out);
@@ -223,9 +268,13 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
 CriteriaBands ComputeMetReportCriteriaBands(const ReportInputs& in) {
   CriteriaBands out = BandsAsTheyAre(in);
   const ReportReference& ref = in.References.LastMetReportRef;
+  const ReferenceHolds holds = HoldsForBands(ref, in.SpecialReferenceSent);
 
-  if (ref.CrosswindMax != -1000) SearchSpecialBand(in, BandCrossWind, std::fabs(RoundHalfUp(ref.CrosswindMax)), out);
-  SearchSpecialBand(in, BandWind, RoundHalfUp(ref.MaxSpeed), out);
+  // Before the first report no crosswind leaves the row as it was.
+  if (ref.CrosswindMax != zv::NoData || in.SpecialReferenceSent) {
+    SearchSpecialBand(in, BandCrossWind, holds.CrossWind, std::fabs(RoundHalfUp(ref.CrosswindMax)), out);
+  }
+  SearchSpecialBand(in, BandWind, holds.Wind, RoundHalfUp(ref.MaxSpeed), out);
 
   float mor = ref.Visibility;
   bool morCode = false;
@@ -234,7 +283,7 @@ CriteriaBands ComputeMetReportCriteriaBands(const ReportInputs& in) {
     mor = 0;
     morCode = IsMorShownCode(ref.RunwayVisibility);
   }
-  SearchSpecialBand(in, BandMor, mor, out);
+  SearchSpecialBand(in, BandMor, holds.Mor, mor, out);
 
   if (in.LightsStage != 0) {
     float rvr = ref.Rvr;
@@ -245,14 +294,14 @@ CriteriaBands ComputeMetReportCriteriaBands(const ReportInputs& in) {
     } else if (ref.Rvr < 0) {
       rvr = 2001;
     }
-    SearchSpecialBand(in, BandRvr, rvr, out);
+    SearchSpecialBand(in, BandRvr, holds.Rvr, rvr, out);
   }
 
   out.RefCeilingFlag = ref.CeilingFlag;
   float cloud = ref.CloudBase;
   if (ref.CloudBase == 1 || ref.CeilingFlag == 0) cloud = 7500;
   if (ref.CloudBase == -2) cloud = 0;
-  SearchSpecialBand(in, BandCloudBase, cloud, out);
+  SearchSpecialBand(in, BandCloudBase, holds.CloudBase, cloud, out);
 
   ShowSpecial(in, out);
   return out;

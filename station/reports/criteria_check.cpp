@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/value_codes.h"
 #include "platform/numtext.h"
 #include "station/model/value_helpers.h"
 #include "station/reports/criteria_bands.h"
@@ -23,9 +24,9 @@ CriteriaCheck NothingDecided(const ReportInputs& in) {
   return out;
 }
 
-// A number a label shows, as the checks take it: single precision, 0 while
-// the label shows none.
-float Reading(const ShownNumber& shown) { return static_cast<float>(shown.value_or(0)); }
+// A number a label shows, as the checks take it: single precision. Only
+// for a label that shows one: an empty label is no reading, never 0.
+float Reading(const ShownNumber& shown) { return static_cast<float>(*shown); }
 
 // One run of a check: every criterion that holds lights its box and is
 // noted; one that did not hold at the check before is a new crossing, and
@@ -84,13 +85,16 @@ bool SpecialPersistence(float& count, bool beyond) {
 
 // ---- The SPECI check ----
 
+// The wind against the last sent METAR/SPECI: a direction or speed it did
+// not state (-99, -1000) and a ten-minute value not shown take no part.
 void SpeciWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   const ShownNumbers& l = in.Labels.Shown;
   const bool haveDir = l.Direction10m.has_value();
   const bool haveSpeed = l.Speed10m.has_value();
   const int16_t sentDir = in.References.SentMetarWindDir;
+  if (!haveSpeed) return;
   const float speed = Reading(l.Speed10m);
-  if (haveDir && haveSpeed && in.ActiveWindMeter[static_cast<size_t>(in.CourseIndex & 1)] != 0 && sentDir != -99) {
+  if (haveDir && in.ActiveWindMeter[static_cast<size_t>(in.CourseIndex & 1)] != 0 && sentDir != -99) {
     const double dir = *l.Direction10m;
     const int32_t turned = zv::CLng(sentDir - dir + 900);
     const int32_t d = std::abs(turned % 360 - 180);
@@ -101,27 +105,35 @@ void SpeciWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
     }
   }
   const ReportReference& sent = in.References.SentMetarRef;
-  if (!haveSpeed || sent.MeanSpeed == -1000) return;
-  const float max = Reading(l.Gust10m);
+  if (sent.MeanSpeed == zv::NoData) return;
   const float change = speed - sent.MeanSpeed;
   if (change >= 5) v.Fire(kSpeciWindUp, kWindUpCriterion);
   if (change <= -5) v.Fire(kSpeciWindDown, kWindDownCriterion);
+  if (!l.Gust10m || sent.MaxSpeed == zv::NoData) return;
+  const float max = Reading(l.Gust10m);
   if ((sent.MeanSpeed >= 7.0F || speed >= 6.5F) && max - speed >= 5.0F && max - sent.MaxSpeed >= 5.0F) {
     v.Fire(kSpeciGustsUp, kGustsUpCriterion);
   }
 }
 
-// MOR; returns the MOR-code flag the RVR follows.
+// MOR; returns the MOR-code flag the RVR follows. A MOR nobody measured is
+// no reading: nothing fires, an improvement count starts again (as for a
+// missing RVR); without a reference the row takes no part.
 bool SpeciMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   float x = in.Mor10m;
   bool morCode = false;
-  if (in.Mor10m == -1004 || in.Mor10m == -1000) x = in.MaxMor + 1;
+  if (in.Mor10m == -1004) x = in.MaxMor + 1;
   if (IsMorShownCode(in.Mor10m) || in.Mor10m == 0) {
     x = 1;
     morCode = IsMorShownCode(RunwayVisibilityInUse(in.Values, in.ActiveMorMeter, in.ManualMorMode, in.CourseIndex));
   }
   if (in.SpeciMorThresholds.empty()) return morCode;
   SpeciBandRow& band = out.SpeciBands[SpeciMorRow];
+  if (band.NoReference) return morCode;
+  if (IsMorMissing(in.Mor10m)) {
+    SpeciImprovement(band.ImproveCount, false);
+    return morCode;
+  }
   if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, kMorDownCriterion, v.Worse(1));
   if (SpeciImprovement(band.ImproveCount, x > band.BetterThreshold)) v.Fire(kSpeciMorUp, kMorUpCriterion, v.Better(1));
   return morCode;
@@ -130,7 +142,10 @@ bool SpeciMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 void SpeciRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& out) {
   if (in.SpeciRvrThresholds.empty()) return;
   SpeciBandRow& band = out.SpeciBands[SpeciRvrRow];
-  const int16_t rvr = in.Rvr10m;
+  if (band.NoReference) return;
+  // An RVR nobody measured is no reading: nothing fires, the improvement
+  // count starts again.
+  const int16_t rvr = IsRvrMissing(in.Rvr10m) ? static_cast<int16_t>(zv::NoData) : in.Rvr10m;
   float x = rvr;
   if (rvr != -1000) {
     if (rvr == -1009 || rvr == 0) {
@@ -145,9 +160,14 @@ void SpeciRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& o
   if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) v.Fire(kSpeciRvrUp, kRvrUpCriterion, v.Better(2));
 }
 
+// The cloud amount and base. A base nobody measured (1; the observer's
+// -1000 in manual mode) is no reading: neither the change of ceiling nor the
+// base is judged by it. Without a reference for the base only the change of
+// ceiling is judged.
 void SpeciCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   float x = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
-  if (x == -1008 || x == -1002 || x == -1001 || x == -1000) x = 7501;
+  if (x == -1000) x = 1;
+  if (x == -1008 || x == -1002 || x == -1001) x = 7501;
   if (x == -1003) x = 0;
   const bool small = x > 0 && x <= 10;
   SpeciBandRow& band = out.SpeciBands[SpeciCloudBaseRow];
@@ -162,7 +182,7 @@ void SpeciCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
     }
     return;
   }
-  if (!in.CeilingPresent || in.SpeciCloudBaseThresholds.empty()) return;
+  if (!in.CeilingPresent || in.SpeciCloudBaseThresholds.empty() || band.NoReference) return;
   if (!small && x < band.WorseThreshold) v.Fire(kCloudBaseDown, kCloudBaseDownCriterion, v.Worse(3));
   if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) {
     v.Fire(kSpeciCloudBaseUp, kCloudBaseUpCriterion, v.Better(3));
@@ -175,9 +195,11 @@ bool Takes(const ReportInputs& in, int row) {
   return HoldsThresholds(SpecialListInUse(in.Thresholds, row, in.DayThresholdsInUse));
 }
 
+// As the SPECI's: no reading (1, -1000) judges nothing, no reference for the
+// base leaves the change of ceiling alone.
 void SpecialCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   const float x = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
-  if (x == 1) return;
+  if (x == 1 || x == -1000) return;
   SpecialBandRecord& band = out.SpecialBand[BandCloudBase];
   if (!(x > 0 && x <= 10) && (in.RefCeilingFlag != 0) != in.CeilingPresent) {
     if (x >= 300) return;
@@ -190,25 +212,28 @@ void SpecialCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
     }
     return;
   }
-  if (!in.CeilingPresent || !Takes(in, BandCloudBase)) return;
+  if (!in.CeilingPresent || !Takes(in, BandCloudBase) || band.NoReference) return;
   if (!(x > 0 && x < 10) && x < band.WorseThreshold) v.Fire(kCloudBaseDown, kCloudBaseDownCriterion, v.Worse(6));
   if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
     v.Fire(kSpecialCloudBaseUp, kCloudBaseUpCriterion, v.Better(6));
   }
 }
 
-// MOR; returns the MOR-code flag the RVR follows.
+// MOR; returns the MOR-code flag the RVR follows. A MOR nobody measured is
+// no reading: nothing fires or counts (as for a missing RVR); without a
+// reference the row takes no part.
 bool SpecialMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   const float lowest = LowestMorForReport(in.Values, in.ActiveMorMeter, in.ManualMorMode, in.MaxMor);
   float x = lowest;
   bool morCode = false;
-  if (lowest == -1004 || lowest == -1000) x = in.MaxMor + 1;
+  if (lowest == -1004) x = in.MaxMor + 1;
   if (lowest == -1005 || lowest == -1006) {
     x = 1;
     morCode = IsMorShownCode(RunwayVisibilityInUse(in.Values, in.ActiveMorMeter, in.ManualMorMode, in.CourseIndex));
   }
   if (!Takes(in, BandMor)) return morCode;
   SpecialBandRecord& band = out.SpecialBand[BandMor];
+  if (band.NoReference || IsMorMissing(static_cast<int>(lowest))) return morCode;
   if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, kMorDownCriterion, v.Worse(8));
   if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
     v.Fire(kSpecialMorUp, kMorUpCriterion, v.Better(8));
@@ -217,7 +242,7 @@ bool SpecialMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 }
 
 void SpecialRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& out) {
-  if (!Takes(in, BandRvr)) return;
+  if (!Takes(in, BandRvr) || out.SpecialBand[BandRvr].NoReference) return;
   const int point = in.CourseIndex + 1;
   const int16_t meter = in.ActiveMorMeter[static_cast<size_t>(point)];
   int16_t rvr = 0;
@@ -228,7 +253,7 @@ void SpecialRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck&
   } else {
     return;  // no RVR at the end in use
   }
-  if (rvr == -1000) return;
+  if (IsRvrMissing(rvr)) return;  // no reading: the counter keeps its value
   float x = rvr;
   if (rvr == 1 || rvr == -1009 || rvr == 0) {
     x = 1;
@@ -247,8 +272,9 @@ void SpecialRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck&
 void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   const ShownNumber& gust = in.Labels.Shown.Gust10m;
   if (!gust || !Takes(in, BandWind)) return;
-  const float w = RoundHalfUp(Reading(gust));
   SpecialBandRecord& band = out.SpecialBand[BandWind];
+  if (band.NoReference) return;
+  const float w = RoundHalfUp(Reading(gust));
   if (w >= band.WorseThreshold) v.Fire(kSpeciWindUp, kWindUpCriterion, v.Worse(9));
   if (SpecialPersistence(band.ImproveCount, w < band.BetterThreshold)) {
     v.Fire(kSpeciWindDown, kWindDownCriterion, v.Better(9));
@@ -258,6 +284,7 @@ void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 void SpecialCrossWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   if (!Takes(in, BandCrossWind)) return;
   SpecialBandRecord& band = out.SpecialBand[BandCrossWind];
+  if (band.NoReference) return;
   const int end = (in.CourseIndex & 1) + 1;
   const int16_t meter = in.ActiveWindMeter[static_cast<size_t>(end - 1)];
   const float cross =

@@ -167,15 +167,20 @@ void AppendMetReportWind(const ReportInputs& in, MetReportDraft& draft) {
   draft.ReportGust[static_cast<size_t>(end - 1)] = w.Gust;
   text += EndWindPart(w);
 
+  // The reference holds the wind the group states at the touchdown zone; a
+  // wind it cannot state ("/////MPS") is no reference (-1000).
   ReportReference& ref = draft.Reference;
-  ref.MeanSpeed = w.Speed;
-  ref.Direction = static_cast<int16_t>(w.Direction);
-  ref.MaxSpeed = w.MaxSpeed;
+  const ShownNumbers& shown = in.Labels.Shown;
+  if (shown.MeanSpeed[static_cast<size_t>(end - 1)]) {
+    ref.MeanSpeed = w.Speed;
+    ref.MaxSpeed = w.MaxSpeed;
+    if (shown.MeanDirection[static_cast<size_t>(end - 1)]) ref.Direction = static_cast<int16_t>(w.Direction);
+  }
   const int16_t meter = in.ActiveWindMeter[static_cast<size_t>(end - 1)];
   ref.CrosswindMax = IsMeterInUse(meter) ? in.Values.CrossMax2m[static_cast<size_t>(EndMeterIndex(end, meter))]
                                          : static_cast<float>(zv::NoData);
 
-  if (!in.Labels.Shown.MeanSpeed[static_cast<size_t>(end - 1)]) {
+  if (!shown.MeanSpeed[static_cast<size_t>(end - 1)]) {
     text = ReplaceNoCase(text, u" TDZ CALM", u" TDZ /////MPS");
   }
 
@@ -211,6 +216,9 @@ bool AppendMetReportVisibility(const ReportInputs& in, MetReportDraft& draft) {
   QString& text = draft.Text;
   if (EqualsNoCase(TrimFixedText(in.Values.WeatherCode.ToString()), u"CAVOK")) {
     text += QStringLiteral("CAVOK ");
+    // CAVOK states a visibility of 10 km or more (the field's -1000 would
+    // be a missing one).
+    draft.Reference.Visibility = static_cast<int16_t>(zv::Mor10KmOrMore);
     return true;
   }
   text += QStringLiteral("VIS ");

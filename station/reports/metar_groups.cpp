@@ -92,10 +92,14 @@ void AppendMetarWind(const ReportInputs& in, MetarDraft& draft) {
   const int left = SectorEdge(stats.ReportDirLeft, in.MagneticDeviation);
   const int width = ((right - left + 360) % 360 + 360) % 360;
 
+  // The reference holds what the group states; a wind it cannot state
+  // ("/////MPS") is no reference (-1000), never a calm of 0 m/s from north.
   ReportReference& ref = draft.Reference;
-  ref.MeanSpeed = v;
-  ref.MaxSpeed = gust ? g : v;
-  ref.Direction = static_cast<int16_t>(((zv::CInt(d) % 360) + 360) % 360);
+  if (l.Speed10m) {
+    ref.MeanSpeed = v;
+    ref.MaxSpeed = gust ? g : v;
+  }
+  if (l.Direction10m) ref.Direction = static_cast<int16_t>(((zv::CInt(d) % 360) + 360) % 360);
 
   QString& text = draft.Text;
   if (!l.Speed10m && !l.Direction10m && !l.Gust10m) {
@@ -123,6 +127,9 @@ bool AppendMetarVisibility(const ReportInputs& in, MetarDraft& draft) {
   draft.RvrDue = false;
   if (EqualsNoCase(TrimFixedText(in.Values.WeatherCode.ToString()), u"CAVOK")) {
     text += QStringLiteral("CAVOK ");
+    // CAVOK states a visibility of 10 km or more: a reference, unlike the
+    // missing visibility that the field's -1000 stands for.
+    draft.Reference.Visibility = static_cast<int16_t>(zv::Mor10KmOrMore);
     return true;
   }
   const int vv = in.Mor10m;
@@ -186,8 +193,10 @@ void AppendMetarRvr(const ReportInputs& in, MetarDraft& draft) {
   }
   draft.Reference.Rvr = static_cast<int16_t>(below && rv == 200 ? zv::RvrBelow200 : rv);
 
-  // A missing RVR is "////" alone: no tendency claims a change or none.
+  // A missing RVR is "////" alone: no tendency claims a change or none, and
+  // the reference has none either.
   if (rv <= 0) {
+    draft.Reference.Rvr = static_cast<int16_t>(zv::NoData);
     text += QStringLiteral("//// ");
     return;
   }
@@ -238,7 +247,7 @@ void AppendMetarCloud(const ReportInputs& in, MetarDraft& draft) {
   // No height, also none within the meter's range: the amount with "///"
   // (the lower edge of the range is no height of the cloud).
   const int16_t code = CloudBaseCodeInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
-  const bool unknown = h1 == 1 || IsCloudAboveRange(code);
+  const bool unknown = h1 == 1 || h1 == zv::NoData || IsCloudAboveRange(code);
   draft.Reference.CloudBase = zv::CInt(h1);
   draft.Reference.CeilingFlag = in.CeilingPresent ? -1 : 0;
 

@@ -237,7 +237,10 @@ ReportSend SendMetar(const SendInputs& in) {
     out.ReportArea.TxtOpoz = box;
   }
   if (speci) out.ReportArea.TxtCorSpeci = ReplaceNoCase(box, u"SPECI", u"SPECI COR");
-  out.References.SentMetarWindDir = zv::CInt(in.Direction10m.value_or(0));
+  // The direction shown at the send, when the report states one: a wind the
+  // report could not state ("/////MPS") or a direction not shown is none.
+  out.References.SentMetarWindDir =
+      in.Direction10m && in.References.LastMetarRef.Direction != zv::NoData ? zv::CInt(*in.Direction10m) : -99;
   out.Window.Boxes.MetarBack = ClosedWindowColour();
   out.Window.Boxes.MetarLocked = true;
 

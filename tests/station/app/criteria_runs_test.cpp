@@ -330,3 +330,34 @@ TEST(CriteriaRuns, TheFoggyMorningJournalsEachProposalOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo at noon: a METAR sent while the ten-minute values are still
+// missing after the start ("/////MPS") is no reference for them. When the
+// wind and the rest come back, no criterion compares against the values the
+// METAR did not have: nothing is proposed, no threshold box lights.
+TEST(CriteriaRuns, AMetarSentWithoutTheWindProposesNothingWhenItComesBack) {
+  CycleStation w(WallTime(2026, 12, 10, 12, 0, 0));
+  ASSERT_TRUE(w.Start());
+  ostrel::Station& s = *w.station;
+  w.RunUntil(WallTime(2026, 12, 10, 12, 1, 30));
+  ostrel::GenMetarClick(s);
+  ASSERT_TRUE(s.ReportArea.txtMetar.contains(QStringLiteral(" /////MPS "))) << s.ReportArea.txtMetar.toStdString();
+  w.dialogs.answer = true;
+  ostrel::RunSendMetar(s);
+  ASSERT_EQ(s.Link.Texts.LinkMetarText, s.ReportArea.txtMetar);  // sent
+  w.RunUntil(WallTime(2026, 12, 10, 12, 25, 30));
+  ASSERT_TRUE(s.Labels.Shown.Speed10m.has_value());  // the wind is back
+  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpeci.wav")), 0);
+  EXPECT_EQ(Played(w).count(QStringLiteral("predlSpecial.wav")), 0);
+  const QStringList journal = w.Journal(w.clock.Now());
+  EXPECT_EQ(Count(journal, Q("Причина формирования")), 0) << journal.join(u'\n').toStdString();
+  for (size_t i = 0; i < s.ReportArea.Panel.TextPB.size(); ++i) {
+    EXPECT_FALSE(s.ReportArea.Panel.TextPB[i].Lit) << i;
+    EXPECT_FALSE(s.ReportArea.Panel.TextPG[i].Lit) << i;
+  }
+  EXPECT_FALSE(s.ReportArea.Panel.TextP1[0].Lit);
+}
+
+}  // namespace

@@ -23,6 +23,7 @@ ReportInputs SpeciLists() {
   in.SpeciRvrThresholds = {99999, 800, 550, 300, -1};
   in.SpeciCloudBaseThresholds = {99999, 450, 300, 150, -1};
   in.References.LastMetarRef.CeilingFlag = -1;
+  in.SpeciReferenceSent = true;
   return in;
 }
 
@@ -45,7 +46,8 @@ TEST(MetarBands, WindRowAndItsPanel) {
       {9.6F, {15, 10, 9}, "15", "10"},
       {4.4F, {5, -1, 0}, "5", ""},
       {15, {99999, 15, 9}, "", "15"},
-      {kMissing, {5, -1, 0}, "5", ""},
+      // No wind in the METAR ("/////MPS"): no band, nothing shown.
+      {kMissing, {5, -1, 0, true}, "", ""},
       // At or beyond the closing sentinel: the outermost band.
       {200000, {99999, 15, 9}, "", "15"},
   };
@@ -57,6 +59,13 @@ TEST(MetarBands, WindRowAndItsPanel) {
     EXPECT_EQ(b.Panel.TextPB[0].Text, QString::fromUtf8(c.worse)) << c.maxSpeed;
     EXPECT_EQ(b.Panel.TextPG[0].Text, QString::fromUtf8(c.better)) << c.maxSpeed;
   }
+  // Before a METAR has been sent since the start no check runs: the start's
+  // band, the missing speed falling below the first threshold.
+  ReportInputs in = SpeciLists();
+  in.SpeciReferenceSent = false;
+  const ostrel::CriteriaBands b = ostrel::ComputeMetarCriteriaBands(in);
+  EXPECT_EQ(b.SpeciBands[ostrel::SpeciWindRow], (SpeciBandRow{5, -1, 0}));
+  EXPECT_EQ(b.Panel.TextPB[0].Text, QStringLiteral("5"));
 }
 
 TEST(MetarBands, FallingRowsWithTheirCodes) {
@@ -69,12 +78,16 @@ TEST(MetarBands, FallingRowsWithTheirCodes) {
       {2000, 2000, 600, 200, -1, 2, {1500, 3000, 9}, {550, 800, 9}, {150, 300, 9}},
       // The lower edge belongs to the band.
       {3000, 3000, 550, 300, -1, 2, {3000, 5000, 9}, {550, 800, 9}, {300, 450, 9}},
-      // Missing: MaxMor + 1; the top band's improvement is the sentinel, off.
-      // (A cloud base code no rule maps finds no band: the start values.)
-      {-1000, -1000, -1000, -1000, -1, 2, {5000, 99999, 0}, {800, 99999, 0}, {99999, 450, 9}},
-      // "M" with the runway "////M": the lowest band; RVR 0, or 2001 missing.
+      // Missing (nobody measured them): no reference, each row marked, its
+      // improvement off and its cloud counter as it was.
+      {-1000, -1000, -1000, -1000, -1, 2, {5000, 99999, 0, true}, {800, 99999, 0, true}, {99999, 450, 0, true}},
+      {-1015, -1015, -1012, 1, -1, 2, {99999, 5000, 0, true}, {800, 99999, 0, true}, {450, 99999, 0, true}},
+      // No RVR needed from 1500 m and above the range: above the range.
+      {1500, 1500, -1000, 200, -1, 2, {1500, 3000, 9}, {800, 99999, 0}, {150, 300, 9}},
+      {-1004, -1004, -1000, 200, -1, 2, {5000, 99999, 0}, {800, 99999, 0}, {150, 300, 9}},
+      // "M" with the runway "////M": the lowest band; RVR 0, or none missing.
       {-1006, -1005, 400, -1003, -1, 2, {-1, 800, 9}, {-1, 300, 9}, {-1, 150, 9}},
-      {-1006, -1005, -1000, 1, -1, 2, {-1, 800, 9}, {800, 99999, 0}, {450, 99999, 0}},
+      {-1006, -1005, -1000, 1, -1, 2, {-1, 800, 9}, {800, 99999, 0, true}, {450, 99999, 0, true}},
       // BLW50 is 0; other codes above the range; no ceiling is 7500.
       {800, 800, -1009, 150, 0, 2, {800, 1500, 9}, {-1, 300, 9}, {450, 99999, 0}},
       {800, 800, -1007, -1002, -1, 2, {800, 1500, 9}, {800, 99999, 0}, {450, 99999, 0}},
@@ -100,6 +113,7 @@ TEST(MetarBands, FallingRowsWithTheirCodes) {
 
 TEST(MetarBands, ValueAtTheOpeningSentinelGivesTheOutermostBand) {
   ReportInputs in = SpeciLists();
+  in.References.LastMetarRef.Visibility = -1004;  // above the range: MaxMor + 1
   in.MaxMor = 200000;  // MaxMor + 1 above the opening sentinel
   const ostrel::CriteriaBands b = ostrel::ComputeMetarCriteriaBands(in);
   EXPECT_EQ(b.SpeciBands[ostrel::SpeciMorRow], (SpeciBandRow{5000, 99999, 0}));
@@ -169,6 +183,7 @@ ReportInputs SpecialLists() {
   ref.Rvr = 400;
   ref.CloudBase = 200;
   ref.CeilingFlag = -1;
+  in.SpecialReferenceSent = true;
   return in;
 }
 
@@ -196,31 +211,53 @@ TEST(MetReportBands, EachRowOfTheDayLists) {
 TEST(MetReportBands, CodesMissingValuesAndLightsOff) {
   ReportInputs in = SpecialLists();
   in.SpecialBand[ostrel::BandCrossWind] = {1, 2, 3};
+  in.SpecialBand[ostrel::BandWind] = {7, 8, 3};
   in.SpecialBand[ostrel::BandRvr] = {4, 5, 6};
+  for (auto& box : in.ReportArea.Panel.TextPB) box.Text = QStringLiteral("x");
   ostrel::ReportReference& ref = in.References.LastMetReportRef;
+  // No crosswind, no wind ("/////MPS"), a ceiling without a height: no
+  // reference, so no band (the rows keep their thresholds, counted from 9,
+  // and show nothing); above the range is a reference; lights off leave the
+  // RVR row as it was.
   ref.CrosswindMax = kMissing;
   ref.MaxSpeed = kMissing;
   ref.Visibility = -1004;
   ref.CloudBase = 1;
   in.LightsStage = 0;
   ostrel::CriteriaBands b = ostrel::ComputeMetReportCriteriaBands(in);
-  EXPECT_EQ(b.SpecialBand[ostrel::BandCrossWind], (Band{1, 2, 3}));
-  EXPECT_EQ(b.SpecialBand[ostrel::BandWind], (Band{-1, 10, 9}));
+  EXPECT_EQ(b.SpecialBand[ostrel::BandCrossWind], (Band{1, 2, 9, true}));
+  EXPECT_EQ(b.SpecialBand[ostrel::BandWind], (Band{7, 8, 9, true}));
   EXPECT_EQ(b.SpecialBand[ostrel::BandMor], (Band{99999, 1500, 9}));
   EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], (Band{4, 5, 6}));
-  EXPECT_EQ(b.SpecialBand[ostrel::BandCloudBase], (Band{99999, 300, 9}));
-  EXPECT_EQ(b.Panel.TextPG[9].Text, QString());  // the sentinel is not shown
-  EXPECT_EQ(b.Panel.TextPG[8].Text, QString());
+  EXPECT_EQ(b.SpecialBand[ostrel::BandCloudBase], (Band{0, 0, 9, true}));
+  for (const size_t box : {5, 6, 9}) {
+    EXPECT_EQ(b.Panel.TextPB[box].Text, QString()) << box;
+    EXPECT_EQ(b.Panel.TextPG[box].Text, QString()) << box;
+  }
+  EXPECT_EQ(b.Panel.TextPG[8].Text, QString());  // the sentinel is not shown
+  EXPECT_EQ(b.Panel.TextPB[8].Text, QStringLiteral("1500"));
 
   in.LightsStage = 2;
   ref.Visibility = -1005;
   ref.RunwayVisibility = -1006;
-  ref.Rvr = -1000;
   ref.CloudBase = -2;
+  for (const int16_t rvr : {-1000, -1012, -1015}) {
+    ref.Rvr = rvr;  // missing while the visibility asks for an RVR
+    b = ostrel::ComputeMetReportCriteriaBands(in);
+    EXPECT_EQ(b.SpecialBand[ostrel::BandMor], (Band{550, -1, 9}));
+    EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], (Band{4, 5, 9, true})) << rvr;
+    EXPECT_EQ(b.SpecialBand[ostrel::BandCloudBase], (Band{150, -1, 9}));
+  }
+  // No RVR while the visibility is 1500 m or more: above the range (2001).
+  ref.Visibility = 1500;
+  ref.Rvr = -1000;
   b = ostrel::ComputeMetReportCriteriaBands(in);
-  EXPECT_EQ(b.SpecialBand[ostrel::BandMor], (Band{550, -1, 9}));
-  EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], (Band{99999, 550, 9}));  // 2001
-  EXPECT_EQ(b.SpecialBand[ostrel::BandCloudBase], (Band{150, -1, 9}));
+  EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], (Band{99999, 550, 9}));
+  // A missing visibility: no MOR band either.
+  ref.Visibility = -1000;
+  b = ostrel::ComputeMetReportCriteriaBands(in);
+  EXPECT_TRUE(b.SpecialBand[ostrel::BandMor].NoReference);
+  EXPECT_TRUE(b.SpecialBand[ostrel::BandRvr].NoReference);
 }
 
 TEST(MetReportBands, TheNightListsAndTheirPanel) {

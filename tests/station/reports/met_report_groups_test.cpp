@@ -111,13 +111,16 @@ TEST(MetReportWind, MissingWindAndTheReference) {
   // The other fields are not the wind group's.
   EXPECT_EQ(d.Reference.Visibility, -1000);
 
-  // No speed shown at the end in use: "/////MPS", and a mean speed of 0.
+  // No speed shown at the end in use: "/////MPS", and no wind in the
+  // reference (not a calm of 0 m/s from north).
   ostrel::ClearMeanSpeed(in.Labels, 1);
   ostrel::ClearMeanDirection(in.Labels, 1);
   in.ActiveWindMeter = {0, 1};
   d = Wind(in);
   EXPECT_EQ(d.Text, QStringLiteral("WIND RWY 12 TDZ /////MPS END 250/4MPS "));
-  EXPECT_EQ(d.Reference.MeanSpeed, 0.0F);
+  EXPECT_EQ(d.Reference.MeanSpeed, -1000.0F);
+  EXPECT_EQ(d.Reference.MaxSpeed, -1000.0F);
+  EXPECT_EQ(d.Reference.Direction, -1000);
   EXPECT_EQ(d.Reference.CrosswindMax, -1000.0F);  // no wind meter in use
 
   // The other end calm: "/////MPS" only while its meter is not answering.
@@ -237,7 +240,8 @@ TEST(MetReportVisibility, CavokAndTheReference) {
   EXPECT_TRUE(ostrel::AppendMetReportVisibility(in, d));
   EXPECT_EQ(d.Text, QStringLiteral("CAVOK "));
   EXPECT_FALSE(d.RvrDue);
-  EXPECT_EQ(d.Reference.Visibility, -1000);
+  // CAVOK states 10 km or more: a reference, not the missing -1000.
+  EXPECT_EQ(d.Reference.Visibility, 9999);
   EXPECT_EQ(d.Reference.RunwayVisibility, -1000);
 }
 

@@ -41,7 +41,9 @@ MetarDraft MetarWindOf(const ReportInputs& in) {
 
 TEST(MetarWind, GroupsAndReference) {
   const MetarWindCase cases[] = {
-      {"", "", "", 100, 300, 0, "/////MPS ", 0, 0, 0},                  // no ten-minute wind, no variation
+      // No ten-minute wind, no variation, and no wind in the reference
+      // (never a calm of 0 m/s from north).
+      {"", "", "", 100, 300, 0, "/////MPS ", -1000, -1000, -1000},
       {"0.9 м/с", "120°", "3.0 м/с", 80, 170, 0, "00000MPS ", 0.9F, 0.9F, 120},  // calm whatever W
       {"5.2 м/с", "3°", "6.0 м/с", 250, 270, 0, "36005MPS ", 5.2F, 5.2F, 3},
       {"5.0 м/с", "354°", "6.0 м/с", 250, 270, 0, "35005MPS ", 5.0F, 5.0F, 354},
@@ -122,7 +124,9 @@ TEST(MetarVisibility, CodesAndWhetherTheRvrFollows) {
   }
 }
 
-TEST(MetarVisibility, CavokInAnyLetterCaseLeavesTheReferenceMissing) {
+// CAVOK: the reference states a visibility of 10 km or more, every other
+// field of the group missing.
+TEST(MetarVisibility, CavokInAnyLetterCaseStatesTenKilometres) {
   for (const char* code : {"CAVOK", "cavok", " CaVoK "}) {
     ReportInputs in = FullReportSnapshot();
     in.Values.WeatherCode = QString::fromLatin1(code);
@@ -130,7 +134,9 @@ TEST(MetarVisibility, CavokInAnyLetterCaseLeavesTheReferenceMissing) {
     const MetarDraft d = MetarVisibilityAndRvr(in, &cavok);
     EXPECT_TRUE(cavok);
     EXPECT_EQ(d.Text, QStringLiteral("CAVOK "));
-    EXPECT_EQ(d.Reference, ostrel::ReportReference{});
+    ostrel::ReportReference expected;
+    expected.Visibility = 9999;
+    EXPECT_EQ(d.Reference, expected);
   }
 }
 
@@ -153,10 +159,11 @@ TEST(MetarRvr, ValueVariationAndTendency) {
       {"600", "ув.50", 600, 400, 900, "R12/0600U ", 600},
       {"600", " - нет", 600, 400, 900, "R12/0600N ", 600},
       {"600", " ", 600, 400, 900, "R12/0600N ", 600},
-      // Missing: "////" alone, never a tendency or a code's digits.
+      // Missing: "////" alone, never a tendency or a code's digits, and no
+      // RVR in the reference.
       {"", " ", zv::NoData, 0, 0, "R12///// ", zv::NoData},
-      {"", " - нет", 0, 0, 0, "R12///// ", 0},
-      {"////M", " - нет", zv::RvrNotDeterminable, 0, 0, "R12///// ", zv::RvrNotDeterminable},
+      {"", " - нет", 0, 0, 0, "R12///// ", zv::NoData},
+      {"////M", " - нет", zv::RvrNotDeterminable, 0, 0, "R12///// ", zv::NoData},
       {"BLW 200", " - нет", zv::RvrBelow200, 0, 0, "R12/M0200N ", zv::RvrBelow200},
       {"600", "ув.150", 600, zv::NoData, 900, "R12/0600U ", 600},  // a range end without value
   };
@@ -232,6 +239,18 @@ TEST(MetarCloud, LayersHeightsAndReference) {
     EXPECT_EQ(d.Text, QString::fromLatin1(c.text)) << c.amount << " " << c.base;
     EXPECT_EQ(d.Reference.CloudBase, c.refBase) << c.text;
     EXPECT_EQ(d.Reference.CeilingFlag, c.refBase == -1000 ? 0 : -1) << c.text;
+  }
+  // The observer's cloud base of none (manual mode): no height either, never
+  // a height code of -1000 m, and none in the reference.
+  {
+    ReportInputs in = FullReportSnapshot();
+    in.Values.WeatherCode = QString();
+    in.Values.CloudAmount1 = QStringLiteral("OVC");
+    in.ManualCloudMode = true;
+    in.Values.ManualCloudBase = {zv::NoData, zv::NoData};
+    const MetarDraft d = MetarCloudOf(in);
+    EXPECT_EQ(d.Text, QStringLiteral("OVC/// "));
+    EXPECT_EQ(d.Reference.CloudBase, -1000);
   }
 }
 

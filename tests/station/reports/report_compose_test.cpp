@@ -187,14 +187,15 @@ TEST(PrepareReport, EachBranchStartsItsReferenceAfreshAndLeavesTheOtherAlone) {
   EXPECT_TRUE(lines[0].startsWith(Q("Предложено SPECIAL ZQWX 101429Z WIND")));
   EXPECT_EQ(lines[1], Q("Причина формирования SPECIAL: Видимость"));
 
-  // CAVOK: no visibility, RVR or cloud; their fields reset.
+  // CAVOK: no visibility, RVR or cloud groups; their fields reset, but for
+  // the visibility of 10 km or more that CAVOK states.
   in.Values.WeatherCode = QStringLiteral("CAVOK");
   p = ostrel::PrepareReport(in, kRoutineReports, false);
   EXPECT_EQ(p.ReportArea.txtMetRep,
             QStringLiteral("MET REPORT ZQWX 101430Z WIND RWY 12 TDZ 270/5MPS END 260/4MPS CAVOK T12 DP08 QNH 1013HPA "
                            "QFE 0998HPA WS RWY 12 RERA NOSIG"));
   const ostrel::ReportReference& ref = p.References.LastMetReportRef;
-  EXPECT_EQ(ref.Visibility, -1000);
+  EXPECT_EQ(ref.Visibility, 9999);
   EXPECT_EQ(ref.RunwayVisibility, -1000);
   EXPECT_EQ(ref.Rvr, -1000);
   EXPECT_EQ(ref.CloudBase, -1000);

@@ -47,6 +47,7 @@ SendInputs Inputs(int16_t mode, const QDateTime& now) {
   in.ReportArea.LabelPrS = QStringLiteral("reason of the speci");
   in.Direction10m = 254;  // L_Fsr10m "254°"
   in.References.LastMetarRef.MeanSpeed = 5;
+  in.References.LastMetarRef.Direction = 254;
   in.References.LastMetarRef.Visibility = 800;
   in.Link.LinkMetarText = QStringLiteral("old metar");
   in.Link.LinkAdditionalInfo = QStringLiteral("info");
@@ -235,8 +236,13 @@ TEST(SendMetar, ASpeciWithASpecialAndTheWindDirectionRounded) {
             (QStringList{Q("Сообщение SPECI отправлено в 12:41"), Q("Сообщение SPECIAL отправлено в 12:41")}));
   EXPECT_EQ(TextsOf(out.Messages, Kind::Journal),
             (QStringList{Q("* !!! * Отправлено ") + kSpeci, Q("* !!! * Отправлено ") + kSpecial}));
-  in.Direction10m = std::nullopt;  // L_Fsr10m shows none
-  EXPECT_EQ(ostrel::SendMetar(in).References.SentMetarWindDir, 0);
+  // No direction is a reference unless L_Fsr10m shows one and the report
+  // states one: -99 (none), never 0 (north).
+  in.Direction10m = std::nullopt;
+  EXPECT_EQ(ostrel::SendMetar(in).References.SentMetarWindDir, -99);
+  in.Direction10m = 254;
+  in.References.LastMetarRef.Direction = -1000;  // the METAR said "/////MPS"
+  EXPECT_EQ(ostrel::SendMetar(in).References.SentMetarWindDir, -99);
 }
 
 // A METAR whose telegram would be empty never leaves: no link text, no
