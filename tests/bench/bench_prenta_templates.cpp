@@ -56,7 +56,7 @@ void BM_Prenta_TemplateFieldChangeRules(benchmark::State& state) {
   for (auto _ : state) {
     cavok = !cavok;
     b.MaskEdBox[4].Text = cavok ? QStringLiteral("CAVOK") : QStringLiteral("5000 ");
-    benchmark::DoNotOptimize(prenta::FieldKeyReleased(b, 4));
+    benchmark::DoNotOptimize(prenta::FieldKeyReleased(b, 4, true));
   }
 }
 BENCHMARK(BM_Prenta_TemplateFieldChangeRules)->Unit(benchmark::kMicrosecond);
@@ -72,7 +72,7 @@ void BM_Prenta_TemplateFieldChangeInTheWindow(benchmark::State& state) {
   for (auto _ : state) {
     cavok = !cavok;
     vis->setText(cavok ? QStringLiteral("CAVOK") : QStringLiteral("5000"));
-    form.Block->MaskEdBox_KeyUp(4);
+    form.Block->MaskEdBox_KeyUp(4, true);
   }
   state.counters["fields_on"] = form.Block->MaskEdBox[6]->isEnabled() ? 1 : 0;
 }

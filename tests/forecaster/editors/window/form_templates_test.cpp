@@ -104,6 +104,31 @@ TEST_F(TrendForm, CapitalsAndTheFocusMovingOn) {
   EXPECT_TRUE(form.Command3->hasFocus());
 }
 
+// End in a full field leaves the focus there, so the BackSpace after it
+// edits this field, not the next one; typing the field full moves on.
+TEST_F(TrendForm, EndInAFullFieldKeepsTheFocus) {
+  Pick(form.Block->cbPoint, 1);
+  TypeInto(Field(2), "15");
+  TypeInto(Field(1), "250");
+  ASSERT_TRUE(Field(2)->hasFocus());
+  Field(1)->setFocus();
+  QTest::keyClick(Field(1), Qt::Key_End);
+  EXPECT_TRUE(Field(1)->hasFocus());
+  QTest::keyClick(Field(1), Qt::Key_Backspace);
+  EXPECT_EQ(Field(1)->displayText(), Q("25_"));
+  EXPECT_EQ(Field(2)->displayText(), Q("15"));
+  for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Left, Qt::Key_Shift}) {
+    Field(2)->setFocus();  // a full field
+    QTest::keyClick(Field(2), key);
+    EXPECT_TRUE(Field(2)->hasFocus()) << key;
+  }
+  Field(1)->setFocus();
+  Field(1)->setCursorPosition(2);
+  QTest::keyClicks(Field(1), Q("0"));
+  EXPECT_EQ(Field(1)->displayText(), Q("250"));
+  EXPECT_TRUE(Field(2)->hasFocus());
+}
+
 TEST_F(TrendForm, ComposesIntoTheBoxesAndEntersOnlyAfterSuccess) {
   // "Ввод" right away: a notice, nothing handed over, the form stays.
   form.Command1->click();
