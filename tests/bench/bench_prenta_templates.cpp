@@ -46,7 +46,7 @@ void BM_Prenta_ComposeTaf(benchmark::State& state) {
   for (int k = 0; k < prenta::kTafHeaderFields; ++k) h.MaskTAF[static_cast<size_t>(k)].Text = QString::fromLatin1(texts[k]);
   h.cbLay11.Choose(1);
   prenta::TafFirstLayerPicked(h);
-  for (auto _ : state) benchmark::DoNotOptimize(prenta::ComposeTaf(h, b));
+  for (auto _ : state) benchmark::DoNotOptimize(prenta::ComposeTaf(h, b, QDate(2026, 12, 10)));
 }
 BENCHMARK(BM_Prenta_ComposeTaf)->Unit(benchmark::kMicrosecond);
 

@@ -192,6 +192,7 @@ TEST_F(TrendForm, UntouchedFieldGetsItsCaretAtTheStart) {
 struct TafForm : ::testing::Test {
   void SetUp() override {
     form.Notice = [this](const QString& text) { notices << text; };
+    form.Today = [] { return QDate(2026, 12, 10); };
     form.show();
     QApplication::setActiveWindow(&form);
   }
@@ -235,9 +236,16 @@ TEST_F(TafForm, ComposesTheTafInItsBox) {
   TypeInto(form.Block->MaskEdBox[0], "____1800");
   form.Block->Check1[1]->click();
   TypeInto(form.Block->MaskEdBox[4], "cavok");
+  // A TEMPO without its beginning: the notice names it, the fields keep it.
   form.Command3->click();
-  EXPECT_EQ(notices.size(), 1);
-  EXPECT_EQ(form.ManualTAF->toPlainText(), Q("TAF UUEE 101130Z 101212 27010G20MPS 9999 SKC TEMPO TL1800 CAVOK"));
+  ASSERT_EQ(notices.size(), 2);
+  EXPECT_EQ(notices[1].split(zv::LineBreak).at(0), Q("Группа TEMPO TL1800 в TAF требует времени начала FM."));
+  EXPECT_EQ(form.Block->MaskEdBox[0]->displayText(), Q("FM____ TL1800"));
+  EXPECT_EQ(form.ManualTAF->toPlainText(), QString());
+  TypeInto(form.Block->MaskEdBox[0], "1500");
+  form.Command3->click();
+  EXPECT_EQ(notices.size(), 2);
+  EXPECT_EQ(form.ManualTAF->toPlainText(), Q("TAF UUEE 101130Z 1012/1112 27010G20MPS 9999 SKC TEMPO 1015/1018 CAVOK"));
   form.Command1->click();  // "Ввод" does nothing
   EXPECT_TRUE(form.isVisible());
   form.ManualTAF->setPlainText(Q("TAF UUEE"));
