@@ -5,15 +5,13 @@
 
 namespace prenta {
 
-namespace {
-
-// The four characters after the first `marker` of the time group's text; a
-// marker the text lacks reads as untouched.
 QString DigitsAfter(const QString& time, const QString& marker) {
   const qsizetype at = time.indexOf(marker);
   if (at < 0) return QStringLiteral("____");
   return time.mid(at + marker.size(), 4).leftJustified(4, u'_');
 }
+
+namespace {
 
 bool Untouched(const QString& digits) { return digits == u"____"; }
 bool Complete(const QString& digits) { return !digits.contains(u'_'); }

@@ -33,6 +33,11 @@ enum class TemplateNotice {
 
 QString TemplateNoticeText(TemplateNotice notice);
 
+// The four places after the first `marker` ("FM", "TL", "AT") of the time
+// group's text, "_" where not typed; a marker the text lacks reads as
+// untouched ("____").
+QString DigitsAfter(const QString& time, const QString& marker);
+
 struct CloudLayer {
   QString Amount;  // the amount list's text
   QString Height;  // the four digits

@@ -1,6 +1,11 @@
 #include "forecaster/editors/taf_template.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 #include <variant>
 
@@ -39,6 +44,158 @@ struct HeaderFault {
   bool Empty = false;
 };
 
+// ---- Times of the TAF as WMO FM 51 writes them since November 2008 ----
+// The forecaster types the validity as day, first and last hour ("101212")
+// and a change group's time as hours and minutes behind FM, TL (and AT
+// under BECMG), as the TREND has them; the TAF states every hour with its
+// day: the validity "1012/1112", a period "1013/1016", the FM group
+// "FM101330". The days come from the validity, its day from the month
+// nearest to today.
+
+QDateTime HourOf(const QDate& date, int hour, int minute = 0) {
+  return QDateTime(date, QTime(0, 0), QTimeZone::utc()).addSecs(hour * 3600 + minute * 60);
+}
+
+QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString DayHour(const QDateTime& t) { return Two(t.date().day()) + Two(t.time().hour()); }
+
+// The date of day `day` nearest to `today`: in today's month, the one
+// before or the one after; none for a day none of them has.
+std::optional<QDate> DayNear(int day, const QDate& today) {
+  std::optional<QDate> best;
+  for (int m = -1; m <= 1; ++m) {
+    const QDate month = today.addMonths(m);
+    const QDate d(month.year(), month.month(), day);
+    if (!d.isValid()) continue;
+    if (!best || std::abs(today.daysTo(d)) < std::abs(today.daysTo(*best))) best = d;
+  }
+  return best;
+}
+
+// The validity: its first and last hour, and the group that states them.
+struct TafValidity {
+  QDateTime Start, End;
+  QString Group;
+};
+
+// The typed validity DDHHhh (day, first hour 00-23, last hour 00-24): the
+// last hour on the first's day when it is after the first, else on the next
+// day; a last hour 24 stays "24" of the first day, as FM 51 writes the end
+// of a day.
+std::optional<TafValidity> ValidityOf(const QString& typed, const QDate& today) {
+  if (!AllFigures(typed) || typed.size() != 6) return std::nullopt;
+  const int first = typed.mid(2, 2).toInt();
+  const int last = typed.mid(4, 2).toInt();
+  const auto day = DayNear(typed.left(2).toInt(), today);
+  if (!day || first > 23 || last > 24) return std::nullopt;
+  TafValidity v;
+  v.Start = HourOf(*day, first);
+  v.End = last > first ? HourOf(*day, last) : HourOf(day->addDays(1), last);
+  v.Group = DayHour(v.Start) + u'/' + (last == 24 ? Two(day->day()) + QStringLiteral("24") : DayHour(v.End));
+  return v;
+}
+
+// The first moment at or after the validity's start at `hour`:`minute`.
+QDateTime FirstAtOrAfter(const QDateTime& start, int hour, int minute) {
+  const QDateTime t = HourOf(start.date(), hour, minute);
+  return t < start ? t.addDays(1) : t;
+}
+
+QString TimeNotice(const QString& fault, const QString& todo, const QString& format) {
+  return fault + zv::LineBreak + todo + zv::LineBreak + QStringLiteral("(Формат ввода ") + format + u')';
+}
+
+// The change group's time in the TAF: the group that stands for the change
+// indicator FM ("FM101330"), or the period behind any other indicator
+// (BECMG, TEMPO, a typed one: "1013/1016"). Typing faults get the TREND's
+// notices; a time FM 51 cannot state gets a notice naming it: AT, a period
+// without its end or its beginning, minutes in a period, FM with an end, a
+// time outside the validity.
+struct TafChangeTime {
+  bool ReplacesIndicator = false;  // the FM group
+  QString Group;
+};
+std::variant<TafChangeTime, QString> ChangeTimeOf(const TemplateBlock& b, const TafValidity& v) {
+  const QString indicator = zv::TrimBlanks(b.cbPoint.Text);
+  const bool fm = indicator.toUpper() == u"FM";
+  const QString period = QStringLiteral("FM0000 TL0000");
+  const QString fmOnly = QStringLiteral("FM0000");
+  const QString number = QStringLiteral("Исправьте, пожалуйста вводимое Вами числовое значение.");
+  if (!b.Check1[0].IsOn()) {
+    return fm ? TimeNotice(QStringLiteral("Не сформировано время группы FM."),
+                           QStringLiteral("Включите пожалуйста время изменения и введите время начала FM."), fmOnly)
+              : TimeNotice(QStringLiteral("Не сформирован период группы ") + indicator + u'.',
+                           QStringLiteral("Включите пожалуйста время изменения и введите группы FM и TL."), period);
+  }
+  const QString t = b.MaskEdBox[0].Text;
+  const QString at = DigitsAfter(t, QStringLiteral("AT"));
+  if (at != u"____") {
+    return TimeNotice(QStringLiteral("Группа AT") + at + QStringLiteral(" в TAF не применяется."),
+                      QStringLiteral("Удалите пожалуйста время AT и укажите период изменения группами FM и TL."),
+                      period);
+  }
+  const QString from = DigitsAfter(t, QStringLiteral("FM"));
+  const QString till = DigitsAfter(t, QStringLiteral("TL"));
+  const bool hasFrom = from != u"____";
+  const bool hasTill = till != u"____";
+  const bool fromWhole = !from.contains(u'_');
+  const bool tillWhole = !till.contains(u'_');
+  if (hasFrom && hasTill && (!fromWhole || !tillWhole)) return TemplateNoticeText(TemplateNotice::FmOrTl);
+  if (!hasFrom && !hasTill) return TemplateNoticeText(TemplateNotice::NoChangeGroup);
+  if (hasFrom && !fromWhole) return TemplateNoticeText(TemplateNotice::FmGroup);
+  if (hasTill && !tillWhole) return TemplateNoticeText(TemplateNotice::TlGroup);
+  const int fromHour = from.left(2).toInt();
+  const int fromMinute = from.right(2).toInt();
+  const int tillHour = till.left(2).toInt();
+  const int tillMinute = till.right(2).toInt();
+  if (hasFrom && (fromHour > 23 || fromMinute > 59)) return TemplateNoticeText(TemplateNotice::FmGroup);
+  if (hasTill && (tillHour > 24 || tillMinute > 59 || (tillHour == 24 && tillMinute != 0))) {
+    return TemplateNoticeText(TemplateNotice::TlGroup);
+  }
+  const QString typed = (hasFrom ? QStringLiteral("FM") + from : QString()) +
+                        (hasFrom && hasTill ? QStringLiteral(" ") : QString()) +
+                        (hasTill ? QStringLiteral("TL") + till : QString());
+  const auto outside = [&] {
+    return TimeNotice(QStringLiteral("Время ") + typed + QStringLiteral(" вне периода действия TAF ") + v.Group + u'.',
+                      number, fm ? fmOnly : period);
+  };
+
+  if (fm) {
+    if (!hasFrom) {
+      return TimeNotice(QStringLiteral("Не сформировано время группы FM."),
+                        QStringLiteral("Введите пожалуйста время начала изменения FM."), fmOnly);
+    }
+    if (hasTill) {
+      return TimeNotice(QStringLiteral("Группа FM в TAF не имеет времени окончания TL") + till + u'.',
+                        QStringLiteral("Удалите пожалуйста время TL."), fmOnly);
+    }
+    const QDateTime when = FirstAtOrAfter(v.Start, fromHour, fromMinute);
+    if (when >= v.End) return outside();
+    return TafChangeTime{true, QStringLiteral("FM") + DayHour(when) + Two(fromMinute)};
+  }
+  if (!hasTill) {
+    return TimeNotice(QStringLiteral("Группа ") + indicator + u' ' + typed +
+                          QStringLiteral(" в TAF требует времени окончания TL."),
+                      QStringLiteral("Введите пожалуйста время окончания изменения."), period);
+  }
+  if (!hasFrom) {
+    return TimeNotice(QStringLiteral("Группа ") + indicator + u' ' + typed +
+                          QStringLiteral(" в TAF требует времени начала FM."),
+                      QStringLiteral("Введите пожалуйста время начала изменения."), period);
+  }
+  if (fromMinute != 0 || tillMinute != 0) {
+    return TimeNotice(QStringLiteral("Период ") + typed + QStringLiteral(" группы ") + indicator +
+                          QStringLiteral(" в TAF задается целыми часами."),
+                      QStringLiteral("Исправьте пожалуйста минуты на 00."), period);
+  }
+  const QDateTime begin = FirstAtOrAfter(v.Start, fromHour, 0);
+  QDateTime end = HourOf(begin.date(), tillHour);
+  if (end <= begin) end = end.addDays(1);
+  if (begin >= v.End || end > v.End) return outside();
+  return TafChangeTime{false, DayHour(begin) + u'/' +
+                                  (tillHour == 24 ? Two(begin.date().day()) + QStringLiteral("24") : DayHour(end))};
+}
+
 // A number field of the header (speed, gust, height) as the group takes it:
 // its figures with leading zeros to `width`.
 std::optional<QString> HeaderNumber(const TemplateField& f, int width) {
@@ -59,7 +216,7 @@ std::variant<QString, HeaderFault> HeaderLayer(const TafHeader& h, const Templat
 
 // The header's groups, each field checked: the first one empty or not in
 // its form refuses the TAF.
-std::variant<QStringList, HeaderFault> HeaderGroups(const TafHeader& h) {
+std::variant<QStringList, HeaderFault> HeaderGroups(const TafHeader& h, const QDate& today, TafValidity& validity) {
   const auto field = [&h](int k) { return Trimmed(h.MaskTAF[static_cast<size_t>(k)]); };
   const auto fault = [&field](int k) { return HeaderFault{k, field(k).isEmpty()}; };
   QStringList groups{h.cbTAF.Text.simplified().isEmpty() ? QStringLiteral("TAF") : h.cbTAF.Text.simplified()};
@@ -70,9 +227,10 @@ std::variant<QStringList, HeaderFault> HeaderGroups(const TafHeader& h) {
   const QString issued = h.MaskTAF[1].Text.left(6);
   if (!AllFigures(issued) || issued.size() != 6) return HeaderFault{1, field(1).size() <= 1};
   groups << issued + u'Z';
-  const QString validity = field(2);
-  if (!AllFigures(validity) || validity.size() != 6) return fault(2);
-  groups << validity;
+  const auto valid = ValidityOf(field(2), today);
+  if (!valid) return fault(2);
+  validity = *valid;
+  groups << validity.Group;
 
   const QString direction = field(3).toUpper();
   if (direction != u"VRB" && !(AllFigures(direction) && direction.size() == 3)) return fault(3);
@@ -216,16 +374,31 @@ int TafFieldRefused(const TafHeader& h, int k, int position) {
   return h.MaskTAF[static_cast<size_t>(k + 1)].On ? k + 1 : kFocusStays;
 }
 
-TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block) {
-  const auto head = HeaderGroups(header);
+TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block, const QDate& today) {
+  TafValidity validity;
+  const auto head = HeaderGroups(header, today, validity);
   if (const auto* fault = std::get_if<HeaderFault>(&head)) {
     return {TafHeaderNoticeText(fault->Field, fault->Empty), {}, {}};
   }
   QStringList groups = std::get<QStringList>(head);
+  // The time comes first, as the change group's first element; the TREND's
+  // reading then finds it complete.
+  std::optional<TafChangeTime> time;
+  if (block.cbPoint.Position != 0) {
+    auto t = ChangeTimeOf(block, validity);
+    if (const auto* notice = std::get_if<QString>(&t)) return {*notice, {}, {}};
+    time = std::get<TafChangeTime>(t);
+  }
   const auto read = ReadChangeGroup(block);
   if (const auto* notice = std::get_if<TemplateNotice>(&read)) return {TemplateNoticeText(*notice), {}, {}};
-  const ChangeGroup& g = std::get<ChangeGroup>(read);
+  ChangeGroup g = std::get<ChangeGroup>(read);
   if (g.Nosig) return {{}, groups.join(u' '), TrendTexts{g.Indicator, QStringLiteral("TREND ") + g.Indicator}};
+  if (time->ReplacesIndicator) {
+    g.Indicator = time->Group;
+    g.Time.clear();
+  } else {
+    g.Time = time->Group;
+  }
   return {{}, (groups << CodedGroups(g)).join(u' '), {}};
 }
 

@@ -4,7 +4,10 @@
 // weather tick boxes, the gust box, the move to the next field when a full
 // field refuses a character) and the TAF composed from the header and the
 // change group of its field block (ComposeTaf), in the coded form of the
-// TAF (three-figure heights, "+RA", one blank between groups).
+// TAF as WMO FM 51 writes it since November 2008 (the validity "1012/1112",
+// a change period "TEMPO 1013/1016", "FM101330", three-figure heights,
+// "+RA", one blank between groups).
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -51,17 +54,28 @@ int TafFieldRefused(const TafHeader& header, int k, int position);
 // names the first that is empty or holds something else, TafHeaderNoticeText);
 // numbers get their leading zeros (speed 5 gives 05, a height 15 gives 015),
 // the weather its sign ("+RA", "-RA", "RA" for MOD or no intensity), and
-// CAVOK leaves out the header's weather and clouds. Then the change group,
-// checked as the TREND template checks it and written as CodedGroups. Groups
-// are parted by one blank. With "NOSIG" the TAF is the header alone and the
-// two TREND texts are "NOSIG" and "TREND NOSIG".
+// CAVOK leaves out the header's weather and clouds. The typed validity
+// (day, first and last hour: "101212") is written Y1Y1G1G1/Y2Y2G2G2
+// ("1012/1112"): the last hour on the next day when it is not after the
+// first, a last hour 24 as "24" of the first day; its day is the day of
+// that number in the month nearest to `today` (the program clock's date).
+// Then the change group, checked as the TREND template checks it and written
+// as CodedGroups, but for its time: FM 51 has no AT and no TL alone, so
+// a BECMG or TEMPO (or a typed indicator such as PROB30) takes its typed FM
+// and TL hours as the period "1013/1016", and the indicator typed as "FM"
+// with the FM time alone becomes the group "FM101330"; each day is the one
+// within the validity. A time FM 51 cannot state (AT, a period without its
+// end or beginning, minutes in a period, FM with an end, a time outside the
+// validity) gets a notice naming it. Groups are parted by one blank. With
+// "NOSIG" the TAF is the header alone and the two TREND texts are "NOSIG"
+// and "TREND NOSIG".
 struct TafComposition {
   QString Notice;
   QString Taf;
   std::optional<TrendTexts> Nosig;
   bool operator==(const TafComposition&) const = default;
 };
-TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block);
+TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block, const QDate& today);
 // The notice of header field `field` (MaskTAF's index) that is empty or not
 // in its form: three lines, the field named by its row.
 QString TafHeaderNoticeText(int field, bool empty);

@@ -341,10 +341,10 @@ bool FieldFocused(TemplateBlock& b, int k) {
   return true;
 }
 
-int FieldKeyReleased(TemplateBlock& b, int k) {
+int FieldKeyReleased(TemplateBlock& b, int k, bool characterTyped) {
   if (k < 0 || k >= kTemplateElements) return kFocusStays;
   int focus = kFocusStays;
-  if (k != 4 && k != 5 && !b.MaskEdBox[k].Text.contains(u'_')) {
+  if (characterTyped && k != 4 && k != 5 && !b.MaskEdBox[k].Text.contains(u'_')) {
     if (k + 1 < kTemplateElements) {
       if (b.MaskEdBox[k + 1].On) focus = k + 1;
     } else {

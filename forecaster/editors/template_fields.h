@@ -111,8 +111,11 @@ void FirstLayerPicked(TemplateBlock& block);       // cbLay1.Click
 // (its text set to the untouched display again, the caret to its start).
 bool FieldFocused(TemplateBlock& block, int k);
 // MaskEdBox.KeyUp(k): where the focus goes (kFocusStays, a field index or
-// kFocusComposeButton); in the visibility field also CAVOK's rule.
-int FieldKeyReleased(TemplateBlock& block, int k);
+// kFocusComposeButton); in the visibility field also CAVOK's rule. Only a
+// key that typed a character (`characterTyped`) moves on from a full field:
+// End, Home or an arrow released there leaves the focus where it is, so a
+// BackSpace after it still edits this field.
+int FieldKeyReleased(TemplateBlock& block, int k, bool characterTyped);
 
 // Whether a first-layer list position is a cloud amount (FEW to OVC, or a
 // typed text), not SKC, VV or NSC.

@@ -158,6 +158,7 @@ void Form1::cmdTemplateTrend_Click() {
 void Form1::cmdTemplateTaf_Click() {
   FormTAF form(this);
   form.Notice = [this](const QString& text) { Dialogs().ShowMessage(text); };
+  form.Today = [this] { return workstation_.Clock.Now().date(); };
   if (ModalWindowHook) {
     form.show();
     ModalWindowHook(form);

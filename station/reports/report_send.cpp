@@ -216,9 +216,13 @@ ReportSend SendMetar(const SendInputs& in) {
   // "SKC" over a measured base leaves only when the observer says so: in the
   // METAR or in the MET REPORT that goes to the link with it.
   if (AskSkyClear(in, {box, in.ReportArea.txtMetRep}, out)) return out;
-  TemplateChoice choice{kSpeci, TelegramDateGroup(in.NowTime), true};
+  // The report goes out under its own time, as the corrections and the late
+  // METAR do: a METAR sent again at 13:27 is the 13:00 report, not the 13:30
+  // one, and a SPECI sent a few minutes after it was composed keeps its
+  // minute. The time of the press only when the text has no date group.
+  TemplateChoice choice{kSpeci, OwnDateGroup(box, in.NowTime), true};
   if (!speci) {
-    const QString date = TelegramDateGroup(TermTime(in.NowTime));
+    const QString date = OwnDateGroup(box, TermTime(in.NowTime));
     choice = {ByMinute(date, kMetarM, kMetarD), date, true};
   }
   const QString telegram = BuildTelegram(in, box, speci ? QStringLiteral("SPECI") : QStringLiteral("METAR"), choice, out);

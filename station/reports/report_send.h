@@ -11,17 +11,18 @@
 // The telegram of each button, by the dispatch mode (VidPosilkiSvodki):
 //
 //   button        box          keyword  mode 1              modes 2, 3, 4
-//   METAR         txtMetar     METAR    box laid out        Metar_M (term at :00) / Metar_D, laid out; term time
-//                              SPECI    box laid out        Speci, laid out; now
+//   METAR         txtMetar     METAR    box laid out        Metar_M (header at :00) / Metar_D, laid out
+//                              SPECI    box laid out        Speci, laid out
 //   METAR COR     txtCorMetar  METAR    box laid out        Metar_M_COR / Metar_D_COR, not laid out
 //   SPECI COR     TxtCorSpeci  SPECI    box laid out        Speci_COR, laid out
 //   late METAR    TxtOpoz      METAR    box laid out        Metar_M_OPOZ / Metar_D_OPOZ, not laid out
 //   SYNOP         TextSynop    -        box in 70 columns   not sent (a notice says so)
 //
-// A box holding both METAR and SPECI sends the SPECI. The COR and late
-// telegrams take the time of the report's own header (DDHHMMZ) for their
-// template and date group, the term time (SPECI COR: now) only when the text
-// has none: a late METAR of 12:30 sent at 12:57 is the 12:30 report. A
+// A box holding both METAR and SPECI sends the SPECI. Every report telegram
+// takes the time of the report's own header (DDHHMMZ) for its template and
+// date group, the term time (SPECI, SPECI COR: now) only when the text has
+// none: a METAR of 13:00 sent again at 13:27 and a late METAR of 12:30 sent
+// at 12:57 go out as the reports they are. A
 // correction goes out only as a report: its text begins with "METAR COR" or
 // "SPECI COR", the aerodrome and a DDHHMMZ group, else a notice stops it.
 //

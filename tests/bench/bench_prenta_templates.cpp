@@ -46,7 +46,7 @@ void BM_Prenta_ComposeTaf(benchmark::State& state) {
   for (int k = 0; k < prenta::kTafHeaderFields; ++k) h.MaskTAF[static_cast<size_t>(k)].Text = QString::fromLatin1(texts[k]);
   h.cbLay11.Choose(1);
   prenta::TafFirstLayerPicked(h);
-  for (auto _ : state) benchmark::DoNotOptimize(prenta::ComposeTaf(h, b));
+  for (auto _ : state) benchmark::DoNotOptimize(prenta::ComposeTaf(h, b, QDate(2026, 12, 10)));
 }
 BENCHMARK(BM_Prenta_ComposeTaf)->Unit(benchmark::kMicrosecond);
 
@@ -56,7 +56,7 @@ void BM_Prenta_TemplateFieldChangeRules(benchmark::State& state) {
   for (auto _ : state) {
     cavok = !cavok;
     b.MaskEdBox[4].Text = cavok ? QStringLiteral("CAVOK") : QStringLiteral("5000 ");
-    benchmark::DoNotOptimize(prenta::FieldKeyReleased(b, 4));
+    benchmark::DoNotOptimize(prenta::FieldKeyReleased(b, 4, true));
   }
 }
 BENCHMARK(BM_Prenta_TemplateFieldChangeRules)->Unit(benchmark::kMicrosecond);
@@ -72,7 +72,7 @@ void BM_Prenta_TemplateFieldChangeInTheWindow(benchmark::State& state) {
   for (auto _ : state) {
     cavok = !cavok;
     vis->setText(cavok ? QStringLiteral("CAVOK") : QStringLiteral("5000"));
-    form.Block->MaskEdBox_KeyUp(4);
+    form.Block->MaskEdBox_KeyUp(4, true);
   }
   state.counters["fields_on"] = form.Block->MaskEdBox[6]->isEnabled() ? 1 : 0;
 }

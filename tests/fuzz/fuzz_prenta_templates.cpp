@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QDate>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -75,8 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   h.ckP1.Ticked = bit(20);
   h.ckP2.Ticked = bit(21);
   h.cbPOGODA.Choose(data[2] % 4 - 1);
-  const TafComposition taf = ComposeTaf(h, b);
+  // A typed change indicator ("FM", "PROB30"), and any day of four years as
+  // the clock's date (month ends and a leap day among them).
+  if (bit(22)) b.cbPoint.Type(text(23));
+  const QDate today = QDate(2024, 1, 1).addDays((data[1] << 3 | data[2]) % 1461);
+  const TafComposition taf = ComposeTaf(h, b, today);
   if (taf.Notice.isEmpty() == taf.Taf.isEmpty()) std::abort();
   if (!taf.Taf.isEmpty() && (!Tidy(taf.Taf) || !taf.Taf.startsWith(QStringLiteral("TAF")))) std::abort();
+  // The validity in FM 51's form, its day one of the clock's month or next to it.
+  static const QRegularExpression kValidity(QStringLiteral("^TAF( AMD)? [A-Z]{4} [0-9]{6}Z ([0-9]{2})[0-9]{2}/[0-9]{4} "));
+  const QRegularExpressionMatch m = kValidity.match(taf.Taf);
+  if (!taf.Taf.isEmpty() && !m.hasMatch()) std::abort();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "forecaster/editors/window/form_taf.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -193,7 +194,8 @@ void FormTAF::ShowHeader() {
 void FormTAF::Command3_Click() {
   ReadHeader();
   Block->ReadControls();
-  const TafComposition composed = ComposeTaf(Header, Block->State);
+  const TafComposition composed =
+      ComposeTaf(Header, Block->State, Today ? Today() : QDateTime::currentDateTimeUtc().date());
   StoreTafComposition(State, composed);
   if (!composed.Notice.isEmpty() && Notice) Notice(composed.Notice);
   const QString taf = State.ManTAF;

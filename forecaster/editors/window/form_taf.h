@@ -6,6 +6,7 @@
 // the stored TAF in ManualTAF, where every edit is the stored TAF at once.
 // The TAF stays in the window: "Ввод" has no action. "Отмена" (and Esc)
 // unload the window; it has no close box.
+#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -55,6 +56,9 @@ class FormTAF : public QDialog {
   TafHeader Header;
   TafTemplateState State;
   std::function<void(const QString&)> Notice;
+  // The program clock's date: the TAF's days are those of the month nearest
+  // to it (the date of the desktop when not set).
+  std::function<QDate()> Today;
 
   void Form_Load();
   void ReadHeader();

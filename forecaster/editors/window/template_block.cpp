@@ -302,9 +302,9 @@ bool TemplateFieldBlock::MaskEdBox_GotFocus(int k) {
   return true;
 }
 
-void TemplateFieldBlock::MaskEdBox_KeyUp(int k) {
+void TemplateFieldBlock::MaskEdBox_KeyUp(int k, bool characterTyped) {
   int focus = kFocusStays;
-  Run([this, k, &focus] { focus = FieldKeyReleased(State, k); });
+  Run([this, k, characterTyped, &focus] { focus = FieldKeyReleased(State, k, characterTyped); });
   if (focus == kFocusComposeButton) {
     if (Command3 != nullptr) Command3->setFocus();
   } else if (focus != kFocusStays) {
@@ -316,7 +316,8 @@ bool TemplateFieldBlock::eventFilter(QObject* watched, QEvent* event) {
   for (int k = 0; k < kTemplateElements; ++k) {
     if (watched != MaskEdBox[k]) continue;
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-      MaskEdBox_KeyUp(k);
+      const QString typed = static_cast<QKeyEvent*>(event)->text();
+      MaskEdBox_KeyUp(k, !typed.isEmpty() && typed.at(0).isPrint());
     } else if (event->type() == QEvent::FocusIn) {
       const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
       QLineEdit* edit = MaskEdBox[k];

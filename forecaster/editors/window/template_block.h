@@ -101,7 +101,9 @@ class TemplateFieldBlock : public QWidget {
   void cbLay1_Click();
   // True when the field was untouched and has been emptied.
   bool MaskEdBox_GotFocus(int k);
-  void MaskEdBox_KeyUp(int k);
+  // `characterTyped`: the key released typed a character (not End, an
+  // arrow, BackSpace or a modifier).
+  void MaskEdBox_KeyUp(int k, bool characterTyped);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

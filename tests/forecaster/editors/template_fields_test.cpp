@@ -217,7 +217,7 @@ TEST(TemplateBlockRules, CavokSwitchesWeatherAndCloudsOffAndBack) {
   b.cbIntensiv.Choose(1);
   prenta::IntensityPicked(b);
   b.MaskEdBox[4].Text = Q("cavok");
-  EXPECT_EQ(prenta::FieldKeyReleased(b, 4), prenta::kFocusStays);
+  EXPECT_EQ(prenta::FieldKeyReleased(b, 4, true), prenta::kFocusStays);
   EXPECT_EQ(FieldsOn(b), "111110000");
   EXPECT_EQ(TicksEnabled(b), "111110000");
   EXPECT_EQ(ListsOn(b), "0000000");
@@ -227,7 +227,7 @@ TEST(TemplateBlockRules, CavokSwitchesWeatherAndCloudsOffAndBack) {
   EXPECT_EQ(FieldsOn(b), "111110000");
   // Anything else in the field: back by their ticks.
   b.MaskEdBox[4].Text = Q("CAVO ");
-  prenta::FieldKeyReleased(b, 4);
+  prenta::FieldKeyReleased(b, 4, true);
   EXPECT_EQ(FieldsOn(b), "111111111");
   EXPECT_EQ(TicksEnabled(b), "111111111");
   EXPECT_EQ(ListsOn(b), "1111111");
@@ -253,12 +253,23 @@ TEST(TemplateBlockRules, FocusMovesWhenAPromptFieldFills) {
   for (const Case& c : cases) {
     TemplateBlock b = Picked(1, 3);
     b.MaskEdBox[c.k].Text = Q(c.text);
-    EXPECT_EQ(prenta::FieldKeyReleased(b, c.k), c.focus) << c.k << " " << c.text;
+    EXPECT_EQ(prenta::FieldKeyReleased(b, c.k, true), c.focus) << c.k << " " << c.text;
   }
   // A switched-off next field keeps the focus where it is.
   TemplateBlock off = Picked(1);  // SKC: layer heights off
   off.MaskEdBox[6].Text = Q("0300");
-  EXPECT_EQ(prenta::FieldKeyReleased(off, 6), prenta::kFocusStays);
+  EXPECT_EQ(prenta::FieldKeyReleased(off, 6, true), prenta::kFocusStays);
+  // Only a typed character moves on: End (or an arrow) in a full field
+  // keeps the focus there; CAVOK's rule still follows any key.
+  for (int k : {0, 1, 2, 3, 6, 8}) {
+    TemplateBlock full = Picked(1, 3);
+    full.MaskEdBox[k].Text = Q(k == 0 ? "FM1200 TL1400 AT1500" : k == 1 ? "250" : k <= 3 ? "15" : "0300");
+    EXPECT_EQ(prenta::FieldKeyReleased(full, k, false), prenta::kFocusStays) << k;
+  }
+  TemplateBlock cavok = Picked(1, 3);
+  cavok.MaskEdBox[4].Text = Q("CAVOK");
+  prenta::FieldKeyReleased(cavok, 4, false);
+  EXPECT_FALSE(cavok.cbIntensiv.On);
 }
 
 TEST(TemplateBlockRules, UntouchedFieldIsEmptiedWhenFocused) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDate>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,9 +280,12 @@ TEST_F(TrendTab, TrendTemplateEnterBeforeAnyComposition) {
 
 TEST_F(TrendTab, TafTemplateShowsTheComposedTaf) {
   QString shown;
-  form.ModalWindowHook = [&shown](QDialog& window) {
+  form.ModalWindowHook = [this, &shown](QDialog& window) {
     auto& t = dynamic_cast<prenta::FormTAF&>(window);
     EXPECT_EQ(t.windowTitle(), Q(" Шаблон для ввода TAF."));
+    // The TAF's days are counted from the program clock's date.
+    ASSERT_TRUE(t.Today);
+    EXPECT_EQ(t.Today(), f.clock.Now().date());
     t.Command3->click();
     shown = t.ManualTAF->toPlainText();
     t.Command2->click();

@@ -105,14 +105,29 @@ TEST(SendTelegram, TemplateDateGroupAndLayoutByButtonModeAndTime) {
   };
   const QString corMetar = QStringLiteral("METAR COR UUEE 101230Z 27005MPS 9999 SCT020 M05/M08 Q1015=");
   const QString corSpeci = QStringLiteral("SPECI COR UUEE 101241Z 27012G18MPS 0800 FG=");
+  // A METAR or SPECI without a date group of its own (the observer took it
+  // out) goes under the term time or the time of the press.
+  const QString undated = QStringLiteral("METAR UUEE 27005MPS 9999 SCT020 M05/M08 Q1015 NOSIG=");
+  const QString metar1300 = QStringLiteral("METAR ZQDM 101300Z 25008MPS 9999 SKC M01/M03 Q1022=");
+  const QString metar1200 = QStringLiteral("METAR ZQDM 101200Z 25008MPS 9999 SKC M01/M03 Q1022=");
+  const QString undatedSpeci = QStringLiteral("SPECI UUEE 27012G18MPS 0800 FG=");
   const std::vector<Case> cases = {
       {"term 12:30 from 12:27", Metar, kMetar, 2, At(12, 27), Laid("[Metar_D] 101230 " + kMetar + " NNNN", "METAR")},
-      {"term 12:00 at 12:26", Metar, kMetar, 2, At(12, 26), Laid("[Metar_M] 101200 " + kMetar + " NNNN", "METAR")},
-      {"190-s edge, before", Metar, kMetar, 3, At(12, 26, 49), Laid("[Metar_M] 101200 " + kMetar + " NNNN", "METAR")},
-      {"190-s edge, on it", Metar, kMetar, 4, At(12, 26, 50), Laid("[Metar_D] 101230 " + kMetar + " NNNN", "METAR")},
-      {"next hour", Metar, kMetar, 2, At(12, 58), Laid("[Metar_M] 101300 " + kMetar + " NNNN", "METAR")},
+      {"the 13:00 METAR sent again at 13:27:30: its own time", Metar, metar1300, 2, At(13, 27, 30),
+       Laid("[Metar_M] 101300 " + metar1300 + " NNNN", "METAR")},
+      {"the 12:00 METAR pressed early at 12:28:59: its own time", Metar, metar1200, 3, At(12, 28, 59),
+       Laid("[Metar_M] 101200 " + metar1200 + " NNNN", "METAR")},
+      {"no date group: term 12:30 from 12:27", Metar, undated, 2, At(12, 27),
+       Laid("[Metar_D] 101230 " + undated + " NNNN", "METAR")},
+      {"no date group: term 12:00 at 12:26", Metar, undated, 2, At(12, 26),
+       Laid("[Metar_M] 101200 " + undated + " NNNN", "METAR")},
+      {"190-s edge, before", Metar, undated, 3, At(12, 26, 49), Laid("[Metar_M] 101200 " + undated + " NNNN", "METAR")},
+      {"190-s edge, on it", Metar, undated, 4, At(12, 26, 50), Laid("[Metar_D] 101230 " + undated + " NNNN", "METAR")},
+      {"next hour", Metar, undated, 2, At(12, 58), Laid("[Metar_M] 101300 " + undated + " NNNN", "METAR")},
       {"mode 1: the box alone", Metar, kMetar, 1, At(12, 31), Laid(kMetar, "METAR")},
-      {"SPECI: now", Metar, kSpeci, 4, At(12, 41), Laid("[Speci] 101241 " + kSpeci + " NNNN", "SPECI")},
+      {"SPECI: its own minute", Metar, kSpeci, 4, At(12, 44), Laid("[Speci] 101241 " + kSpeci + " NNNN", "SPECI")},
+      {"SPECI without date group: now", Metar, undatedSpeci, 4, At(12, 43),
+       Laid("[Speci] 101243 " + undatedSpeci + " NNNN", "SPECI")},
       {"METAR and SPECI: the SPECI", Metar, "METAR SPECI UUEE 101241Z 0800 FG=", 2, At(12, 41),
        Laid("[Speci] 101241 METAR SPECI UUEE 101241Z 0800 FG= NNNN", "SPECI")},
       {"lower case", Metar, QStringLiteral("metar uuee 101230Z 27005MPS="), 2, At(12, 31),

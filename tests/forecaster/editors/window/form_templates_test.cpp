@@ -104,6 +104,31 @@ TEST_F(TrendForm, CapitalsAndTheFocusMovingOn) {
   EXPECT_TRUE(form.Command3->hasFocus());
 }
 
+// End in a full field leaves the focus there, so the BackSpace after it
+// edits this field, not the next one; typing the field full moves on.
+TEST_F(TrendForm, EndInAFullFieldKeepsTheFocus) {
+  Pick(form.Block->cbPoint, 1);
+  TypeInto(Field(2), "15");
+  TypeInto(Field(1), "250");
+  ASSERT_TRUE(Field(2)->hasFocus());
+  Field(1)->setFocus();
+  QTest::keyClick(Field(1), Qt::Key_End);
+  EXPECT_TRUE(Field(1)->hasFocus());
+  QTest::keyClick(Field(1), Qt::Key_Backspace);
+  EXPECT_EQ(Field(1)->displayText(), Q("25_"));
+  EXPECT_EQ(Field(2)->displayText(), Q("15"));
+  for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Left, Qt::Key_Shift}) {
+    Field(2)->setFocus();  // a full field
+    QTest::keyClick(Field(2), key);
+    EXPECT_TRUE(Field(2)->hasFocus()) << key;
+  }
+  Field(1)->setFocus();
+  Field(1)->setCursorPosition(2);
+  QTest::keyClicks(Field(1), Q("0"));
+  EXPECT_EQ(Field(1)->displayText(), Q("250"));
+  EXPECT_TRUE(Field(2)->hasFocus());
+}
+
 TEST_F(TrendForm, ComposesIntoTheBoxesAndEntersOnlyAfterSuccess) {
   // "Ввод" right away: a notice, nothing handed over, the form stays.
   form.Command1->click();
@@ -167,6 +192,7 @@ TEST_F(TrendForm, UntouchedFieldGetsItsCaretAtTheStart) {
 struct TafForm : ::testing::Test {
   void SetUp() override {
     form.Notice = [this](const QString& text) { notices << text; };
+    form.Today = [] { return QDate(2026, 12, 10); };
     form.show();
     QApplication::setActiveWindow(&form);
   }
@@ -210,9 +236,16 @@ TEST_F(TafForm, ComposesTheTafInItsBox) {
   TypeInto(form.Block->MaskEdBox[0], "____1800");
   form.Block->Check1[1]->click();
   TypeInto(form.Block->MaskEdBox[4], "cavok");
+  // A TEMPO without its beginning: the notice names it, the fields keep it.
   form.Command3->click();
-  EXPECT_EQ(notices.size(), 1);
-  EXPECT_EQ(form.ManualTAF->toPlainText(), Q("TAF UUEE 101130Z 101212 27010G20MPS 9999 SKC TEMPO TL1800 CAVOK"));
+  ASSERT_EQ(notices.size(), 2);
+  EXPECT_EQ(notices[1].split(zv::LineBreak).at(0), Q("Группа TEMPO TL1800 в TAF требует времени начала FM."));
+  EXPECT_EQ(form.Block->MaskEdBox[0]->displayText(), Q("FM____ TL1800"));
+  EXPECT_EQ(form.ManualTAF->toPlainText(), QString());
+  TypeInto(form.Block->MaskEdBox[0], "1500");
+  form.Command3->click();
+  EXPECT_EQ(notices.size(), 2);
+  EXPECT_EQ(form.ManualTAF->toPlainText(), Q("TAF UUEE 101130Z 1012/1112 27010G20MPS 9999 SKC TEMPO 1015/1018 CAVOK"));
   form.Command1->click();  // "Ввод" does nothing
   EXPECT_TRUE(form.isVisible());
   form.ManualTAF->setPlainText(Q("TAF UUEE"));
