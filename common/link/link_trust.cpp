@@ -107,6 +107,15 @@ QString FieldFault(int field, const QString& text) {
   return QStringLiteral("поле %1 \"%2\" не по форме").arg(field).arg(text);
 }
 
+// A direction or sector edge the form let pass: empty, a negative no-data
+// code, or three figures of 0 to 360 degrees ("000" pattern), as the
+// observer writes every direction.
+bool IsDirectionInRange(const QString& text) {
+  if (text.isEmpty() || text.startsWith(u'-')) return true;
+  const QString figures = text.endsWith(u'\u00B0') ? text.chopped(1) : text;
+  return figures.size() == 3 && figures.toInt() <= 360;
+}
+
 bool PressuresAgree(const QString& hpa, const QString& mm) {
   return std::fabs(Val(mm) - Val(hpa) * kMmPerHpa) <= kMmTolerance;
 }
@@ -144,6 +153,12 @@ bool IsObserverFieldForm(int field, const QString& text) {
       return course >= 1 && course <= 360;
     }
     case F::PresentWeather: return text.size() <= kWeatherWidth;
+    case F::WindDir1:
+    case F::SectorFrom1:
+    case F::SectorTo1:
+    case F::WindDir2:
+    case F::SectorFrom2:
+    case F::SectorTo2: return IsDirectionInRange(text);
     default: return true;
   }
 }
@@ -151,7 +166,7 @@ bool IsObserverFieldForm(int field, const QString& text) {
 QString ObserverDataBodyFault(QByteArrayView body) {
   // The writer cuts every frame to its 15-s slot: a longer one is no frame of
   // its (and would move the listeners' clocks past the slot).
-  if (FrameLineBytes(body.size()) > kFrameSlotBytes) return QStringLiteral("кадр длиннее 15 с линии");
+  if (FrameLineBytes(body.size()) > kFrameSlotBytes) return QString::fromUtf16(kFrameOverSlotFault);
   // The 38 fields.
   std::array<QString, kObserverDataFieldCount> fields;
   qsizetype at = 0;
@@ -207,7 +222,7 @@ QString ObserverDataBodyFault(QByteArrayView body) {
 QString ForecasterReplyFault(QByteArrayView reply) {
   // FF x5, the reply, FF x3 within the 15 s of the 1200-baud line.
   if (kReplyFillBefore + reply.size() + kReplyFillAfter > kFrameSlotBytes) {
-    return QStringLiteral("ответ длиннее 15 с линии");
+    return QString::fromUtf16(kReplyOverSlotFault);
   }
   if (reply.size() < 3 || reply.front() != '[' || reply[reply.size() - 2] != ']') {
     return QStringLiteral("ответ не по форме");
@@ -227,12 +242,20 @@ QString ForecasterReplyFault(QByteArrayView reply) {
     for (const char c : item.Text) {
       if (!IsTrendByte(c)) return QStringLiteral("недопустимый знак в блоке %1").arg(QLatin1StringView(item.Tag));
     }
-    if (item.Tag == QByteArrayView(kTrendForMetarTag)) {
+    const bool metar = item.Tag == QByteArrayView(kTrendForMetarTag);
+    const bool metReport = item.Tag == QByteArrayView(kTrendForMetReportTag);
+    if (metar) {
       if (trend != 0) return QStringLiteral("блок TM не на своем месте");
       trend = 1;
-    } else if (item.Tag == QByteArrayView(kTrendForMetReportTag)) {
+    } else if (metReport) {
       if (trend != 1) return QStringLiteral("блок TMR без TM");
       trend = 2;
+    }
+    if ((metar || metReport) && item.Text.size() > kTrendTextLimit) {
+      return QStringLiteral("TREND в блоке %1 длиннее %2 знаков (%3)")
+          .arg(QLatin1StringView(item.Tag))
+          .arg(kTrendTextLimit)
+          .arg(item.Text.size());
     }
     at = item.End;
   }

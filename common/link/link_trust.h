@@ -13,7 +13,8 @@
 //     no-data forms included: an empty caption, "-1000.0" and "-750.1" for
 //     a missing pressure, "////M", "BLW 50", ">6000", the first cloud group
 //     with its blanks ...): a number where a number goes, the time a real
-//     date and time, the course 001 to 360, a speed with its unit, a
+//     date and time, the course 001 to 360, a wind direction or sector edge
+//     of 0 to 360 degrees (or a negative no-data code), a speed with its unit, a
 //     crosswind with its side, a cloud group of the amount lists, a weather
 //     group of the keypad's groups, a runway-state group, each pressure in
 //     mm Hg agreeing with its hPa;
@@ -27,9 +28,10 @@
 // A reply ("[" through "]", the checksum byte after it) is trusted when it
 // keeps within the 15-s slot of the line, its items are a mark of two
 // capital letters ("OK"), optionally "RF", then tagged items, each ended by
-// ";", the TREND blocks TM and TMR together, once each, in this order, and
-// every item's text is printable cp1251 (line breaks allowed, as the TREND
-// boxes take them) without "[" or "]".
+// ";", the TREND blocks TM and TMR together, once each, in this order, each
+// TREND text no longer than kTrendTextLimit (the forecaster's workstation
+// sends none longer), and every item's text is printable cp1251 (line breaks
+// allowed, as the TREND boxes take them) without "[" or "]".
 //
 // Each check gives the fault in words for the journals ("поле 30 \"1023°C\"
 // не по форме"), empty when the message is trusted.
@@ -37,6 +39,11 @@
 #include <QString>
 
 namespace zv {
+
+// The faults of a message longer than its 15-s slot (also of one longer
+// than the receiver's buffer).
+inline constexpr char16_t kFrameOverSlotFault[] = u"кадр длиннее 15 с линии";
+inline constexpr char16_t kReplyOverSlotFault[] = u"ответ длиннее 15 с линии";
 
 // The body of a frame whose checksum held (the bytes between "{<" and the
 // checksum byte).

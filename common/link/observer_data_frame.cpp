@@ -85,38 +85,64 @@ QByteArray FrameOfBody(QByteArrayView bodyBytes) {
 
 QByteArray WriteObserverDataFrame(const ObserverDataBody& body) { return FrameOfBody(WriteObserverDataBody(body)); }
 
+namespace {
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\r' || c == u'\n' || c == u'\t'; }
+
+// `text` cut to at most `room` characters: its groups up to the last blank
+// that leaves room for " " & kCutMark, then the mark; the mark alone when
+// not even one group fits. `text` is longer than `room`.
+QString CutAtBlank(const QString& text, qsizetype room) {
+  const QString mark = QString::fromLatin1(kCutMark);
+  qsizetype end = std::min(room - mark.size() - 1, text.size() - 1);
+  while (end > 0 && !IsBlank(text[end])) --end;
+  while (end > 0 && IsBlank(text[end - 1])) --end;
+  return end > 0 ? text.left(end) + u' ' + mark : mark;
+}
+
+// The kept part of a cut text (all of a whole one) and whether it was cut.
+std::pair<QStringView, bool> KeptPart(const QString& text) {
+  if (!IsCutText(text)) return {text, false};
+  QStringView kept = QStringView(text).chopped(qsizetype(sizeof kCutMark) - 1);
+  while (!kept.isEmpty() && IsBlank(kept.back())) kept.chop(1);
+  return {kept, true};
+}
+
+}  // namespace
+
+bool IsCutText(const QString& text) { return text.endsWith(QLatin1StringView(kCutMark)); }
+
+bool SameTextOrItsCut(const QString& shown, const QString& received) {
+  if (shown == received) return true;
+  const auto [a, aCut] = KeptPart(shown);
+  const auto [b, bCut] = KeptPart(received);
+  // A text cut to its mark alone tells nothing to compare.
+  if ((aCut && a.isEmpty()) || (bCut && b.isEmpty())) return false;
+  if (aCut && b.startsWith(a)) return true;
+  return bCut && a.startsWith(b);
+}
+
 std::vector<CutBlock> FitObserverDataBody(ObserverDataBody& body, qsizetype limit) {
-  const qsizetype metReport = body.MetReportBlock.size();
-  const qsizetype additional = body.AdditionalInfoBlock.size();
-  // The frame without the two texts: fields, tags, the other blocks, brackets,
-  // checksum and fill bytes.
-  const qsizetype fixed = FrameLineBytes(WriteObserverDataBody(body).size() - metReport - additional);
-  const qsizetype room = std::max<qsizetype>(0, limit - fixed);
-  if (metReport + additional <= room) return {};
-  const qsizetype keepMetReport = std::min(metReport, std::max(room / 2, room - additional));
-  const qsizetype keepAdditional = std::min(additional, room - keepMetReport);
+  // The fields as they are now and as wide as they can be: the room of the
+  // texts is what the widest fields leave.
+  // Both counts hold the four blocks' tags, "MR:;MP:;MPR:;SN:;".
+  constexpr qsizetype kEmptyBlocksBytes = 17;
+  ObserverDataBody fieldsOnly;
+  fieldsOnly.Fields = body.Fields;
+  const qsizetype fields = WriteObserverDataBody(fieldsOnly).size();
+  const qsizetype widest = std::max(fields, kWidestObserverFieldsBytes + kEmptyBlocksBytes);
+  const auto over = [&] { return FrameLineBytes(WriteObserverDataBody(body).size() - fields + widest) - limit; };
+  const std::pair<QString*, QByteArrayView> giveWay[] = {{&body.AdditionalInfoBlock, kAdditionalInfoTag},
+                                                         {&body.SpecialReasonBlock, kSpecialReasonTag},
+                                                         {&body.MetReportBlock, kMetReportTag}};
   std::vector<CutBlock> cuts;
-  if (keepMetReport < metReport) {
-    body.MetReportBlock.truncate(keepMetReport);
-    cuts.push_back({kMetReportTag, keepMetReport});
-  }
-  if (keepAdditional < additional) {
-    body.AdditionalInfoBlock.truncate(keepAdditional);
-    cuts.push_back({kAdditionalInfoTag, keepAdditional});
-  }
-  // Without those two the frame may still be too long (a METAR carrying a
-  // very long TREND): the SPECIAL's reasons, then the METAR, give up what
-  // the slot cannot carry, so that no frame goes out that the listeners
-  // would refuse whole.
-  const std::pair<QString*, QByteArrayView> lastCuts[] = {{&body.SpecialReasonBlock, kSpecialReasonTag},
-                                                          {&body.MetarBlock, kMetarTag}};
-  for (const auto& [text, tag] : lastCuts) {
-    const qsizetype over = FrameLineBytes(WriteObserverDataBody(body).size()) - limit;
-    if (over <= 0) break;
-    if (text->isEmpty()) continue;
-    const qsizetype keep = std::max<qsizetype>(0, text->size() - over);
-    text->truncate(keep);
-    cuts.push_back({tag, keep});
+  for (const auto& [text, tag] : giveWay) {
+    const qsizetype excess = over();
+    if (excess <= 0) break;
+    // A text no longer than the mark frees nothing by its cut.
+    if (text->size() <= qsizetype(sizeof kCutMark)) continue;
+    *text = CutAtBlank(*text, text->size() - excess);
+    cuts.push_back({tag, KeptPart(*text).first.size()});
   }
   return cuts;
 }

@@ -48,6 +48,63 @@ inline constexpr qsizetype FrameLineBytes(qsizetype bodyBytes) {
   return kFrameFillBefore + 2 + bodyBytes + 1 + 2 + kFrameFillAfter;
 }
 
+// The 38 fields with their ";" as wide as the observer's workstation writes
+// them: every caption at its widest form ("99.9 м/c Справа", "  32760
+// OVCTCU", ">10000", "BLW 200", a weather group of all 18 characters,
+// "R12/290155", "-99.9") and the pressures in their no-data form
+// ("-1000.0", "-750.1"). The frame writer reserves this room for the fields
+// whatever they hold now, so that what it cuts from a text does not move
+// from frame to frame with the values.
+inline constexpr qsizetype kWidestObserverFieldsBytes = 329;
+
+// The longest TREND text the forecaster's reply may carry, each of the two
+// (the TREND for METAR and the TREND for MET REPORT with its RMK part): the
+// forecaster's workstation refuses a longer one wherever it is made, and the
+// observer's trust check refuses a reply holding one. It is set so that the
+// longest frame keeps within its slot with the METAR and the MET REPORT
+// whole, both TRENDs at this limit:
+//
+//      12  fill bytes, brackets and checksum
+//     329  the 38 fields at their widest (kWidestObserverFieldsBytes)
+//      17  the four tags with their ";"
+//     155  the longest METAR the composer writes, its TREND aside ("METAR
+//          ZQWX 010000Z 36099G120MPS 300V050 1400 R12/0550VP2000U TSRAGS
+//          SHRAGS RASN OVC990TCU OVC999TCU OVC999TCU M35/M35 Q1050 RETSRAGS WS
+//          ALL RWY R12/290155 ")
+//     363  the longest MET REPORT, its TREND aside (both runway ends' wind
+//          with a sector and gusts, visibility and RVR of the three points,
+//          three weather groups, three cloud layers with their forms,
+//          temperature, dew point, QNH, QFE, the wind-shear group "WS ALL
+//          RWY" of its additional information, recent weather)
+//     500  the two TRENDs at 250 each
+//      34  the longest reason of a SPECIAL ("Уменьшение скорости бокового
+//          ветра")
+//   -----
+//    1410  of the slot's 1800 bytes: 390 are left for the observer's
+//          additional information, which gives way beyond them (its entry
+//          takes 500 characters; FitObserverDataBody).
+//
+// Free text the observer adds to the MET REPORT beyond this (a longer
+// additional information of the MET REPORT, remarks, an edit of its box)
+// takes its room from the additional information first, then from the
+// reason; the MET REPORT gives way only after both.
+//
+// 250 characters hold the longest TREND pair the forecaster's keypad, field
+// block and templates build: one change group with every element at its
+// longest is 74 characters for the METAR ("TEMPO FM1200 TL1400 270P49GP60MPS
+// 4900 +TSRA OVC099TCU OVC240TCU OVC330TCU") and 115 in the MET REPORT's
+// wording; two such groups are 149 and 221, leaving an RMK part of 29
+// characters. The slot itself would allow TRENDs of up to 462 characters
+// with the additional information and the reason given up whole.
+inline constexpr qsizetype kTrendTextLimit = 250;
+
+// The mark a text cut for the frame ends in, after a blank (or alone, when
+// nothing of the text was kept): plain characters no report group and no
+// reason phrase holds, so the listeners show the text as cut, never as a
+// whole one, and a text cut to nothing is never taken for an empty (withdrawn)
+// one.
+inline constexpr char kCutMark[] = "[...]";
+
 // The positional fields, numbered from 1 as on the line.
 enum class ObserverDataField : int {
   ObservationTime = 1,  // "dd.mm.yyyy hh:nn:ss", the observer's clock
@@ -133,16 +190,27 @@ QByteArray FrameOfBody(QByteArrayView bodyBytes);
 
 // A block text the frame could not carry whole.
 struct CutBlock {
-  QByteArrayView Tag;  // the block's tag: kMetReportTag, kAdditionalInfoTag ...
-  qsizetype Length;    // characters kept
+  QByteArrayView Tag;  // the block's tag: kAdditionalInfoTag, kSpecialReasonTag, kMetReportTag
+  qsizetype Length;    // characters kept in front of the cut mark
 };
-// Shortens the MET REPORT and the additional information, when the frame
-// would be longer than `limit` bytes, so that it fits: each of the two keeps
-// at least half the room left beside the rest of the frame, or all it needs
-// when that is less. Should the frame still be too long without them, the
-// SPECIAL's reasons and then the METAR are cut too, each by what is still
-// over. Gives the blocks cut (none when the frame fits).
+// Makes the frame keep within `limit` bytes, the fields counted at least as
+// wide as kWidestObserverFieldsBytes (so a cut does not move with the
+// values). What gives way, each only as far as the frame is still over: the
+// additional information, then the SPECIAL's reasons, and last the MET
+// REPORT (reached only when free text has made it longer than the composer
+// writes it). A text is cut behind its last whole group that leaves room for
+// " " & kCutMark, never inside a group, and ends in the mark (the mark alone
+// when nothing of it is kept). The METAR is never cut: a frame whose METAR
+// alone overruns the slot stays too long. Gives the blocks cut (none when the
+// frame fits).
 std::vector<CutBlock> FitObserverDataBody(ObserverDataBody& body, qsizetype limit = kFrameSlotBytes);
+// Whether `text` was cut for the frame (ends in the cut mark).
+bool IsCutText(const QString& text);
+// Whether a block's text `received` says no more than `shown` already does:
+// the same text, or a cut of the same text (what either keeps in front of
+// its cut mark begins the other). A listener takes such a text into its box
+// without announcing it again as a new report or information.
+bool SameTextOrItsCut(const QString& shown, const QString& received);
 
 // ---- Reading ----
 

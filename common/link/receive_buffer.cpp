@@ -48,10 +48,14 @@ ReceivedMessage LinkReceiver::Judge(QByteArrayView message) {
     out.BurstEnded = std::exchange(inBurst_, 0);
     return out;
   }
-  out.Verdict = LinkVerdict::kRefused;
-  ++refused_;
-  out.OpensBurst = inBurst_++ == 0;
+  Refuse(out);
   return out;
+}
+
+void LinkReceiver::Refuse(ReceivedMessage& message) {
+  message.Verdict = LinkVerdict::kRefused;
+  ++refused_;
+  message.OpensBurst = inBurst_++ == 0;
 }
 
 std::vector<ReceivedMessage> LinkReceiver::Receive(QByteArrayView bytes) {
@@ -72,7 +76,16 @@ std::vector<ReceivedMessage> LinkReceiver::Receive(QByteArrayView bytes) {
   } else {
     buffer_ = frame && rest.endsWith('{') ? QByteArray("{") : QByteArray();
   }
-  if (buffer_.size() > limit_) buffer_.clear();
+  // A message still coming that has outgrown the buffer is longer than any
+  // its writer sends: refused as one, so that nothing from the line goes
+  // without a word but a bad checksum.
+  if (buffer_.size() > limit_) {
+    ReceivedMessage overflow;
+    overflow.Bytes = std::exchange(buffer_, QByteArray());
+    overflow.Fault = QString::fromUtf16(frame ? kFrameOverSlotFault : kReplyOverSlotFault);
+    Refuse(overflow);
+    out.push_back(std::move(overflow));
+  }
   return out;
 }
 

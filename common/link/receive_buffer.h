@@ -13,8 +13,8 @@
 // buffer is taken in turn, so two messages in one piece are both taken and
 // the start of the next message behind an end waits for the rest of it. What
 // can no longer belong to a message (fill bytes, noise, an end without a
-// start) is dropped; the buffer is emptied when what it keeps of a message
-// still coming passes its limit.
+// start) is dropped; when what it keeps of a message still coming passes its
+// limit, the buffer is emptied and that message refused as too long.
 //
 // Each message taken is judged: its checksum first (a bad one is dropped
 // without a trace, as the programs always did), then the trust check of
@@ -60,7 +60,9 @@ enum class LinkVerdict {
 };
 
 struct ReceivedMessage {
-  QByteArray Bytes;  // a frame from "{<" through ">}", a reply from "[" through its checksum byte
+  // A frame from "{<" through ">}", a reply from "[" through its checksum
+  // byte; for a message the buffer could not hold, what it held of it.
+  QByteArray Bytes;
   LinkVerdict Verdict = LinkVerdict::kTrusted;
   QString Fault;            // refused: what failed, in words for the journal
   bool OpensBurst = false;  // refused: the first refusal since the last trusted message
@@ -81,12 +83,14 @@ class LinkReceiver {
   qsizetype Limit() const { return limit_; }
   void Clear() { buffer_.clear(); }
 
-  // Messages refused since start, and those dropped for their checksum.
+  // Messages refused since start (the trust check's refusals and the
+  // messages longer than the buffer), and those dropped for their checksum.
   int RefusedCount() const { return refused_; }
   int BadChecksumCount() const { return badChecksum_; }
 
  private:
   ReceivedMessage Judge(QByteArrayView message);
+  void Refuse(ReceivedMessage& message);
 
   LinkMessageKind kind_;
   qsizetype limit_;

@@ -33,20 +33,24 @@ BlockEffects HandleReportBlocks(TowerScreen& screen, const std::vector<zv::LinkI
     if (block.Tag == QLatin1StringView(zv::kMetarTag)) {
       boxes.MetarPopupMade = true;
       if (value != boxes.Metar) {
+        if (!zv::SameTextOrItsCut(boxes.Metar, value)) out.TeleLines << value;
         boxes.Metar = value;
-        out.TeleLines << value;
       }
     } else if (block.Tag == QLatin1StringView(zv::kMetReportTag)) {
       boxes.MentarPoints = value.size() > kLongMetReport ? 12 : 18;
       if (value != boxes.Mentar) {
-        if (value.contains(QLatin1StringView("SPECIAL"))) {
-          out.Sounds << QLatin1StringView(kGetSpecialWav);
-          specialArrived = true;
-        } else {
-          out.Sounds << QLatin1StringView(kGetMetRepWav);
+        // The same report, only cut otherwise for the frame, is shown but
+        // neither announced nor logged again.
+        if (!zv::SameTextOrItsCut(boxes.Mentar, value)) {
+          if (value.contains(QLatin1StringView("SPECIAL"))) {
+            out.Sounds << QLatin1StringView(kGetSpecialWav);
+            specialArrived = true;
+          } else {
+            out.Sounds << QLatin1StringView(kGetMetRepWav);
+          }
+          out.TeleLines << value;
         }
         boxes.Mentar = value;
-        out.TeleLines << value;
       }
     } else if (block.Tag == QLatin1StringView(zv::kSpecialReasonTag)) {
       boxes.Prichina = value;
@@ -61,7 +65,9 @@ BlockEffects HandleReportBlocks(TowerScreen& screen, const std::vector<zv::LinkI
       screen.MessaVisible = true;
       if (value != boxes.Messa) {
         boxes.MessaPoints = value.size() > kLongAdditionalInfo ? 12 : 14;
-        if (!value.isEmpty()) {
+        if (zv::SameTextOrItsCut(boxes.Messa, value)) {
+          // The same information, only cut otherwise for the frame.
+        } else if (!value.isEmpty()) {
           out.TeleLines << QStringLiteral("Доп. инф. - ") + value;
           out.Sounds << QLatin1StringView(kGetDopInfoWav);
         } else {

@@ -4,9 +4,12 @@
 // reasons of the SPECIAL "MPR", the observer's additional information "SN")
 // go into the report boxes of the screen. A new MET REPORT, SPECIAL or
 // additional information is announced by a voice file (one more for each
-// reason of a new SPECIAL) and recorded in the day's telegram log. The
-// handler only changes the screen data and returns the sounds and log lines
-// for the program to play and write.
+// reason of a new SPECIAL) and recorded in the day's telegram log. A text
+// the observer's frame had to cut ends in the cut mark and is shown as it
+// came; the same text cut at another place (zv::SameTextOrItsCut) is no new
+// one and is neither announced nor logged again. The handler only changes
+// the screen data and returns the sounds and log lines for the program to
+// play and write.
 #include <QString>
 #include <QStringList>
 

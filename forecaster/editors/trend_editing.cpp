@@ -18,6 +18,14 @@ QString ForbiddenIn(const QString& text, const QString& keypad) {
   return {};
 }
 
+// An accept whose texts the reply could not carry (longer than the TREND
+// limit) is refused with its notice, the boxes as they were.
+KeypadAccept WithinTrendLimit(KeypadAccept accept, const TrendTexts& boxes) {
+  const QString tooLong = TrendTooLong(accept.Boxes.Metar, accept.Boxes.MetReport);
+  if (tooLong.isEmpty()) return accept;
+  return {TrendTooLongEditorNotice(tooLong), {}, boxes};
+}
+
 // `head` without blanks at both ends, one blank and `tail`, all trimmed.
 QString Joined(const QString& head, const QString& tail) {
   return zv::TrimBlanks(zv::TrimBlanks(head) + QLatin1Char(' ') + tail);
@@ -71,7 +79,7 @@ KeypadAccept AcceptTrendKeypad(const QString& edit, const TrendTexts& boxes) {
   const zv::TrendConversion converted = ForecasterTrendConverter().ConvertTrendToMetReport(trend);
   if (!converted.Error.isEmpty()) out.Question = converted.Error + QStringLiteral(". Принять TREND?");
   out.Boxes.MetReport = Joined(converted.Text, zv::TrimBlanks(RmkPartOf(boxes.MetReport)));
-  return out;
+  return WithinTrendLimit(out, boxes);
 }
 
 QString RmkKeypadStart(const QString& metReport) {
@@ -92,7 +100,7 @@ KeypadAccept AcceptRmkKeypad(const QString& edit, const TrendTexts& boxes) {
   if (!checked.Error.isEmpty()) out.Question = checked.Error + QStringLiteral(". Принять RMK?");
   const qsizetype r = boxes.MetReport.indexOf(QStringLiteral("RMK"));
   out.Boxes.MetReport = Joined(r < 0 ? boxes.MetReport : boxes.MetReport.left(r), rmk);
-  return out;
+  return WithinTrendLimit(out, boxes);
 }
 
 QString KeypadForbiddenNotice(QChar character, const QString& keypad) {

@@ -1,8 +1,10 @@
 #pragma once
 // What the forecaster's TREND and RMK keypads decide when their accept
 // button is pressed, as data: the edit text and the two TREND boxes in; a
-// refusal notice, or the question to put in FrmDaNet ("Ошибка!!!"), and the
-// boxes' new texts out. The window asks the question first and stores the
+// refusal notice (a text the reply to the observer cannot carry: a character
+// it cannot hold, or either TREND text longer than zv::kTrendTextLimit), or
+// the question to put in FrmDaNet ("Ошибка!!!"), and the boxes' new texts
+// out. The window asks the question first and stores the
 // new texts only once they are taken, so a declined question leaves both
 // boxes as they were and the keypad open with its text.
 //

@@ -3,6 +3,7 @@
 #include "common/notice_text.h"
 #include "common/trend_converter.h"
 #include "forecaster/editors/change_group.h"
+#include "forecaster/model/trend_reply.h"
 
 namespace prenta {
 
@@ -13,6 +14,9 @@ TrendComposition ComposeTrend(const TemplateBlock& block) {
   // converter's wording of it, as the keypad gives it, so the two agree.
   const QString metar = CodedGroups(std::get<ChangeGroup>(read)).join(u' ');
   const zv::TrendConversion converted = ForecasterTrendConverter().ConvertTrendToMetReport(metar);
+  if (const QString tooLong = TrendTooLong(metar, converted.Text); !tooLong.isEmpty()) {
+    return {TrendTooLongEditorNotice(tooLong), {}, {}};
+  }
   const QString question = converted.Error.isEmpty() ? QString() : converted.Error + QStringLiteral(". Принять TREND?");
   return {{}, question, {metar, converted.Text}};
 }
@@ -30,6 +34,10 @@ TrendTemplateEnter EnterTrendTemplate(const TrendTemplateState& state) {
                 QStringLiteral("Нажмите, пожалуйста, кнопку \"Добавить TREND в окно ручного редактирования\"") +
                 zv::LineBreak + QStringLiteral("и исправьте указанные в замечании поля."),
             std::nullopt};
+  }
+  // The boxes may have been edited since the composition.
+  if (const QString tooLong = TrendTooLong(state.ManMetarTrend, state.ManMetrepTrend); !tooLong.isEmpty()) {
+    return {TrendTooLongEditorNotice(tooLong), std::nullopt};
   }
   return {{}, TrendTexts{state.ManMetarTrend, state.ManMetrepTrend}};
 }

@@ -28,7 +28,8 @@ struct TrendComposition {
 // converter's wording of it ("TREND BECMG ... CLD BKN CB 300M"). A group the
 // forecaster's converter does not know (a typed list text, a weather word
 // outside its vocabulary) is copied and named in the question, as the
-// keypad names it.
+// keypad names it. A text longer than zv::kTrendTextLimit (typed list texts
+// can make one) is refused with the keypads' notice.
 TrendComposition ComposeTrend(const TemplateBlock& block);
 
 // The form's public state: the texts last composed or edited in its boxes,
@@ -46,8 +47,9 @@ struct TrendTemplateState {
 void StoreTrendComposition(TrendTemplateState& state, const TrendComposition& composition, bool taken = true);
 
 // "Ввод": the texts for the main window's TREND boxes as they stand (not
-// trimmed), only while the last composition succeeded; otherwise the notice
-// and no texts.
+// trimmed), only while the last composition succeeded and neither text (as
+// edited in the form's boxes since) is longer than zv::kTrendTextLimit;
+// otherwise the notice and no texts, the form keeping them for correction.
 struct TrendTemplateEnter {
   QString Notice;
   std::optional<TrendTexts> Boxes;

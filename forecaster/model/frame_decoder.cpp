@@ -188,13 +188,20 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
   // The tagged blocks, in the order they stand.
   for (const zv::LinkItem& block : reading.Blocks) {
     const QString& value = block.Value;
+    // A text cut at another place for the frame is the same text: shown as
+    // it came, neither journalled nor announced again.
+    const auto sameText = [&value](QString& shown) {
+      if (!zv::SameTextOrItsCut(shown, value)) return false;
+      shown = value;
+      return true;
+    };
     if (block.Tag == QLatin1String(zv::kMetarTag)) {
-      if (value == d.Mentar) continue;
+      if (sameText(d.Mentar)) continue;
       d.Mentar = value;
       d.LabelTimeMetar = QStringLiteral("Телеграмма получена от наблюдателя в ") + ReceivedAt(workstation);
       out.FileFault |= !AppendTelegramJournal(workstation, value);
     } else if (block.Tag == QLatin1String(zv::kMetReportTag)) {
-      if (value == d.Metrep) continue;
+      if (sameText(d.Metrep)) continue;
       out.Sounds << QString::fromLatin1(value.contains(QLatin1String("SPECIAL")) ? kSpecialReportWav
                                                                                   : kRegularReportWav);
       d.Metrep = value;
@@ -202,7 +209,7 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
       out.FileFault |= !AppendTelegramJournal(workstation, value);
     } else if (block.Tag == QLatin1String(zv::kAdditionalInfoTag)) {
       d.MessaVisible = true;
-      if (value == d.Messa) continue;
+      if (sameText(d.Messa)) continue;
       out.FileFault |= !AppendAdditionalInfo(workstation, value);
       if (!value.isEmpty()) {
         out.Sounds << QString::fromLatin1(kAdditionalInfoWav);

@@ -1,6 +1,7 @@
 #include "forecaster/model/trend_reply.h"
 
 #include "common/link/forecaster_reply.h"
+#include "common/link/observer_data_frame.h"
 #include "common/notice_text.h"
 #include "forecaster/model/forecaster_workstation.h"
 #include "forecaster/model/journals.h"
@@ -46,6 +47,22 @@ QString ForbiddenTrendNotice(QChar character, bool metReport) {
          QStringLiteral("TREND наблюдателю не передан");
 }
 
+QString TrendTooLong(const QString& metar, const QString& metReport) {
+  for (const bool isMetReport : {false, true}) {
+    const qsizetype length = TrimBlanks(isMetReport ? metReport : metar).size();
+    if (length <= zv::kTrendTextLimit) continue;
+    return QStringLiteral("Текст TREND для ") + (isMetReport ? QStringLiteral("MET REPORT") : QStringLiteral("METAR")) +
+           QStringLiteral(" длиннее %1 знаков (%2).").arg(zv::kTrendTextLimit).arg(length);
+  }
+  return {};
+}
+
+QString TrendTooLongEditorNotice(const QString& tooLong) {
+  return tooLong + zv::LineBreak + QStringLiteral("Сократите его: наблюдателю передается не более %1 знаков")
+                                       .arg(zv::kTrendTextLimit) +
+         zv::LineBreak + QStringLiteral("Текст не принят");
+}
+
 TrendPress PressTrendButton(ForecasterWorkstation& workstation) {
   TrendPress out;
   MainDisplay& d = workstation.Display;
@@ -57,6 +74,11 @@ TrendPress PressTrendButton(ForecasterWorkstation& workstation) {
   }
   if (const auto c = ForbiddenTrendCharacter(boxes.TextTrendMetrep)) {
     out.Notice = ForbiddenTrendNotice(*c, true);
+    return out;
+  }
+  if (const QString tooLong = TrendTooLong(boxes.TextTrend, boxes.TextTrendMetrep); !tooLong.isEmpty()) {
+    out.Notice = tooLong + zv::LineBreak + QStringLiteral("Сократите его и нажмите \"Передать TREND\" снова") +
+                 zv::LineBreak + QStringLiteral("TREND наблюдателю не передан");
     return out;
   }
 

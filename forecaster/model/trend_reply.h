@@ -14,8 +14,10 @@
 // "RF;" is armed, the boxes turn grey and locked and the status line grey
 // and empty. A text holding ";", "[" or "]" (which would end its block or
 // the reply at the observer's reader and spoil every later reply) or a
-// character code page 1251 cannot hold is refused with a notice naming it:
-// nothing is armed.
+// character code page 1251 cannot hold is refused with a notice naming it,
+// and so is a text longer than zv::kTrendTextLimit (the observer's frame
+// could not carry it whole) with a notice naming the limit and its length:
+// nothing is armed, the boxes keep their texts for correction.
 #include <QByteArray>
 #include <QString>
 
@@ -36,6 +38,14 @@ std::optional<QChar> ForbiddenTrendCharacter(const QString& text);
 // The notice of such a character in the box of the TREND for METAR (or for
 // MET REPORT).
 QString ForbiddenTrendNotice(QChar character, bool metReport);
+
+// The first of the two TREND texts, blanks trimmed at both ends as the reply
+// carries them, that is longer than zv::kTrendTextLimit: "Текст TREND для
+// METAR длиннее 250 знаков (N)." (or "для MET REPORT"); empty when both keep
+// within it.
+QString TrendTooLong(const QString& metar, const QString& metReport);
+// The notice of an editor that refuses such a text.
+QString TrendTooLongEditorNotice(const QString& tooLong);
 
 struct TrendPress {
   bool Armed = false;         // the pair is confirmed and "RF;" armed

@@ -30,7 +30,8 @@ struct WorkstationLinkState {
   QString CutMetReportText;
   QString CutAdditionalInfo;
   QString CutSpecialReason;
-  QString CutMetarText;
+  // A METAR (never cut) with which the frame overran its slot, noted once.
+  QString OverlongMetarText;
   // The receiver of the forecaster's replies: what the link line brought of
   // a reply still coming (a long TREND arrives over several reads), the
   // refusals of its trust check counted.

@@ -1,8 +1,12 @@
 #pragma once
 // The observer's own TREND (the keypad frmTrend, open only while the
 // forecaster's workstation is silent): what the keypad's "Ввести тренд"
-// decides, as data. The TREND as typed is checked by the converter; a TREND
-// with a faulty group is put to the observer as a question; once accepted,
+// decides, as data. A TREND whose text for the METAR or for the MET REPORT
+// is longer than the line's TREND limit (zv::kTrendTextLimit: the frame must
+// carry it in both reports) is refused with a notice naming the limit and
+// the length, the keypad keeping the text. The TREND as typed is checked by
+// the converter; a TREND with a faulty group is put to the observer as a
+// question; once accepted,
 // both TREND boxes, their caption, the status line and the journal take it
 // at once. Nothing reaches the boxes before the accept: a declined question
 // leaves the keypad open with the observer's text, a closed keypad changes
@@ -27,6 +31,7 @@ struct ObserverTrendCheck {
   QString MetarTrend;      // as typed, blanks cut off at both ends, in capitals
   QString MetReportTrend;  // converted to MET REPORT wording
   QString Error;           // the message of the last faulty group; empty: none
+  QString Notice;          // not empty: refused (too long), nothing is taken
   // The question put to the observer when Error is set.
   QString Question() const { return Error + QStringLiteral(". Принять TREND?"); }
   bool operator==(const ObserverTrendCheck&) const = default;

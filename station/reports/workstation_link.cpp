@@ -155,8 +155,19 @@ void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot
           QStringLiteral("Дополнительная информация сокращена до %1 знаков для передачи на ПД и АРМ синоптика"));
   NoteCut(link.Journal, state.CutSpecialReason, state.Texts.LinkSpecialReason, cutOf(zv::kSpecialReasonTag),
           QStringLiteral("Причины SPECIAL сокращены до %1 знаков для передачи на ПД и АРМ синоптика"));
-  NoteCut(link.Journal, state.CutMetarText, state.Texts.LinkMetarText, cutOf(zv::kMetarTag),
-          QStringLiteral("Текст METAR сокращен до %1 знаков для передачи на ПД и АРМ синоптика"));
+
+  const QByteArray frame = zv::WriteObserverDataFrame(body);
+  // The METAR is never cut: one that alone overruns the slot (only typed so
+  // long by hand) leaves in a frame the listeners refuse, said once.
+  if (frame.size() <= zv::kFrameSlotBytes) {
+    state.OverlongMetarText.clear();
+  } else if (state.OverlongMetarText != state.Texts.LinkMetarText) {
+    state.OverlongMetarText = state.Texts.LinkMetarText;
+    link.Journal.WriteJournal(
+        QStringLiteral("Кадр длиннее 15 с линии (%1 байт): METAR из %2 знаков не сокращается, ПД и АРМ синоптика кадр не примут")
+            .arg(frame.size())
+            .arg(state.Texts.LinkMetarText.size()));
+  }
 
   if (state.MetReportSentFlag) {
     const QString hhnn = zv::FormatTime(link.NowTime, u"HH:NN");
@@ -167,7 +178,6 @@ void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot
     state.MetReportSentFlag = false;
   }
 
-  const QByteArray frame = zv::WriteObserverDataFrame(body);
   link.LinkFrame = zv::FromCp1251(frame);
   // A failed write is not looked at: the line layer reports a failed line
   // once, and the next frame follows 15 s later.

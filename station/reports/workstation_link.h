@@ -71,13 +71,15 @@ struct WorkstationLink {
 // forecaster's reply out of it and keeps the start of one still coming (the
 // receiver WorkstationLinkState::ReplyReceiver, common/link/receive_buffer.h:
 // a reply the line cut short is dropped and the next whole one taken), takes
-// each trusted reply (TakeForecasterReply) and refuses each other one whole,
-// noting the first refusal of a burst in the journal ("Отклонен ответ АРМ
-// синоптика: " & the fault) and, at the next reply taken, how many were
-// refused in a row when more than one; then builds
-// the frame, keeps it in LinkFrame and sends it. A MET REPORT or additional
-// information too long for the frame's 15-s slot is cut (a journal line the
-// first time a text is cut).
+// each trusted reply (TakeForecasterReply) and refuses each other one whole
+// (a reply longer than the receiver's buffer too), noting the first refusal
+// of a burst in the journal ("Отклонен ответ АРМ синоптика: " & the fault)
+// and, at the next reply taken, how many were refused in a row when more
+// than one; then builds the frame, keeps it in LinkFrame and sends it. What
+// the frame's 15-s slot cannot carry gives way, cut at a blank and marked
+// (zv::FitObserverDataBody: the additional information, then the SPECIAL's
+// reasons, last a MET REPORT lengthened by free text), with a journal line
+// the first time a text is cut; the METAR is never cut.
 void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot& snapshot);
 
 // A reply whose checksum holds: "OK" restores a lost link; the TREND texts

@@ -131,6 +131,11 @@ void frmTrend::Back_Click() { zv::PressBackspace(*Text1); }
 
 void frmTrend::Command1_Click() {
   const ObserverTrendCheck check = CheckObserverTrend(station_.Reports.TrendTables, Text1->text());
+  // Too long for the frame: the keypad stays open with the observer's text.
+  if (!check.Notice.isEmpty()) {
+    station_.Dialogs.ShowMessage(check.Notice);
+    return;
+  }
   if (!check.Error.isEmpty()) {
     zv::FrmDaNet question(this);
     question.SetQuestion(QString::fromUtf16(kTrendQuestionCaption), check.Question());

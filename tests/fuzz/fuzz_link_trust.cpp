@@ -6,7 +6,9 @@
 // written again by the observer's writer, is trusted again and re-reads to
 // the same values; a trusted reply reads as a reply and, when it carries the
 // TREND pair, written again by the forecaster's writer is trusted again and
-// re-reads to the same marks and texts.
+// re-reads to the same marks and texts, each text within the TREND limit;
+// no trusted frame holds a direction past 360 degrees; a refusal (also of a
+// message longer than the buffer) says why.
 #include <QByteArray>
 
 #include <cstddef>
@@ -39,6 +41,13 @@ void CheckFrame(const QByteArray& frame) {
   for (int i = 1; i <= zv::kObserverDataFieldCount; ++i) {
     Check(zv::IsObserverFieldForm(i, r.Body.Fields[static_cast<std::size_t>(i - 1)]));
   }
+  // No direction or sector edge past 360 degrees.
+  for (const zv::ObserverDataField f : {zv::ObserverDataField::WindDir1, zv::ObserverDataField::SectorFrom1,
+                                        zv::ObserverDataField::SectorTo1, zv::ObserverDataField::WindDir2,
+                                        zv::ObserverDataField::SectorFrom2, zv::ObserverDataField::SectorTo2}) {
+    const QString& d = r.Body.Field(f);
+    Check(d.isEmpty() || d.startsWith(u'-') || QStringView(d).left(3).toInt() <= 360);
+  }
   const auto again = TrustedAlone(zv::LinkMessageKind::kFrame, zv::WriteObserverDataFrame(r.Body));
   Check(again.has_value());
   const zv::ObserverDataReading reread = zv::ReadObserverDataFrame(*again);
@@ -49,6 +58,7 @@ void CheckReply(const QByteArray& reply) {
   Check(zv::CheckReplyChecksum(reply));
   const auto r = zv::ReadForecasterReply(reply);
   Check(r.has_value() && r->Complete);
+  for (const zv::LinkItem& item : r->Items) Check(item.Value.size() <= zv::kTrendTextLimit);
   if (!r->Ok || r->Items.size() != 2 || r->Items[0].Tag != QLatin1StringView(zv::kTrendForMetarTag)) return;
   const zv::TrendReply trend{r->Items[0].Value, r->Items[1].Value};
   if (trend.ConfirmedMetarTrend.isEmpty() && trend.ConfirmedMetReportTrend.isEmpty()) return;

@@ -72,6 +72,11 @@ inline std::vector<LinkCase> FrameCases() {
   zv::ObserverDataBody shifted = CaseBodyA();
   // A wind group moved by one field: the mean speed where the direction goes.
   shifted.Field(F::WindDir1) = shifted.Field(F::WindMean1);
+  // Directions the observer never writes, their checksum good.
+  zv::ObserverDataBody wind = CaseBodyA();
+  wind.Field(F::WindDir1) = QString::fromUtf8("9999°");
+  zv::ObserverDataBody sector = CaseBodyA();
+  sector.Field(F::SectorTo2) = QString::fromUtf8("2429°");
   zv::ObserverDataBody qnh = CaseBodyA();
   qnh.Field(F::QnhHpa) = QStringLiteral("101.2");  // a figure lost: the mm Hg do not agree
   const QByteArray foreign = a + "XX:a later version's block;";
@@ -92,11 +97,14 @@ inline std::vector<LinkCase> FrameCases() {
       {"a field with letters", ClosedFrame(zv::WriteObserverDataBody(letters)), {}, 1},
       {"a wind group shifted by one field", ClosedFrame(zv::WriteObserverDataBody(shifted)), {}, 1},
       {"QNH and its mm Hg disagree", ClosedFrame(zv::WriteObserverDataBody(qnh)), {}, 1},
+      {"a wind direction past 360 degrees", ClosedFrame(zv::WriteObserverDataBody(wind)), {}, 1},
+      {"a sector edge past 360 degrees", ClosedFrame(zv::WriteObserverDataBody(sector)), {}, 1},
       {"a block of a foreign tag behind the four", FillBytes(5) + ClosedFrame(foreign), {ClosedFrame(foreign)}, 0},
       {"a bad checksum: dropped without a trace", FillBytes(5) + frameA.left(frameA.size() - 3) + "\x01>}", {}, 0},
       {"as long as the line's slot", FillBytes(5) + ClosedFrame(slotLong) + FillBytes(2), {ClosedFrame(slotLong)}, 0},
       {"a byte longer than the line's slot", FillBytes(5) + ClosedFrame(overSlot) + FillBytes(2), {}, 1},
       {"a frame of 3001 bytes, then the next whole one", longLine + lineB, {frameB}, 1},
+      {"a frame start with more than the buffer holds behind it", FillBytes(5) + "{<" + a + QByteArray(3000, 'x'), {}, 1},
       {"two refused in a row, then a whole one",
        ClosedFrame(a.left(behind(a, 20))) + ClosedFrame(zv::WriteObserverDataBody(letters)) + lineB,
        {frameB},
@@ -112,6 +120,13 @@ inline std::vector<LinkCase> ReplyCases() {
   const QByteArray ack = ClosedReply("OK;");
   const QByteArray later = ClosedReply("OK;TM:NOSIG;TMR:TREND NOSIG;");
   const QByteArray foreign = ClosedReply("OK;" + CaseTrendItems() + "XX:1;");
+  const int limit = static_cast<int>(zv::kTrendTextLimit);
+  const auto pair = [](int metar, int metReport) {
+    return ClosedReply("OK;TM:" + QByteArray(metar, 'A') + ";TMR:" + QByteArray(metReport, 'B') + ";");
+  };
+  const QByteArray atLimit = pair(limit, limit);
+  const QByteArray overMetar = pair(limit + 1, 10);
+  const QByteArray overMetReport = pair(10, limit + 1);
   return {
       {"a whole reply among fill bytes", FillBytes(5) + whole + FillBytes(3), {whole}, 0},
       {"noise before and between", "x]y" + whole + "\xFF;:]" + FillBytes(5) + later, {whole, later}, 0},
@@ -126,6 +141,10 @@ inline std::vector<LinkCase> ReplyCases() {
       {"a control character in a TREND text", ClosedReply("OK;TM:TEMPO\x01;TMR:;"), {}, 1},
       {"letters where the mark goes", ClosedReply("O K;TM:NOSIG;TMR:;"), {}, 1},
       {"longer than the line's slot", ClosedReply("OK;TM:" + QByteArray(1790, 'A') + ";TMR:;"), {}, 1},
+      {"a TREND pair at the TREND limit", FillBytes(5) + atLimit, {atLimit}, 0},
+      {"a TREND for METAR past the TREND limit", overMetar, {}, 1},
+      {"a TREND for MET REPORT past the TREND limit", overMetReport, {}, 1},
+      {"a reply start with more than the buffer holds behind it", FillBytes(5) + "[OK;TM:" + QByteArray(3000, 'A'), {}, 1},
       {"a foreign tag behind the TREND", foreign, {foreign}, 0},
       {"a bad checksum: dropped without a trace", whole.chopped(1) + "\x01", {}, 0},
   };

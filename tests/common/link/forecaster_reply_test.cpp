@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/link/observer_data_frame.h"
 #include "common/link/receive_buffer.h"
 #include "platform/codepage.h"
 #include "tests/support/link_bodies.h"
@@ -82,7 +83,9 @@ TEST(ForecasterReply, ReaderTakesTheFirstBracketPairWithItsChecksum) {
 // case is a series of reads, with the TREND for METAR of every reply taken
 // after each read, and the bytes kept at the end.
 TEST(ForecasterReply, RepliesOverSeveralReads) {
-  const QByteArray pair = zv::WriteForecasterReply({QByteArray(300, 'M'), QByteArray(300, 'R')}, false);
+  const int limit = static_cast<int>(zv::kTrendTextLimit);
+  const QByteArray pair = zv::WriteForecasterReply({QByteArray(limit, 'M'), QByteArray(limit, 'R')}, false);
+  const QByteArray over = zv::WriteForecasterReply({QByteArray(limit, 'M'), QByteArray(limit + 1, 'R')}, false);
   const QByteArray a = Reply("OK;TM:A;TMR:;");
   const QByteArray b = Reply("OK;TM:B;TMR:;");
   struct Case {
@@ -90,20 +93,23 @@ TEST(ForecasterReply, RepliesOverSeveralReads) {
     std::vector<QByteArray> reads;
     std::vector<QStringList> taken;  // per read
     QByteArray kept;
+    int refused = 0;
   };
   const Case cases[] = {
-      {"a 600-character pair in one read", {pair}, {{QString(300, u'M')}}, ""},
-      {"the pair in pieces of 512", {pair.left(512), pair.mid(512)}, {{}, {QString(300, u'M')}}, ""},
+      {"a pair at the TREND limit in one read", {pair}, {{QString(limit, u'M')}}, ""},
+      {"the pair in pieces of 512", {pair.left(512), pair.mid(512)}, {{}, {QString(limit, u'M')}}, ""},
+      {"a TREND one character past the limit: refused", {over + a}, {{Q("A")}}, "", 1},
       {"cut before its checksum byte", {a.chopped(1), a.right(1)}, {{}, {Q("A")}}, ""},
       {"two replies in one read, in order", {FillBytes(3) + a + FillBytes(3) + b}, {{Q("A"), Q("B")}}, ""},
       {"the start of the next one kept", {a + FillBytes(5) + "[OK;T"}, {{Q("A")}}, "[OK;T"},
       {"a reply cut short on the line, a whole one after it", {"[OK;TM:LOST" + b}, {{Q("B")}}, ""},
       {"a wrong checksum, the next one taken", {a.chopped(1) + "x" + b}, {{Q("B")}}, ""},
       {"no reply start: nothing kept", {FillBytes(8) + "OK;]"}, {{}}, ""},
-      {"beyond the limit without an end: dropped",
+      {"beyond the buffer without an end: refused as too long",
        {"[OK;TM:" + QByteArray(1500, 'X'), QByteArray(1600, 'X'), b},
        {{}, {}, {Q("B")}},
-       ""},
+       "",
+       1},
   };
   for (const Case& c : cases) {
     zv::LinkReceiver receiver(zv::LinkMessageKind::kReply, zv::kReplyBufferLimit);
@@ -119,6 +125,7 @@ TEST(ForecasterReply, RepliesOverSeveralReads) {
       EXPECT_EQ(taken, c.taken[i]) << c.what << " read " << i;
     }
     EXPECT_EQ(receiver.Bytes(), c.kept) << c.what;
+    EXPECT_EQ(receiver.RefusedCount(), c.refused) << c.what;
   }
 }
 

@@ -160,84 +160,150 @@ TEST(ObserverDataFrame, BlocksAreReadByTagAndAnUnknownTagLosesTheBlocksBehindIt)
   }
 }
 
-TEST(ObserverDataFrame, LongTextsAreCutSoTheFrameFitsItsSlot) {
-  const ObserverDataBody full = FullObserverDataBody();
-  const qsizetype fullSize = zv::WriteObserverDataFrame(full).size();
-  const qsizetype limit = fullSize + 100;  // room for 100 characters more
+// The frame's bytes as the writer's cut counts them: the fields at least as
+// wide as the widest the observer writes.
+qsizetype CountedBytes(const ObserverDataBody& body) {
+  ObserverDataBody fields;
+  fields.Fields = body.Fields;
+  const qsizetype written = zv::WriteObserverDataBody(fields).size();
+  return zv::FrameLineBytes(zv::WriteObserverDataBody(body).size() - written +
+                            std::max(written, zv::kWidestObserverFieldsBytes + 17));
+}
+
+// Whether `cut` is `text` cut behind a whole group and marked: what it keeps
+// is where `text` begins, a blank (or the end) follows it there.
+bool CutBehindAGroup(const QString& text, const QString& cut) {
+  const QString mark = QString::fromLatin1(zv::kCutMark);
+  if (cut == mark) return true;
+  if (!cut.endsWith(u' ' + mark)) return false;
+  const QString kept = cut.chopped(mark.size() + 1);
+  return !kept.isEmpty() && text.startsWith(kept) && kept.size() < text.size() && text[kept.size()].isSpace() &&
+         !kept.back().isSpace();
+}
+
+// What the slot cannot carry gives way in its order, each text only as far
+// as the frame is still over, cut behind a whole group and marked: the
+// additional information, then the SPECIAL's reasons, last the MET REPORT;
+// the METAR never. A text cut to nothing is the mark alone, never empty.
+TEST(ObserverDataFrame, WhatTheSlotCannotCarryGivesWayBehindAGroupWithTheMark) {
+  ObserverDataBody full = FullObserverDataBody();
+  full.AdditionalInfoBlock = Q("Гололед на ВПП 12, коэффициент сцепления 0,35, на рулежных дорожках снежный накат");
+  const QString mark = QString::fromLatin1(zv::kCutMark);
+  const qsizetype info = full.AdditionalInfoBlock.size();
+  const qsizetype reasons = full.SpecialReasonBlock.size();
   struct Case {
     const char* what;
-    qsizetype metReportExtra, additionalExtra;  // characters beyond the full body's
+    qsizetype over;  // bytes the frame is over its limit as written
+    bool infoCut, reasonsCut, metReportCut;
   };
   const Case cases[] = {
-      {"fits", 60, 40},
-      {"both long: half of the room each", 500, 500},
-      {"short additional info leaves its room to the MET REPORT", 500, 10},
-      {"short MET REPORT leaves its room to the additional info", 10, 500},
+      {"fits to the byte", 0, false, false, false},
+      {"the additional information gives up a few groups", 10, true, false, false},
+      {"the additional information goes to its mark, the reasons give up the rest", info - 5 + 3, true, true, false},
+      {"the MET REPORT gives way last", info + reasons + 20, true, true, true},
   };
+  const qsizetype fitting = CountedBytes(full);
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     ObserverDataBody body = full;
-    body.MetReportBlock += QString(c.metReportExtra, u'M');
-    body.AdditionalInfoBlock += QString(c.additionalExtra, u'S');
-    const qsizetype metReport = body.MetReportBlock.size();
-    const qsizetype additional = body.AdditionalInfoBlock.size();
-    const std::vector<zv::CutBlock> cuts = zv::FitObserverDataBody(body, limit);
-    const qsizetype size = zv::WriteObserverDataFrame(body).size();
-    EXPECT_LE(size, limit) << c.what;
-    if (c.metReportExtra + c.additionalExtra <= 100) {
-      EXPECT_TRUE(cuts.empty()) << c.what;
-      continue;
+    const std::vector<zv::CutBlock> cuts = zv::FitObserverDataBody(body, fitting - c.over);
+    EXPECT_LE(CountedBytes(body), fitting - c.over);
+    EXPECT_EQ(body.MetarBlock, full.MetarBlock);
+    const std::pair<const QString*, const QString*> texts[] = {
+        {&body.AdditionalInfoBlock, &full.AdditionalInfoBlock},
+        {&body.SpecialReasonBlock, &full.SpecialReasonBlock},
+        {&body.MetReportBlock, &full.MetReportBlock}};
+    const bool cut[] = {c.infoCut, c.reasonsCut, c.metReportCut};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+      const auto [now, before] = texts[i];
+      if (!cut[i]) {
+        EXPECT_EQ(*now, *before) << i;
+        continue;
+      }
+      EXPECT_TRUE(CutBehindAGroup(*before, *now)) << i << ": " << now->toStdString();
+      EXPECT_TRUE(zv::IsCutText(*now)) << i;
     }
-    EXPECT_EQ(size, limit) << c.what;  // the room is used to the last byte
-    // Each keeps what it has up to its share; the longer one gets the rest.
-    const qsizetype room = full.MetReportBlock.size() + full.AdditionalInfoBlock.size() + 100;
-    EXPECT_EQ(body.MetReportBlock.size(), std::min(metReport, std::max(room / 2, room - additional))) << c.what;
-    EXPECT_EQ(body.MetReportBlock, full.MetReportBlock.left(body.MetReportBlock.size()) +
-                                       QString(std::max<qsizetype>(0, body.MetReportBlock.size() - full.MetReportBlock.size()), u'M'))
-        << c.what;
-    for (const zv::CutBlock& cut : cuts) {
-      const bool isMetReport = cut.Tag == QByteArrayView(zv::kMetReportTag);
-      EXPECT_EQ(cut.Length, isMetReport ? body.MetReportBlock.size() : body.AdditionalInfoBlock.size()) << c.what;
-      EXPECT_LT(cut.Length, isMetReport ? metReport : additional) << c.what;
+    ASSERT_EQ(cuts.size(), size_t(c.infoCut) + c.reasonsCut + c.metReportCut);
+    for (const zv::CutBlock& cutBlock : cuts) {
+      const QString& text = cutBlock.Tag == QByteArrayView(zv::kAdditionalInfoTag) ? body.AdditionalInfoBlock
+                            : cutBlock.Tag == QByteArrayView(zv::kSpecialReasonTag) ? body.SpecialReasonBlock
+                                                                                    : body.MetReportBlock;
+      EXPECT_EQ(cutBlock.Length, text == mark ? 0 : text.size() - mark.size() - 1);
     }
   }
+  // The reasons keep their first phrase whole when that leaves room enough.
+  ObserverDataBody body = full;
+  zv::FitObserverDataBody(body, fitting - (info - 5) - 8);
+  EXPECT_EQ(body.AdditionalInfoBlock, mark);
+  EXPECT_EQ(body.SpecialReasonBlock, Q("Уменьшение МДВ [...]"));
+
+  // A METAR too long for the slot by itself stays whole: everything else
+  // is down to its mark and the frame is over.
+  body = full;
+  body.MetarBlock += QString(900, u'A');
+  zv::FitObserverDataBody(body, fitting);
+  EXPECT_EQ(body.MetarBlock, full.MetarBlock + QString(900, u'A'));
+  EXPECT_EQ(body.AdditionalInfoBlock, mark);
+  EXPECT_EQ(body.SpecialReasonBlock, mark);
+  EXPECT_EQ(body.MetReportBlock, mark);
+  EXPECT_GT(CountedBytes(body), fitting);
+
   // The default limit is the 15-s slot at 1200 baud.
   EXPECT_EQ(zv::kFrameSlotBytes, 1800);
 }
 
-TEST(ObserverDataFrame, WhenTheRestAloneIsTooLongTheReasonsAndThenTheMetarAreCut) {
-  const ObserverDataBody full = FullObserverDataBody();
-  const qsizetype limit = zv::WriteObserverDataFrame(full).size();
-  const qsizetype twoTexts = full.MetReportBlock.size() + full.AdditionalInfoBlock.size();
-  const qsizetype reasons = full.SpecialReasonBlock.size();
-  ASSERT_GT(reasons, 3);
-  struct Case {
-    const char* what;
-    qsizetype over;  // characters the frame is over its limit once the two texts are gone
+// The room of the texts is counted with the fields at their widest, so the
+// cut does not move with the values the fields carry; fields wider still
+// count as they are.
+TEST(ObserverDataFrame, TheCutDoesNotMoveWithTheValues) {
+  ObserverDataBody body = FullObserverDataBody();
+  body.AdditionalInfoBlock = QString(1300, u'S');
+  for (int i = 0; i < 130; ++i) body.AdditionalInfoBlock[i * 10 + 9] = u' ';
+  ObserverDataBody calm = body;
+  calm.Field(ObserverDataField::WindMean1) = QString::fromUtf8("0.0 м/с");
+  calm.Field(ObserverDataField::CrossWindMax1) = QString();
+  ObserverDataBody gale = body;
+  gale.Field(ObserverDataField::WindMean1) = QString::fromUtf8("35.5 м/с");
+  zv::FitObserverDataBody(calm);
+  zv::FitObserverDataBody(gale);
+  EXPECT_TRUE(zv::IsCutText(calm.AdditionalInfoBlock));
+  EXPECT_EQ(calm.AdditionalInfoBlock, gale.AdditionalInfoBlock);
+  EXPECT_LE(zv::WriteObserverDataFrame(gale).size(), zv::kFrameSlotBytes);
+
+  // Fields past the widest the observer writes still keep the frame within
+  // its slot.
+  ObserverDataBody wide = body;
+  wide.Field(ObserverDataField::RunwayState) = QString(200, u'R');
+  zv::FitObserverDataBody(wide);
+  EXPECT_LE(zv::WriteObserverDataFrame(wide).size(), zv::kFrameSlotBytes);
+  EXPECT_LT(wide.AdditionalInfoBlock.size(), calm.AdditionalInfoBlock.size());
+}
+
+// A listener takes a text cut at another place as the text it shows, not as
+// a new one.
+TEST(ObserverDataFrame, SameTextOrItsCut) {
+  const struct {
+    const char* shown;
+    const char* received;
+    bool same;
+  } cases[] = {
+      {"A B C", "A B C", true},
+      {"A B C D", "A B [...]", true},
+      {"A B [...]", "A B C D", true},
+      {"A B C [...]", "A B [...]", true},
+      {"A B [...]", "A B C [...]", true},
+      {"A B C", "A X [...]", false},
+      {"A B C", "A B D", false},
+      {"", "[...]", false},
+      {"A B C", "[...]", false},
+      {"[...]", "A B C", false},
+      {"", "A B", false},
   };
-  const Case cases[] = {
-      {"the MET REPORT and the additional information make room enough", 0},
-      {"the reasons give up what is still over", 3},
-      {"the reasons go whole and the METAR gives up the rest", reasons + 40},
-  };
-  for (const Case& c : cases) {
-    ObserverDataBody body = full;
-    body.MetarBlock += QString(twoTexts + c.over, u'A');
-    const QString metar = body.MetarBlock;
-    const std::vector<zv::CutBlock> cuts = zv::FitObserverDataBody(body, limit);
-    EXPECT_EQ(zv::WriteObserverDataFrame(body).size(), limit) << c.what;
-    EXPECT_TRUE(body.MetReportBlock.isEmpty()) << c.what;
-    EXPECT_TRUE(body.AdditionalInfoBlock.isEmpty()) << c.what;
-    EXPECT_EQ(body.SpecialReasonBlock, full.SpecialReasonBlock.left(std::max<qsizetype>(0, reasons - c.over)))
-        << c.what;
-    const qsizetype metarCut = std::max<qsizetype>(0, c.over - reasons);
-    EXPECT_EQ(body.MetarBlock, metar.left(metar.size() - metarCut)) << c.what;
-    const auto cutsOf = [&cuts](const char* tag) {
-      return std::count_if(cuts.begin(), cuts.end(),
-                           [tag](const zv::CutBlock& cut) { return cut.Tag == QByteArrayView(tag); });
-    };
-    EXPECT_EQ(cutsOf(zv::kSpecialReasonTag), c.over > 0 ? 1 : 0) << c.what;
-    EXPECT_EQ(cutsOf(zv::kMetarTag), metarCut > 0 ? 1 : 0) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(zv::SameTextOrItsCut(Q(c.shown), Q(c.received)), c.same) << c.shown << " | " << c.received;
   }
+  EXPECT_TRUE(zv::IsCutText(QStringLiteral("A [...]")));
+  EXPECT_FALSE(zv::IsCutText(QStringLiteral("A B")));
 }
 
 }  // namespace

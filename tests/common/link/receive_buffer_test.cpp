@@ -13,10 +13,12 @@
 #include "common/link/observer_data_frame.h"
 #include "tests/support/link_bodies.h"
 #include "tests/support/link_cases.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
 using testing_support::FillBytes;
+using testing_support::Q;
 using testing_support::FrameCases;
 using testing_support::LinkCase;
 using testing_support::ReplyCases;
@@ -154,26 +156,47 @@ TEST(LinkReceiver, ChecksumDecidesAndAnEmptyBodyIsRefused) {
   EXPECT_EQ(receiver.Receive("{<>}")[0].Verdict, zv::LinkVerdict::kBadChecksum) << "no checksum byte";
 }
 
-TEST(LinkReceiver, MoreThanTheLimitOfAMessageStillComingEmptiesIt) {
+// A message still coming that outgrows the buffer is refused as too long,
+// once, and counted with the refusals: nothing leaves the line unsaid but a
+// bad checksum.
+TEST(LinkReceiver, AMessageThatOutgrowsTheBufferIsRefusedAsTooLong) {
   zv::LinkReceiver receiver(zv::LinkMessageKind::kFrame);
   EXPECT_EQ(receiver.Limit(), 3000);
   EXPECT_TRUE(receiver.Receive("{<" + QByteArray(2997, 'x')).empty());
   EXPECT_TRUE(receiver.Receive("x").empty());
   EXPECT_EQ(receiver.Bytes().size(), 3000) << "3000 characters stay";
-  EXPECT_TRUE(receiver.Receive("x").empty());
+  std::vector<zv::ReceivedMessage> got = receiver.Receive("x");
   EXPECT_TRUE(receiver.Bytes().isEmpty()) << "the event that brought it over 3000 empties it";
-  // Noise without a start is never kept.
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_EQ(got[0].Verdict, zv::LinkVerdict::kRefused);
+  EXPECT_EQ(got[0].Fault, Q("кадр длиннее 15 с линии"));
+  EXPECT_TRUE(got[0].OpensBurst);
+  EXPECT_EQ(got[0].Bytes.size(), 3001);
+  EXPECT_EQ(receiver.RefusedCount(), 1);
+  // The rest of that message, up to its end, is no message: nothing more.
+  EXPECT_TRUE(receiver.Receive(QByteArray(700, 'x') + ">}").empty());
+  // Noise without a start is never kept, nor refused.
   EXPECT_TRUE(receiver.Receive(QByteArray(5000, 'x')).empty());
   EXPECT_TRUE(receiver.Bytes().isEmpty());
-  // A frame end in the read that passes the limit still cuts first.
+  EXPECT_EQ(receiver.RefusedCount(), 1);
+  // A frame end in the read that passes the limit still cuts first; the
+  // next whole frame ends the burst.
   const QByteArray line = zv::WriteObserverDataFrame(testing_support::CaseBodyA());
-  EXPECT_EQ(receiver.Receive("{<" + QByteArray(2990, 'x') + line).size(), 1U);
+  got = receiver.Receive("{<" + QByteArray(2990, 'x') + line);
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_TRUE(got[0].Trusted());
+  EXPECT_EQ(got[0].BurstEnded, 1);
 
-  // The observer's reply receiver keeps as much of a reply still coming.
+  // The observer's reply receiver keeps as much of a reply still coming, and
+  // refuses it in the words of its journal line.
   zv::LinkReceiver replies(zv::LinkMessageKind::kReply, zv::kReplyBufferLimit);
   EXPECT_TRUE(replies.Receive("[OK;TM:" + QByteArray(1500, 'X')).empty());
-  EXPECT_TRUE(replies.Receive(QByteArray(1600, 'X')).empty());
+  got = replies.Receive(QByteArray(1600, 'X'));
   EXPECT_TRUE(replies.Bytes().isEmpty());
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_EQ(got[0].Verdict, zv::LinkVerdict::kRefused);
+  EXPECT_EQ(got[0].Fault, Q("ответ длиннее 15 с линии"));
+  EXPECT_EQ(replies.RefusedCount(), 1);
 }
 
 }  // namespace

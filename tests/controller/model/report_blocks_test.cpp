@@ -133,6 +133,43 @@ TEST(ReportBlocks, AdditionalInformationArrivesAndIsWithdrawn) {
   EXPECT_TRUE(kestan::HandleReportBlocks(screen, {{"SN", {}}}).Sounds.isEmpty());
 }
 
+// A text the observer's frame had to cut comes with the cut mark and is
+// shown as it came; cut at another place it is the same text, shown but not
+// announced or logged again. A cut to the mark alone is no withdrawal.
+TEST(ReportBlocks, ACutTextIsShownMarkedAndItsOtherCutsAreNoNewOnes) {
+  kestan::TowerScreen screen = kestan::DesignTowerScreen();
+  const QString info = Q("ВПП 12 ледяной накат, коэффициент сцепления 0,30, обработка реагентом");
+  const QString cut = Q("ВПП 12 ледяной накат, коэффициент [...]");
+  kestan::BlockEffects out = kestan::HandleReportBlocks(screen, {{"MP", kSpecial}, {"SN", cut}});
+  EXPECT_EQ(out.Sounds, QStringList({"GetSpecial.wav", "GetDopInfo.wav"}));
+  EXPECT_EQ(out.TeleLines, QStringList({kSpecial, Q("Доп. инф. - ") + cut}));
+  EXPECT_EQ(screen.Reports.Messa, cut);
+  const struct {
+    const char* what;
+    QString sn;
+    bool announced;
+  } cases[] = {
+      {"cut shorter", Q("ВПП 12 ледяной накат, [...]"), false},
+      {"whole again", info, false},
+      {"cut again", cut, false},
+      {"cut to its mark alone: a text, not a withdrawal", Q("[...]"), true},
+      {"another information, cut", Q("Гроза в районе аэродрома [...]"), true},
+  };
+  for (const auto& c : cases) {
+    out = kestan::HandleReportBlocks(screen, {{"MP", kSpecial}, {"SN", c.sn}});
+    EXPECT_EQ(screen.Reports.Messa, c.sn) << c.what;
+    EXPECT_EQ(out.Sounds, c.announced ? QStringList({"GetDopInfo.wav"}) : QStringList()) << c.what;
+    EXPECT_EQ(out.TeleLines.size(), c.announced ? 1 : 0) << c.what;
+  }
+  // A MET REPORT given way last: the same report cut otherwise is silent.
+  const QString longReport = kMetReport.chopped(1) + Q(" RMK ") + QString(40, u'R') + Q(" ") + QString(40, u'S');
+  kestan::HandleReportBlocks(screen, {{"MP", longReport}});
+  out = kestan::HandleReportBlocks(screen, {{"MP", longReport.left(longReport.lastIndexOf(u' ')) + Q(" [...]")}});
+  EXPECT_TRUE(out.Sounds.isEmpty());
+  EXPECT_TRUE(out.TeleLines.isEmpty());
+  EXPECT_TRUE(screen.Reports.Mentar.endsWith(Q("[...]")));
+}
+
 TEST(ReportBlocks, UnknownTagLosesTheBlocksBehindItAndASemicolonCutsAValue) {
   // Kept as the observer's and forecaster's readers do it: an unknown tag
   // takes no value, so what stands behind it reads as further unknown tags.

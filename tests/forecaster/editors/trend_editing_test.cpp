@@ -85,6 +85,40 @@ TEST(ForecasterTrendKeypad, RefusesWhatTheReplyCannotCarry) {
                           Q("Уберите его из текста и введите TREND снова") + zv::LineBreak + Q("Текст не принят"));
 }
 
+// Mended: the keypads took a TREND of any length. The TREND keypad refuses
+// a text whose TREND for METAR or whose MET REPORT wording (with the RMK
+// part kept) is past the TREND limit, the RMK keypad one whose RMK part
+// makes the TREND for MET REPORT so long; the notice names the limit and
+// the length, the boxes stay as they were and the keypad keeps its text.
+// Two change groups with every element at its longest are taken.
+TEST(ForecasterTrendKeypad, RefusesATrendPastTheLimit) {
+  const TrendTexts before{Q("NOSIG"), Q("TREND NOSIG RMK WS WRNG")};
+  const QString group = Q("FM1200 TL1400 270P49GP60MPS 4900 +TSRA OVC099TCU OVC240TCU OVC330TCU");
+  const KeypadAccept two = AcceptTrendKeypad(Q("BECMG ") + group + Q(" TEMPO ") + group, {});
+  EXPECT_TRUE(two.Notice.isEmpty());
+  EXPECT_EQ(two.Boxes.Metar.size(), 149);
+  EXPECT_EQ(two.Boxes.MetReport.size(), 221);
+  const auto notice = [](const char* which, int length) {
+    return Q("Текст TREND для %1 длиннее 250 знаков (%2).").arg(Q(which)).arg(length) + zv::LineBreak +
+           Q("Сократите его: наблюдателю передается не более 250 знаков") + zv::LineBreak + Q("Текст не принят");
+  };
+  // The TREND for METAR itself, and its wording for the MET REPORT (longer).
+  QString metar = Q("TEMPO 4900 BR");
+  while (metar.size() < 251) metar += Q(" TEMPO 4900 BR");
+  EXPECT_EQ(AcceptTrendKeypad(metar.left(251), before), (KeypadAccept{notice("METAR", 251), {}, before}));
+  QString shorter = Q("TEMPO 0800 BR");
+  while (shorter.size() + 14 <= 200) shorter += Q(" TEMPO 0800 BR");
+  const KeypadAccept wording = AcceptTrendKeypad(shorter, before);
+  ASSERT_LE(shorter.size(), 250);
+  EXPECT_TRUE(wording.Notice.startsWith(Q("Текст TREND для MET REPORT длиннее 250 знаков")));
+  EXPECT_EQ(wording.Boxes, before);
+  // The RMK part counts with the TREND before it.
+  const TrendTexts full{Q("NOSIG"), Q("TREND NOSIG")};
+  const QString rmk = Q("RMK ") + QString(250 - 16, u'W');
+  EXPECT_TRUE(AcceptRmkKeypad(rmk, full).Notice.isEmpty());
+  EXPECT_EQ(AcceptRmkKeypad(rmk + u'W', full), (KeypadAccept{notice("MET REPORT", 251), {}, full}));
+}
+
 struct RmkCase {
   const char* metReportBefore;
   const char* start;

@@ -285,4 +285,59 @@ TEST(TrendTemplateEnter, OnlyWhileTheLastCompositionSucceeded) {
   EXPECT_FALSE(prenta::EnterTrendTemplate(state).Boxes);
 }
 
+// Mended: the template made and handed over a TREND of any length. The
+// longest change group the field block's elements build is taken; one that
+// typed list texts make past the TREND limit is refused at its composition,
+// and texts edited past it in the form's boxes at "Ввод", each with the
+// notice naming the limit and the length; the form keeps them for
+// correction.
+TEST(TrendTemplateCompose, ATrendPastTheLimitIsRefused) {
+  Fields longest;
+  longest.indicator = 2;
+  longest.time = "FM1200 TL1400";
+  longest.dir = "270";
+  longest.speed = "49";
+  longest.gust = true;
+  longest.gustText = "60";
+  longest.speedAbove = longest.gustAbove = true;
+  longest.vis = "4900 ";
+  longest.intensity = 3;
+  longest.weather = "TSRA";
+  longest.layer1 = 4;
+  longest.height1 = "2990";
+  longest.type1 = 1;
+  longest.layer2 = longest.layer3 = true;
+  longest.height2 = "7200";
+  longest.height3 = "9999";
+  TemplateBlock block = BlockOf(longest);
+  for (prenta::TemplateList* l : {&block.cbLay2, &block.cbLay3}) l->Choose(3);
+  for (prenta::TemplateList* l : {&block.cbCB2, &block.cbCB3}) l->Choose(1);
+  const prenta::TrendComposition got = prenta::ComposeTrend(block);
+  EXPECT_EQ(got.Notice, QString());
+  EXPECT_EQ(got.Texts.Metar, Q("TEMPO FM1200 TL1400 270P49GP60MPS 4900 +TSRA OVC099TCU OVC240TCU OVC330TCU"));
+  EXPECT_EQ(got.Texts.Metar.size(), 74);
+  EXPECT_EQ(got.Texts.MetReport.size(), 115);
+
+  // A typed change indicator of 200 letters.
+  block.cbPoint.Type(QString(200, u'T'));
+  const prenta::TrendComposition typed = prenta::ComposeTrend(block);
+  EXPECT_EQ(typed.Notice, Q("Текст TREND для METAR длиннее 250 знаков (269).") + zv::LineBreak +
+                              Q("Сократите его: наблюдателю передается не более 250 знаков") + zv::LineBreak +
+                              Q("Текст не принят"));
+  prenta::TrendTemplateState state;
+  prenta::StoreTrendComposition(state, got);
+  prenta::StoreTrendComposition(state, typed);
+  EXPECT_FALSE(state.TrendOk);
+  EXPECT_EQ(state.ManMetarTrend, got.Texts.Metar);
+
+  // Edited past the limit in the form's box after a good composition.
+  prenta::StoreTrendComposition(state, got);
+  state.ManMetrepTrend += QString(136, u'R');
+  const prenta::TrendTemplateEnter enter = prenta::EnterTrendTemplate(state);
+  EXPECT_FALSE(enter.Boxes);
+  EXPECT_TRUE(enter.Notice.startsWith(Q("Текст TREND для MET REPORT длиннее 250 знаков (251).")));
+  state.ManMetrepTrend.chop(1);
+  EXPECT_TRUE(prenta::EnterTrendTemplate(state).Boxes);
+}
+
 }  // namespace

@@ -260,6 +260,27 @@ TEST_F(Decoder, Blocks) {
                   .endsWith(QStringLiteral("12:00:37 Дополнительная информация удалена\r\n")));
 }
 
+// A text the observer's frame had to cut is shown and filed as it came,
+// marked; the same text cut at another place is no new one: shown, neither
+// journalled, filed nor announced again.
+TEST_F(Decoder, ATextCutAtAnotherPlaceIsNoNewOne) {
+  zv::ObserverDataBody b = ForecasterBody();
+  b.MetReportBlock = QStringLiteral("SPECIAL ZQDM 101200Z WIND RWY 12 TDZ 150/4MPS RMK AAAA BBBB [...]");
+  b.AdditionalInfoBlock = QStringLiteral("ВПП 12 ледяной накат, коэффициент [...]");
+  Decode(b);
+  EXPECT_TRUE(f.TelegramJournal().endsWith(QStringLiteral(" RMK AAAA BBBB [...]=\r\n")));
+  const QString journal = f.TelegramJournal();
+  const QByteArray infoFile = f.DayFile(QStringLiteral("DopInf.Dat"));
+  b.MetReportBlock = QStringLiteral("SPECIAL ZQDM 101200Z WIND RWY 12 TDZ 150/4MPS RMK AAAA [...]");
+  b.AdditionalInfoBlock = QStringLiteral("ВПП 12 ледяной накат, коэффициент сцепления 0,30");
+  const prenta::FrameEffects e = Decode(b);
+  EXPECT_TRUE(e.Sounds.isEmpty());
+  EXPECT_EQ(D().Metrep, b.MetReportBlock);
+  EXPECT_EQ(D().Messa, b.AdditionalInfoBlock);
+  EXPECT_EQ(f.TelegramJournal(), journal);
+  EXPECT_EQ(f.DayFile(QStringLiteral("DopInf.Dat")), infoFile);
+}
+
 // An empty SN block while Messa is empty only shows Messa.
 TEST_F(Decoder, EmptyInformationWhileNoneShown) {
   const prenta::FrameEffects e = Decode(ForecasterBody());

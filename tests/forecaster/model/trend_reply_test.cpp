@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/link/forecaster_reply.h"
+#include "common/link/observer_data_frame.h"
+#include "common/notice_text.h"
 #include "forecaster/model/frame_decoder.h"
 #include "forecaster/model/trend_reply.h"
 #include "support/forecaster_fixture.h"
@@ -122,6 +124,40 @@ TEST_F(TrendButton, RefusesTextsTheReplyCannotCarry) {
   EXPECT_TRUE(Press(QStringLiteral("NOSIG"), QStringLiteral("TREND NOSIG RMK ГРОЗА")).Armed);
   const QByteArray reply = Frame();
   EXPECT_TRUE(zv::ReadForecasterReply(reply)->Refresh);
+}
+
+// Mended: a TREND of any length was confirmed and sent ("уточнен и
+// отослан", a green status) in replies the observer refused. A text past the
+// TREND limit is refused with a notice naming the limit and its length: the
+// boxes keep their texts for correction, nothing is armed, sent or
+// journalled, the titles do not say sent; a pair at the limit is sent.
+TEST_F(TrendButton, RefusesATrendPastTheLimit) {
+  Frame();
+  const int limit = static_cast<int>(zv::kTrendTextLimit);
+  const QString atLimit = QStringLiteral("TEMPO ") + QString(limit - 6, u'A');
+  const QString over = QStringLiteral("TREND TEMPO ") + QString(limit - 11, u'B');
+  const prenta::TrendBoxes before = f.workstation->Display.Trend;
+  for (const bool metReport : {false, true}) {
+    const prenta::TrendPress press = metReport ? Press(QStringLiteral("  ") + atLimit, over) : Press(atLimit + u'A', atLimit);
+    EXPECT_FALSE(press.Armed);
+    EXPECT_EQ(press.Notice, QStringLiteral("Текст TREND для %1 длиннее 250 знаков (251).")
+                                    .arg(metReport ? QStringLiteral("MET REPORT") : QStringLiteral("METAR")) +
+                                zv::LineBreak + QStringLiteral("Сократите его и нажмите \"Передать TREND\" снова") +
+                                zv::LineBreak + QStringLiteral("TREND наблюдателю не передан"));
+    const prenta::TrendBoxes& boxes = f.workstation->Display.Trend;
+    EXPECT_EQ(boxes.TextTrendMetrep, metReport ? over : atLimit);
+    EXPECT_EQ(boxes.LabelTimeTrend, before.LabelTimeTrend);
+    EXPECT_FALSE(boxes.Confirmed);
+  }
+  EXPECT_FALSE(f.workstation->Trend.TrendRefreshPending);
+  EXPECT_TRUE(f.TelegramJournal().isEmpty());
+  EXPECT_EQ(Frame(), Reply("[OK;]"));
+  // Blanks around a text are not counted: the reply carries it trimmed.
+  ASSERT_TRUE(Press(QStringLiteral("  ") + atLimit + QStringLiteral("  "), atLimit).Armed);
+  const auto reply = zv::ReadForecasterReply(Frame());
+  ASSERT_TRUE(reply);
+  ASSERT_EQ(reply->Items.size(), 2U);
+  EXPECT_EQ(reply->Items[0].Value, atLimit);
 }
 
 // New texts in the boxes (a keypad, the template, the enlarged window,

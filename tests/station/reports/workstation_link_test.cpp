@@ -254,56 +254,80 @@ TEST(ObserverFrame, LinkTextsGoOutLinkSafe) {
   EXPECT_EQ(t.LinkAdditionalInfo, Q("Гололед; сцепление 0,35 >}"));
 }
 
-TEST(ObserverFrame, TooLongForItsSlotTheTextsAreCutWithOneJournalLineEach) {
+// `n` characters of groups of nine letters, a blank after each.
+QString Groups(qsizetype n, QChar letter) {
+  QString out;
+  while (out.size() < n) out += QString(9, letter) + u' ';
+  return out.left(n);
+}
+
+// The METAR and the MET REPORT go whole; the additional information gives
+// way, cut behind a group and marked, and the cut is journalled once per
+// text. Mended: the MET REPORT was cut first, to nothing when the rest was
+// long, and the METAR mid-group with no mark.
+TEST(ObserverFrame, TooLongForItsSlotTheAdditionalInformationGivesWayMarkedWithOneJournalLine) {
   LinkStation w;
   ostrel::LinkTexts& t = w.station->Link.Texts;
-  t.LinkMetReportText = QString(1200, u'M');
-  t.LinkAdditionalInfo = QString(900, u'S');
-  const QString mpLine = Q("Текст MET REPORT сокращен до");
+  t.LinkMetarText = QStringLiteral("SPECI ZQDM 100900Z 24005MPS 9999 NSC M03/M04 Q1014 ") + Groups(400, u'A');
+  t.LinkMetReportText = QStringLiteral("SPECIAL ZQDM 100900Z WIND RWY 12 TDZ 240/5MPS ") + Groups(600, u'M');
+  t.LinkSpecialReason = Q("Уменьшение МДВ");
+  t.LinkAdditionalInfo = Groups(500, u'S');
   const QString snLine = Q("Дополнительная информация сокращена до");
   for (int i = 0; i < 3; ++i) {
     const QByteArray sent = w.Exchange();
-    EXPECT_EQ(sent.size(), zv::kFrameSlotBytes);
+    EXPECT_LE(sent.size(), zv::kFrameSlotBytes);
     const zv::ObserverDataBody body = ReadBack(sent);
-    EXPECT_TRUE(t.LinkMetReportText.startsWith(body.MetReportBlock));
-    EXPECT_TRUE(t.LinkAdditionalInfo.startsWith(body.AdditionalInfoBlock));
-    EXPECT_EQ(w.JournalCount(mpLine), 1);
+    EXPECT_EQ(body.MetarBlock, t.LinkMetarText);
+    EXPECT_EQ(body.MetReportBlock, t.LinkMetReportText);
+    EXPECT_EQ(body.SpecialReasonBlock, t.LinkSpecialReason);
+    EXPECT_TRUE(body.AdditionalInfoBlock.endsWith(QStringLiteral("SSSSSSSSS [...]"))) << body.AdditionalInfoBlock.toStdString();
+    EXPECT_TRUE(t.LinkAdditionalInfo.startsWith(body.AdditionalInfoBlock.chopped(6)));
     EXPECT_EQ(w.JournalCount(snLine), 1);
   }
+  EXPECT_EQ(w.JournalCount(Q("сокращен")), 1);
   // A new text that is cut too is noted again; one that fits is not.
-  t.LinkMetReportText = QString(1790, u'N');
+  t.LinkAdditionalInfo = Groups(450, u'T');
+  EXPECT_TRUE(zv::IsCutText(ReadBack(w.Exchange()).AdditionalInfoBlock));
+  EXPECT_EQ(w.JournalCount(snLine), 2);
   t.LinkAdditionalInfo = QStringLiteral("short");
-  const zv::ObserverDataBody body = ReadBack(w.Exchange());
-  EXPECT_EQ(body.AdditionalInfoBlock, QStringLiteral("short"));
-  EXPECT_EQ(w.JournalCount(mpLine), 2);
-  EXPECT_EQ(w.JournalCount(snLine), 1);
+  EXPECT_EQ(ReadBack(w.Exchange()).AdditionalInfoBlock, QStringLiteral("short"));
+  EXPECT_EQ(w.JournalCount(snLine), 2);
 }
 
-// A METAR carrying a TREND so long that the frame would overrun its slot even
-// without the MET REPORT and the additional information: the SPECIAL's
-// reasons and then the METAR give up the rest, so that the frame still fits
-// and the listeners' trust check takes it instead of refusing every frame.
-TEST(ObserverFrame, AMetarTooLongForTheSlotIsCutLastAndTheFrameIsStillTrusted) {
+// A MET REPORT lengthened past what the composer writes (typed by hand)
+// gives way last, marked, once the rest is down to its mark; a METAR alone
+// too long for the slot is never cut: its frame leaves too long, which the
+// journal says once. Mended: the METAR was cut mid-group, unmarked, and
+// shown whole by the listeners.
+TEST(ObserverFrame, TheMetarIsNeverCutAndAHandLengthenedMetReportGivesWayLast) {
   LinkStation w;
   ostrel::LinkTexts& t = w.station->Link.Texts;
-  t.LinkMetarText = QStringLiteral("METAR ZQDM 100900Z 24005MPS 9999 NSC M03/M04 Q1014 TEMPO ") + QString(1800, u'A');
-  t.LinkMetReportText = QString(300, u'M');
-  t.LinkSpecialReason = Q("Уменьшение МДВ Гроза");
-  t.LinkAdditionalInfo = QString(300, u'S');
+  t.LinkMetarText = QStringLiteral("METAR ZQDM 100900Z 24005MPS 9999 NSC M03/M04 Q1014 TEMPO ") + Groups(600, u'A');
+  t.LinkMetReportText = Groups(1300, u'M');
+  t.LinkSpecialReason = Q("Уменьшение МДВ");
+  t.LinkAdditionalInfo = Groups(300, u'S');
   for (int i = 0; i < 2; ++i) {
     const QByteArray sent = w.Exchange();
-    EXPECT_EQ(sent.size(), zv::kFrameSlotBytes);
+    EXPECT_LE(sent.size(), zv::kFrameSlotBytes);
     const qsizetype from = sent.indexOf("{<");
     EXPECT_EQ(zv::ObserverDataBodyFault(sent.mid(from + 2, sent.lastIndexOf(">}") - 1 - from - 2)), QString());
     const zv::ObserverDataBody body = ReadBack(sent);
-    EXPECT_TRUE(body.MetReportBlock.isEmpty());
-    EXPECT_TRUE(body.AdditionalInfoBlock.isEmpty());
-    EXPECT_TRUE(body.SpecialReasonBlock.isEmpty());
-    EXPECT_FALSE(body.MetarBlock.isEmpty());
-    EXPECT_TRUE(t.LinkMetarText.startsWith(body.MetarBlock));
-    EXPECT_EQ(w.JournalCount(Q("Текст METAR сокращен до")), 1);
-    EXPECT_EQ(w.JournalCount(Q("Причины SPECIAL сокращены до")), 1);
+    EXPECT_EQ(body.MetarBlock, t.LinkMetarText);
+    EXPECT_EQ(body.AdditionalInfoBlock, QStringLiteral("[...]"));
+    EXPECT_EQ(body.SpecialReasonBlock, QStringLiteral("[...]"));
+    EXPECT_TRUE(body.MetReportBlock.endsWith(QStringLiteral("MMMMMMMMM [...]")));
+    EXPECT_EQ(w.JournalCount(Q("Текст MET REPORT сокращен до")), 1);
+    EXPECT_EQ(w.JournalCount(Q("Причины SPECIAL сокращены до 0 знаков")), 1);
+    EXPECT_EQ(w.JournalCount(Q("Дополнительная информация сокращена до 0 знаков")), 1);
   }
+  t.LinkMetarText += Groups(1200, u'B');
+  for (int i = 0; i < 2; ++i) {
+    const QByteArray sent = w.Exchange();
+    EXPECT_GT(sent.size(), zv::kFrameSlotBytes);
+    EXPECT_EQ(ReadBack(sent).MetarBlock, t.LinkMetarText);
+    EXPECT_EQ(w.JournalCount(Q("Кадр длиннее 15 с линии")), 1);
+  }
+  EXPECT_EQ(w.JournalCount(Q("Текст METAR")), 0);
 }
 
 TEST(ForecasterExchange, AcknowledgementWhileUpChangesNothingButTheSilence) {
@@ -391,17 +415,18 @@ TEST(ForecasterExchange, ReplyWithoutItsChecksumByteYetIsNotTaken) {
   EXPECT_TRUE(s.Journal.JournalLine().isEmpty());
 }
 
-// A TREND pair of 600 characters (a reply of more than one 512-byte read)
+// A TREND pair at the TREND limit (a reply of more than one 512-byte read)
 // is taken whole, in the exchange it has arrived by; a reply still arriving
 // at an exchange is taken at the next one, and the link is never lost
 // while the forecaster answers.
 TEST(ForecasterExchange, ALongTrendIsReadWholeOverSeveralReads) {
   LinkStation w;
   ostrel::Station& s = *w.station;
-  const QString metar = QStringLiteral("BECMG FM0600 ") + QString(287, u'X');
-  const QString metReport = QStringLiteral("TREND BECMG FM0600 ") + QString(281, u'Y');
+  const int limit = static_cast<int>(zv::kTrendTextLimit);
+  const QString metar = QStringLiteral("BECMG FM0600 ") + QString(limit - 13, u'X');
+  const QString metReport = QStringLiteral("TREND BECMG FM0600 ") + QString(limit - 19, u'Y');
   const QByteArray reply = zv::WriteForecasterReply({metar, metReport}, true);
-  ASSERT_GT(reply.size(), 2 * ostrel::kLinkReadBytes - 400);
+  ASSERT_GT(reply.size(), ostrel::kLinkReadBytes);
   w.Exchange(reply);
   EXPECT_EQ(s.ReportArea.TextTrend, metar);
   EXPECT_EQ(s.ReportArea.TextTrendMetrep, metReport);
@@ -409,7 +434,7 @@ TEST(ForecasterExchange, ALongTrendIsReadWholeOverSeveralReads) {
   EXPECT_EQ(w.TrendSounds(), 2);
 
   // Half of the next reply before an exchange, the rest before the next.
-  const QString later = QStringLiteral("TEMPO ") + QString(294, u'Z');
+  const QString later = QStringLiteral("TEMPO ") + QString(limit - 6, u'Z');
   const QByteArray next = zv::WriteForecasterReply({later, metReport}, false);
   s.Cycle.LinkSilenceSeconds = 20;
   w.Exchange(next.left(400));
@@ -420,6 +445,36 @@ TEST(ForecasterExchange, ALongTrendIsReadWholeOverSeveralReads) {
   EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);
   EXPECT_TRUE(s.Reports.ForecasterLinkUp);
   EXPECT_EQ(w.JournalCount(Q("Принят тренд METAR от синоптика: ") + later + QLatin1Char('=')), 1);
+}
+
+// Mended: a reply with a TREND past the limit (a hand-made one of 700
+// characters a block, 1.4 kB and within the slot) was taken as the TREND,
+// and one longer than the receiver's buffer (3500 bytes) emptied it without
+// a word. Each is refused with its journal line, changes nothing, and the
+// ordinary reply after it is taken.
+TEST(ForecasterExchange, ATrendPastTheLimitAndAReplyPastTheBufferAreRefusedWithAJournalLine) {
+  LinkStation w;
+  ostrel::Station& s = *w.station;
+  const QByteArray ordinary = Reply("OK;TM:NOSIG;TMR:TREND NOSIG;");
+  const QByteArray handMade = zv::WriteForecasterReply({QString(700, u'A'), QString(700, u'B')}, true);
+  ASSERT_LT(handMade.size(), zv::kFrameSlotBytes);
+  w.Exchange(handMade);
+  EXPECT_EQ(s.ReportArea.TextTrend, QString());
+  EXPECT_EQ(w.JournalCount(Q("Отклонен ответ АРМ синоптика: TREND в блоке TM длиннее 250 знаков (700)")), 1);
+  w.Exchange(ordinary);
+  EXPECT_EQ(s.ReportArea.TextTrend, QStringLiteral("NOSIG"));
+
+  const QByteArray huge = zv::WriteForecasterReply({QString(1712, u'C'), QString(1762, u'D')}, true);
+  ASSERT_EQ(huge.size(), 3500);
+  s.Cycle.LinkSilenceSeconds = 20;
+  w.Exchange(huge.left(3100));
+  EXPECT_EQ(w.JournalCount(Q("Отклонен ответ АРМ синоптика: ответ длиннее 15 с линии")), 1);
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 20);
+  w.Exchange(huge.mid(3100) + Reply("OK;TM:TEMPO 0800 BR;TMR:TREND TEMPO VIS 800M BR;"));
+  EXPECT_EQ(s.ReportArea.TextTrend, QStringLiteral("TEMPO 0800 BR"));
+  EXPECT_EQ(s.Cycle.LinkSilenceSeconds, 0);
+  EXPECT_EQ(w.JournalCount(Q("Отклонен ответ")), 2);
+  EXPECT_EQ(s.Link.ReplyReceiver.RefusedCount(), 2);
 }
 
 TEST(ForecasterExchange, LostLinkComesBackOnlyWithOk) {

@@ -212,6 +212,34 @@ TEST(TrendKeypad, NothingReachesTheBoxesBeforeTheAccept) {
   }
 }
 
+// A TREND longer than the line's TREND limit, for the METAR or in its MET
+// REPORT wording, is refused with a notice naming the limit and the length:
+// the keypad stays open with the text, the boxes unchanged. Mended: any
+// length was taken, and the frame then cut the reports it went into.
+TEST(TrendKeypad, ATrendPastTheLineLimitIsRefused) {
+  TrendWindow w;
+  auto keypad = w.OpenKeypad(true);
+  QString trend = Q("TEMPO 0800 BR");
+  while (trend.size() + 14 <= 250) trend += Q(" TEMPO 0800 BR");
+  ASSERT_LE(trend.size(), 250);
+  w.Type(*keypad, trend);
+  keypad->Command1->click();
+  ASSERT_EQ(w.fixture.dialogs.Texts().size(), 1);
+  EXPECT_TRUE(w.fixture.dialogs.Texts()[0].startsWith(Q("Текст TREND для MET REPORT длиннее 250 знаков (")))
+      << w.fixture.dialogs.Texts()[0].toStdString();
+  EXPECT_TRUE(w.fixture.dialogs.Texts()[0].endsWith(Q("Текст не принят")));
+  EXPECT_TRUE(keypad->isVisible());
+  EXPECT_EQ(keypad->Text1->text(), trend);
+  EXPECT_EQ(w.station.ReportArea.TextTrend, Q("NOSIG"));
+  EXPECT_TRUE(w.changes.empty());
+  EXPECT_TRUE(w.asked.isEmpty());
+  // Within the limit in both wordings: taken.
+  w.Type(*keypad, Q("TEMPO 0800 BR TEMPO 0800 BR"));
+  keypad->Command1->click();
+  EXPECT_FALSE(keypad->isVisible());
+  EXPECT_EQ(w.station.ReportArea.TextTrend, Q("TEMPO 0800 BR TEMPO 0800 BR"));
+}
+
 TEST(TrendKeypad, EnterAccepts) {
   TrendWindow w;
   auto keypad = w.OpenKeypad(true);
