@@ -125,12 +125,11 @@ bool SameTextOrItsCut(const QString& shown, const QString& received) {
 std::vector<CutBlock> FitObserverDataBody(ObserverDataBody& body, qsizetype limit) {
   // The fields as they are now and as wide as they can be: the room of the
   // texts is what the widest fields leave.
-  // Both counts hold the four blocks' tags, "MR:;MP:;MPR:;SN:;".
-  constexpr qsizetype kEmptyBlocksBytes = 17;
+  // Both counts hold the four blocks' tags.
   ObserverDataBody fieldsOnly;
   fieldsOnly.Fields = body.Fields;
   const qsizetype fields = WriteObserverDataBody(fieldsOnly).size();
-  const qsizetype widest = std::max(fields, kWidestObserverFieldsBytes + kEmptyBlocksBytes);
+  const qsizetype widest = std::max(fields, kWidestObserverFieldsBytes + kBlockTagsBytes);
   const auto over = [&] { return FrameLineBytes(WriteObserverDataBody(body).size() - fields + widest) - limit; };
   const std::pair<QString*, QByteArrayView> giveWay[] = {{&body.AdditionalInfoBlock, kAdditionalInfoTag},
                                                          {&body.SpecialReasonBlock, kSpecialReasonTag},

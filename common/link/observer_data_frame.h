@@ -105,6 +105,19 @@ inline constexpr qsizetype kTrendTextLimit = 250;
 // one.
 inline constexpr char kCutMark[] = "[...]";
 
+// The four blocks' tags with their ":" and ";", "MR:;MP:;MPR:;SN:;".
+inline constexpr qsizetype kBlockTagsBytes = 17;
+
+// The longest METAR or SPECI text a frame carries: what the slot leaves
+// beside the widest fields, the tags and the three other blocks given way
+// to their marks (a text no longer than the mark and its end is not cut).
+// The frame writer never cuts the METAR, so the send buttons refuse a longer
+// one (only a text lengthened so by hand can be): the listeners would refuse
+// every frame that carried it.
+inline constexpr qsizetype kMetarTextLimit =
+    kFrameSlotBytes -
+    FrameLineBytes(kWidestObserverFieldsBytes + kBlockTagsBytes + 3 * qsizetype{sizeof kCutMark});
+
 // The positional fields, numbered from 1 as on the line.
 enum class ObserverDataField : int {
   ObservationTime = 1,  // "dd.mm.yyyy hh:nn:ss", the observer's clock

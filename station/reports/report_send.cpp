@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/link/observer_data_frame.h"
 #include "common/notice_text.h"
 #include "common/value_codes.h"
 #include "platform/numtext.h"
@@ -22,6 +23,18 @@ constexpr const char16_t* kTemplateSection[kTelegramTemplateCount] = {
 constexpr int kSentColour = 10;  // light green
 
 QString NotSent() { return QString(zv::LineBreak) + QStringLiteral("Телеграмма не отправлена"); }
+
+// A METAR or SPECI longer than a frame carries (only a text lengthened so by
+// hand can be) would leave in frames the listeners refuse whole, every 15 s
+// until the next report: it does not leave, the box kept for correction.
+bool FitsTheFrame(const QString& box, const QString& keyword, ReportSend& out) {
+  if (box.size() <= zv::kMetarTextLimit) return true;
+  out.Messages.Notice(QStringLiteral("Сообщение %1 длиннее %2 знаков (%3).").arg(keyword).arg(zv::kMetarTextLimit).arg(box.size()) +
+                      zv::LineBreak +
+                      QStringLiteral("Сократите его: ПД и АРМ синоптика передается не более %1 знаков").arg(zv::kMetarTextLimit) +
+                      NotSent());
+  return false;
+}
 
 // The status line of a report handed over: `what` and the time hh:mm.
 void SentStatus(const SendInputs& in, ReportSend& out, const QString& what) {
@@ -213,6 +226,7 @@ ReportSend SendMetar(const SendInputs& in) {
     out.Messages.Notice(QStringLiteral("В окне METAR нет сообщения METAR или SPECI") + NotSent());
     return out;
   }
+  if (!FitsTheFrame(box, speci ? QStringLiteral("SPECI") : QStringLiteral("METAR"), out)) return out;
   // "SKC" over a measured base leaves only when the observer says so: in the
   // METAR or in the MET REPORT that goes to the link with it.
   if (AskSkyClear(in, {box, in.ReportArea.txtMetRep}, out)) return out;
@@ -311,6 +325,7 @@ bool SendLater(const SendInputs& in, const LaterSend& s, ReportSend& out) {
                         QStringLiteral(" и группы даты и времени ДДЧЧММZ") + NotSent());
     return false;
   }
+  if (!FitsTheFrame(s.Box, keyword, out)) return false;
   const QString telegram = BuildTelegram(in, s.Box, keyword, s.Choice, out);
   if (telegram.isEmpty()) return false;
   out.Window.SendMetReportEnabled = false;

@@ -155,4 +155,29 @@ TEST(LongestFrame, KeepsWithinItsSlotWithTheMetarAndTheMetReportWhole) {
   EXPECT_EQ(zv::ObserverDataBodyFault(frame.mid(7, frame.size() - 12)), QString());
 }
 
+// A METAR lengthened by hand to the longest the send buttons let leave: the
+// frame still keeps within its slot with the METAR whole, everything else
+// given way to its mark, so the listeners never refuse it.
+TEST(LongestFrame, AMetarAtItsLimitStillLeavesAFrameWithinItsSlot) {
+  const ostrel::MainWindowLabels labels = WidestLabels();
+  ostrel::LinkTexts texts;
+  QString metar = QStringLiteral("METAR ZQDM 312358Z");
+  while (metar.size() < zv::kMetarTextLimit) metar += QStringLiteral(" 9999");
+  texts.LinkMetarText = metar.left(zv::kMetarTextLimit);
+  texts.LinkMetReportText = QString(400, u'M');
+  texts.LinkSpecialReason = QString::fromUtf16(ostrel::kCrossWindDown);
+  texts.LinkAdditionalInfo = QString(ostrel::kAdditionalInfoLimit, u'A');
+  const ostrel::ObserverFrameSnapshot longest{zv::WallTime(2026, 12, 31, 23, 58, 45), 1, 125, {1, 1}, {}, false,
+                                              labels, -1000, -1000, -1000, texts};
+  zv::ObserverDataBody body = ostrel::BuildObserverDataBody(longest);
+  zv::FitObserverDataBody(body);
+  const QByteArray frame = zv::WriteObserverDataFrame(body);
+  EXPECT_LE(frame.size(), zv::kFrameSlotBytes);
+  EXPECT_EQ(body.MetarBlock, texts.LinkMetarText);
+  EXPECT_EQ(zv::ObserverDataBodyFault(frame.mid(7, frame.size() - 12)), QString());
+  for (const QString* given : {&body.MetReportBlock, &body.SpecialReasonBlock, &body.AdditionalInfoBlock}) {
+    EXPECT_EQ(*given, QLatin1StringView(zv::kCutMark));
+  }
+}
+
 }  // namespace

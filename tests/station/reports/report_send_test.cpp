@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "common/link/observer_data_frame.h"
 #include "common/value_codes.h"
 #include "platform/clock.h"
 #include "station/reports/report_send.h"
@@ -403,6 +404,45 @@ TEST(SendCorAndLate, ABoxWithoutItsReportStopsTheSend) {
     EXPECT_EQ(out.Window.Focus, ReportBox::None);
     ASSERT_EQ(KindsOf(out.Messages), std::vector<Kind>{Kind::Notice});
     EXPECT_TRUE(out.Messages.Items[0].Text.startsWith(Q(c.notice))) << out.Messages.Items[0].Text.toStdString();
+  }
+}
+
+// A report lengthened by hand past what a frame carries does not leave (the
+// frame writer never cuts the METAR, and the listeners would refuse every
+// frame that carried it); one at that length leaves.
+TEST(SendMetarAndCor, AReportLongerThanAFrameCarriesDoesNotLeave) {
+  using ostrel::MainWindowReportArea;
+  struct Case {
+    const char* name;
+    ReportSend (*send)(const SendInputs&);
+    QString MainWindowReportArea::*box;
+    const char* start;
+  };
+  const std::vector<Case> cases = {
+      {"METAR", ostrel::SendMetar, &MainWindowReportArea::txtMetar, "METAR UUEE 101230Z"},
+      {"SPECI", ostrel::SendMetar, &MainWindowReportArea::txtMetar, "SPECI UUEE 101241Z"},
+      {"METAR COR", ostrel::SendCorMetar, &MainWindowReportArea::txtCorMetar, "METAR COR UUEE 101230Z"},
+      {"SPECI COR", ostrel::SendCorSpeci, &MainWindowReportArea::TxtCorSpeci, "SPECI COR UUEE 101241Z"},
+      {"late METAR", ostrel::SendLateMetar, &MainWindowReportArea::TxtOpoz, "METAR UUEE 101230Z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString text = QString::fromLatin1(c.start);
+    while (text.size() < zv::kMetarTextLimit) text += QStringLiteral(" 9999");
+    text.truncate(zv::kMetarTextLimit);
+
+    SendInputs in = Inputs(2, At(12, 58));
+    in.ReportArea.*c.box = text + u'1';
+    const ReportSend refused = c.send(in);
+    ExpectNothingSent(in, refused);
+    ASSERT_EQ(KindsOf(refused.Messages), std::vector<Kind>{Kind::Notice});
+    const QString keyword = QString::fromLatin1(c.start).section(u' ', 0, 0);
+    EXPECT_TRUE(refused.Messages.Items[0].Text.startsWith(
+        QStringLiteral("Сообщение %1 длиннее %2 знаков (%3).").arg(keyword).arg(zv::kMetarTextLimit).arg(text.size() + 1)))
+        << refused.Messages.Items[0].Text.toStdString();
+
+    in.ReportArea.*c.box = text;
+    EXPECT_EQ(c.send(in).Link.LinkMetarText, text);
   }
 }
 
