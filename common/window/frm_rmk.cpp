@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/keypad_editing.h"
 #include "common/window/frm_rmk_keys.h"
 #include "common/window/keypad_box.h"
@@ -18,11 +20,25 @@ namespace {
 const QColor kKeypadBack(255, 224, 192);
 const QColor kTextBack(192, 255, 0);
 
+// A key as wide as its caption needs, not the style's 80-pixel least
+// button: twenty keys of that in a row pushed "Ввести RMK" off a 1280-pixel
+// screen. It still widens to its column.
+class RmkKey : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override {
+    QSize size = QPushButton::sizeHint();
+    size.setWidth(std::max(fontMetrics().horizontalAdvance(text()) + 16, 36));
+    return size;
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // A key never takes the focus: the caret stays in the text box, and Enter
 // stays with "Ввести RMK".
 QPushButton* KeyButton(QWidget* parent, const KeypadKey& k) {
   const QString caption = QString::fromUtf16(k.Caption);
-  auto* key = new QPushButton(caption, parent);
+  auto* key = new RmkKey(caption, parent);
   key->setObjectName(QStringLiteral("%1_%2").arg(k.In == KeypadKey::Text ? u"Text" : u"Button").arg(k.Index));
   key->setFocusPolicy(Qt::NoFocus);
   key->setAutoDefault(false);

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "common/window/frm_rmk.h"
+#include "common/window/frm_rmk_keys.h"
 #include "tests/support/utf8.h"
 
 namespace {
@@ -92,6 +93,24 @@ TEST(FrmRmk, ATextOverTheLimitIsRefusedAndTheCloseBoxLeavesNoResult) {
   EXPECT_NE(keypad.result(), QDialog::Accepted);
   keypad.reject();
   EXPECT_FALSE(keypad.Result);
+}
+
+// Both keypads (the observer's and the forecaster's) keep within a 1280-pixel
+// screen, "Ввести RMK" included, and every key shows its caption whole.
+TEST(FrmRmk, EachVariantFitsTheStationScreenWithItsCaptionsWhole) {
+  frmRMK observer{QString()};
+  frmRMK forecaster(QString(), QStringLiteral("Trend"), zv::ForecasterRmkKeypadLeftRows(), zv::RmkKeypadRightRows());
+  for (frmRMK* keypad : {&observer, &forecaster}) {
+    SCOPED_TRACE(keypad->windowTitle().toStdString());
+    keypad->show();
+    EXPECT_LE(keypad->frameGeometry().width(), 1280);
+    EXPECT_LE(keypad->Command1->mapTo(keypad, QPoint(keypad->Command1->width(), 0)).x(), keypad->width());
+    for (const auto& [at, caption] : Keys(*keypad)) {
+      const QPushButton* key = at.first == 'T' ? keypad->Text[static_cast<size_t>(at.second)]
+                                               : keypad->Button[static_cast<size_t>(at.second)];
+      EXPECT_GE(key->width(), key->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+    }
+  }
 }
 
 }  // namespace
