@@ -126,7 +126,14 @@ void MetReportSentLines(const SendInputs& in, ReportSend& out) {
 // a proposal that was never sent would otherwise reach the tower and the
 // forecaster beside that old reason.
 QString LinkReasonOf(const SendInputs& in) {
-  return ContainsNoCase(in.ReportArea.txtMetRep, u"SPECIAL") ? in.ReportArea.lbSPLmotiv : QString();
+  if (!ContainsNoCase(in.ReportArea.txtMetRep, u"SPECIAL")) return {};
+  // The SPECIAL already on the link, handed over again with the SPECI after
+  // it left alone, keeps the reasons it left with: that send emptied its
+  // label, and the tower would lose them beside the report.
+  if (in.ReportArea.lbSPLmotiv.isEmpty() && in.ReportArea.txtMetRep == in.Link.LinkMetReportText) {
+    return in.Link.LinkSpecialReason;
+  }
+  return in.ReportArea.lbSPLmotiv;
 }
 
 void LockMetReport(ReportSend& out) {

@@ -332,6 +332,28 @@ TEST(SendMetReport, TheReasonGoesToTheLinkOnlyWithASpecial) {
   EXPECT_EQ(out.Link.LinkSpecialReason, QStringLiteral("reason of the special"));
 }
 
+// The SPECIAL sent alone first, then the SPECI with the same SPECIAL beside
+// it: the SPECIAL keeps on the link the reasons it left with, though its
+// label was emptied by its own send. A new SPECIAL brings its own.
+TEST(SendMetReport, TheSpecialSentAgainWithTheSpeciKeepsItsReasons) {
+  SendInputs in = Inputs(2, At(12, 41, 30));
+  in.ReportArea.txtMetRep = kSpecial;
+  const ReportSend alone = ostrel::SendMetReport(in);
+  ASSERT_EQ(alone.Link.LinkSpecialReason, QStringLiteral("reason of the special"));
+
+  in.ReportArea = alone.ReportArea;
+  in.Link = alone.Link;
+  in.ReportArea.txtMetar = QStringLiteral("SPECI UUEE 101241Z 0700 FG=");
+  ReportSend withSpeci = ostrel::SendMetar(in);
+  ASSERT_TRUE(withSpeci.Telegram);
+  EXPECT_EQ(withSpeci.Link.LinkMetReportText, kSpecial);
+  EXPECT_EQ(withSpeci.Link.LinkSpecialReason, QStringLiteral("reason of the special"));
+
+  in.ReportArea.txtMetRep = kSpecial + QStringLiteral(" FG");
+  withSpeci = ostrel::SendMetar(in);
+  EXPECT_EQ(withSpeci.Link.LinkSpecialReason, QString());
+}
+
 // ---- The COR and late sends ----
 
 TEST(SendCorAndLate, WhatEachLeaves) {
