@@ -170,10 +170,15 @@ void ExchangeWithWorkstations(WorkstationLink& link, const ObserverFrameSnapshot
   }
 
   if (state.MetReportSentFlag) {
+    // The line names the report that left, whenever it left: a MET REPORT
+    // sent late, while the watch for SPECI is on, is no SPECIAL.
     const QString hhnn = zv::FormatTime(link.NowTime, u"HH:NN");
-    if (link.SpeciWatch) link.Services.SetStatusLine(10, false, QStringLiteral("Сообщение SPECIAL отправлено в ") + hhnn);
-    if (link.MetarTermWindow) {
-      link.Services.SetStatusLine(10, false, QStringLiteral("Сообщение METREP передано в ") + hhnn);
+    if (link.SpeciWatch || link.MetarTermWindow) {
+      link.Services.SetStatusLine(10, false,
+                                  (state.Texts.LinkMetReportText.contains(QLatin1StringView("SPECIAL"), Qt::CaseInsensitive)
+                                       ? QStringLiteral("Сообщение SPECIAL отправлено в ")
+                                       : QStringLiteral("Сообщение METREP передано в ")) +
+                                      hhnn);
     }
     state.MetReportSentFlag = false;
   }

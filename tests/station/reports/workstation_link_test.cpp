@@ -501,9 +501,12 @@ TEST(ForecasterExchange, LostLinkComesBackOnlyWithOk) {
   EXPECT_EQ(w.JournalCount(Q("*** Восстановлена связь с АРМ синоптика ***")), 1);
 }
 
+// Mended: a MET REPORT sent late, while the watch for SPECI was on, was told
+// as "Сообщение SPECIAL отправлено": the line names the report that left.
 TEST(ForecasterExchange, SentMetReportIsReportedOnTheStatusLineOnce) {
   LinkStation w;
   ostrel::Station& s = *w.station;
+  s.Link.Texts.LinkMetReportText = QStringLiteral("MET REPORT ZQDM 100900Z WIND RWY 12 TDZ 270/5MPS");
   s.Link.MetReportSentFlag = true;
   s.Minute.MetarTermWindow = true;
   w.Exchange();
@@ -513,6 +516,11 @@ TEST(ForecasterExchange, SentMetReportIsReportedOnTheStatusLineOnce) {
   s.Link.MetReportSentFlag = true;
   s.Minute.MetarTermWindow = false;
   s.Minute.SpeciWatch = true;
+  s.Services.SetStatusLine(7, false, QString());
+  w.Exchange();
+  EXPECT_EQ(s.Services.StatusText(), Q("Сообщение METREP передано в 09:00"));
+  s.Link.Texts.LinkMetReportText = QStringLiteral("SPECIAL ZQDM 100902Z WIND RWY 12 TDZ 270/12MPS");
+  s.Link.MetReportSentFlag = true;
   w.Exchange();
   EXPECT_EQ(s.Services.StatusText(), Q("Сообщение SPECIAL отправлено в 09:00"));
 }
