@@ -1,8 +1,20 @@
 #include "common/link/forecaster_reply.h"
 
+#include "common/link/observer_data_frame.h"
+#include "common/trend_converter.h"
 #include "platform/codepage.h"
 
 namespace zv {
+
+QString TrendPastLimit(const QString& metar, const QString& metReport) {
+  for (const bool isMetReport : {false, true}) {
+    const qsizetype length = TrimBlanks(isMetReport ? metReport : metar).size();
+    if (length <= kTrendTextLimit) continue;
+    return QStringLiteral("Текст TREND для ") + (isMetReport ? QStringLiteral("MET REPORT") : QStringLiteral("METAR")) +
+           QStringLiteral(" длиннее %1 знаков (%2).").arg(kTrendTextLimit).arg(length);
+  }
+  return {};
+}
 
 QByteArray WriteForecasterReply(const TrendReply& trend, bool refresh) {
   QByteArray text = "[OK;";

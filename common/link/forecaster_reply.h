@@ -45,6 +45,13 @@ struct ForecasterReply {
   bool Complete = true;  // false: a TREND item had no ";" (nothing behind it was read)
 };
 
+// The first of the two TREND texts, blanks trimmed at both ends as the reply
+// carries them, that is longer than kTrendTextLimit (the observer's frame
+// could not carry it whole): "Текст TREND для METAR длиннее 250 знаков (N)."
+// (or "для MET REPORT"); empty when both keep within it. The first line of
+// the notices of Prenta's editors and TREND button and of Ostrel's keypad.
+QString TrendPastLimit(const QString& metar, const QString& metReport);
+
 // ReplyChecksum of the bytes from "[" through "]".
 inline char ReplyChecksum(QByteArrayView bracketed) { return static_cast<char>(ByteSum(bracketed)); }
 

@@ -1,5 +1,6 @@
 #include "forecaster/editors/trend_editing.h"
 
+#include "common/link/forecaster_reply.h"
 #include "common/notice_text.h"
 #include "forecaster/model/trend_reply.h"
 
@@ -21,7 +22,7 @@ QString ForbiddenIn(const QString& text, const QString& keypad) {
 // An accept whose texts the reply could not carry (longer than the TREND
 // limit) is refused with its notice, the boxes as they were.
 KeypadAccept WithinTrendLimit(KeypadAccept accept, const TrendTexts& boxes) {
-  const QString tooLong = TrendTooLong(accept.Boxes.Metar, accept.Boxes.MetReport);
+  const QString tooLong = zv::TrendPastLimit(accept.Boxes.Metar, accept.Boxes.MetReport);
   if (tooLong.isEmpty()) return accept;
   return {TrendTooLongEditorNotice(tooLong), {}, boxes};
 }

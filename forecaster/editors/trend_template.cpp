@@ -1,5 +1,6 @@
 #include "forecaster/editors/trend_template.h"
 
+#include "common/link/forecaster_reply.h"
 #include "common/notice_text.h"
 #include "common/trend_converter.h"
 #include "forecaster/editors/change_group.h"
@@ -14,7 +15,7 @@ TrendComposition ComposeTrend(const TemplateBlock& block) {
   // converter's wording of it, as the keypad gives it, so the two agree.
   const QString metar = CodedGroups(std::get<ChangeGroup>(read)).join(u' ');
   const zv::TrendConversion converted = ForecasterTrendConverter().ConvertTrendToMetReport(metar);
-  if (const QString tooLong = TrendTooLong(metar, converted.Text); !tooLong.isEmpty()) {
+  if (const QString tooLong = zv::TrendPastLimit(metar, converted.Text); !tooLong.isEmpty()) {
     return {TrendTooLongEditorNotice(tooLong), {}, {}};
   }
   const QString question = converted.Error.isEmpty() ? QString() : converted.Error + QStringLiteral(". Принять TREND?");
@@ -36,7 +37,7 @@ TrendTemplateEnter EnterTrendTemplate(const TrendTemplateState& state) {
             std::nullopt};
   }
   // The boxes may have been edited since the composition.
-  if (const QString tooLong = TrendTooLong(state.ManMetarTrend, state.ManMetrepTrend); !tooLong.isEmpty()) {
+  if (const QString tooLong = zv::TrendPastLimit(state.ManMetarTrend, state.ManMetrepTrend); !tooLong.isEmpty()) {
     return {TrendTooLongEditorNotice(tooLong), std::nullopt};
   }
   return {{}, TrendTexts{state.ManMetarTrend, state.ManMetrepTrend}};

@@ -47,16 +47,6 @@ QString ForbiddenTrendNotice(QChar character, bool metReport) {
          QStringLiteral("TREND наблюдателю не передан");
 }
 
-QString TrendTooLong(const QString& metar, const QString& metReport) {
-  for (const bool isMetReport : {false, true}) {
-    const qsizetype length = TrimBlanks(isMetReport ? metReport : metar).size();
-    if (length <= zv::kTrendTextLimit) continue;
-    return QStringLiteral("Текст TREND для ") + (isMetReport ? QStringLiteral("MET REPORT") : QStringLiteral("METAR")) +
-           QStringLiteral(" длиннее %1 знаков (%2).").arg(zv::kTrendTextLimit).arg(length);
-  }
-  return {};
-}
-
 QString TrendTooLongEditorNotice(const QString& tooLong) {
   return tooLong + zv::LineBreak + QStringLiteral("Сократите его: наблюдателю передается не более %1 знаков")
                                        .arg(zv::kTrendTextLimit) +
@@ -76,7 +66,7 @@ TrendPress PressTrendButton(ForecasterWorkstation& workstation) {
     out.Notice = ForbiddenTrendNotice(*c, true);
     return out;
   }
-  if (const QString tooLong = TrendTooLong(boxes.TextTrend, boxes.TextTrendMetrep); !tooLong.isEmpty()) {
+  if (const QString tooLong = zv::TrendPastLimit(boxes.TextTrend, boxes.TextTrendMetrep); !tooLong.isEmpty()) {
     out.Notice = tooLong + zv::LineBreak + QStringLiteral("Сократите его и нажмите \"Передать TREND\" снова") +
                  zv::LineBreak + QStringLiteral("TREND наблюдателю не передан");
     return out;

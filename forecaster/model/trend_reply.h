@@ -39,12 +39,7 @@ std::optional<QChar> ForbiddenTrendCharacter(const QString& text);
 // MET REPORT).
 QString ForbiddenTrendNotice(QChar character, bool metReport);
 
-// The first of the two TREND texts, blanks trimmed at both ends as the reply
-// carries them, that is longer than zv::kTrendTextLimit: "Текст TREND для
-// METAR длиннее 250 знаков (N)." (or "для MET REPORT"); empty when both keep
-// within it.
-QString TrendTooLong(const QString& metar, const QString& metReport);
-// The notice of an editor that refuses such a text.
+// The notice of an editor that refuses a text zv::TrendPastLimit names.
 QString TrendTooLongEditorNotice(const QString& tooLong);
 
 struct TrendPress {

@@ -1,5 +1,6 @@
 #include "station/reports/observer_trend.h"
 
+#include "common/link/forecaster_reply.h"
 #include "common/link/observer_data_frame.h"
 #include "common/notice_text.h"
 
@@ -9,15 +10,11 @@ ObserverTrendCheck CheckObserverTrend(const TrendTokenTables& tables, const QStr
   const QString trend = zv::TrimBlanks(typed);
   const zv::TrendConversion converted = zv::TrendConverter(tables.Words).ConvertTrendToMetReport(trend);
   ObserverTrendCheck out{trend.toUpper(), converted.Text, converted.Error, {}};
-  for (const bool metReport : {false, true}) {
-    const qsizetype length = zv::TrimBlanks(metReport ? out.MetReportTrend : out.MetarTrend).size();
-    if (length <= zv::kTrendTextLimit) continue;
-    out.Notice = QStringLiteral("Текст TREND для ") + (metReport ? QStringLiteral("MET REPORT") : QStringLiteral("METAR")) +
-                 QStringLiteral(" длиннее %1 знаков (%2).").arg(zv::kTrendTextLimit).arg(length) + zv::LineBreak +
+  if (const QString pastLimit = zv::TrendPastLimit(out.MetarTrend, out.MetReportTrend); !pastLimit.isEmpty()) {
+    out.Notice = pastLimit + zv::LineBreak +
                  QStringLiteral("Сократите его: ПД и АРМ синоптика передается не более %1 знаков")
                      .arg(zv::kTrendTextLimit) +
                  zv::LineBreak + QStringLiteral("Текст не принят");
-    break;
   }
   return out;
 }
