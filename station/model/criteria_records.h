@@ -20,14 +20,11 @@ struct SpecialThresholds {
 
 // One SPECIAL band: the improvement threshold (lower edge for crosswind and
 // wind speed, upper edge for the others), the deterioration threshold and
-// the improvement counter. NoReference: the report the band was computed
-// from had no value of the quantity (nobody measured it), so there is no
-// band: no criterion of the row compares, its boxes show nothing.
+// the improvement counter.
 struct SpecialBandRecord {
   float BetterThreshold = 0;
   float WorseThreshold = 0;
   float ImproveCount = 0;
-  bool NoReference = false;
   bool operator==(const SpecialBandRecord&) const = default;
 };
 
@@ -38,12 +35,11 @@ using SpecialBands = std::array<SpecialBandRecord, 5>;
 // One SPECI band around the last METAR/SPECI: the deterioration threshold
 // (upper edge for the wind speed, lower edge for the others), the
 // improvement threshold and the improvement counter (0: no improvement
-// threshold in force). NoReference as for the SPECIAL bands.
+// threshold in force).
 struct SpeciBandRow {
   float WorseThreshold = 0;
   float BetterThreshold = 0;
   int16_t ImproveCount = 0;
-  bool NoReference = false;
   bool operator==(const SpeciBandRow&) const = default;
 };
 

@@ -205,10 +205,8 @@ CloudEntryAccept AcceptCloudEntry(const CloudEntryForm& form, const CloudEntryIn
     const std::size_t last = list.size() >= 2 ? std::min<std::size_t>(3, list.size() - 2) : 0;
     for (std::size_t p = 1; p <= last; ++p) {
       const auto threshold = static_cast<float>(list[p]);
-      // A band without a reference shows nothing.
-      const bool shown = !out.CloudBaseBand.NoReference;
-      if (shown && out.CloudBaseBand.WorseThreshold == threshold) out.TextPB.Text = QString::number(list[p]);
-      if (shown && out.CloudBaseBand.BetterThreshold == threshold) out.TextPG.Text = QString::number(list[p]);
+      if (out.CloudBaseBand.WorseThreshold == threshold) out.TextPB.Text = QString::number(list[p]);
+      if (out.CloudBaseBand.BetterThreshold == threshold) out.TextPG.Text = QString::number(list[p]);
       out.CloudBaseBand.ImproveCount = 9;
     }
   }

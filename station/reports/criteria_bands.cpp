@@ -54,12 +54,6 @@ void ShowSpeci(const ReportInputs& in, CriteriaBands& out) {
     Unlit(panel.TextPB[r]);
     Unlit(panel.TextPG[r]);
     SpeciBandRow& band = out.SpeciBands[r];
-    if (band.NoReference) {
-      // No band: nothing shown, no improvement counted (the cloud base's
-      // counter, shared with the disappearance of a ceiling, is kept).
-      if (row != SpeciCloudBaseRow) band.ImproveCount = 0;
-      continue;
-    }
     if (row == SpeciCloudBaseRow) {
       // The cloud base shows only with a ceiling, and its counter, shared
       // with the disappearance of the ceiling, is not cleared first.
@@ -80,7 +74,6 @@ void ShowSpecial(const ReportInputs& in, CriteriaBands& out) {
   for (int row = BandCrossWind; row <= BandCloudBase; ++row) {
     if (!HoldsThresholds(SpecialListInUse(in.Thresholds, row, in.DayThresholdsInUse))) continue;
     if (row == BandCloudBase && !in.CeilingPresent) continue;
-    if (out.SpecialBand[static_cast<size_t>(row)].NoReference) continue;
     const SpecialRowLook& look = kSpecialRows[static_cast<size_t>(row)];
     const SpecialBandRecord& band = out.SpecialBand[static_cast<size_t>(row)];
     PanelBox& better = panel.TextPG[static_cast<size_t>(look.Box)];
@@ -95,34 +88,36 @@ void ShowSpecial(const ReportInputs& in, CriteriaBands& out) {
 // The SPECIAL band of `row` that holds `x` in the list in use: on a rising
 // list the first position with x < L(i), on a falling one the first with
 // x >= L(i); the row as it was when its list holds no thresholds or no
-// position holds x. Without a reference (`holds` false) no band: the row is
-// marked so and keeps its thresholds.
-void SearchSpecialBand(const ReportInputs& in, int row, bool holds, float x, CriteriaBands& out) {
+// position holds x. A value the report did not state (`reported` false) was
+// placed on the safe side, where no rise can be measured against it: its
+// band has no improvement threshold (the opening end marker).
+void SearchSpecialBand(const ReportInputs& in, int row, float x, CriteriaBands& out, bool reported = true) {
   const ThresholdList& list = SpecialListInUse(in.Thresholds, row, in.DayThresholdsInUse);
   if (!HoldsThresholds(list)) return;
   SpecialBandRecord& band = out.SpecialBand[static_cast<size_t>(row)];
   band.ImproveCount = 9;
-  band.NoReference = !holds;
-  if (!holds) return;
   const bool rising = kSpecialRows[static_cast<size_t>(row)].Rising;
   const auto last = static_cast<size_t>(list[0]);
   for (size_t i = 2; i <= last; ++i) {
     if (rising ? x < list[i] : x >= list[i]) {
-      band.BetterThreshold = list[i - 1];
+      band.BetterThreshold = reported ? list[i - 1] : list[1];
       band.WorseThreshold = list[i];
       return;
     }
   }
 }
 
-// What the bands take for held. Until a report of the family has been sent
-// since the start no check runs (ReportInputs::SpeciReferenceSent,
-// SpecialReferenceSent): the bands are those of the start, the reset
-// reference's missing values falling where their rules put them, shown as
-// the first thresholds. Once one has been sent, a quantity the reference
-// does not hold gets no band.
-ReferenceHolds HoldsForBands(const ReportReference& ref, bool sent) {
-  return sent ? ReferenceHoldsOf(ref) : ReferenceHolds{true, true, true, true, true};
+// A SPECI band placed around a value the report did not state: as for the
+// SPECIAL, no improvement threshold (the opening end marker, so the display
+// leaves the counter at 0 and the improvement off).
+void NoRiseWithoutReference(const std::vector<int32_t>& list, bool reported, SpeciBandRow& band) {
+  if (!reported) band.BetterThreshold = static_cast<float>(list[0]);
+}
+
+// A ceiling whose height the report could not state ("BKN///": no value, or
+// the observer's none).
+bool IsCeilingWithoutHeight(const ReportReference& ref) {
+  return ref.CeilingFlag != 0 && (ref.CloudBase == 1 || ref.CloudBase == zv::NoData);
 }
 
 }  // namespace
@@ -133,17 +128,6 @@ bool IsMorMissing(int v) { return v == zv::NoData || v == zv::ManualNotAvailable
 
 bool IsRvrMissing(int v) {
   return v == zv::NoData || v == zv::RvrNotDeterminable || v == zv::ManualNotAvailable;
-}
-
-ReferenceHolds ReferenceHoldsOf(const ReportReference& ref) {
-  ReferenceHolds h;
-  h.Wind = ref.MaxSpeed != zv::NoData;
-  h.CrossWind = ref.CrosswindMax != zv::NoData;
-  h.Mor = !IsMorMissing(ref.Visibility);
-  const bool noRvrNeeded = ref.Visibility >= 1500 || ref.Visibility == zv::MorAboveMax;
-  h.Rvr = !IsRvrMissing(ref.Rvr) || noRvrNeeded;
-  h.CloudBase = ref.CeilingFlag == 0 || (ref.CloudBase != 1 && ref.CloudBase != zv::NoData);
-  return h;
 }
 
 float RoundHalfUp(float x) {
@@ -189,16 +173,16 @@ const std::vector<int32_t>& SpeciListOf(const ReportInputs& in, int row) {
 CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
   CriteriaBands out = BandsAsTheyAre(in);
   const ReportReference& ref = in.References.LastMetarRef;
-  const ReferenceHolds holds = HoldsForBands(ref, in.SpeciReferenceSent);
 
   // Wind speed on the rising list: the last position at or below the
   // rounded speed; a speed at or above the closing sentinel stays in the
-  // outermost band.
+  // outermost band. A wind the METAR did not state (-1000) matches no
+  // position: the first threshold, no improvement. The row is only shown;
+  // the SPECI check measures the wind against the sent report itself.
   if (const std::vector<int32_t>& list = in.SpeciWindThresholds; !list.empty()) {
     SpeciBandRow& row = out.SpeciBands[SpeciWindRow];
     row.WorseThreshold = static_cast<float>(list[1]);
     row.BetterThreshold = static_cast<float>(list[0]);
-    row.NoReference = !holds.Wind;
     const float r = RoundHalfUp(ref.MaxSpeed);
     for (size_t i = 0; i + 1 < list.size(); ++i) {
       if (r >= static_cast<float>(list[i])) {
@@ -218,20 +202,26 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
     return &band;
   };
 
-  // MOR: above the range or missing counts as MaxMor + 1; "////M" and "M"
-  // as 0, and with the runway's MOR also such a code the RVR follows it.
+  // MOR: above the range counts as MaxMor + 1, and so does a visibility the
+  // METAR did not state (no data, the observer's "////"): on the safe side,
+  // so that any measured fall below the top threshold is proposed. "////M"
+  // and "M" count as 0, and with the runway's MOR also such a code the RVR
+  // follows it.
   float mor = ref.Visibility;
   bool morCode = false;
-  if (ref.Visibility == -1004 || ref.Visibility == -1000) mor = in.MaxMor + 1;
+  const bool morReported = !IsMorMissing(ref.Visibility);
+  if (ref.Visibility == -1004 || !morReported) mor = in.MaxMor + 1;
   if (IsMorShownCode(ref.Visibility)) {
     mor = 0;
     morCode = IsMorShownCode(ref.RunwayVisibility);
   }
   if (SpeciBandRow* band = startFalling(SpeciMorRow)) {
     FallingSpeciBand(in.SpeciMorThresholds, mor, *band);
-    band->NoReference = !holds.Mor;
+    NoRiseWithoutReference(in.SpeciMorThresholds, morReported, *band);
   }
 
+  // RVR: BLW (-1009) counts as 0; any other code, and an RVR the METAR did
+  // not state, as above the range (2001).
   if (SpeciBandRow* band = startFalling(SpeciRvrRow)) {
     float rvr = ref.Rvr;
     if (morCode) {
@@ -247,18 +237,22 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
       band->BetterThreshold = static_cast<float>(in.SpeciRvrThresholds[0]);
     } else {
       FallingSpeciBand(in.SpeciRvrThresholds, rvr, *band);
+      NoRiseWithoutReference(in.SpeciRvrThresholds, !(IsRvrMissing(ref.Rvr) && rvr == 2001), *band);
     }
-    band->NoReference = !holds.Rvr;
   }
 
+  // Cloud base: no ceiling, a base above the range and a ceiling whose
+  // height the METAR did not state ("BKN///") count as 7500 m; below the
+  // range as 0.
   out.RefCeilingFlag = ref.CeilingFlag;
   if (SpeciBandRow* band = startFalling(SpeciCloudBaseRow)) {
     float cloud = ref.CloudBase;
     const int c = ref.CloudBase;
-    if (c == 1 || c == -1008 || c == -1002 || c == -1001 || ref.CeilingFlag == 0) cloud = 7500;
+    const bool noHeight = IsCeilingWithoutHeight(ref);
+    if (c == 1 || c == -1008 || c == -1002 || c == -1001 || noHeight || ref.CeilingFlag == 0) cloud = 7500;
     if (c == -1003) cloud = 0;
     FallingSpeciBand(in.SpeciCloudBaseThresholds, cloud, *band);
-    band->NoReference = !holds.CloudBase;
+    NoRiseWithoutReference(in.SpeciCloudBaseThresholds, !noHeight, *band);
   }
 
   ShowSpeci(in, out);
@@ -268,23 +262,28 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
 CriteriaBands ComputeMetReportCriteriaBands(const ReportInputs& in) {
   CriteriaBands out = BandsAsTheyAre(in);
   const ReportReference& ref = in.References.LastMetReportRef;
-  const ReferenceHolds holds = HoldsForBands(ref, in.SpecialReferenceSent);
 
-  // Before the first report no crosswind leaves the row as it was.
-  if (ref.CrosswindMax != zv::NoData || in.SpecialReferenceSent) {
-    SearchSpecialBand(in, BandCrossWind, holds.CrossWind, std::fabs(RoundHalfUp(ref.CrosswindMax)), out);
+  // No crosswind in the report: the row, thresholds and counter, as it was.
+  if (ref.CrosswindMax != zv::NoData) {
+    SearchSpecialBand(in, BandCrossWind, std::fabs(RoundHalfUp(ref.CrosswindMax)), out);
   }
-  SearchSpecialBand(in, BandWind, holds.Wind, RoundHalfUp(ref.MaxSpeed), out);
+  // A wind the report did not state (-1000) falls into the lowest band, so
+  // the wind that comes back at or above the first threshold is proposed.
+  SearchSpecialBand(in, BandWind, RoundHalfUp(ref.MaxSpeed), out);
 
+  // MOR: above the range and not stated count as MaxMor.
   float mor = ref.Visibility;
   bool morCode = false;
-  if (ref.Visibility == -1004 || ref.Visibility == -1000) mor = in.MaxMor;
+  const bool morReported = !IsMorMissing(ref.Visibility);
+  if (ref.Visibility == -1004 || !morReported) mor = in.MaxMor;
   if (IsMorShownCode(ref.Visibility)) {
     mor = 0;
     morCode = IsMorShownCode(ref.RunwayVisibility);
   }
-  SearchSpecialBand(in, BandMor, holds.Mor, mor, out);
+  SearchSpecialBand(in, BandMor, mor, out, morReported);
 
+  // RVR: 1, BLW and 0 count as 0; any other code, and an RVR the report did
+  // not state, as above the range (2001).
   if (in.LightsStage != 0) {
     float rvr = ref.Rvr;
     if (morCode) {
@@ -294,14 +293,17 @@ CriteriaBands ComputeMetReportCriteriaBands(const ReportInputs& in) {
     } else if (ref.Rvr < 0) {
       rvr = 2001;
     }
-    SearchSpecialBand(in, BandRvr, holds.Rvr, rvr, out);
+    SearchSpecialBand(in, BandRvr, rvr, out, !(IsRvrMissing(ref.Rvr) && rvr == 2001));
   }
 
+  // Cloud base: no ceiling and a ceiling without a stated height count as
+  // 7500 m, the vertical visibility's -2 as 0.
   out.RefCeilingFlag = ref.CeilingFlag;
   float cloud = ref.CloudBase;
-  if (ref.CloudBase == 1 || ref.CeilingFlag == 0) cloud = 7500;
+  const bool noHeight = IsCeilingWithoutHeight(ref);
+  if (ref.CloudBase == 1 || noHeight || ref.CeilingFlag == 0) cloud = 7500;
   if (ref.CloudBase == -2) cloud = 0;
-  SearchSpecialBand(in, BandCloudBase, holds.CloudBase, cloud, out);
+  SearchSpecialBand(in, BandCloudBase, cloud, out, !noHeight);
 
   ShowSpecial(in, out);
   return out;

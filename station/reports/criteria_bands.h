@@ -29,8 +29,10 @@ bool IsMorShownCode(int v);
 
 // A MOR, respectively an RVR, that nobody measured: no data, the observer's
 // "////" (not available), and for the RVR the meter's "////M" (not
-// determinable). As a reference it is no reference; as a current value it is
-// no reading. A MOR above the range, below the operator's limit, or an RVR
+// determinable). As a current value it is no reading: it judges nothing. As
+// a reference (a report that did not state the value) the bands place it on
+// the safe side: above the range, where a fall is proposed and no rise can
+// be measured. A MOR above the range, below the operator's limit, or an RVR
 // above or below what can be measured are measurements.
 bool IsMorMissing(int v);
 bool IsRvrMissing(int v);
@@ -46,50 +48,26 @@ float RoundHalfUp(float x);
 bool FallingSpeciBand(const std::vector<int32_t>& list, float v, SpeciBandRow& row);
 
 // The SPECI bands around LastMetarRef (rows whose list was not read keep
-// their values), RefCeilingFlag from it, then ShowMetarCriteriaBands.
-// Once a METAR/SPECI has been sent since the start (SpeciReferenceSent), a
-// quantity the reference does not hold (ReferenceHolds) gets no band: its
-// row is marked NoReference. Before, no check runs and the bands are the
-// start's.
+// their values), RefCeilingFlag from it, then ShowMetarCriteriaBands. A
+// value the METAR did not state lies on the safe side: a visibility as
+// MaxMor + 1, an RVR as 2001, a ceiling without height as 7500 m, each in a
+// band without improvement threshold; a wind in none (the first threshold).
 CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in);
 // The SPECIAL bands around LastMetReportRef, from the day lists while
 // DayThresholdsInUse, else from the night lists (a list that holds no
 // thresholds leaves its row as it was), RefCeilingFlag from it, then
-// ShowMetReportCriteriaBands. Once a report has been sent since the start
-// (SpecialReferenceSent), a quantity the reference does not hold gets no
-// band (NoReference, its counter at 9), as for the SPECI bands.
+// ShowMetReportCriteriaBands. A value the report did not state: the
+// visibility as MaxMor, the RVR as 2001, a ceiling without height as 7500 m
+// (each without improvement threshold), the wind in the lowest band, and no
+// crosswind leaves its row as it was.
 CriteriaBands ComputeMetReportCriteriaBands(const ReportInputs& in);
 // The SPECI bands in the threshold panel (TextP1, TextPB and TextPG 0..3,
 // every box unlit), the SPECI improvement counters set: 9 where an
-// improvement threshold is in force, else 0. A row without a reference shows
-// nothing, its improvement off.
+// improvement threshold is in force, else 0.
 CriteriaBands ShowMetarCriteriaBands(const ReportInputs& in);
 // The SPECIAL bands in the threshold panel (TextPB and TextPG 5..9, unlit),
-// each quantity shown while its list in use holds thresholds and its row has
-// a reference.
+// each quantity shown while its list in use holds thresholds.
 CriteriaBands ShowMetReportCriteriaBands(const ReportInputs& in);
-
-// Whether a report's reference holds a value of each quantity the criteria
-// measure from it: a value the report states, not one nobody measured.
-//   wind       the maximum speed (-1000: the wind group said "/////MPS")
-//   crosswind  the maximum crosswind (-1000: none at the end in use)
-//   MOR        Visibility not missing (IsMorMissing)
-//   RVR        an RVR not missing, or none needed: a visibility of 1500 m or
-//              more, above the range or CAVOK's 10 km (no RVR is reported
-//              then, the RVR counts as above the range)
-//   cloud base any height, or no ceiling in the report (CeilingFlag false:
-//              the base counts as 7500 m); a ceiling without a height (1 or
-//              -1000) is none
-// The appearance and disappearance of a ceiling are judged by the ceiling
-// flag alone, which every report states.
-struct ReferenceHolds {
-  bool Wind = false;
-  bool CrossWind = false;
-  bool Mor = false;
-  bool Rvr = false;
-  bool CloudBase = false;
-};
-ReferenceHolds ReferenceHoldsOf(const ReportReference& ref);
 
 // The list of a SPECIAL row in use: the day list while `day`, else the night
 // list; rows in the order of SpecialBandIndex.

@@ -118,7 +118,7 @@ void SpeciWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 
 // MOR; returns the MOR-code flag the RVR follows. A MOR nobody measured is
 // no reading: nothing fires, an improvement count starts again (as for a
-// missing RVR); without a reference the row takes no part.
+// missing RVR).
 bool SpeciMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   float x = in.Mor10m;
   bool morCode = false;
@@ -129,7 +129,6 @@ bool SpeciMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   }
   if (in.SpeciMorThresholds.empty()) return morCode;
   SpeciBandRow& band = out.SpeciBands[SpeciMorRow];
-  if (band.NoReference) return morCode;
   if (IsMorMissing(in.Mor10m)) {
     SpeciImprovement(band.ImproveCount, false);
     return morCode;
@@ -142,7 +141,6 @@ bool SpeciMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 void SpeciRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& out) {
   if (in.SpeciRvrThresholds.empty()) return;
   SpeciBandRow& band = out.SpeciBands[SpeciRvrRow];
-  if (band.NoReference) return;
   // An RVR nobody measured is no reading: nothing fires, the improvement
   // count starts again.
   const int16_t rvr = IsRvrMissing(in.Rvr10m) ? static_cast<int16_t>(zv::NoData) : in.Rvr10m;
@@ -162,8 +160,7 @@ void SpeciRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& o
 
 // The cloud amount and base. A base nobody measured (1; the observer's
 // -1000 in manual mode) is no reading: neither the change of ceiling nor the
-// base is judged by it. Without a reference for the base only the change of
-// ceiling is judged.
+// base is judged by it.
 void SpeciCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   float x = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
   if (x == -1000) x = 1;
@@ -182,7 +179,7 @@ void SpeciCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
     }
     return;
   }
-  if (!in.CeilingPresent || in.SpeciCloudBaseThresholds.empty() || band.NoReference) return;
+  if (!in.CeilingPresent || in.SpeciCloudBaseThresholds.empty()) return;
   if (!small && x < band.WorseThreshold) v.Fire(kCloudBaseDown, kCloudBaseDownCriterion, v.Worse(3));
   if (SpeciImprovement(band.ImproveCount, x >= band.BetterThreshold)) {
     v.Fire(kSpeciCloudBaseUp, kCloudBaseUpCriterion, v.Better(3));
@@ -195,8 +192,7 @@ bool Takes(const ReportInputs& in, int row) {
   return HoldsThresholds(SpecialListInUse(in.Thresholds, row, in.DayThresholdsInUse));
 }
 
-// As the SPECI's: no reading (1, -1000) judges nothing, no reference for the
-// base leaves the change of ceiling alone.
+// As the SPECI's: no reading (1, -1000) judges nothing.
 void SpecialCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   const float x = CloudBaseInUse(in.Values, in.ActiveCloudMeter, in.ManualCloudMode, in.CourseIndex);
   if (x == 1 || x == -1000) return;
@@ -212,7 +208,7 @@ void SpecialCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
     }
     return;
   }
-  if (!in.CeilingPresent || !Takes(in, BandCloudBase) || band.NoReference) return;
+  if (!in.CeilingPresent || !Takes(in, BandCloudBase)) return;
   if (!(x > 0 && x < 10) && x < band.WorseThreshold) v.Fire(kCloudBaseDown, kCloudBaseDownCriterion, v.Worse(6));
   if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
     v.Fire(kSpecialCloudBaseUp, kCloudBaseUpCriterion, v.Better(6));
@@ -220,8 +216,7 @@ void SpecialCloud(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 }
 
 // MOR; returns the MOR-code flag the RVR follows. A MOR nobody measured is
-// no reading: nothing fires or counts (as for a missing RVR); without a
-// reference the row takes no part.
+// no reading: nothing fires or counts (as for a missing RVR).
 bool SpecialMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   const float lowest = LowestMorForReport(in.Values, in.ActiveMorMeter, in.ManualMorMode, in.MaxMor);
   float x = lowest;
@@ -233,7 +228,7 @@ bool SpecialMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   }
   if (!Takes(in, BandMor)) return morCode;
   SpecialBandRecord& band = out.SpecialBand[BandMor];
-  if (band.NoReference || IsMorMissing(static_cast<int>(lowest))) return morCode;
+  if (IsMorMissing(static_cast<int>(lowest))) return morCode;
   if (x >= 1 && x < band.WorseThreshold) v.Fire(kSpeciMorDown, kMorDownCriterion, v.Worse(8));
   if (SpecialPersistence(band.ImproveCount, x >= band.BetterThreshold)) {
     v.Fire(kSpecialMorUp, kMorUpCriterion, v.Better(8));
@@ -242,7 +237,7 @@ bool SpecialMor(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 }
 
 void SpecialRvr(const ReportInputs& in, bool morCode, Verdict& v, CriteriaCheck& out) {
-  if (!Takes(in, BandRvr) || out.SpecialBand[BandRvr].NoReference) return;
+  if (!Takes(in, BandRvr)) return;
   const int point = in.CourseIndex + 1;
   const int16_t meter = in.ActiveMorMeter[static_cast<size_t>(point)];
   int16_t rvr = 0;
@@ -273,7 +268,6 @@ void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   const ShownNumber& gust = in.Labels.Shown.Gust10m;
   if (!gust || !Takes(in, BandWind)) return;
   SpecialBandRecord& band = out.SpecialBand[BandWind];
-  if (band.NoReference) return;
   const float w = RoundHalfUp(Reading(gust));
   if (w >= band.WorseThreshold) v.Fire(kSpeciWindUp, kWindUpCriterion, v.Worse(9));
   if (SpecialPersistence(band.ImproveCount, w < band.BetterThreshold)) {
@@ -284,7 +278,6 @@ void SpecialWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
 void SpecialCrossWind(const ReportInputs& in, Verdict& v, CriteriaCheck& out) {
   if (!Takes(in, BandCrossWind)) return;
   SpecialBandRecord& band = out.SpecialBand[BandCrossWind];
-  if (band.NoReference) return;
   const int end = (in.CourseIndex & 1) + 1;
   const int16_t meter = in.ActiveWindMeter[static_cast<size_t>(end - 1)];
   const float cross =

@@ -21,6 +21,7 @@
 #include "station/model/lights_stage.h"
 #include "station/processing/mor_rvr.h"
 #include "station/window/form1.h"
+#include "sim/meters/scenario.h"
 #include "tests/support/cycle_station.h"
 #include "tests/support/window_cycle_station.h"
 #include "tests/support/utf8.h"
@@ -333,10 +334,10 @@ TEST(CriteriaRuns, TheFoggyMorningJournalsEachProposalOnce) {
 
 namespace {
 
-// The demo at noon: a METAR sent while the ten-minute values are still
-// missing after the start ("/////MPS") is no reference for them. When the
-// wind and the rest come back, no criterion compares against the values the
-// METAR did not have: nothing is proposed, no threshold box lights.
+// The demo at noon: a METAR sent while the ten-minute wind is still missing
+// after the start ("/////MPS"). The SPECI check measures the wind against
+// the sent report itself, and a wind the report did not state is none: when
+// the wind comes back at 9 m/s nothing is proposed, no threshold box lights.
 TEST(CriteriaRuns, AMetarSentWithoutTheWindProposesNothingWhenItComesBack) {
   CycleStation w(WallTime(2026, 12, 10, 12, 0, 0));
   ASSERT_TRUE(w.Start());
@@ -358,6 +359,78 @@ TEST(CriteriaRuns, AMetarSentWithoutTheWindProposesNothingWhenItComesBack) {
     EXPECT_FALSE(s.ReportArea.Panel.TextPG[i].Lit) << i;
   }
   EXPECT_FALSE(s.ReportArea.Panel.TextP1[0].Lit);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether any MOR or RVR criterion was proposed in the journal.
+int MorOrRvrProposals(const QStringList& journal) {
+  int n = 0;
+  for (const QString& l : journal) {
+    if (l.contains(Q("Причина формирования")) && (l.contains(Q("МДВ")) || l.contains(QStringLiteral("RVR")))) ++n;
+  }
+  return n;
+}
+
+void SetMorMeters(CycleStation& w, sim::Mode mode) {
+  for (const char* meter : {"MDV0M", "MDV1M", "MDV2M"}) {
+    ASSERT_TRUE(w.meters.simulator->SetMode(QString::fromLatin1(meter), mode)) << meter;
+  }
+}
+
+// The demo's fog night: a SPECI sent while the MOR meters are silent says
+// "////" for the visibility, which puts its reference above the range. When
+// the meters come back in the fog (about 300 m), the fall of the MOR is
+// proposed, and that of the RVR below the first threshold, lit on both
+// threshold tabs. Then, after a SPECI that stated the fog, the meters
+// silenced again propose nothing while they are silent.
+TEST(CriteriaRuns, TheFogAfterASpeciWithoutTheMorIsProposed) {
+  CycleStation w(WallTime(2026, 12, 10, 3, 4, 0));
+  ASSERT_TRUE(w.Start());
+  ostrel::Station& s = *w.station;
+  SetMorMeters(w, sim::Mode::kSilent);
+  w.RunUntil(WallTime(2026, 12, 10, 3, 7, 10));
+  ASSERT_TRUE(s.Minute.SpeciWatch);
+  ostrel::GenMetarClick(s);
+  const QString speci = s.ReportArea.txtMetar;
+  ASSERT_TRUE(speci.startsWith(QStringLiteral("SPECI ZQDM 100307Z "))) << speci.toStdString();
+  ASSERT_TRUE(speci.contains(QStringLiteral(" //// "))) << speci.toStdString();
+  w.dialogs.answer = true;
+  ostrel::RunSendMetar(s);
+  ASSERT_EQ(s.Link.Texts.LinkMetarText, speci);  // sent
+  EXPECT_EQ(s.Reports.SpeciBands[ostrel::SpeciMorRow].WorseThreshold, 5000);
+  EXPECT_EQ(s.ReportArea.Panel.TextPB[1].Text, QStringLiteral("5000"));
+  EXPECT_EQ(s.ReportArea.Panel.TextPG[1].Text, QString());  // no rise against it
+
+  SetMorMeters(w, sim::Mode::kNormal);
+  w.RunUntil(WallTime(2026, 12, 10, 3, 25, 30));
+  ASSERT_GT(s.TenMinute.Mor10m, 0);
+  ASSERT_LT(s.TenMinute.Mor10m, 400);
+  QStringList journal = w.Journal(w.clock.Now());
+  EXPECT_EQ(Count(journal, Q("Причина формирования SPECI: Уменьшение МДВ")), 1) << journal.join(u'\n').toStdString();
+  EXPECT_EQ(Count(journal, Q("Причина формирования SPECIAL: Уменьшение МДВ")), 1);
+  EXPECT_GE(Played(w).count(QStringLiteral("predlSpeci.wav")), 1);
+  EXPECT_TRUE(s.ReportArea.Panel.TextPB[1].Lit);  // the SPECI's MOR
+  EXPECT_TRUE(s.ReportArea.Panel.TextPB[8].Lit);  // the SPECIAL's MOR
+  // The RVR (above the range in the reference) only where it lies below the
+  // first threshold, 800 m: with the lights at stage 1 the fog gives 800 m.
+  const bool rvrFell = s.TenMinute.Rvr10m > 0 && s.TenMinute.Rvr10m < 800;
+  EXPECT_EQ(s.ReportArea.Panel.TextPB[2].Lit, rvrFell) << s.TenMinute.Rvr10m;
+  EXPECT_TRUE(s.ReportArea.txtMetar.startsWith(QStringLiteral("SPECI ZQDM 1003"))) << s.ReportArea.txtMetar.toStdString();
+
+  // A SPECI that states the fog, then the meters silent: no reading, nothing
+  // proposed for the MOR or the RVR while they are silent.
+  ostrel::GenMetarClick(s);
+  ostrel::RunSendMetar(s);
+  ASSERT_GT(s.References.LastMetarRef.Visibility, 0);
+  const int before = MorOrRvrProposals(w.Journal(w.clock.Now()));
+  SetMorMeters(w, sim::Mode::kSilent);
+  w.RunUntil(WallTime(2026, 12, 10, 3, 55, 30));
+  journal = w.Journal(w.clock.Now());
+  EXPECT_EQ(MorOrRvrProposals(journal), before) << journal.join(u'\n').toStdString();
+  EXPECT_EQ(s.TenMinute.Mor10m, -1000);
 }
 
 }  // namespace

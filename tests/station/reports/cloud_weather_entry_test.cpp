@@ -289,13 +289,12 @@ TEST(CloudEntryAccept, SpeciCloudBaseBoxesReadOnlyTheThresholdsThereAre) {
     const char* pb;
     const char* pg;
     int16_t count;
-    bool noReference = false;
   };
   const Case cases[] = {
       {{99999, 450, 300, 150, 60, -1}, 150, 300, "150", "300", 9},
-      // A band without a reference (the METAR's ceiling had no height):
-      // nothing shown.
-      {{99999, 450, 300, 150, 60, -1}, 150, 300, "", "", 9, true},
+      // The top band (no ceiling height in the METAR: 7500 m): its
+      // improvement threshold is the sentinel, not shown.
+      {{99999, 450, 300, 150, 60, -1}, 450, 99999, "450", "", 9},
       // The fourth threshold lies beyond the three looked at.
       {{99999, 450, 300, 150, 60, -1}, 60, 150, "", "150", 9},
       // One threshold: the closing sentinel is no threshold.
@@ -307,7 +306,7 @@ TEST(CloudEntryAccept, SpeciCloudBaseBoxesReadOnlyTheThresholdsThereAre) {
     SCOPED_TRACE(c.list.size());
     CloudEntryInputs in;
     in.SpeciCloudBaseThresholds = c.list;
-    in.CloudBaseBand = {c.worse, c.better, 0, c.noReference};
+    in.CloudBaseBand = {c.worse, c.better, 0};
     const CloudEntryAccept a = AcceptCloudEntry(ThreeLayers(), in);
     EXPECT_EQ(a.TextPB.Text, QString::fromLatin1(c.pb));
     EXPECT_EQ(a.TextPG.Text, QString::fromLatin1(c.pg));

@@ -46,8 +46,9 @@ TEST(MetarBands, WindRowAndItsPanel) {
       {9.6F, {15, 10, 9}, "15", "10"},
       {4.4F, {5, -1, 0}, "5", ""},
       {15, {99999, 15, 9}, "", "15"},
-      // No wind in the METAR ("/////MPS"): no band, nothing shown.
-      {kMissing, {5, -1, 0, true}, "", ""},
+      // No wind in the METAR ("/////MPS") matches no position: the first
+      // threshold, no improvement.
+      {kMissing, {5, -1, 0}, "5", ""},
       // At or beyond the closing sentinel: the outermost band.
       {200000, {99999, 15, 9}, "", "15"},
   };
@@ -78,16 +79,17 @@ TEST(MetarBands, FallingRowsWithTheirCodes) {
       {2000, 2000, 600, 200, -1, 2, {1500, 3000, 9}, {550, 800, 9}, {150, 300, 9}},
       // The lower edge belongs to the band.
       {3000, 3000, 550, 300, -1, 2, {3000, 5000, 9}, {550, 800, 9}, {300, 450, 9}},
-      // Missing (nobody measured them): no reference, each row marked, its
-      // improvement off and its cloud counter as it was.
-      {-1000, -1000, -1000, -1000, -1, 2, {5000, 99999, 0, true}, {800, 99999, 0, true}, {99999, 450, 0, true}},
-      {-1015, -1015, -1012, 1, -1, 2, {99999, 5000, 0, true}, {800, 99999, 0, true}, {450, 99999, 0, true}},
+      // Not stated (nobody measured them): on the safe side, MaxMor + 1, 2001
+      // and 7500 for a ceiling without height; the top band, whose
+      // improvement is the sentinel, off.
+      {-1000, -1000, -1000, -1000, -1, 2, {5000, 99999, 0}, {800, 99999, 0}, {450, 99999, 0}},
+      {-1015, -1015, -1012, 1, -1, 2, {5000, 99999, 0}, {800, 99999, 0}, {450, 99999, 0}},
       // No RVR needed from 1500 m and above the range: above the range.
       {1500, 1500, -1000, 200, -1, 2, {1500, 3000, 9}, {800, 99999, 0}, {150, 300, 9}},
       {-1004, -1004, -1000, 200, -1, 2, {5000, 99999, 0}, {800, 99999, 0}, {150, 300, 9}},
-      // "M" with the runway "////M": the lowest band; RVR 0, or none missing.
+      // "M" with the runway "////M": the lowest band; RVR 0, or 2001 missing.
       {-1006, -1005, 400, -1003, -1, 2, {-1, 800, 9}, {-1, 300, 9}, {-1, 150, 9}},
-      {-1006, -1005, -1000, 1, -1, 2, {-1, 800, 9}, {800, 99999, 0, true}, {450, 99999, 0, true}},
+      {-1006, -1005, -1000, 1, -1, 2, {-1, 800, 9}, {800, 99999, 0}, {450, 99999, 0}},
       // BLW50 is 0; other codes above the range; no ceiling is 7500.
       {800, 800, -1009, 150, 0, 2, {800, 1500, 9}, {-1, 300, 9}, {450, 99999, 0}},
       {800, 800, -1007, -1002, -1, 2, {800, 1500, 9}, {800, 99999, 0}, {450, 99999, 0}},
@@ -215,9 +217,9 @@ TEST(MetReportBands, CodesMissingValuesAndLightsOff) {
   in.SpecialBand[ostrel::BandRvr] = {4, 5, 6};
   for (auto& box : in.ReportArea.Panel.TextPB) box.Text = QStringLiteral("x");
   ostrel::ReportReference& ref = in.References.LastMetReportRef;
-  // No crosswind, no wind ("/////MPS"), a ceiling without a height: no
-  // reference, so no band (the rows keep their thresholds, counted from 9,
-  // and show nothing); above the range is a reference; lights off leave the
+  // No crosswind leaves its row as it was, counter and all; a wind not
+  // stated ("/////MPS") falls into the lowest band; above the range is
+  // MaxMor; a ceiling without a height counts as 7500 m; lights off leave the
   // RVR row as it was.
   ref.CrosswindMax = kMissing;
   ref.MaxSpeed = kMissing;
@@ -225,27 +227,33 @@ TEST(MetReportBands, CodesMissingValuesAndLightsOff) {
   ref.CloudBase = 1;
   in.LightsStage = 0;
   ostrel::CriteriaBands b = ostrel::ComputeMetReportCriteriaBands(in);
-  EXPECT_EQ(b.SpecialBand[ostrel::BandCrossWind], (Band{1, 2, 9, true}));
-  EXPECT_EQ(b.SpecialBand[ostrel::BandWind], (Band{7, 8, 9, true}));
+  EXPECT_EQ(b.SpecialBand[ostrel::BandCrossWind], (Band{1, 2, 3}));
+  EXPECT_EQ(b.SpecialBand[ostrel::BandWind], (Band{-1, 10, 9}));
   EXPECT_EQ(b.SpecialBand[ostrel::BandMor], (Band{99999, 1500, 9}));
   EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], (Band{4, 5, 6}));
-  EXPECT_EQ(b.SpecialBand[ostrel::BandCloudBase], (Band{0, 0, 9, true}));
-  for (const size_t box : {5, 6, 9}) {
-    EXPECT_EQ(b.Panel.TextPB[box].Text, QString()) << box;
-    EXPECT_EQ(b.Panel.TextPG[box].Text, QString()) << box;
-  }
-  EXPECT_EQ(b.Panel.TextPG[8].Text, QString());  // the sentinel is not shown
+  EXPECT_EQ(b.SpecialBand[ostrel::BandCloudBase], (Band{99999, 300, 9}));
+  EXPECT_EQ(b.Panel.TextPG[9].Text, QString());  // the sentinels are not shown
+  EXPECT_EQ(b.Panel.TextPB[9].Text, QStringLiteral("10"));
+  EXPECT_EQ(b.Panel.TextPG[8].Text, QString());
   EXPECT_EQ(b.Panel.TextPB[8].Text, QStringLiteral("1500"));
+  EXPECT_EQ(b.Panel.TextPG[6].Text, QString());
+  EXPECT_EQ(b.Panel.TextPB[6].Text, QStringLiteral("300"));
 
   in.LightsStage = 2;
   ref.Visibility = -1005;
   ref.RunwayVisibility = -1006;
   ref.CloudBase = -2;
-  for (const int16_t rvr : {-1000, -1012, -1015}) {
-    ref.Rvr = rvr;  // missing while the visibility asks for an RVR
+  // With the MOR codes an RVR not given is above the range; the meter's
+  // "////M" and the observer's "////" follow the MOR into the lowest band.
+  struct RvrCase {
+    int16_t rvr;
+    Band band;
+  };
+  for (const RvrCase& c : {RvrCase{-1000, {99999, 550, 9}}, RvrCase{-1012, {300, -1, 9}}, RvrCase{-1015, {300, -1, 9}}}) {
+    ref.Rvr = c.rvr;
     b = ostrel::ComputeMetReportCriteriaBands(in);
     EXPECT_EQ(b.SpecialBand[ostrel::BandMor], (Band{550, -1, 9}));
-    EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], (Band{4, 5, 9, true})) << rvr;
+    EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], c.band) << c.rvr;
     EXPECT_EQ(b.SpecialBand[ostrel::BandCloudBase], (Band{150, -1, 9}));
   }
   // No RVR while the visibility is 1500 m or more: above the range (2001).
@@ -253,11 +261,55 @@ TEST(MetReportBands, CodesMissingValuesAndLightsOff) {
   ref.Rvr = -1000;
   b = ostrel::ComputeMetReportCriteriaBands(in);
   EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], (Band{99999, 550, 9}));
-  // A missing visibility: no MOR band either.
-  ref.Visibility = -1000;
-  b = ostrel::ComputeMetReportCriteriaBands(in);
-  EXPECT_TRUE(b.SpecialBand[ostrel::BandMor].NoReference);
-  EXPECT_TRUE(b.SpecialBand[ostrel::BandRvr].NoReference);
+  // A visibility not stated counts as MaxMor, its RVR as 2001; a ceiling
+  // whose height the observer gave as none as 7500 m.
+  for (const int16_t visibility : {-1000, -1015}) {
+    ref.Visibility = ref.RunwayVisibility = visibility;
+    ref.CloudBase = -1000;
+    b = ostrel::ComputeMetReportCriteriaBands(in);
+    EXPECT_EQ(b.SpecialBand[ostrel::BandMor], (Band{99999, 1500, 9})) << visibility;
+    EXPECT_EQ(b.SpecialBand[ostrel::BandRvr], (Band{99999, 550, 9})) << visibility;
+    EXPECT_EQ(b.SpecialBand[ostrel::BandCloudBase], (Band{99999, 300, 9})) << visibility;
+    EXPECT_EQ(b.Panel.TextPB[8].Text, QStringLiteral("1500"));
+    EXPECT_EQ(b.Panel.TextPB[7].Text, QStringLiteral("550"));
+    EXPECT_EQ(b.Panel.TextPB[6].Text, QStringLiteral("300"));
+  }
+}
+
+// A value the report did not state lies where no rise can be measured
+// against it, also where MaxMor sits below the top threshold: its band has no
+// improvement threshold. A MOR above the range is a measurement and keeps
+// the band's.
+TEST(Bands, NoImprovementThresholdAroundAValueNotStated) {
+  struct Case {
+    int16_t visibility;
+    SpeciBandRow speci;
+    Band special;
+    const char* speciBetter;
+    const char* specialBetter;
+  };
+  const Case cases[] = {
+      {-1004, {3000, 5000, 9}, {3000, 1500, 9}, "5000", "3000"},
+      {-1000, {3000, 99999, 0}, {99999, 1500, 9}, "", ""},
+      {-1015, {3000, 99999, 0}, {99999, 1500, 9}, "", ""},
+  };
+  for (const Case& c : cases) {
+    ReportInputs in = SpeciLists();
+    const ReportInputs special = SpecialLists();
+    in.Thresholds = special.Thresholds;
+    in.DayThresholdsInUse = true;
+    in.Thresholds.SpecialMorDay = List({6, 99999, 5000, 3000, 1500, 800, -1});
+    in.MaxMor = 2999;  // above the range reads MaxMor + 1, the threshold 3000
+    in.References.LastMetarRef.Visibility = in.References.LastMetReportRef.Visibility = c.visibility;
+    const ostrel::CriteriaBands speci = ostrel::ComputeMetarCriteriaBands(in);
+    EXPECT_EQ(speci.SpeciBands[ostrel::SpeciMorRow], c.speci) << c.visibility;
+    EXPECT_EQ(speci.Panel.TextPB[1].Text, QStringLiteral("3000"));
+    EXPECT_EQ(speci.Panel.TextPG[1].Text, QString::fromUtf8(c.speciBetter)) << c.visibility;
+    const ostrel::CriteriaBands b = ostrel::ComputeMetReportCriteriaBands(in);
+    EXPECT_EQ(b.SpecialBand[ostrel::BandMor], c.special) << c.visibility;
+    EXPECT_EQ(b.Panel.TextPB[8].Text, QStringLiteral("1500"));
+    EXPECT_EQ(b.Panel.TextPG[8].Text, QString::fromUtf8(c.specialBetter)) << c.visibility;
+  }
 }
 
 TEST(MetReportBands, TheNightListsAndTheirPanel) {

@@ -1,12 +1,17 @@
-// No criterion compares against a value nobody measured. Every SPECI and
-// SPECIAL criterion, each in three columns: the reference and the current
-// value both present (it proposes), the reference missing (the reports did
-// not hold the value: the bands are computed from the references the
-// composers leave for it, as after a send), and the current value missing
-// (the label or the value shows none). Only the first column proposes, and
-// the missing columns light no threshold box: but for the appearance and the
-// disappearance of a ceiling, which every report states by its amount and
-// which no missing cloud base takes away.
+// A missing value on either side of a SPECI or SPECIAL criterion. Every
+// criterion, each in three columns: the reference and the current value both
+// present (it proposes); the reference missing (the reports did not state the
+// value: the bands are computed from the references the composers leave for
+// it, as after a send); and the current value missing (the label or the value
+// shows none).
+// - A reference the report did not state lies on the safe side: a visibility
+//   above the range, an RVR of 2001, a ceiling without height at 7500 m, the
+//   MET REPORT's wind in the lowest band, no crosswind leaves its row as it
+//   was. A value that comes back below the band's lower edge proposes the
+//   fall; no rise is measured against it (no improvement box lit). The SPECI
+//   wind compares with the sent report itself: nothing against no wind.
+// - A current value nobody measured is no reading: it proposes nothing and
+//   lights nothing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -74,6 +79,12 @@ ReportInputs Quiet() {
   metar = {6.0F, 7.0F, -1000.0F, 350, 1200, 1200, 600, 400, -1};
   in.References.LastMetReportRef = {6.0F, 7.0F, 3.0F, 350, 1200, 1200, 600, 400, -1};
   in.References.SentMetarWindDir = 350;
+  // The SPECIAL bands as the start leaves them: each row between its list's
+  // opening end marker and its first threshold.
+  for (int row = ostrel::BandCrossWind; row <= ostrel::BandCloudBase; ++row) {
+    const ostrel::ThresholdList& list = ostrel::SpecialListInUse(t, row, true);
+    in.SpecialBand[static_cast<size_t>(row)] = {list[1], list[2], 0};
+  }
 
   in.Labels.Shown.Direction10m = 350.0;
   SetWind(in, 6.0, 7.0);
@@ -105,6 +116,7 @@ struct Outcome {
   uint16_t specialHeld = 0;
   bool proposed = false;     // at any check
   bool lit = false;          // a threshold box lit at the end
+  bool betterLit = false;    // an improvement box lit at the end
 };
 
 Outcome RunChecks(ReportInputs in, int minutes) {
@@ -126,7 +138,8 @@ Outcome RunChecks(ReportInputs in, int minutes) {
   }
   const ostrel::ThresholdPanel& p = in.ReportArea.Panel;
   for (const ostrel::PanelBox& box : p.TextPB) o.lit = o.lit || box.Lit;
-  for (const ostrel::PanelBox& box : p.TextPG) o.lit = o.lit || box.Lit;
+  for (const ostrel::PanelBox& box : p.TextPG) o.betterLit = o.betterLit || box.Lit;
+  o.lit = o.lit || o.betterLit;
   for (const ostrel::PanelBox& box : p.TextP1) o.lit = o.lit || box.Lit;
   return o;
 }
@@ -182,7 +195,7 @@ struct Case {
   void (*change)(ReportInputs&);       // the current values that cross
   void (*noReference)(ReportInputs&);  // the reports without the value
   void (*noCurrent)(ReportInputs&);    // no reading now
-  bool stated = false;                 // judged against what every report states
+  bool withoutReference;               // still proposed when the reference is missing
 };
 
 void Nothing(ReportInputs&) {}
@@ -194,21 +207,21 @@ void CrossWindOf7(ReportInputs& in) { in.References.LastMetReportRef.CrosswindMa
 const Case kCases[] = {
     // The SPECI check.
     {"SPECI wind direction", true, ostrel::kWindDirectionCriterion, 1, Nothing,
-     [](ReportInputs& in) { in.Labels.Shown.Direction10m = 60.0; }, NoWindReference, NoWindNow},
+     [](ReportInputs& in) { in.Labels.Shown.Direction10m = 60.0; }, NoWindReference, NoWindNow, false},
     {"SPECI wind up", true, ostrel::kWindUpCriterion, 1, Nothing, [](ReportInputs& in) { SetWind(in, 11, 12); },
-     NoWindReference, NoWindNow},
+     NoWindReference, NoWindNow, false},
     {"SPECI wind down", true, ostrel::kWindDownCriterion, 1, Nothing, [](ReportInputs& in) { SetWind(in, 1, 2); },
-     NoWindReference, NoWindNow},
+     NoWindReference, NoWindNow, false},
     {"SPECI gusts up", true, ostrel::kGustsUpCriterion, 1, Nothing, [](ReportInputs& in) { SetWind(in, 7, 14); },
-     NoWindReference, NoWindNow},
+     NoWindReference, NoWindNow, false},
     {"SPECI MOR down", true, ostrel::kMorDownCriterion, 1, Nothing, [](ReportInputs& in) { SetMor(in, 700); },
-     NoMorReference, NoMorNow},
+     NoMorReference, NoMorNow, true},
     {"SPECI MOR up", true, ostrel::kMorUpCriterion, 10, Nothing, [](ReportInputs& in) { SetMor(in, 1600); },
-     NoMorReference, NoMorNow},
+     NoMorReference, NoMorNow, false},
     {"SPECI RVR down", true, ostrel::kRvrDownCriterion, 1, Nothing, [](ReportInputs& in) { SetRvr(in, 500); },
-     NoRvrReference, NoRvrNow},
+     NoRvrReference, NoRvrNow, true},
     {"SPECI RVR up", true, ostrel::kRvrUpCriterion, 10, Nothing, [](ReportInputs& in) { SetRvr(in, 800); },
-     NoRvrReference, NoRvrNow},
+     NoRvrReference, NoRvrNow, false},
     {"SPECI ceiling appeared", true, ostrel::kCeilingAppearedCriterion, 1, NoCeilingReported,
      [](ReportInputs& in) { SetCloudBase(in, 250); }, NoCloudBaseReference, NoCloudBaseNow, true},
     {"SPECI ceiling gone", true, ostrel::kCeilingGoneCriterion, 10, Nothing,
@@ -218,9 +231,9 @@ const Case kCases[] = {
      },
      NoCloudBaseReference, NoCloudBaseNow, true},
     {"SPECI cloud base down", true, ostrel::kCloudBaseDownCriterion, 1, Nothing,
-     [](ReportInputs& in) { SetCloudBase(in, 250); }, NoCloudBaseReference, NoCloudBaseNow},
+     [](ReportInputs& in) { SetCloudBase(in, 250); }, NoCloudBaseReference, NoCloudBaseNow, true},
     {"SPECI cloud base up", true, ostrel::kCloudBaseUpCriterion, 10, Nothing,
-     [](ReportInputs& in) { SetCloudBase(in, 500); }, NoCloudBaseReference, NoCloudBaseNow},
+     [](ReportInputs& in) { SetCloudBase(in, 500); }, NoCloudBaseReference, NoCloudBaseNow, false},
     // The SPECIAL check.
     {"SPECIAL ceiling appeared", false, ostrel::kCeilingAppearedCriterion, 1, NoCeilingReported,
      [](ReportInputs& in) { SetCloudBase(in, 250); }, NoCloudBaseReference, NoCloudBaseNow, true},
@@ -231,25 +244,25 @@ const Case kCases[] = {
      },
      NoCloudBaseReference, NoCloudBaseNow, true},
     {"SPECIAL cloud base down", false, ostrel::kCloudBaseDownCriterion, 1, Nothing,
-     [](ReportInputs& in) { SetCloudBase(in, 250); }, NoCloudBaseReference, NoCloudBaseNow},
+     [](ReportInputs& in) { SetCloudBase(in, 250); }, NoCloudBaseReference, NoCloudBaseNow, true},
     {"SPECIAL cloud base up", false, ostrel::kCloudBaseUpCriterion, 10, Nothing,
-     [](ReportInputs& in) { SetCloudBase(in, 500); }, NoCloudBaseReference, NoCloudBaseNow},
+     [](ReportInputs& in) { SetCloudBase(in, 500); }, NoCloudBaseReference, NoCloudBaseNow, false},
     {"SPECIAL MOR down", false, ostrel::kMorDownCriterion, 1, Nothing, [](ReportInputs& in) { SetMor(in, 700); },
-     NoMorReference, NoMorNow},
+     NoMorReference, NoMorNow, true},
     {"SPECIAL MOR up", false, ostrel::kMorUpCriterion, 10, Nothing, [](ReportInputs& in) { SetMor(in, 1600); },
-     NoMorReference, NoMorNow},
+     NoMorReference, NoMorNow, false},
     {"SPECIAL RVR down", false, ostrel::kRvrDownCriterion, 1, Nothing, [](ReportInputs& in) { SetRvr(in, 500); },
-     NoRvrReference, NoRvrNow},
+     NoRvrReference, NoRvrNow, true},
     {"SPECIAL RVR up", false, ostrel::kRvrUpCriterion, 10, Nothing, [](ReportInputs& in) { SetRvr(in, 800); },
-     NoRvrReference, NoRvrNow},
+     NoRvrReference, NoRvrNow, false},
     {"SPECIAL wind up", false, ostrel::kWindUpCriterion, 1, Nothing, [](ReportInputs& in) { SetWind(in, 9, 12); },
-     NoWindReference, NoWindNow},
+     NoWindReference, NoWindNow, true},
     {"SPECIAL wind down", false, ostrel::kWindDownCriterion, 10, Nothing,
-     [](ReportInputs& in) { SetWind(in, 1, 2); }, NoWindReference, NoWindNow},
+     [](ReportInputs& in) { SetWind(in, 1, 2); }, NoWindReference, NoWindNow, false},
     {"SPECIAL crosswind up", false, ostrel::kCrossWindUpCriterion, 1, Nothing,
-     [](ReportInputs& in) { in.Values.CrossMax2m = {6, 6, 6, 6}; }, NoCrossWindReference, NoCrossWindNow},
+     [](ReportInputs& in) { in.Values.CrossMax2m = {6, 6, 6, 6}; }, NoCrossWindReference, NoCrossWindNow, true},
     {"SPECIAL crosswind down", false, ostrel::kCrossWindDownCriterion, 10, CrossWindOf7,
-     [](ReportInputs& in) { in.Values.CrossMax2m = {2, 2, 2, 2}; }, NoCrossWindReference, NoCrossWindNow},
+     [](ReportInputs& in) { in.Values.CrossMax2m = {2, 2, 2, 2}; }, NoCrossWindReference, NoCrossWindNow, false},
 };
 
 TEST(CriteriaMissingValues, QuietWatchProposesNothing) {
@@ -262,7 +275,7 @@ TEST(CriteriaMissingValues, QuietWatchProposesNothing) {
   EXPECT_FALSE(o.lit);
 }
 
-TEST(CriteriaMissingValues, OnlyMeasuredValuesOnBothSidesPropose) {
+TEST(CriteriaMissingValues, AMissingReferenceOnTheSafeSideAMissingReadingJudgesNothing) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const auto held = [&c](const Outcome& o) { return ((c.speci ? o.speciHeld : o.specialHeld) & c.criterion) != 0; };
@@ -280,15 +293,14 @@ TEST(CriteriaMissingValues, OnlyMeasuredValuesOnBothSidesPropose) {
     EXPECT_TRUE(held(both));
     EXPECT_TRUE(both.proposed);
 
+    // Without a reference a fall is proposed where the missing value lies
+    // above the current one; no rise is measured, no improvement box lit.
     const Outcome noReference = outcome(true, false);
-    if (c.stated) {
-      EXPECT_TRUE(held(noReference)) << "without the cloud base's reference";
-      EXPECT_TRUE(noReference.proposed);
-    } else {
-      EXPECT_FALSE(held(noReference)) << "without a reference";
-      EXPECT_FALSE(noReference.proposed) << "without a reference";
-      EXPECT_FALSE(noReference.lit) << "without a reference";
+    EXPECT_EQ(held(noReference), c.withoutReference) << "without a reference";
+    if (c.withoutReference) {
+      EXPECT_TRUE(noReference.proposed) << "without a reference";
     }
+    EXPECT_FALSE(noReference.betterLit) << "without a reference";
 
     const Outcome noCurrent = outcome(false, true);
     EXPECT_FALSE(held(noCurrent)) << "without a current value";
