@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/link/forecaster_reply.h"
+#include "common/link/journal_quote.h"
 #include "common/link/observer_data_frame.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -103,8 +104,10 @@ bool IsTag(QByteArrayView tag) {
   return true;
 }
 
+// The field's text is quoted readable and short: it may hold any byte and
+// run to the frame's length.
 QString FieldFault(int field, const QString& text) {
-  return QStringLiteral("поле %1 \"%2\" не по форме").arg(field).arg(text);
+  return QStringLiteral("поле %1 \"%2\" не по форме").arg(field).arg(JournalQuote(text, kFieldQuoteLimit));
 }
 
 // A direction or sector edge the form let pass: empty, a negative no-data

@@ -34,7 +34,9 @@
 // allowed, as the TREND boxes take them) without "[" or "]".
 //
 // Each check gives the fault in words for the journals ("поле 30 \"1023°C\"
-// не по форме"), empty when the message is trusted.
+// не по форме"), empty when the message is trusted. A field it quotes is
+// quoted as common/link/journal_quote.h writes it (control characters
+// escaped, cut to kFieldQuoteLimit), so the fault is one readable line.
 #include <QByteArrayView>
 #include <QString>
 

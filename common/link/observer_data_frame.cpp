@@ -122,6 +122,18 @@ bool SameTextOrItsCut(const QString& shown, const QString& received) {
   return bCut && a.startsWith(b);
 }
 
+bool TakeObserverText(QString& known, const QString& received) {
+  const auto [kept, cut] = KeptPart(received);
+  if (cut && kept.isEmpty()) return false;
+  if (!SameTextOrItsCut(known, received)) {
+    known = received;
+    return true;
+  }
+  const auto [knownKept, knownCut] = KeptPart(known);
+  if (knownCut && (!cut || kept.size() > knownKept.size())) known = received;
+  return false;
+}
+
 std::vector<CutBlock> FitObserverDataBody(ObserverDataBody& body, qsizetype limit) {
   // The fields as they are now and as wide as they can be: the room of the
   // texts is what the widest fields leave.

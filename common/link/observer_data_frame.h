@@ -224,6 +224,19 @@ bool IsCutText(const QString& text);
 // its cut mark begins the other). A listener takes such a text into its box
 // without announcing it again as a new report or information.
 bool SameTextOrItsCut(const QString& shown, const QString& received);
+// A listener takes the text of a block it shows and announces (the MET
+// REPORT, the additional information) into `known`: what it knows of the
+// observer's text, as fully as the frames have shown it since the text last
+// changed: the whole text once one came, else the longest cut of it (at
+// start, the text the listener shows before any frame). True when
+// `received` is a new text, to be announced and recorded: not when it is
+// `known` or a cut of it (SameTextOrItsCut), and never when it is the cut
+// mark alone, which keeps nothing of the text: a cut of whatever text the
+// observer has, shown as it came, announced when something of the text
+// comes. So a text cut to its mark and whole again is not new, a text that
+// changed while cut to its mark is. `known` becomes `received` when that is
+// new or tells more of the same text (the whole for a cut, a longer cut).
+bool TakeObserverText(QString& known, const QString& received);
 
 // ---- Reading ----
 

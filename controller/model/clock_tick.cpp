@@ -146,6 +146,7 @@ TickEffects OnTimer1(ControllerDisplay& display) {
     const QDateTime last = link.LastReceiveTime;
     screen.Reports.MessaBackColor = kMessaLossRed;
     screen.Reports.Messa = LinkLossNotice(last);
+    screen.Reports.MessaKnown = screen.Reports.Messa;
     screen.MessaVisible = true;
     out.Beeps = kLossBeeps;
     display.Journal(LinkLossEntry(last));

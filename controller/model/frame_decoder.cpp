@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/link/journal_quote.h"
 #include "common/link/observer_data_frame.h"
 #include "controller/model/clock_tick.h"
 #include "controller/model/controller_display.h"
@@ -224,6 +225,10 @@ QString LinkUpEntry(const QDateTime& now) {
          QStringLiteral(" отображаются текущие данные.");
 }
 
+// A frame in the text log: one readable line whatever it holds (its
+// checksum byte, line breaks, up to 3000 bytes of a message too long).
+QString FrameQuote(QByteArrayView frame) { return zv::JournalQuote(zv::FromCp1251(frame), zv::kFrameQuoteLimit); }
+
 }  // namespace
 
 int TenDegreeRound(double x) {
@@ -335,7 +340,7 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame) {
   link.LastReceiveTime = now;
 
   const auto fail = [&display, &out, frame] {
-    display.Log(QStringLiteral("Ошибка: ") + zv::FromCp1251(frame));
+    display.Log(QStringLiteral("Ошибка: ") + FrameQuote(frame));
     out.Failed = true;
     return out;
   };
@@ -418,7 +423,7 @@ std::vector<FrameEffects> OnComm(ControllerDisplay& display, QByteArrayView byte
       case zv::LinkVerdict::kRefused: {
         if (frame.OpensBurst) {
           display.Log(QStringLiteral("Ошибка: кадр отклонен: ") + frame.Fault + QStringLiteral(": ") +
-                      zv::FromCp1251(frame.Bytes));
+                      FrameQuote(frame.Bytes));
         }
         FrameEffects refused;
         refused.Refused = true;

@@ -11,7 +11,10 @@
 // common/link/observer_data_frame.h, cuts them). A field that is missing or a
 // course that is not a number ends the decoding of the frame where it stands:
 // one line "Ошибка: " & frame goes to the day's text log, what was already
-// shown stays and the rest of the screen keeps its older values.
+// shown stays and the rest of the screen keeps its older values. A frame in
+// the text log is quoted on one readable line (common/link/journal_quote.h:
+// control bytes such as the checksum byte and line breaks as "\x0D", a
+// quote past kFrameQuoteLimit characters cut, its whole length told).
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -66,9 +69,10 @@ FrameEffects OnReceive(ControllerDisplay& display, QByteArrayView frame);
 // (common/link/receive_buffer.h), and every frame it completes whose
 // checksum holds is handled in order: a trusted frame is decoded; a refused
 // one changes nothing but the text log, once per burst of refusals: the
-// first gives "Ошибка: кадр отклонен: " & the fault & ": " & the frame, the
-// trusted frame after a burst of more than one "Ошибка: отклонено кадров
-// подряд: " & their number. A frame with a bad checksum gives nothing.
+// first gives "Ошибка: кадр отклонен: " & the fault & ": " & the frame
+// (quoted as above), the trusted frame after a burst of more than one
+// "Ошибка: отклонено кадров подряд: " & their number. A frame with a bad
+// checksum gives nothing.
 std::vector<FrameEffects> OnComm(ControllerDisplay& display, QByteArrayView bytes);
 
 // ---- The rules, as plain functions ----

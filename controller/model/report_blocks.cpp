@@ -39,9 +39,9 @@ BlockEffects HandleReportBlocks(TowerScreen& screen, const std::vector<zv::LinkI
     } else if (block.Tag == QLatin1StringView(zv::kMetReportTag)) {
       boxes.MentarPoints = value.size() > kLongMetReport ? 12 : 18;
       if (value != boxes.Mentar) {
-        // The same report, only cut otherwise for the frame, is shown but
-        // neither announced nor logged again.
-        if (!zv::SameTextOrItsCut(boxes.Mentar, value)) {
+        // The same report, only cut otherwise for the frame (or to the cut
+        // mark alone), is shown but neither announced nor logged again.
+        if (zv::TakeObserverText(boxes.MentarKnown, value)) {
           if (value.contains(QLatin1StringView("SPECIAL"))) {
             out.Sounds << QLatin1StringView(kGetSpecialWav);
             specialArrived = true;
@@ -65,8 +65,9 @@ BlockEffects HandleReportBlocks(TowerScreen& screen, const std::vector<zv::LinkI
       screen.MessaVisible = true;
       if (value != boxes.Messa) {
         boxes.MessaPoints = value.size() > kLongAdditionalInfo ? 12 : 14;
-        if (zv::SameTextOrItsCut(boxes.Messa, value)) {
-          // The same information, only cut otherwise for the frame.
+        if (!zv::TakeObserverText(boxes.MessaKnown, value)) {
+          // The same information, only cut otherwise for the frame (or to
+          // the cut mark alone).
         } else if (!value.isEmpty()) {
           out.TeleLines << QStringLiteral("Доп. инф. - ") + value;
           out.Sounds << QLatin1StringView(kGetDopInfoWav);

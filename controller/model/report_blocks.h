@@ -6,10 +6,12 @@
 // additional information is announced by a voice file (one more for each
 // reason of a new SPECIAL) and recorded in the day's telegram log. A text
 // the observer's frame had to cut ends in the cut mark and is shown as it
-// came; the same text cut at another place (zv::SameTextOrItsCut) is no new
-// one and is neither announced nor logged again. The handler only changes
-// the screen data and returns the sounds and log lines for the program to
-// play and write.
+// came; the same text cut at another place is no new one and is neither
+// announced nor logged again, nor is a MET REPORT or additional information
+// cut to the mark alone, nor the whole text coming back after it
+// (zv::TakeObserverText, against what the tower knows of the text). The
+// handler only changes the screen data and returns the sounds and log lines
+// for the program to play and write.
 #include <QString>
 #include <QStringList>
 

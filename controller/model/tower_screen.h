@@ -85,6 +85,13 @@ struct ReportBoxes {
   // the first MR block on.
   QString Metar = MetarDesignText();
   bool MetarPopupMade = false;
+  // Not painted: what the tower knows of the observer's MET REPORT and
+  // additional information behind what the boxes show (zv::TakeObserverText:
+  // the whole text while a box shows a cut of it or the cut mark alone). It
+  // starts as the box's design text and, for Messa, becomes the link-loss
+  // notice with the box, so the first text after start or a loss is new.
+  QString MentarKnown = MentarDesignText();
+  QString MessaKnown = MessaDesignText();
   bool operator==(const ReportBoxes&) const = default;
 };
 

@@ -66,7 +66,11 @@ int TafFieldRefused(const TafHeader& header, int k, int position);
 // with the FM time alone becomes the group "FM101330"; each day is the one
 // within the validity. A time FM 51 cannot state (AT, a period without its
 // end or beginning, minutes in a period, FM with an end, a time outside the
-// validity) gets a notice naming it. Groups are parted by one blank. With
+// validity) gets a notice naming it. A group with nothing after its time
+// (wind, visibility, weather and cloud all switched off) is refused with a
+// notice naming it ("Группа FM101500 в TAF не содержит ни одного элемента
+// прогноза."): FM 51 makes an FM group a whole description and a BECMG or
+// TEMPO group state at least one element. Groups are parted by one blank. With
 // "NOSIG" the TAF is the header alone and the two TREND texts are "NOSIG"
 // and "TREND NOSIG".
 struct TafComposition {

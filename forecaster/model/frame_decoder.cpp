@@ -189,9 +189,17 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
   for (const zv::LinkItem& block : reading.Blocks) {
     const QString& value = block.Value;
     // A text cut at another place for the frame is the same text: shown as
-    // it came, neither journalled nor announced again.
+    // it came, neither journalled nor announced again; so is a MET REPORT or
+    // additional information cut to the mark alone, and the whole text
+    // coming back after it (what the workstation knows of the text stands
+    // behind the box).
     const auto sameText = [&value](QString& shown) {
       if (!zv::SameTextOrItsCut(shown, value)) return false;
+      shown = value;
+      return true;
+    };
+    const auto sameObserverText = [&value](QString& shown, QString& known) {
+      if (zv::TakeObserverText(known, value)) return false;
       shown = value;
       return true;
     };
@@ -201,7 +209,7 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
       d.LabelTimeMetar = QStringLiteral("Телеграмма получена от наблюдателя в ") + ReceivedAt(workstation);
       out.FileFault |= !AppendTelegramJournal(workstation, value);
     } else if (block.Tag == QLatin1String(zv::kMetReportTag)) {
-      if (sameText(d.Metrep)) continue;
+      if (sameObserverText(d.Metrep, d.MetrepKnown)) continue;
       out.Sounds << QString::fromLatin1(value.contains(QLatin1String("SPECIAL")) ? kSpecialReportWav
                                                                                   : kRegularReportWav);
       d.Metrep = value;
@@ -209,7 +217,7 @@ FrameEffects OnReceive(ForecasterWorkstation& workstation, QByteArrayView frame)
       out.FileFault |= !AppendTelegramJournal(workstation, value);
     } else if (block.Tag == QLatin1String(zv::kAdditionalInfoTag)) {
       d.MessaVisible = true;
-      if (sameText(d.Messa)) continue;
+      if (sameObserverText(d.Messa, d.MessaKnown)) continue;
       out.FileFault |= !AppendAdditionalInfo(workstation, value);
       if (!value.isEmpty()) {
         out.Sounds << QString::fromLatin1(kAdditionalInfoWav);

@@ -105,6 +105,11 @@ struct MainDisplay {
   QString Mentar;
   QString Metrep;
   QString Messa;
+  // Not painted: what the workstation knows of the observer's MET REPORT and
+  // additional information behind Metrep and Messa (zv::TakeObserverText:
+  // the whole text while a box shows a cut of it or the cut mark alone).
+  QString MetrepKnown;
+  QString MessaKnown;
   bool MessaVisible = false;
   QString LabelTimeMetar;
   QString LabelTimeMetrep;

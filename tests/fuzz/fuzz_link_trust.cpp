@@ -8,7 +8,8 @@
 // TREND pair, written again by the forecaster's writer is trusted again and
 // re-reads to the same marks and texts, each text within the TREND limit;
 // no trusted frame holds a direction past 360 degrees; a refusal (also of a
-// message longer than the buffer) says why.
+// message longer than the buffer) says why, on one line (no control
+// character of what came is quoted raw into the journals).
 #include <QByteArray>
 
 #include <cstddef>
@@ -80,7 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (qsizetype at = 0; at < input.size(); at += step) {
     for (const zv::ReceivedMessage& m : receiver.Receive(QByteArrayView(input).sliced(at, std::min(step, input.size() - at)))) {
       Check(receiver.Bytes().size() <= receiver.Limit());
-      if (m.Verdict == zv::LinkVerdict::kRefused) Check(!m.Fault.isEmpty());
+      if (m.Verdict == zv::LinkVerdict::kRefused) {
+        Check(!m.Fault.isEmpty());
+        for (const QChar c : m.Fault) Check(c.unicode() >= 0x20 && c.unicode() != 0x7F && c.unicode() != 0x98);
+      }
       if (!m.Trusted()) continue;
       if (frames) {
         CheckFrame(m.Bytes);

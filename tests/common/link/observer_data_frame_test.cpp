@@ -306,4 +306,40 @@ TEST(ObserverDataFrame, SameTextOrItsCut) {
   EXPECT_FALSE(zv::IsCutText(QStringLiteral("A B")));
 }
 
+// Mended: a text cut to the mark alone was taken as a new text, and the
+// whole text coming back after it as another new one (announced, logged and
+// filed twice though the observer never changed it). A listener compares
+// what it receives with what it knows of the text, which keeps the whole
+// text (or its longest cut) behind a shorter cut or the mark alone.
+TEST(ObserverDataFrame, TakeObserverText) {
+  const struct {
+    const char* known;
+    const char* received;
+    bool isNew;
+    const char* knownAfter;
+  } cases[] = {
+      {"A B C", "A B C", false, "A B C"},
+      {"A B C", "[...]", false, "A B C"},              // the mark alone: a cut of the text
+      {"A B C", "A B [...]", false, "A B C"},          // a cut of the whole text known
+      {"A B [...]", "A B C", false, "A B C"},          // the whole of a cut known
+      {"A [...]", "A B [...]", false, "A B [...]"},    // a longer cut tells more
+      {"A B [...]", "A [...]", false, "A B [...]"},
+      {"A B C", "A B D", true, "A B D"},               // changed behind a cut or the mark
+      {"A B C", "A X [...]", true, "A X [...]"},       // a different cut is a new text
+      {"A B C", "A B C D [...]", true, "A B C D [...]"},
+      {"A B C", "", true, ""},                         // withdrawn
+      {"", "", false, ""},
+      {"", "[...]", false, ""},                        // nothing of a new text yet
+      {"", "A B", true, "A B"},
+      {"", "A [...]", true, "A [...]"},
+      {"Нет связи", "[...]", false, "Нет связи"},      // no text of the observer's yet
+      {"Нет связи", "A B", true, "A B"},
+  };
+  for (const auto& c : cases) {
+    QString known = Q(c.known);
+    EXPECT_EQ(zv::TakeObserverText(known, Q(c.received)), c.isNew) << c.known << " | " << c.received;
+    EXPECT_EQ(known, Q(c.knownAfter)) << c.known << " | " << c.received;
+  }
+}
+
 }  // namespace

@@ -107,6 +107,25 @@ TEST(ClockTick, LinkLostOnceAfterMoreThanSeventySeconds) {
   EXPECT_FALSE(t.d.Link.LastReceiveTime.isValid());
 }
 
+// The link-loss notice counts as a text of the notice box: the first
+// additional information after the link is back is new, the same as before
+// the loss included; its mark alone is not.
+TEST(ClockTick, InformationAfterALinkLossIsNewAgain) {
+  Ticking t;
+  zv::ObserverDataBody body = ControllerBody(zv::FormatTime(t.f.clock.Now(), u"DD.MM.YYYY hh:mm:ss"));
+  body.AdditionalInfoBlock = Q("Гололед");
+  const auto decode = [&t, &body] {
+    body.Field(zv::ObserverDataField::ObservationTime) = zv::FormatTime(t.f.clock.Now(), u"DD.MM.YYYY hh:mm:ss");
+    return kestan::OnReceive(t.d, BracketedFrame(body)).Sounds;
+  };
+  EXPECT_TRUE(decode().contains(QStringLiteral("GetDopInfo.wav")));
+  EXPECT_TRUE(t.TickAfter(71000).LinkLost);
+  body.AdditionalInfoBlock = Q("[...]");
+  EXPECT_FALSE(decode().contains(QStringLiteral("GetDopInfo.wav")));
+  body.AdditionalInfoBlock = Q("Гололед");
+  EXPECT_TRUE(decode().contains(QStringLiteral("GetDopInfo.wav")));
+}
+
 TEST(ClockTick, PortThatCannotBeReopenedIsRetriedAndReportedOnce) {
   Ticking t;
   t.Frame();

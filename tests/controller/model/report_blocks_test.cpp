@@ -152,7 +152,7 @@ TEST(ReportBlocks, ACutTextIsShownMarkedAndItsOtherCutsAreNoNewOnes) {
       {"cut shorter", Q("ВПП 12 ледяной накат, [...]"), false},
       {"whole again", info, false},
       {"cut again", cut, false},
-      {"cut to its mark alone: a text, not a withdrawal", Q("[...]"), true},
+      {"cut to its mark alone: no withdrawal, no new information", Q("[...]"), false},
       {"another information, cut", Q("Гроза в районе аэродрома [...]"), true},
   };
   for (const auto& c : cases) {
@@ -168,6 +168,55 @@ TEST(ReportBlocks, ACutTextIsShownMarkedAndItsOtherCutsAreNoNewOnes) {
   EXPECT_TRUE(out.Sounds.isEmpty());
   EXPECT_TRUE(out.TeleLines.isEmpty());
   EXPECT_TRUE(screen.Reports.Mentar.endsWith(Q("[...]")));
+}
+
+// Mended: the additional information (or the MET REPORT) cut to the mark
+// alone was logged ("Доп. инф. - [...]") and announced as new, and the
+// unchanged whole text again when room returned. Only a text the observer
+// changed is new: the mark alone is a cut of the text the tower has, the
+// whole text after it is the text last shown whole, a text changed while
+// cut to the mark is new. The first frame after start bringing the mark
+// alone shows it and tells of the text when it comes.
+TEST(ReportBlocks, CutToTheMarkAloneAndWholeAgainIsNoNewText) {
+  const QString info = Q("Гроза в районе аэродрома, град");
+  const QString changed = Q("Гроза прекратилась");
+  const QString mark = Q("[...]");
+  const struct {
+    const char* what;
+    QString mp, sn;
+    QStringList sounds, tele;
+  } cases[] = {
+      {"the information cut to its mark", kMetReport, mark, {}, {}},
+      {"whole again", kMetReport, info, {}, {}},
+      {"both cut to their marks", mark, mark, {}, {}},
+      {"both whole again", kMetReport, info, {}, {}},
+      {"cut to the mark again", kMetReport, mark, {}, {}},
+      {"changed while cut to the mark", kMetReport, changed, {"GetDopInfo.wav"}, {Q("Доп. инф. - ") + changed}},
+      {"the MET REPORT cut to its mark", mark, changed, {}, {}},
+      {"a SPECIAL after it", kSpecial, changed, {"GetSpecial.wav"}, {kSpecial}},
+      {"the information cut to its mark once more", kSpecial, mark, {}, {}},
+      {"withdrawn while cut to its mark", kSpecial, {}, {"KillDopInfo.wav"}, {Q("Дополнительная информация удалена")}},
+  };
+  Blocks t;
+  ASSERT_EQ(t.Decode(Body(kMetReport, {}, info)).Sounds, QStringList({"GetMetRep.wav", "GetDopInfo.wav"}));
+  for (const auto& c : cases) {
+    const kestan::FrameEffects e = t.Decode(Body(c.mp, {}, c.sn));
+    EXPECT_EQ(e.Sounds, c.sounds) << c.what;
+    EXPECT_EQ(e.TeleLines, c.tele) << c.what;
+    EXPECT_EQ(t.R().Mentar, c.mp) << c.what;
+    EXPECT_EQ(t.R().Messa, c.sn) << c.what;
+  }
+
+  // The first frame after start with the information cut to its mark.
+  Blocks u;
+  kestan::FrameEffects e = u.Decode(Body(kMetReport, {}, mark));
+  EXPECT_EQ(e.Sounds, QStringList({"GetMetRep.wav"}));
+  EXPECT_EQ(e.TeleLines, QStringList({ControllerBody().MetarBlock, kMetReport}));
+  EXPECT_EQ(u.R().Messa, mark);
+  EXPECT_EQ(u.R().MessaBackColor, kestan::kMessaInfoBlue);
+  e = u.Decode(Body(kMetReport, {}, info));
+  EXPECT_EQ(e.Sounds, QStringList({"GetDopInfo.wav"}));
+  EXPECT_EQ(e.TeleLines, QStringList({Q("Доп. инф. - ") + info}));
 }
 
 TEST(ReportBlocks, UnknownTagLosesTheBlocksBehindItAndASemicolonCutsAValue) {

@@ -12,6 +12,7 @@
 #include "controller/model/clock_tick.h"
 #include "controller/model/controller_display.h"
 #include "controller/model/controller_startup.h"
+#include "controller/model/frame_decoder.h"
 #include "platform/codepage.h"
 #include "platform/scramble.h"
 #include "tests/support/controller_fixture.h"
@@ -84,6 +85,49 @@ TEST(TextLogs, LinesInTheDayFolderOfTheTickAndLostWithoutIt) {
   // The tick in a day whose folder does not exist: the line is lost.
   t.d.TickTime = zv::WallTime(2026, 12, 11, 0, 0, 0);
   EXPECT_FALSE(kestan::AppendTextLog(t.d, QLatin1StringView(kestan::kTelegramLogName), Q("METAR")));
+}
+
+// Mended: a refused frame went into Log.DAT as it came, 2,000 to 3,000
+// characters with its checksum byte, control bytes and line breaks. One
+// refusal is one readable line: the frame quoted with its control bytes
+// escaped, cut with its whole length told.
+TEST(TextLogs, ARefusedFrameIsOneReadableLineOfLogDat) {
+  Journal t;
+  t.f.clock.SetTo(zv::WallTime(2026, 12, 10, 13, 5, 7));
+  t.d.Zapis_Log = [&t](const QString& text) {
+    kestan::AppendTextLog(t.d, QLatin1StringView(kestan::kErrorLogName), text);
+  };
+  // A frame of about 3000 bytes (longer than its 15 s on the line), a line
+  // break and a control byte in its additional information.
+  zv::ObserverDataBody body = testing_support::ControllerBody(QStringLiteral("10.12.2026 13:05:00"));
+  body.AdditionalInfoBlock = Q("Гроза\r\nград\x01 ");
+  body.AdditionalInfoBlock += QString(2950 - testing_support::BracketedFrame(body).size(), u'Ж');
+  const QByteArray frame = testing_support::BracketedFrame(body);
+  ASSERT_EQ(frame.size(), 2950);
+  const auto effects = kestan::OnComm(t.d, testing_support::LineFrame(body));
+  ASSERT_EQ(effects.size(), 1U);
+  EXPECT_TRUE(effects[0].Refused);
+  const QString day = kestan::DayFilePath(t.d, t.d.TickTime, {});
+  const QByteArray log = t.Bytes(day + QStringLiteral("Log.DAT"));
+  EXPECT_EQ(log.count("\r\n"), 1);
+  EXPECT_TRUE(log.endsWith("\r\n"));
+  EXPECT_EQ(log.count('\n'), 1);
+  EXPECT_EQ(log.count('\r'), 1);
+  const QString line = zv::FromCp1251(log.chopped(2));
+  for (const QChar c : line) EXPECT_GE(c.unicode(), 0x20) << "a control character in the line";
+  EXPECT_TRUE(line.startsWith(Q("13:05:07 Ошибка: кадр отклонен: кадр длиннее 15 с линии: {<10.12.2026 13:05:00;")))
+      << line.toStdString();
+  EXPECT_TRUE(line.endsWith(Q(" ... (всего %1 знаков)").arg(frame.size()))) << line.toStdString();
+  EXPECT_LT(line.size(), 400);
+
+  // A frame that fails its decoding after the trust check is quoted so too:
+  // its checksum byte, here a carriage return, escaped.
+  QByteArray bare = "10.12.2026 13:05:00";
+  while (zv::FrameChecksum(bare) != '\r') bare += '1';  // an odd byte reaches every sum
+  const QByteArray failed = "{<" + bare + zv::FrameChecksum(bare) + ">}";
+  EXPECT_TRUE(kestan::OnReceive(t.d, failed).Failed);
+  EXPECT_EQ(t.Bytes(day + QStringLiteral("Log.DAT")).sliced(log.size()),
+            zv::ToCp1251(Q("13:05:07 Ошибка: {<") + zv::FromCp1251(bare) + Q("\\x0D>}\r\n")));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QDate>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "common/notice_text.h"
 #include "forecaster/editors/taf_template.h"
@@ -324,6 +326,61 @@ TEST(TafTemplateCompose, TimesTheTafCannotStateAreRefused) {
   TafHeader h = FilledHeader();
   h.MaskTAF[2].Text = Q("311212");  // 31 November does not exist: 31 October
   EXPECT_EQ(prenta::ComposeTaf(h, Group(0), QDate(2026, 11, 10)).Taf.split(u' ').at(3), Q("3112/0112"));
+}
+
+// Mended: a change group with wind, visibility, weather and cloud all
+// switched off was composed as its time alone ("... FM101500"), which FM 51
+// does not allow: an FM group describes the whole weather from its time, a
+// BECMG or TEMPO group states at least one element. Such a group is refused
+// with a notice naming it as the TAF would write it, the fields kept; one
+// element of any kind is enough.
+TEST(TafTemplateCompose, AChangeGroupWithNothingAfterItsTimeIsRefused) {
+  const char* const kHeader = "TAF UUEE 101130Z 1012/1112 27010G20MPS 9999 RA BKN015CB ";
+  struct Case {
+    const char* name;
+    int indicator;
+    const char* typedIndicator;
+    const char* time;
+    std::vector<int> on;  // the elements switched on: 1 wind, 4 visibility, 5 weather, 6 cloud
+    std::vector<std::pair<int, const char*>> fields;
+    const char* taf;     // behind the header; nullptr: refused
+    const char* group;   // the group the notice names
+  } const cases[] = {
+      {"TEMPO", 2, nullptr, "FM1300 TL1600", {}, {}, nullptr, "TEMPO 1013/1016"},
+      {"BECMG", 1, nullptr, "FM1800 TL2000 AT____", {}, {}, nullptr, "BECMG 1018/1020"},
+      {"FM", 2, "FM", "FM1500 TL____", {}, {}, nullptr, "FM101500"},
+      {"PROB30", 2, "PROB30", "FM1200 TL1400", {}, {}, nullptr, "PROB30 1012/1014"},
+      {"wind alone", 2, nullptr, "FM1300 TL1600", {1}, {{1, "250"}, {2, "05"}, {3, "10"}},
+       "TEMPO 1013/1016 25005G10MPS", nullptr},
+      {"visibility alone", 1, nullptr, "FM1800 TL2000 AT____", {4}, {{4, "3000 "}}, "BECMG 1018/1020 3000", nullptr},
+      {"CAVOK alone", 2, "FM", "FM1500 TL____", {4}, {{4, "CAVOK"}}, "FM101500 CAVOK", nullptr},
+      {"NSW alone", 2, nullptr, "FM1300 TL1600", {5}, {}, "TEMPO 1013/1016 NSW", nullptr},
+      {"cloud alone", 1, nullptr, "FM1800 TL2000 AT____", {6}, {}, "BECMG 1018/1020 SKC", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemplateBlock b = Group(c.indicator);
+    b.MaskEdBox[0].Text = Q(c.time);
+    for (const int k : {1, 4, 5, 6}) {
+      if (std::find(c.on.begin(), c.on.end(), k) != c.on.end()) continue;
+      b.Check1[static_cast<size_t>(k)].Ticked = false;
+      prenta::ElementTicked(b, k);
+    }
+    for (const auto& [k, text] : c.fields) b.MaskEdBox[static_cast<size_t>(k)].Text = Q(text);
+    if (c.typedIndicator) b.cbPoint.Type(Q(c.typedIndicator));
+    const TemplateBlock typed = b;
+    const prenta::TafComposition got = prenta::ComposeTaf(FilledHeader(), b, kToday);
+    EXPECT_EQ(b, typed);
+    if (c.taf) {
+      EXPECT_EQ(got.Notice, QString());
+      EXPECT_EQ(got.Taf, Q(kHeader) + Q(c.taf));
+      continue;
+    }
+    EXPECT_EQ(got.Taf, QString());
+    EXPECT_EQ(got.Notice.split(zv::LineBreak),
+              QStringList({Q("Группа ") + Q(c.group) + Q(" в TAF не содержит ни одного элемента прогноза."),
+                           Q("Включите пожалуйста ветер, видимость, явления или облачность и введите их значения.")}));
+  }
 }
 
 // A header field left empty, or not in its form, refuses the TAF with a

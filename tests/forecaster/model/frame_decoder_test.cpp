@@ -281,6 +281,50 @@ TEST_F(Decoder, ATextCutAtAnotherPlaceIsNoNewOne) {
   EXPECT_EQ(f.DayFile(QStringLiteral("DopInf.Dat")), infoFile);
 }
 
+// Mended: the additional information (or the MET REPORT) cut to the mark
+// alone was filed in DopInf.Dat ("[...]"), journalled and announced as new,
+// and the unchanged whole text again when room returned. Only a text the
+// observer changed is new; the mark alone is shown as it came.
+TEST_F(Decoder, CutToTheMarkAloneAndWholeAgainIsNoNewText) {
+  const QString report = QStringLiteral("MET REPORT ZQDM 101200Z WIND RWY 12 TDZ 150/4MPS=");
+  const QString info = QStringLiteral("Гроза в районе аэродрома, град");
+  const QString mark = QStringLiteral("[...]");
+  zv::ObserverDataBody b = ForecasterBody();
+  // The first frame with the information cut to its mark: shown, not filed
+  // or announced until something of it comes.
+  b.MetReportBlock = report;
+  b.AdditionalInfoBlock = mark;
+  EXPECT_EQ(Decode(b).Sounds, QStringList{QStringLiteral("GetRegularTel.wav")});
+  EXPECT_EQ(D().Messa, mark);
+  EXPECT_TRUE(f.DayFile(QStringLiteral("DopInf.Dat")).isEmpty());
+  b.AdditionalInfoBlock = info;
+  EXPECT_EQ(Decode(b).Sounds, QStringList{QStringLiteral("GetDopInfo.wav")});
+  const QString journal = f.TelegramJournal();
+  const QByteArray infoFile = f.DayFile(QStringLiteral("DopInf.Dat"));
+  EXPECT_EQ(zv::FromCp1251(infoFile), QStringLiteral("12:00:00 ") + info + QStringLiteral("\r\n"));
+  const struct {
+    QString mp, sn;
+  } same[] = {{report, mark}, {report, info}, {mark, mark}, {report, info}, {mark, info}, {report, mark}};
+  for (const auto& c : same) {
+    b.MetReportBlock = c.mp;
+    b.AdditionalInfoBlock = c.sn;
+    EXPECT_TRUE(Decode(b).Sounds.isEmpty()) << c.mp.toStdString() << " | " << c.sn.toStdString();
+    EXPECT_EQ(D().Metrep, c.mp);
+    EXPECT_EQ(D().Messa, c.sn);
+    EXPECT_EQ(f.TelegramJournal(), journal);
+    EXPECT_EQ(f.DayFile(QStringLiteral("DopInf.Dat")), infoFile);
+  }
+  // Changed while cut to its mark: new.
+  b.AdditionalInfoBlock = QStringLiteral("Гроза прекратилась");
+  EXPECT_EQ(Decode(b).Sounds, QStringList{QStringLiteral("GetDopInfo.wav")});
+  EXPECT_TRUE(zv::FromCp1251(f.DayFile(QStringLiteral("DopInf.Dat"))).endsWith(QStringLiteral(" Гроза прекратилась\r\n")));
+  b.MetReportBlock = mark;
+  EXPECT_TRUE(Decode(b).Sounds.isEmpty());
+  b.MetReportBlock = QStringLiteral("SPECIAL ZQDM 101210Z WIND RWY 12 TDZ 150/9MPS=");
+  EXPECT_EQ(Decode(b).Sounds, QStringList{QStringLiteral("GetSpecialTel.wav")});
+  EXPECT_TRUE(f.TelegramJournal().endsWith(b.MetReportBlock + QStringLiteral("=\r\n")));
+}
+
 // An empty SN block while Messa is empty only shows Messa.
 TEST_F(Decoder, EmptyInformationWhileNoneShown) {
   const prenta::FrameEffects e = Decode(ForecasterBody());

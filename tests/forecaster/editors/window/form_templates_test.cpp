@@ -254,4 +254,27 @@ TEST_F(TafForm, ComposesTheTafInItsBox) {
   EXPECT_EQ(form.result(), QDialog::Rejected);
 }
 
+// A change group with nothing after its time: the notice names it, the
+// fields and the box keep what they had; one element switched on composes.
+TEST_F(TafForm, AChangeGroupWithNothingAfterItsTimeIsRefused) {
+  const std::pair<int, const char*> header[] = {{0, "uuee"}, {1, "101130"}, {2, "101212"}, {3, "270"},
+                                                {4, "10"},   {5, "20"},     {6, "9999"}};
+  for (const auto& [k, keys] : header) TypeInto(form.MaskTAF[static_cast<size_t>(k)], keys);
+  form.ckTAF[0]->click();  // no weather in the header
+  Pick(form.Block->cbPoint, 2);
+  TypeInto(form.Block->MaskEdBox[0], "15001800");
+  for (const int k : {1, 4, 5, 6}) form.Block->Check1[static_cast<size_t>(k)]->click();
+  form.Command3->click();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices[0].split(zv::LineBreak).at(0), Q("Группа TEMPO 1015/1018 в TAF не содержит ни одного элемента прогноза."));
+  EXPECT_EQ(form.Block->MaskEdBox[0]->displayText(), Q("FM1500 TL1800"));
+  EXPECT_EQ(form.ManualTAF->toPlainText(), QString());
+  EXPECT_FALSE(form.State.TrendOk);
+  form.Block->Check1[4]->click();
+  TypeInto(form.Block->MaskEdBox[4], "3000");
+  form.Command3->click();
+  EXPECT_EQ(notices.size(), 1);
+  EXPECT_EQ(form.ManualTAF->toPlainText(), Q("TAF UUEE 101130Z 1012/1112 27010G20MPS 9999 SKC TEMPO 1015/1018 3000"));
+}
+
 }  // namespace
