@@ -249,7 +249,7 @@ CriteriaBands ComputeMetarCriteriaBands(const ReportInputs& in) {
     float cloud = ref.CloudBase;
     const int c = ref.CloudBase;
     const bool noHeight = IsCeilingWithoutHeight(ref);
-    if (c == 1 || c == -1008 || c == -1002 || c == -1001 || noHeight || ref.CeilingFlag == 0) cloud = 7500;
+    if (c == -1008 || c == -1002 || c == -1001 || noHeight || ref.CeilingFlag == 0) cloud = 7500;
     if (c == -1003) cloud = 0;
     FallingSpeciBand(in.SpeciCloudBaseThresholds, cloud, *band);
     NoRiseWithoutReference(in.SpeciCloudBaseThresholds, !noHeight, *band);
@@ -301,7 +301,7 @@ CriteriaBands ComputeMetReportCriteriaBands(const ReportInputs& in) {
   out.RefCeilingFlag = ref.CeilingFlag;
   float cloud = ref.CloudBase;
   const bool noHeight = IsCeilingWithoutHeight(ref);
-  if (ref.CloudBase == 1 || noHeight || ref.CeilingFlag == 0) cloud = 7500;
+  if (noHeight || ref.CeilingFlag == 0) cloud = 7500;
   if (ref.CloudBase == -2) cloud = 0;
   SearchSpecialBand(in, BandCloudBase, cloud, out, !noHeight);
 
