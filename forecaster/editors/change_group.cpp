@@ -232,4 +232,25 @@ QStringList CodedGroups(const ChangeGroup& g) {
   return groups;
 }
 
+QStringList OpeningGroups(const ChangeGroup& g) {
+  ChangeGroup opening;
+  opening.Nosig = g.Nosig;
+  opening.Indicator = g.Indicator;
+  opening.Time = g.Time;
+  return CodedGroups(opening);
+}
+
+bool StatesNoElement(const ChangeGroup& g) {
+  return !g.Nosig && CodedGroups(g).size() == OpeningGroups(g).size();
+}
+
+QString NoElementNotice(const ChangeGroup& g, const QString& report) {
+  // A blank typed indicator without a time leaves nothing to name the group
+  // by: it is then the change group.
+  const QString named = OpeningGroups(g).join(u' ');
+  return QStringLiteral("Группа ") + (named.isEmpty() ? QStringLiteral("изменения") : named) + QStringLiteral(" в ") +
+         report + QStringLiteral(" не содержит ни одного элемента прогноза.") + zv::LineBreak +
+         QStringLiteral("Включите пожалуйста ветер, видимость, явления или облачность и введите их значения.");
+}
+
 }  // namespace prenta

@@ -83,4 +83,22 @@ QString CloudHeightCode(const QString& metres);
 // field's untyped places, a list's typed blanks) and none is empty.
 QStringList CodedGroups(const ChangeGroup& group);
 
+// The groups that open a change group, its indicator and time as
+// CodedGroups writes them ("BECMG FM1200", "TEMPO 1013/1016", "FM101500").
+QStringList OpeningGroups(const ChangeGroup& group);
+
+// Whether a change group (not NOSIG) states no element of the forecast:
+// CodedGroups writes nothing after its opening groups, no wind, visibility
+// or CAVOK, weather or NSW, cloud layer, VV, SKC or NSC: every element
+// switched off, or only the weather on with a typed intensity, which writes
+// no weather. Such a group is no forecast: a BECMG or TEMPO group
+// (TREND and TAF) states at least one element that changes, an FM group of
+// the TAF the whole weather from its time on.
+bool StatesNoElement(const ChangeGroup& group);
+
+// The two-line notice that refuses such a group, named by its opening
+// groups as the `report` ("TREND", "TAF") writes them ("Группа BECMG FM1200
+// в TREND не содержит ни одного элемента прогноза."), and what to switch on.
+QString NoElementNotice(const ChangeGroup& group, const QString& report);
+
 }  // namespace prenta

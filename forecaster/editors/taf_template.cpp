@@ -196,17 +196,6 @@ std::variant<TafChangeTime, QString> ChangeTimeOf(const TemplateBlock& b, const 
                                   (tillHour == 24 ? Two(begin.date().day()) + QStringLiteral("24") : DayHour(end))};
 }
 
-// A change group that states nothing after its time, named as the TAF would
-// write it ("FM101500", "TEMPO 1013/1016"): FM 51 makes an FM group a whole
-// description of the weather from its time on and a BECMG or TEMPO group
-// (or PROB) state at least one element that changes, so such a group is no
-// forecast.
-QString EmptyGroupNotice(const QString& group) {
-  return QStringLiteral("Группа ") + group + QStringLiteral(" в TAF не содержит ни одного элемента прогноза.") +
-         zv::LineBreak +
-         QStringLiteral("Включите пожалуйста ветер, видимость, явления или облачность и введите их значения.");
-}
-
 // A number field of the header (speed, gust, height) as the group takes it:
 // its figures with leading zeros to `width`.
 std::optional<QString> HeaderNumber(const TemplateField& f, int width) {
@@ -410,15 +399,9 @@ TafComposition ComposeTaf(const TafHeader& header, const TemplateBlock& block, c
   } else {
     g.Time = time->Group;
   }
-  // An element is whatever the group writes after its time: wind,
-  // visibility or CAVOK, weather or NSW, cloud layers, VV, SKC or NSC.
-  ChangeGroup timeAlone;
-  timeAlone.Indicator = g.Indicator;
-  timeAlone.Time = g.Time;
-  const QStringList named = CodedGroups(timeAlone);
-  const QStringList coded = CodedGroups(g);
-  if (coded.size() == named.size()) return {EmptyGroupNotice(named.join(u' ')), {}, {}};
-  return {{}, (groups << coded).join(u' '), {}};
+  // Named as the TAF writes it: "FM101500", "TEMPO 1013/1016".
+  if (StatesNoElement(g)) return {NoElementNotice(g, QStringLiteral("TAF")), {}, {}};
+  return {{}, (groups << CodedGroups(g)).join(u' '), {}};
 }
 
 QString TafHeaderNoticeText(int field, bool empty) {

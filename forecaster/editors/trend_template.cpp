@@ -11,9 +11,11 @@ namespace prenta {
 TrendComposition ComposeTrend(const TemplateBlock& block) {
   const auto read = ReadChangeGroup(block);
   if (const auto* notice = std::get_if<TemplateNotice>(&read)) return {TemplateNoticeText(*notice), {}, {}};
+  const ChangeGroup& group = std::get<ChangeGroup>(read);
+  if (StatesNoElement(group)) return {NoElementNotice(group, QStringLiteral("TREND")), {}, {}};
   // The TREND for METAR in its coded form; the TREND for MET REPORT is the
   // converter's wording of it, as the keypad gives it, so the two agree.
-  const QString metar = CodedGroups(std::get<ChangeGroup>(read)).join(u' ');
+  const QString metar = CodedGroups(group).join(u' ');
   const zv::TrendConversion converted = ForecasterTrendConverter().ConvertTrendToMetReport(metar);
   if (const QString tooLong = zv::TrendPastLimit(metar, converted.Text); !tooLong.isEmpty()) {
     return {TrendTooLongEditorNotice(tooLong), {}, {}};

@@ -28,8 +28,12 @@ struct TrendComposition {
 // converter's wording of it ("TREND BECMG ... CLD BKN CB 300M"). A group the
 // forecaster's converter does not know (a typed list text, a weather word
 // outside its vocabulary) is copied and named in the question, as the
-// keypad names it. A text longer than zv::kTrendTextLimit (typed list texts
-// can make one) is refused with the keypads' notice.
+// keypad names it. A BECMG or TEMPO group (a typed indicator too) that
+// states no element after its indicator and time is refused with
+// NoElementNotice ("Группа BECMG FM1200 в TREND не содержит ни одного
+// элемента прогноза."): a trend states at least one element that changes.
+// A text longer than zv::kTrendTextLimit (typed list texts can make one) is
+// refused with the keypads' notice.
 TrendComposition ComposeTrend(const TemplateBlock& block);
 
 // The form's public state: the texts last composed or edited in its boxes,

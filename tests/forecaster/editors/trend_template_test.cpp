@@ -7,6 +7,9 @@
 // composition that succeeded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "common/notice_text.h"
 #include "forecaster/editors/change_group.h"
 #include "forecaster/editors/trend_template.h"
@@ -174,17 +177,81 @@ TEST(TrendTemplateCompose, GroupTheConverterCannotReadIsAskedFirst) {
   EXPECT_EQ(state.ManMetarTrend, got.Texts.Metar);
 }
 
-TEST(TrendTemplateCompose, ElementsSwitchedOffAddNothing) {
-  TemplateBlock b = BlockOf(Fields{});
-  for (int k : {0, 1, 4, 5, 6}) {
-    b.Check1[k].Ticked = false;
-    prenta::ElementTicked(b, k);
+// An element switched off adds nothing, its field unread; a change group
+// that states no element at all after its indicator and time is refused
+// with a notice naming it, as the TREND would write it, whatever switched
+// the elements off (also a typed indicator, or a typed intensity that writes
+// no weather); one element on composes. NOSIG needs none.
+TEST(TrendTemplateCompose, AChangeGroupStatesAnElement) {
+  struct Case {
+    const char* name;
+    int indicator;
+    const char* typedIndicator;  // nullptr: the list's entry
+    const char* time;            // nullptr: the time group switched off
+    std::vector<int> on;         // the elements left on: 1 wind, 4 visibility, 5 weather, 6 cloud
+    const char* intensity;       // typed into the intensity list; nullptr: FBL
+    const char* metar;           // nullptr: refused
+    const char* metReport;
+    const char* group;           // the group the notice names
+  } const cases[] = {
+      {"BECMG FM", 1, nullptr, "FM1200 TL____ AT____", {}, nullptr, nullptr, nullptr, "BECMG FM1200"},
+      {"BECMG without a time", 1, nullptr, nullptr, {}, nullptr, nullptr, nullptr, "BECMG"},
+      {"BECMG AT", 1, nullptr, "FM____ TL____ AT1500", {}, nullptr, nullptr, nullptr, "BECMG AT1500"},
+      {"TEMPO FM TL", 2, nullptr, "FM1200 TL1400", {}, nullptr, nullptr, nullptr, "TEMPO FM1200 TL1400"},
+      {"a typed indicator", 2, "PROB30", "FM1200 TL1400", {}, nullptr, nullptr, nullptr, "PROB30 FM1200 TL1400"},
+      {"a blank typed indicator, no time", 2, "   ", nullptr, {}, nullptr, nullptr, nullptr, "изменения"},
+      {"weather with a typed intensity alone", 1, nullptr, "FM1200 TL____ AT____", {5}, "XX", nullptr, nullptr,
+       "BECMG FM1200"},
+      {"wind alone", 1, nullptr, "FM1200 TL____ AT____", {1}, nullptr, "BECMG FM1200 25015MPS",
+       "TREND BECMG FM1200 250/15MPS", nullptr},
+      {"visibility alone, the wind field unread", 2, nullptr, "FM1200 TL1400", {4}, nullptr,
+       "TEMPO FM1200 TL1400 5000", "TREND TEMPO FM1200 TL1400 VIS 5KM", nullptr},
+      {"weather alone, no time", 2, nullptr, nullptr, {5}, nullptr, "TEMPO -RA", "TREND TEMPO FBL RA", nullptr},
+      {"cloud alone", 1, nullptr, "FM1200 TL____ AT____", {6}, nullptr, "BECMG FM1200 BKN010CB",
+       "TREND BECMG FM1200 CLD BKN CB 300M", nullptr},
+      {"NOSIG", 0, nullptr, nullptr, {}, nullptr, "NOSIG", "TREND NOSIG", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fields f;
+    f.indicator = c.indicator;
+    if (c.time) f.time = c.time;
+    TemplateBlock b = BlockOf(f);
+    if (!c.time) {
+      b.Check1[0].Ticked = false;
+      prenta::ElementTicked(b, 0);
+    }
+    for (const int k : {1, 4, 5, 6}) {
+      if (std::find(c.on.begin(), c.on.end(), k) != c.on.end()) continue;
+      b.Check1[static_cast<size_t>(k)].Ticked = false;
+      prenta::ElementTicked(b, k);
+    }
+    if (std::find(c.on.begin(), c.on.end(), 1) == c.on.end()) b.MaskEdBox[1].Text = Q("___");
+    if (c.intensity) b.cbIntensiv.Type(Q(c.intensity));
+    if (c.typedIndicator) b.cbPoint.Type(Q(c.typedIndicator));
+    const prenta::TrendComposition got = prenta::ComposeTrend(b);
+    if (c.metar) {
+      EXPECT_EQ(got.Notice, QString());
+      EXPECT_EQ(got.Texts.Metar, Q(c.metar));
+      EXPECT_EQ(got.Texts.MetReport, Q(c.metReport));
+      continue;
+    }
+    EXPECT_EQ(got.Notice.split(zv::LineBreak),
+              QStringList({Q("Группа ") + Q(c.group) + Q(" в TREND не содержит ни одного элемента прогноза."),
+                           Q("Включите пожалуйста ветер, видимость, явления или облачность и введите их значения.")}));
+    EXPECT_EQ(got.Texts, prenta::TrendTexts{});
+    // Refused as every rejection is: the last good texts stay, and "Ввод"
+    // hands nothing over until a composition succeeds again.
+    prenta::TrendTemplateState state;
+    prenta::StoreTrendComposition(state, prenta::ComposeTrend(BlockOf(Fields{})));
+    const prenta::TrendTemplateState before = state;
+    prenta::StoreTrendComposition(state, got);
+    EXPECT_FALSE(state.TrendOk);
+    EXPECT_EQ(state.ManMetarTrend, before.ManMetarTrend);
+    EXPECT_EQ(state.ManMetrepTrend, before.ManMetrepTrend);
+    EXPECT_FALSE(prenta::EnterTrendTemplate(state).Boxes);
   }
-  b.MaskEdBox[1].Text = Q("___");  // an unread field may be anything
-  const auto got = prenta::ComposeTrend(b);
-  EXPECT_EQ(got.Texts.Metar, Q("BECMG"));
-  EXPECT_EQ(got.Texts.MetReport, Q("TREND BECMG"));
-  // A typed intensity the list lacks adds no weather.
+  // A typed intensity the list lacks adds no weather beside other elements.
   TemplateBlock typed = BlockOf(Fields{});
   typed.cbIntensiv.Type(Q("XX"));
   EXPECT_EQ(prenta::ComposeTrend(typed).Texts.Metar, Q("BECMG FM1200 TL1400 25015MPS 5000 BKN010CB"));

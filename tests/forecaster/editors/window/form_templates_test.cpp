@@ -176,6 +176,42 @@ TEST_F(TrendForm, ComposesIntoTheBoxesAndEntersOnlyAfterSuccess) {
   EXPECT_EQ(Field(1)->displayText(), Q("250"));  // hidden, not unloaded
 }
 
+// A change group with nothing in it after its time: the notice names it,
+// the boxes keep the last good TREND and "Ввод" hands nothing over; a wind
+// switched on composes.
+TEST_F(TrendForm, AChangeGroupWithNothingInItIsRefused) {
+  Pick(form.Block->cbPoint, 1);
+  TypeInto(Field(0), "1200");
+  form.Block->Check1[3]->click();  // no gust
+  TypeInto(Field(1), "250");
+  TypeInto(Field(2), "15");
+  for (const int k : {4, 5, 6}) form.Block->Check1[static_cast<size_t>(k)]->click();
+  form.Command3->click();
+  ASSERT_TRUE(notices.isEmpty()) << notices.last().toStdString();
+  EXPECT_EQ(form.ManualMetar->toPlainText(), Q("BECMG FM1200 25015MPS"));
+  EXPECT_EQ(form.ManualMetrep->toPlainText(), Q("TREND BECMG FM1200 250/15MPS"));
+
+  form.Block->Check1[1]->click();  // the wind off too: nothing after the time
+  form.Command3->click();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices[0].split(zv::LineBreak).at(0), Q("Группа BECMG FM1200 в TREND не содержит ни одного элемента прогноза."));
+  EXPECT_EQ(Field(0)->displayText(), Q("FM1200 TL____ AT____"));
+  EXPECT_EQ(form.ManualMetar->toPlainText(), Q("BECMG FM1200 25015MPS"));
+  EXPECT_EQ(form.ManualMetrep->toPlainText(), Q("TREND BECMG FM1200 250/15MPS"));
+  EXPECT_FALSE(form.State.TrendOk);
+  form.Command1->click();
+  EXPECT_EQ(notices.size(), 2);
+  EXPECT_FALSE(form.Result);
+  EXPECT_TRUE(form.isVisible());
+
+  form.Block->Check1[1]->click();
+  form.Command3->click();
+  EXPECT_EQ(notices.size(), 2);
+  form.Command1->click();
+  ASSERT_TRUE(form.Result);
+  EXPECT_EQ(form.Result->Metar, Q("BECMG FM1200 25015MPS"));
+}
+
 TEST_F(TrendForm, UntouchedFieldGetsItsCaretAtTheStart) {
   Pick(form.Block->cbPoint, 1);
   Field(3)->setCursorPosition(2);
